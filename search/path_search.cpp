@@ -1,0 +1,172 @@
+#include "search/path_search.h"
+
+#include "search/search_messages.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// The search stops before storing a point at this index; the buffers hold RouteCapacity points.
+constexpr std::int32_t DeepestRoutePoint = RouteCapacity - 1;
+
+// A move may enter (x, y) when it lies in the search region and in the grid, and holds 0.
+// A grid smaller than the region simply has no cells there to enter.
+bool isAdmissible(const TMazeWorld& world, std::int32_t x, std::int32_t y)
+{
+    return x >= 0 && y >= 0 && x <= world.MaxCellX && y <= world.MaxCellY
+        && x < world.GridWidth && y < world.GridHeight && world.SearchGrid[x][y] == 0;
+}
+
+// The four moves ordered by the straight-line distance of the cell each reaches to the
+// destination; at equal distance the move later in the direction table comes first.
+void orderMovesByDistance(const TMazeWorld& world, std::int32_t x, std::int32_t y,
+                          std::int32_t order[4])
+{
+    double distance[4];
+    for (int d = 0; d < 4; ++d) {
+        // Squared in 64 bits: a destination far out in a very wide maze must not overflow.
+        const std::int64_t dx = std::int64_t{x} + world.StepX[d] - world.GoalX;
+        const std::int64_t dy = std::int64_t{y} + world.StepY[d] - world.GoalY;
+        distance[d] = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+    }
+    bool taken[4] = {false, false, false, false};
+    for (int pass = 0; pass < 4; ++pass) {
+        double minimum = DBL_MAX;
+        int choice = 0;
+        for (int d = 0; d < 4; ++d) {
+            if (!taken[d] && distance[d] <= minimum) {
+                minimum = distance[d];
+                choice = d;
+            }
+        }
+        taken[choice] = true;
+        order[pass] = choice;
+    }
+}
+
+void placeRunnerOnStart(TMazeWorld& world)
+{
+    world.PathIndex = 1;
+    world.RunnerX = world.PathX[0] * world.CellSize;
+    world.RunnerY = world.PathY[0] * world.CellSize;
+    if (world.PathLength >= 1) {
+        world.RunnerDX = world.RunnerSpeed * (world.PathX[1] - world.PathX[0]);
+        world.RunnerDY = world.RunnerSpeed * (world.PathY[1] - world.PathY[0]);
+        world.TargetX = world.PathX[1] * world.CellSize;
+        world.TargetY = world.PathY[1] * world.CellSize;
+    } else {
+        world.RunnerDX = 0;
+        world.RunnerDY = 0;
+        world.TargetX = world.RunnerX;
+        world.TargetY = world.RunnerY;
+    }
+    world.RunnerArrived = 0;
+}
+
+} // namespace
+
+void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y)
+{
+    if (x == world.GoalX && y == world.GoalY) {
+        world.PathFound = true;
+        return;
+    }
+
+    std::int32_t order[4] = {0, 1, 2, 3};
+    if (world.UseApriori)
+        orderMovesByDistance(world, x, y, order);
+
+    for (int i = 0; i < 4 && !world.PathFound && !world.RouteBufferFull; ++i) {
+        const std::int32_t nextX = x + world.StepX[order[i]];
+        const std::int32_t nextY = y + world.StepY[order[i]];
+        if (!isAdmissible(world, nextX, nextY))
+            continue;
+        if (world.PathIndex + 1 >= DeepestRoutePoint) {
+            // No room for another point: give up the whole search.
+            world.RouteBufferFull = true;
+            return;
+        }
+        ++world.PathIndex;
+        world.PathX[world.PathIndex] = nextX;
+        world.PathY[world.PathIndex] = nextY;
+        world.SearchGrid[nextX][nextY] = -1;
+        SearchFrom(world, nextX, nextY);
+        if (!world.PathFound && !world.RouteBufferFull)
+            --world.PathIndex;
+    }
+}
+
+bool EliminateLoopsOnce(TMazeWorld& world)
+{
+    const std::int32_t lengthBefore = world.PathLength;
+    std::int32_t kept = 0;
+    std::int32_t j = 0;
+    while (j <= world.PathLength) {
+        world.TrimX[kept] = world.PathX[j];
+        world.TrimY[kept] = world.PathY[j];
+        ++kept;
+        // The nearest later neighbour of point j; point j + 1 is one already.
+        std::int32_t next = j + 1;
+        for (std::int32_t k = j + 2; k <= world.PathLength && next == j + 1; ++k) {
+            for (int d = 0; d < 4; ++d) {
+                if (world.PathX[j] + world.StepX[d] == world.PathX[k]
+                    && world.PathY[j] + world.StepY[d] == world.PathY[k]) {
+                    next = k;
+                    break;
+                }
+            }
+        }
+        j = next;
+    }
+    world.PathLength = kept - 1;
+    for (std::int32_t i = 0; i <= world.PathLength; ++i) {
+        world.PathX[i] = world.TrimX[i];
+        world.PathY[i] = world.TrimY[i];
+    }
+    return world.PathLength != lengthBefore;
+}
+
+void EliminateLoops(TMazeWorld& world)
+{
+    while (EliminateLoopsOnce(world)) {
+    }
+}
+
+FindPathOutcome FindPath(TMazeWorld& world)
+{
+    for (std::int32_t y = 0; y < world.GridHeight; ++y)
+        for (std::int32_t x = 0; x < world.GridWidth; ++x)
+            world.SearchGrid[x][y] = world.MazeGrid[x][y];
+
+    world.PathFound = false;
+    world.RouteBufferFull = false;
+    world.PathIndex = 0;
+    world.PathX[0] = world.StartX;
+    world.PathY[0] = world.StartY;
+    world.SearchGrid[world.StartX][world.StartY] = -1;
+
+    SearchFrom(world, world.StartX, world.StartY);
+
+    FindPathOutcome outcome;
+    if (world.RouteBufferFull) {
+        // The route found so far is incomplete; leave the runner standing on the start cell.
+        world.PathFound = false;
+        world.PathLength = 0;
+        placeRunnerOnStart(world);
+        outcome.Message = RouteBufferFullMessage;
+        outcome.MustTerminate = true;
+        return outcome;
+    }
+
+    world.PathLength = world.PathIndex;
+    if (world.PathFound) {
+        if (world.UseLoopElimination)
+            EliminateLoops(world);
+        outcome.Message = std::string(PathLengthMessagePrefix) + std::to_string(world.PathLength);
+    } else {
+        outcome.Message = NoPathMessage;
+    }
+    placeRunnerOnStart(world);
+    return outcome;
+}

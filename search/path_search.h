@@ -1,0 +1,28 @@
+#pragma once
+
+#include "maze/maze_world.h"
+
+#include <cstdint>
+#include <string>
+
+// What a search hands back to the window: the text to show, and whether the program must end
+// once the message has been shown (the route buffers ran full).
+struct FindPathOutcome {
+    std::string Message;
+    bool MustTerminate = false;
+};
+
+// Looks for a route from (StartX, StartY) to (GoalX, GoalY) through the pathway cells of the
+// search region, shortens it when UseLoopElimination is set, and leaves the runner on the start
+// cell aimed at the second route point. Both cells must lie inside the grid.
+FindPathOutcome FindPath(TMazeWorld& world);
+
+// Depth-first search with backtracking from the cell (x, y), which is already on the route.
+void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y);
+
+// Removes detours from the found route: wherever a later point is a neighbour of an earlier one,
+// the points between them are dropped. Repeats until a pass shortens nothing.
+void EliminateLoops(TMazeWorld& world);
+
+// One pass of EliminateLoops; true when it shortened the route.
+bool EliminateLoopsOnce(TMazeWorld& world);

@@ -1,0 +1,135 @@
+#include "files/maze_text.h"
+#include "support/worlds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Rows = std::vector<std::vector<std::int32_t>>; // the expected grid, row by row
+
+// What a file does to a world that already holds a 6 x 4 maze with one wall.
+struct ReadCase {
+    const char* name;
+    Lines lines;
+    MazeReadStatus status;
+    Rows rows;                         // for a read file: the maze it gives
+    std::vector<std::int32_t> badRows; // rows that show "Error reading MAZE file."
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadingAFile : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadingAFile, GivesTheMazeOrLeavesTheOldOneWhole)
+{
+    const ReadCase& c = GetParam();
+    auto world = EmptyWorld(6, 4);
+    world->MazeGrid[5][3] = 1;
+
+    const MazeReadResult result = ReadMazeLines(*world, c.lines);
+
+    EXPECT_EQ(result.Status, c.status);
+    EXPECT_EQ(result.BadRows, c.badRows);
+    if (c.status != MazeReadStatus::Read) {
+        EXPECT_EQ(world->GridWidth, 6);
+        EXPECT_EQ(world->GridHeight, 4);
+        EXPECT_EQ(world->MazeGrid[5][3], 1);
+        return;
+    }
+    const auto height = static_cast<std::int32_t>(c.rows.size());
+    const auto width = height == 0 ? world->GridWidth : static_cast<std::int32_t>(c.rows[0].size());
+    ASSERT_EQ(world->GridHeight, height);
+    ASSERT_EQ(world->GridWidth, width);
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+            EXPECT_EQ(world->MazeGrid[x][y], c.rows[y][x]) << "cell " << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, ReadingAFile,
+    testing::Values(
+        ReadCase{"Example", {"3,2,", "0,1,0,", "1,0,0,"}, MazeReadStatus::Read,
+                 {{0, 1, 0}, {1, 0, 0}}, {}},
+        ReadCase{"TextAfterTheHeaderIsIgnored", {"5,3,extra", "0,0,0,0,0,", "1,1,1,1,1,", "0,1,0,1,0,"},
+                 MazeReadStatus::Read, {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {0, 1, 0, 1, 0}}, {}},
+        ReadCase{"TextAfterTheLastValueIsIgnored", {"5,1,", "0,1,0,1,1,9,9"}, MazeReadStatus::Read,
+                 {{0, 1, 0, 1, 1}}, {}},
+        ReadCase{"OtherCodesAndSignsAreKept", {"4,1,", "2,-1,+7,-2147483648,"}, MazeReadStatus::Read,
+                 {{2, -1, 7, -2147483647 - 1}}, {}},
+        ReadCase{"BadValueStopsItsRowOnly", {"4,3,", "1,1,1,1,", "0,1,x,0,", "1,0,1,0,"},
+                 MazeReadStatus::Read, {{1, 1, 1, 1}, {0, 1, 0, 0}, {1, 0, 1, 0}}, {1}},
+        ReadCase{"MissingLastComma", {"4,1,", "0,1,0,1"}, MazeReadStatus::Read, {{0, 1, 0, 0}}, {0}},
+        ReadCase{"ShortAndEmptyRowsEachReportOnce", {"3,3,", "1,", "", "1,1,1,"},
+                 MazeReadStatus::Read, {{1, 0, 0}, {0, 0, 0}, {1, 1, 1}}, {0, 1}},
+        ReadCase{"ValueOutOfRange", {"2,1,", "1,2147483648,"}, MazeReadStatus::Read, {{1, 0}}, {0}},
+        ReadCase{"EmptyMaze", {"0,0,"}, MazeReadStatus::Read, {}, {}},
+        ReadCase{"EmptyFile", {}, MazeReadStatus::HeaderError, {}, {}},
+        ReadCase{"NoCommaAfterTheHeight", {"5,3", "0,0,0,0,0,", "0,0,0,0,0,", "0,0,0,0,0,"},
+                 MazeReadStatus::HeaderError, {}, {}},
+        ReadCase{"HeaderNotANumber", {"five,1,", "0,"}, MazeReadStatus::HeaderError, {}, {}},
+        ReadCase{"LeadingBlanksAreAllowed", {" 2, 1,", " 1,\t1,"}, MazeReadStatus::Read, {{1, 1}}, {}},
+        ReadCase{"TrailingBlanksAreNot", {"2 ,1,", "0,0,"}, MazeReadStatus::HeaderError, {}, {}},
+        ReadCase{"EmptyLineAfterTheLastRow", {"2,1,", "0,0,", ""}, MazeReadStatus::RowCountMismatch, {}, {}},
+        ReadCase{"TooFewRows", {"2,3,", "0,0,", "0,0,"}, MazeReadStatus::RowCountMismatch, {}, {}},
+        ReadCase{"NegativeWidth", {"-3,1,", "0,0,0,"}, MazeReadStatus::RowCountMismatch, {}, {}},
+        ReadCase{"NegativeHeight", {"3,-1,"}, MazeReadStatus::RowCountMismatch, {}, {}},
+        ReadCase{"AbsurdWidthOnOneShortRow", {"2000000000,1,", "0,"}, MazeReadStatus::TooLarge, {}, {}},
+        ReadCase{"WidthTimesHeightTooLarge", {"2147483647,2,", "0,", "0,"}, MazeReadStatus::TooLarge, {}, {}}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(MazeText, HeaderErrorsQuoteTheBadText)
+{
+    auto world = EmptyWorld();
+    EXPECT_EQ(ReadMazeLines(*world, {"5,x3,", "0,"}).Message, "'x3' is not a valid integer value.");
+    EXPECT_EQ(ReadMazeLines(*world, {"5,3"}).Message, "'' is not a valid integer value.");
+}
+
+TEST(MazeText, LinesSplitAtEveryKindOfBreak)
+{
+    EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("a\r\nb\r\n"), (Lines{"a", "b"}));
+    EXPECT_EQ(SplitLines("a\r\nb\r\n\r\n"), (Lines{"a", "b", ""}));
+    EXPECT_EQ(SplitLines("a\n\rb"), (Lines{"a", "", "b"}));
+    EXPECT_EQ(SplitLines(""), Lines{});
+    EXPECT_EQ(SplitLines("\r\n"), Lines{""});
+}
+
+TEST(MazeText, TheDefaultMazeIsWrittenAsThirtyThreeLines)
+{
+    auto world = EmptyWorld();
+    const Lines lines = MazeToLines(*world);
+    ASSERT_EQ(lines.size(), 33u);
+    EXPECT_EQ(lines[0], "32,32,");
+    std::string row;
+    for (int i = 0; i < 32; ++i)
+        row += "0,";
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], row);
+    const std::string text = JoinLinesCrLf(lines);
+    EXPECT_EQ(text.substr(0, 8), "32,32,\r\n");
+    EXPECT_EQ(text.substr(text.size() - 4), "0,\r\n");
+}
+
+TEST(MazeText, EveryCellValueSurvivesWritingAndReading)
+{
+    auto world = EmptyWorld(40, 30);
+    const std::int32_t values[] = {0, 1, 2, -1, 7, -2147483647 - 1, 2147483647, 1000};
+    for (std::int32_t x = 0; x < 40; ++x)
+        for (std::int32_t y = 0; y < 30; ++y)
+            world->MazeGrid[x][y] = values[(x * 7 + y * 3) % 8];
+
+    auto copy = EmptyWorld(3, 3);
+    const MazeReadResult result = ReadMazeLines(*copy, SplitLines(JoinLinesCrLf(MazeToLines(*world))));
+    ASSERT_EQ(result.Status, MazeReadStatus::Read);
+    EXPECT_TRUE(result.BadRows.empty());
+    ASSERT_EQ(copy->GridWidth, 40);
+    ASSERT_EQ(copy->GridHeight, 30);
+    for (std::int32_t x = 0; x < 40; ++x)
+        for (std::int32_t y = 0; y < 30; ++y)
+            ASSERT_EQ(copy->MazeGrid[x][y], world->MazeGrid[x][y]) << x << "," << y;
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "maze/maze_world.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using Cell = std::pair<std::int32_t, std::int32_t>; // (column, row)
+using Route = std::vector<Cell>;
+
+// The world is large (its route buffers live inside it), so tests keep it on the heap.
+inline std::unique_ptr<TMazeWorld> EmptyWorld(std::int32_t width = 32, std::int32_t height = 32)
+{
+    auto world = std::make_unique<TMazeWorld>();
+    ReallocateGrids(*world, width, height);
+    return world;
+}
+
+// A world walled everywhere except the listed cells.
+inline std::unique_ptr<TMazeWorld> WalledWorld(const std::vector<Cell>& open,
+                                               std::int32_t width = 32, std::int32_t height = 32)
+{
+    auto world = EmptyWorld(width, height);
+    for (std::int32_t x = 0; x < width; ++x)
+        for (std::int32_t y = 0; y < height; ++y)
+            world->MazeGrid[x][y] = 1;
+    for (const auto& [x, y] : open)
+        world->MazeGrid[x][y] = 0;
+    return world;
+}
+
+inline Route RouteOf(const TMazeWorld& world)
+{
+    Route route;
+    for (std::int32_t i = 0; i <= world.PathLength; ++i)
+        route.emplace_back(world.PathX[i], world.PathY[i]);
+    return route;
+}

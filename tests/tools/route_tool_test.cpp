@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs the route tool with the given arguments; stderr goes to its own file.
+ToolRun runTool(const std::string& arguments, std::string* errors = nullptr)
+{
+    const auto errorFile = std::filesystem::temp_directory_path() / "vantrell-route-test.err";
+    const std::string command = std::string(VANTRELL_ROUTE) + " " + arguments + " 2>" + errorFile.string();
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (errors) {
+        std::ifstream in(errorFile);
+        errors->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return run;
+}
+
+class RouteTool : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / "vantrell-route-test";
+        std::filesystem::create_directories(dir);
+        std::ofstream empty(dir / "empty.txt", std::ios::binary);
+        empty << "32,32,\r\n";
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x)
+                empty << (x == 10 && y == 10 ? "1," : "0,");
+            empty << "\r\n";
+        }
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(RouteTool, PrintsTheMessageAndThenTheRoute)
+{
+    const ToolRun run = runTool((dir / "empty.txt").string() + " 2 2 4 4");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "The path length to the destination = 4\n2,2\n2,3\n3,3\n3,4\n4,4\n");
+}
+
+TEST_F(RouteTool, PrintsThe86MoveRouteWithBothHeuristicsOff)
+{
+    const ToolRun run = runTool((dir / "empty.txt").string() + " 2 2 4 4 --no-apriori --no-loop-elimination");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "The path length to the destination = 86");
+    EXPECT_EQ(run.out.substr(run.out.find('\n') + 1, 20), "2,2\n1,2\n0,2\n0,1\n0,0\n");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 88);
+}
+
+TEST_F(RouteTool, NoRouteIsTheStartAlone)
+{
+    const ToolRun run = runTool((dir / "empty.txt").string() + " 2 2 21 5");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "The path to the destination does not exist.\n2,2\n");
+}
+
+TEST_F(RouteTool, RefusesBadInputWithExitCode2)
+{
+    std::ofstream(dir / "short.txt") << "3,2,\n0,0,0,\n";
+    const std::string empty = (dir / "empty.txt").string();
+    const std::string cases[] = {
+        "",                                          // nothing
+        empty + " 2 2 4",                            // too few coordinates
+        empty + " 2 two 4 4",                        // not a number
+        empty + " 2 2 4 4 --fast",                   // unknown option
+        (dir / "missing.txt").string() + " 0 0 1 1", // no such file
+        (dir / "short.txt").string() + " 0 0 1 0",   // refused by the reader
+        empty + " 10 10 4 4",                        // start on a wall
+        empty + " 2 2 32 4",                         // destination outside the maze
+        empty + " -1 2 4 4",                         // start outside the maze
+    };
+    for (const std::string& arguments : cases) {
+        std::string errors;
+        const ToolRun run = runTool(arguments, &errors);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_TRUE(run.out.empty()) << arguments;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n') >= 1, true) << arguments;
+        EXPECT_EQ(errors.rfind("vantrell-route: ", 0), 0u) << arguments << ": " << errors;
+    }
+}
+
+TEST_F(RouteTool, WarnsAboutABadRowAndGoesOn)
+{
+    std::ofstream(dir / "badrow.txt") << "3,2,\n0,0,0,\n0,x,0,\n";
+    std::string errors;
+    const ToolRun run = runTool((dir / "badrow.txt").string() + " 0 0 2 0", &errors);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "The path length to the destination = 2\n0,0\n1,0\n2,0\n");
+    EXPECT_NE(errors.find("warning"), std::string::npos);
+    EXPECT_NE(errors.find("Error reading MAZE file."), std::string::npos);
+}
+
+TEST_F(RouteTool, ExplainsItselfOnHelp)
+{
+    const ToolRun run = runTool("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("Usage: vantrell-route MAZE.txt SX SY GX GY"), std::string::npos);
+}
+
+} // namespace

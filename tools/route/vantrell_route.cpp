@@ -1,0 +1,120 @@
+// vantrell-route: runs the program's route search on a maze file from the command line.
+
+#include "files/maze_text.h"
+#include "maze/maze_world.h"
+#include "search/path_search.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int UsageOrInputError = 2;
+
+constexpr const char* Usage =
+    "Usage: vantrell-route MAZE.txt SX SY GX GY [--no-apriori] [--no-loop-elimination]\n";
+
+constexpr const char* Help =
+    "Finds a route through a Vantrell maze file with the program's own depth-first search.\n"
+    "\n"
+    "  MAZE.txt               a maze file as the program saves it\n"
+    "  SX SY                  the start cell (column, row), counted from 0 at the top left\n"
+    "  GX GY                  the destination cell\n"
+    "  --no-apriori           try the moves in the fixed order left, up, right, down instead of\n"
+    "                         nearest to the destination first\n"
+    "  --no-loop-elimination  keep the detours of the route as the search found it\n"
+    "\n"
+    "The first line printed is the program's message; the route follows, one point x,y a line,\n"
+    "from the start to the destination (the start alone when no route exists). The search covers\n"
+    "columns 0..20 and rows 0..13, the cells the program's window shows. Errors go to stderr\n"
+    "and end the tool with exit code 2.\n";
+
+int fail(const std::string& message)
+{
+    std::cerr << "vantrell-route: " << message << '\n';
+    return UsageOrInputError;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> positional;
+    auto world = std::make_unique<TMazeWorld>();
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::cout << Usage << '\n' << Help;
+            return 0;
+        }
+        if (argument == "--no-apriori")
+            world->UseApriori = false;
+        else if (argument == "--no-loop-elimination")
+            world->UseLoopElimination = false;
+        else if (argument.size() > 1 && argument[0] == '-' && !ParseInt32(argument))
+            return fail("unknown option " + argument + "\n" + Usage);
+        else
+            positional.push_back(argument);
+    }
+    if (positional.size() != 5)
+        return fail(std::string("expected a maze file and four cell coordinates\n") + Usage);
+
+    std::int32_t cell[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto value = ParseInt32(positional[static_cast<std::size_t>(i) + 1]);
+        if (!value)
+            return fail(NotAnIntegerMessage(positional[static_cast<std::size_t>(i) + 1]));
+        cell[i] = *value;
+    }
+
+    std::ifstream file(positional[0], std::ios::binary);
+    if (!file)
+        return fail("cannot read " + positional[0]);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad())
+        return fail("cannot read " + positional[0]);
+
+    const MazeReadResult read = ReadMazeLines(*world, SplitLines(text));
+    switch (read.Status) {
+    case MazeReadStatus::Read:
+        break;
+    case MazeReadStatus::RowCountMismatch:
+        return fail(positional[0] + ": " + std::string(CorruptedMazeFileMessage));
+    default:
+        return fail(positional[0] + ": " + read.Message);
+    }
+    for (const std::int32_t row : read.BadRows)
+        std::cerr << "vantrell-route: warning: " << positional[0] << ": row " << row << ": "
+                  << BadRowMessage << '\n';
+
+    const auto checkCell = [&](std::int32_t x, std::int32_t y, const char* what) {
+        if (!IsInsideGrid(*world, x, y))
+            return std::string(what) + " (" + std::to_string(x) + "," + std::to_string(y)
+                + ") is outside the " + std::to_string(world->GridWidth) + " x "
+                + std::to_string(world->GridHeight) + " maze";
+        if (world->MazeGrid[x][y] != 0)
+            return std::string(what) + " (" + std::to_string(x) + "," + std::to_string(y)
+                + ") is not a pathway cell";
+        return std::string();
+    };
+    for (const std::string& problem : {checkCell(cell[0], cell[1], "the start"),
+                                       checkCell(cell[2], cell[3], "the destination")})
+        if (!problem.empty())
+            return fail(problem);
+
+    world->StartX = cell[0];
+    world->StartY = cell[1];
+    world->GoalX = cell[2];
+    world->GoalY = cell[3];
+    const FindPathOutcome outcome = FindPath(*world);
+    std::cout << outcome.Message << '\n';
+    if (outcome.MustTerminate)
+        return 1;
+    for (std::int32_t i = 0; i <= world->PathLength; ++i)
+        std::cout << world->PathX[i] << ',' << world->PathY[i] << '\n';
+    return 0;
+}
