@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,13 @@ inline constexpr std::string_view BadRowMessage = "Error reading MAZE file.";
 
 // Splits text into lines at CR LF, LF or a lone CR. A final line break is optional; text that
 // ends in a line break has no extra empty line after it, but an empty line before the end counts.
+// A UTF-8 byte-order mark at the very start is not part of the first line: editors that add one
+// must not make a good maze unreadable.
 std::vector<std::string> SplitLines(std::string_view text);
+
+// The same lines as SplitLines, as views into the text, which must outlive them. Reading a big
+// maze this way copies none of its text.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // Joins lines into file text, each line (the last one included) ending with CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
@@ -38,7 +45,7 @@ enum class MazeReadStatus {
     Read,            // the maze was replaced; BadRows lists the rows that failed, if any
     HeaderError,     // no header line, or a header value that is not an integer (Message says why)
     RowCountMismatch,// the number of lines is not height + 1, or the width is negative
-    TooLarge,        // more cells than MaxMazeCells (Message says so)
+    TooLarge,        // a size the grids may not take, see GridSizeFits (Message says so)
     OutOfMemory,     // the grids could not be allocated (Message says so)
 };
 
@@ -52,6 +59,7 @@ struct MazeReadResult {
 // replaces the grids with ones of the file's size and fills them row by row. On any status but
 // Read the world is left exactly as it was.
 MazeReadResult ReadMazeLines(TMazeWorld& world, const std::vector<std::string>& lines);
+MazeReadResult ReadMazeLines(TMazeWorld& world, std::span<const std::string_view> lines);
 
 // The lines of a file that holds the world's maze.
 std::vector<std::string> MazeToLines(const TMazeWorld& world);

@@ -10,6 +10,17 @@ inline constexpr std::int32_t RouteCapacity = 16384;
 // (a 4000 x 4000 maze has 16 million), yet small enough that both grids fit comfortably in memory.
 inline constexpr std::int64_t MaxMazeCells = std::int64_t{1} << 26;
 
+// True when a grid of this size may be allocated: neither side negative, and its cells together
+// with its column pointers (each as large as two cells) within MaxMazeCells. Counting the
+// pointers keeps a file of absurd width and no rows from asking for gigabytes of columns.
+inline bool GridSizeFits(std::int32_t width, std::int32_t height)
+{
+    constexpr std::int64_t pointerBytes = sizeof(std::int32_t*);
+    constexpr std::int64_t cellsPerPointer = pointerBytes / std::int64_t{sizeof(std::int32_t)};
+    return width >= 0 && height >= 0
+        && std::int64_t{width} * (std::int64_t{height} + cellsPerPointer) <= MaxMazeCells;
+}
+
 // Every piece of plain-data state of the main window: the maze, the search's working copy, the
 // route, the search and animation bookkeeping, and the user's settings. Fields are read and
 // written directly by the parts that own the behaviour; the members start at the values the
@@ -69,8 +80,8 @@ struct TMazeWorld {
 };
 
 // Replaces both grids by empty grids of the given size. The new grids are allocated before the
-// old ones are released, so when the size is refused (negative, or more than MaxMazeCells) or
-// memory runs out, the function returns false and the maze in use stays exactly as it was.
+// old ones are released, so when the size is refused (see GridSizeFits) or memory runs out, the
+// function returns false and the maze in use stays exactly as it was.
 bool ReallocateGrids(TMazeWorld& world, std::int32_t newWidth, std::int32_t newHeight);
 
 // The grid half of a new maze: empty grids of the current size.

@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NegativeWidth", {"-3,1,", "0,0,0,"}, MazeReadStatus::RowCountMismatch, {}, {}},
         ReadCase{"NegativeHeight", {"3,-1,"}, MazeReadStatus::RowCountMismatch, {}, {}},
         ReadCase{"AbsurdWidthOnOneShortRow", {"2000000000,1,", "0,"}, MazeReadStatus::TooLarge, {}, {}},
-        ReadCase{"WidthTimesHeightTooLarge", {"2147483647,2,", "0,", "0,"}, MazeReadStatus::TooLarge, {}, {}}),
+        ReadCase{"WidthTimesHeightTooLarge", {"2147483647,2,", "0,", "0,"}, MazeReadStatus::TooLarge, {}, {}},
+        ReadCase{"AbsurdWidthWithoutRows", {"40000000,0,"}, MazeReadStatus::TooLarge, {}, {}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(MazeText, HeaderErrorsQuoteTheBadText)
@@ -95,6 +96,46 @@ TEST(MazeText, LinesSplitAtEveryKindOfBreak)
     EXPECT_EQ(SplitLines("a\n\rb"), (Lines{"a", "", "b"}));
     EXPECT_EQ(SplitLines(""), Lines{});
     EXPECT_EQ(SplitLines("\r\n"), Lines{""});
+    EXPECT_EQ(SplitLines("\xEF\xBB\xBF" "2,1,\r\n0,1,\r\n"), (Lines{"2,1,", "0,1,"}));
+    EXPECT_EQ(SplitLines("a\r\n\xEF\xBB\xBF" "b"), (Lines{"a", "\xEF\xBB\xBF" "b"}));
+}
+
+// Rows are read in bands of rows and stretches of columns; a maze wider and taller than several
+// of them, with values of every length and rows failing at the edges of a stretch, must come out
+// as if it were read one value at a time.
+TEST(MazeText, BadValuesInABigMazeStopOnlyTheirOwnRows)
+{
+    constexpr std::int32_t width = 600;
+    constexpr std::int32_t height = 37;
+    const auto value = [](std::int32_t x, std::int32_t y) { return (x * 31 + y * 17) % 23 * 47 % 1001 - 300; };
+    const std::vector<std::pair<std::int32_t, std::int32_t>> failures = // row, failing column
+        {{0, 0}, {15, 255}, {16, 256}, {20, 599}, {36, 300}};
+
+    Lines lines{std::to_string(width) + "," + std::to_string(height) + ","};
+    for (std::int32_t y = 0; y < height; ++y) {
+        std::int32_t failing = width;
+        for (const auto& [row, column] : failures)
+            if (row == y)
+                failing = column;
+        std::string line;
+        for (std::int32_t x = 0; x < width; ++x)
+            line += (x == failing ? std::string("1x") : std::to_string(value(x, y))) + ",";
+        lines.push_back(line);
+    }
+
+    auto world = EmptyWorld(3, 3);
+    const MazeReadResult result = ReadMazeLines(*world, lines);
+
+    ASSERT_EQ(result.Status, MazeReadStatus::Read);
+    EXPECT_EQ(result.BadRows, (std::vector<std::int32_t>{0, 15, 16, 20, 36}));
+    for (std::int32_t y = 0; y < height; ++y) {
+        std::int32_t failing = width;
+        for (const auto& [row, column] : failures)
+            if (row == y)
+                failing = column;
+        for (std::int32_t x = 0; x < width; ++x)
+            ASSERT_EQ(world->MazeGrid[x][y], x < failing ? value(x, y) : 0) << "cell " << x << "," << y;
+    }
 }
 
 TEST(MazeText, TheDefaultMazeIsWrittenAsThirtyThreeLines)

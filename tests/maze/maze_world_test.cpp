@@ -55,11 +55,13 @@ TEST(MazeWorld, NewMazeGridsClearsBothGridsAtTheCurrentSize)
 }
 
 // Every cell of the new size is reachable and zero; the sanitizers catch a column released with
-// the wrong width or a cell outside the new grids.
+// the wrong width or a cell outside the new grids. 1024 x 600 is big enough for the cells to come
+// straight from the kernel rather than the heap.
 TEST(MazeWorld, ReallocationFollowsEachNewSize)
 {
     auto world = EmptyWorld();
-    for (const auto& [width, height] : {Cell{40, 20}, Cell{5, 5}, Cell{0, 0}, Cell{3, 0}, Cell{1, 9}}) {
+    for (const auto& [width, height] : {Cell{40, 20}, Cell{5, 5}, Cell{0, 0}, Cell{3, 0}, Cell{1, 9},
+                                        Cell{1024, 600}, Cell{7, 3}}) {
         if (world->GridWidth > 0 && world->GridHeight > 0)
             world->MazeGrid[0][0] = 7; // the new grids must not carry it over
         ASSERT_TRUE(ReallocateGrids(*world, width, height));
@@ -81,7 +83,7 @@ TEST(MazeWorld, RefusedSizeLeavesTheMazeInUseWhole)
     world->MazeGrid[5][3] = 1;
     std::int32_t** const grid = world->MazeGrid;
     for (const auto& [width, height] : {Cell{-1, 4}, Cell{4, -1}, Cell{2000000000, 1},
-                                        Cell{1 << 14, 1 << 14}}) {
+                                        Cell{1 << 14, 1 << 14}, Cell{1 << 25, 1}}) {
         EXPECT_FALSE(ReallocateGrids(*world, width, height)) << width << " x " << height;
         EXPECT_EQ(world->GridWidth, 6);
         EXPECT_EQ(world->GridHeight, 4);

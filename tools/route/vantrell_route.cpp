@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     if (file.bad())
         return fail("cannot read " + positional[0]);
 
-    const MazeReadResult read = ReadMazeLines(*world, SplitLines(text));
+    const MazeReadResult read = ReadMazeLines(*world, SplitLineViews(text));
     switch (read.Status) {
     case MazeReadStatus::Read:
         break;

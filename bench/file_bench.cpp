@@ -1,0 +1,210 @@
+// Reading and writing a 4000 x 4000 maze held in memory as text, beside the floor of a raw pass
+// over the same bytes. Every timed benchmark reports its time as a multiple of that floor
+// (counter x_raw_pass, in processor time), measured in this same run. BM_ReadPeakMemory reads
+// the maze once in a child process and reports the peak resident memory against the file's size
+// plus both grids (counter x_file_plus_grids).
+
+#include "files/maze_text.h"
+#include "maze/maze_world.h"
+#include "support/worlds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t Side = 4000;
+
+// A maze of the benchmark's size: about one cell in three a wall, in no regular pattern.
+std::unique_ptr<TMazeWorld> bigWorld()
+{
+    auto world = EmptyWorld(Side, Side);
+    std::uint32_t seed = 12345;
+    for (std::int32_t x = 0; x < Side; ++x)
+        for (std::int32_t y = 0; y < Side; ++y) {
+            seed = seed * 1664525u + 1013904223u;
+            world->MazeGrid[x][y] = (seed >> 24) % 3 == 0 ? 1 : 0;
+        }
+    return world;
+}
+
+const std::string& bigMazeText()
+{
+    static const std::string text = JoinLinesCrLf(MazeToLines(*bigWorld()));
+    return text;
+}
+
+// The floor: one pass over the bytes that looks at each of them, as any reader must.
+std::size_t countSeparators(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        count += c == ',' || c == '\n';
+    return count;
+}
+
+// Ratios are taken on the processor time this program used, kernel time for its page faults
+// included, so that other programs busy on the same machine do not skew them.
+struct CpuClock {
+    using time_point = std::clock_t;
+    static time_point now() { return std::clock(); }
+};
+using Clock = CpuClock;
+
+double secondsSince(Clock::time_point begin)
+{
+    return static_cast<double>(Clock::now() - begin) / CLOCKS_PER_SEC;
+}
+
+// The fastest of several raw passes, so a stray hiccup does not flatter the ratios.
+double rawPassSeconds()
+{
+    static const double seconds = [] {
+        const std::string& text = bigMazeText();
+        double best = 1e9;
+        for (int i = 0; i < 20; ++i) {
+            const auto begin = Clock::now();
+            benchmark::DoNotOptimize(countSeparators(text));
+            best = std::min(best, secondsSince(begin));
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+void reportAgainstFloor(benchmark::State& state, Clock::time_point begin)
+{
+    const double perIteration = secondsSince(begin) / static_cast<double>(state.iterations());
+    state.counters["x_raw_pass"] = perIteration / rawPassSeconds();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
+                            * static_cast<std::int64_t>(bigMazeText().size()));
+}
+
+void BM_RawPass(benchmark::State& state)
+{
+    const std::string& text = bigMazeText();
+    rawPassSeconds();
+    const auto begin = Clock::now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countSeparators(text));
+    reportAgainstFloor(state, begin);
+}
+BENCHMARK(BM_RawPass)->Unit(benchmark::kMillisecond);
+
+void BM_ReadMaze(benchmark::State& state)
+{
+    const std::string& text = bigMazeText();
+    rawPassSeconds();
+    auto world = EmptyWorld(32, 32);
+    const auto begin = Clock::now();
+    for (auto _ : state) {
+        const MazeReadResult result = ReadMazeLines(*world, SplitLineViews(text));
+        if (result.Status != MazeReadStatus::Read || !result.BadRows.empty())
+            state.SkipWithError("the maze was not read whole");
+        benchmark::DoNotOptimize(world->MazeGrid[Side - 1][Side - 1]);
+    }
+    reportAgainstFloor(state, begin);
+}
+BENCHMARK(BM_ReadMaze)->Unit(benchmark::kMillisecond);
+
+void BM_WriteMaze(benchmark::State& state)
+{
+    const auto world = bigWorld();
+    rawPassSeconds();
+    const auto begin = Clock::now();
+    for (auto _ : state) {
+        const std::string text = JoinLinesCrLf(MazeToLines(*world));
+        benchmark::DoNotOptimize(text.data());
+    }
+    reportAgainstFloor(state, begin);
+}
+BENCHMARK(BM_WriteMaze)->Unit(benchmark::kMillisecond);
+
+// A figure in KiB from /proc/self/status ("VmRSS", "VmHWM"), or -1.
+long statusKiB(const char* field)
+{
+    long value = -1;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        const std::size_t length = std::strlen(field);
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+                value = std::strtol(line + length + 1, nullptr, 10);
+        std::fclose(status);
+    }
+    return value;
+}
+
+// Lets the peak resident size start again from the present one.
+bool resetPeakResident()
+{
+    FILE* clearRefs = std::fopen("/proc/self/clear_refs", "w");
+    if (clearRefs == nullptr)
+        return false;
+    const bool written = std::fputs("5", clearRefs) >= 0;
+    return std::fclose(clearRefs) == 0 && written;
+}
+
+// In a child process: what reading the text adds to the resident memory at its peak, the text
+// itself included. The child starts with the parent's heap trimmed and its peak reset, so the
+// earlier benchmarks neither lend it memory nor leave a higher peak behind.
+void BM_ReadPeakMemory(benchmark::State& state)
+{
+    const std::string& shared = bigMazeText();
+    int channel[2];
+    if (pipe(channel) != 0) {
+        state.SkipWithError("no pipe");
+        return;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        malloc_trim(0);
+        long figures[2] = {-1, 0}; // KiB added at the peak, KiB of text
+        if (resetPeakResident()) {
+            const long before = statusKiB("VmRSS");
+            std::string text = shared; // the child's own copy, as if just loaded from the file
+            figures[1] = static_cast<long>(text.size() / 1024);
+            auto world = std::make_unique<TMazeWorld>();
+            const MazeReadResult result = ReadMazeLines(*world, SplitLineViews(text));
+            if (result.Status == MazeReadStatus::Read)
+                figures[0] = statusKiB("VmHWM") - before;
+        }
+        const bool written = write(channel[1], figures, sizeof figures) == sizeof figures;
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    long figures[2] = {-1, 0};
+    const bool received = read(channel[0], figures, sizeof figures) == sizeof figures;
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!received || figures[0] < 0) {
+        state.SkipWithError("the child could not measure its reading");
+        return;
+    }
+    for (auto _ : state) {
+    }
+    const double gridsMiB = 2.0 * Side * Side * sizeof(std::int32_t) / (1024.0 * 1024.0);
+    const double fileMiB = static_cast<double>(figures[1]) / 1024.0;
+    const double peakMiB = static_cast<double>(figures[0]) / 1024.0;
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["file_MiB"] = fileMiB;
+    state.counters["grids_MiB"] = gridsMiB;
+    state.counters["x_file_plus_grids"] = peakMiB / (fileMiB + gridsMiB);
+}
+BENCHMARK(BM_ReadPeakMemory)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,111 @@
+// The cost of the pictures: composing mazes, one animation tick, and starting the window, each
+// beside its floor measured in the same run.
+
+#include "app/pagrindine_forma.h"
+#include "dialogs/apie_forma.h"
+#include "dialogs/nustatymai_forma.h"
+#include "dialogs/teksturu_forma.h"
+#include "platform/application.h"
+#include "platform/messages.h"
+#include "scene/maze_scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+// The floor of every picture operation: one full copy of the 640 x 480 picture.
+void BM_CopyPicture640x480(benchmark::State& state)
+{
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (auto _ : state) {
+        QImage copy = picture.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+BENCHMARK(BM_CopyPicture640x480);
+
+void BM_ComposeMaze(benchmark::State& state)
+{
+    const auto size = static_cast<std::int32_t>(state.range(0));
+    auto world = std::make_unique<TMazeWorld>();
+    ReallocateGrids(*world, size, size);
+    for (std::int32_t x = 0; x < size; x += 2)
+        for (std::int32_t y = 0; y < size; y += 3)
+            world->MazeGrid[x][y] = 1;
+    const QImage blank = MakeBlankBackground(640, 480);
+    QImage wall, pathway;
+    LoadTextures(*world, wall, pathway);
+    for (auto _ : state) {
+        QImage maze = ComposeMaze(*world, blank, wall, pathway);
+        benchmark::DoNotOptimize(maze.constBits());
+    }
+}
+BENCHMARK(BM_ComposeMaze)->Arg(32)->Arg(2000);
+
+// One tick of the animation on the real window: the runner walking, then spinning.
+void BM_AnimationTick(benchmark::State& state)
+{
+    const bool spinning = state.range(0) != 0;
+    Application::CreateForm(PagrindineForm);
+    TPagrindineForm& window = *PagrindineForm;
+    window.World.StartX = 0; window.World.StartY = 0;
+    window.World.GoalX = 20; window.World.GoalY = 13;
+    window.World.RunnerSpeed = 1;
+    window.MenuVantrellClick();
+    window.FindPath();
+    if (spinning)
+        while (!window.World.RunnerArrived)
+            window.Timer1Timer();
+    for (auto _ : state) {
+        window.Timer1Timer();
+        if (!spinning && window.World.RunnerArrived) {
+            state.PauseTiming();
+            window.FindPath();
+            state.ResumeTiming();
+        }
+    }
+    delete PagrindineForm;
+    PagrindineForm = nullptr;
+}
+BENCHMARK(BM_AnimationTick)->Arg(0)->Arg(1)->ArgName("spinning");
+
+// From starting a process to the first paint of its window.
+void BM_StartUp(benchmark::State& state)
+{
+    const char* mode = state.range(0) == 0 ? "bare" : "vantrell";
+    for (auto _ : state) {
+        pid_t pid = 0;
+        char* argv[] = {const_cast<char*>(WINDOW_PROBE), const_cast<char*>(mode), nullptr};
+        if (posix_spawn(&pid, WINDOW_PROBE, nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start the window probe");
+            return;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the window probe failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->ArgName("vantrell")->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    const MessageInterceptor quiet([](MessageKind, const QString&) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,114 @@
+// A helper for the benchmarks: starts a window, waits for its first paint, and ends.
+//   window_probe bare           a plain Qt main window with one picture widget (the floor)
+//   window_probe vantrell       the program's own four forms, as the program starts them
+//   window_probe ticks SECONDS  the program's window running its animation at a 1 ms interval;
+//                               prints ticks per second and the CPU time used
+
+#include "app/pagrindine_forma.h"
+#include "dialogs/apie_forma.h"
+#include "dialogs/nustatymai_forma.h"
+#include "dialogs/teksturu_forma.h"
+#include "platform/application.h"
+#include "platform/messages.h"
+#include "platform/picture_view.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPaintEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace {
+
+// Ends the program at the first paint of the watched widget.
+class QuitOnFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void createForms()
+{
+    Application::CreateForm(PagrindineForm);
+    Application::CreateForm(ApieForma, PagrindineForm);
+    Application::CreateForm(TeksturuForm, PagrindineForm);
+    Application::CreateForm(NustatymaiForm, PagrindineForm);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return 2;
+    Application application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantrell"));
+    const MessageInterceptor quiet([](MessageKind, const QString&) {});
+    QuitOnFirstPaint quitter;
+
+    if (std::strcmp(argv[1], "bare") == 0) {
+        QMainWindow window;
+        auto* picture = new PictureView(&window);
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        picture->Assign(image);
+        window.setCentralWidget(picture);
+        window.resize(627, 440);
+        picture->installEventFilter(&quitter);
+        window.show();
+        return QApplication::exec();
+    }
+
+    createForms();
+    if (std::strcmp(argv[1], "vantrell") == 0) {
+        PagrindineForm->EkranasImage->installEventFilter(&quitter);
+        PagrindineForm->show();
+        const int code = QApplication::exec();
+        delete PagrindineForm;
+        return code;
+    }
+
+    if (std::strcmp(argv[1], "ticks") == 0 && argc >= 3) {
+        const int seconds = std::atoi(argv[2]);
+        TPagrindineForm& window = *PagrindineForm;
+        window.show();
+        // A long walk: from the top-left corner to the far corner of the search region.
+        window.World.StartX = 0; window.World.StartY = 0;
+        window.World.GoalX = 20; window.World.GoalY = 13;
+        window.World.RunnerSpeed = 1;
+        window.MenuVantrellClick();
+        window.FindPath();
+        long ticks = 0;
+        QObject::connect(window.Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+        window.Timer1->setInterval(1);
+        QElapsedTimer clock;
+        const double cpuBefore = cpuSeconds();
+        clock.start();
+        window.Timer1->start();
+        QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
+        QApplication::exec();
+        const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const double cpu = cpuSeconds() - cpuBefore;
+        std::printf("ticks per second: %.0f\nCPU: %.0f%% of one core\nrunner arrived: %s\n",
+                    static_cast<double>(ticks) / elapsed, 100.0 * cpu / elapsed,
+                    window.World.RunnerArrived ? "yes" : "no");
+        delete PagrindineForm;
+        return 0;
+    }
+    return 2;
+}

@@ -1,0 +1,174 @@
+#include "dialogs/apie_forma.h"
+
+#include "dialogs/dialog_window.h"
+#include "platform/link_opener.h"
+#include "platform/messages.h"
+
+#include "project_info.h"
+
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QUrl>
+
+TApieForma* ApieForma = nullptr;
+
+namespace {
+
+constexpr int BigRunnerWidth = 101;
+constexpr int BigRunnerHeight = 80;
+constexpr std::int32_t LastBigRunnerFrame = 3;
+
+const QString FirstDescriptionLine = QStringLiteral(
+    "Path finding algorithms are used for robotic navigation, route optimization and other "
+    "applications.");
+const QString SecondDescriptionLine = QStringLiteral(
+    "The program demonstrates Vantrell. It uses Depth-First Search algorithm with Backtracking "
+    "and has two optional heuristic optimizations: Least Square Method for direction estimation "
+    "at every search tree node and elimination of small loops.");
+const QString MailClientFailure = QStringLiteral("Unable to start mail client.");
+const QString WebBrowserFailure = QStringLiteral("Unable to start web browser.");
+
+// A link: the given character height, underlined, in pure blue.
+void makeLink(QLabel& label, int pixelHeight)
+{
+    QFont font = DialogFont(pixelHeight);
+    font.setUnderline(true);
+    label.setFont(font);
+    QPalette colours = label.palette();
+    colours.setColor(QPalette::WindowText, Qt::blue);
+    label.setPalette(colours);
+}
+
+} // namespace
+
+TApieForma::TApieForma(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+    SetUpDialogWindow(*this, QSize(353, 250));
+    VantrellLabel->setFont(DialogFont(DialogCaptionHeight));
+    wwwLabel->setText(QStringLiteral(VANTRELL_HOMEPAGE));
+    makeLink(*wwwLabel, DialogCaptionHeight);
+    EmailLabel->setText(QStringLiteral(VANTRELL_CONTACT_EMAIL));
+    makeLink(*EmailLabel, DialogTextHeight);
+    FitTextsToWidths(*this);
+    LogoImage->Assign(QImage(QStringLiteral(":/pictures/logo")));
+
+    ApieTimer = new QTimer(this);
+    ApieTimer->setInterval(100);
+
+    connect(ApieTimer, &QTimer::timeout, this, &TApieForma::ApieTimerTimer);
+    connect(OKButton, &QPushButton::clicked, this, &TApieForma::OKButtonClick);
+    connect(EmailLabel, &ClickableLabel::clicked, this, &TApieForma::EmailLabelClick);
+    connect(wwwLabel, &ClickableLabel::clicked, this, &TApieForma::wwwLabelClick);
+}
+
+TApieForma::~TApieForma() = default;
+
+void TApieForma::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+QColor TApieForma::buttonFace() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TApieForma::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only a showing by the program counts; the window system hiding and showing the box again
+    // with its main window leaves the text and the animation as they were.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TApieForma::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // "OK" and the title bar's close button both end here, once the box has been hidden.
+    if (!event->spontaneous())
+        FormClose();
+}
+
+void TApieForma::keyPressEvent(QKeyEvent* event)
+{
+    // No default and no cancel button: Enter and Escape mean nothing to the box as a whole.
+    if (IsDialogWideKey(*event)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TApieForma::FormCreate()
+{
+    ApieTimer->stop();
+    BigRunnerSprites = std::make_unique<ImageList>(BigRunnerWidth, BigRunnerHeight);
+    for (const char* name : {"ID_BIG_TIVVEL_RUNNING_001", "ID_BIG_TIVVEL_RUNNING_002",
+                             "ID_BIG_TIVVEL_RUNNING_003", "ID_BIG_TIVVEL_RUNNING_004"})
+        BigRunnerSprites->ResInstLoad(QLatin1String(name));
+
+    // Until the first tick the box shows the first frame on the dialog's colour.
+    QImage picture(BigRunnerWidth, BigRunnerHeight, QImage::Format_RGB32);
+    picture.fill(buttonFace());
+    {
+        QPainter painter(&picture);
+        BigRunnerSprites->Draw(painter, 0, 0, 0);
+    }
+    TivvelImage->Assign(picture);
+}
+
+void TApieForma::FormShow()
+{
+    CentreOnScreen(*this);
+    BigRunnerFrame = 0;
+    DescriptionMemo->clear();
+    DescriptionMemo->appendPlainText(FirstDescriptionLine);
+    DescriptionMemo->appendPlainText(SecondDescriptionLine);
+    DescriptionMemo->moveCursor(QTextCursor::Start); // the reader starts at the top
+    // Qt paints every window through an off-screen buffer already, so the character's repaint
+    // every 100 ms does not flicker without anything more to switch on here.
+    ApieTimer->start();
+}
+
+void TApieForma::FormClose()
+{
+    // The animation costs nothing while the box is hidden.
+    ApieTimer->stop();
+}
+
+void TApieForma::ApieTimerTimer()
+{
+    {
+        QPainter painter(&TivvelImage->Picture());
+        painter.fillRect(QRect(0, 0, BigRunnerWidth, BigRunnerHeight), buttonFace());
+        BigRunnerSprites->Draw(painter, 0, 0, BigRunnerFrame);
+    }
+    ++BigRunnerFrame;
+    if (BigRunnerFrame > LastBigRunnerFrame)
+        BigRunnerFrame = 0;
+    TivvelImage->Refresh();
+}
+
+void TApieForma::OKButtonClick()
+{
+    close();
+}
+
+void TApieForma::EmailLabelClick()
+{
+    if (!OpenLink(QUrl(QStringLiteral("mailto:") + QStringLiteral(VANTRELL_CONTACT_EMAIL))))
+        ShowMessage(MailClientFailure);
+}
+
+void TApieForma::wwwLabelClick()
+{
+    if (!OpenLink(QUrl(QStringLiteral(VANTRELL_HOMEPAGE))))
+        ShowMessage(WebBrowserFailure);
+}

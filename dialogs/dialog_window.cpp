@@ -1,0 +1,91 @@
+#include "dialogs/dialog_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SmallestReadableHeight = 9;
+
+// How wide a control may grow to the right without covering another control beside it or
+// reaching past its parent's edge.
+int widestFreeWidth(const QWidget& control)
+{
+    const QWidget* parent = control.parentWidget();
+    const QRect own = control.geometry();
+    int right = parent->width();
+    for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect area = other->geometry();
+        if (other != &control && area.left() > own.right() && area.top() <= own.bottom()
+            && area.bottom() >= own.top())
+            right = std::min(right, area.left());
+    }
+    return std::max(own.width(), right - own.left());
+}
+
+} // namespace
+
+QFont DialogFont(int pixelHeight)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void SetUpDialogWindow(QDialog& dialog, QSize clientSize)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setFixedSize(clientSize);
+    dialog.setFont(DialogFont(DialogTextHeight));
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+}
+
+void FitTextsToWidths(QDialog& dialog)
+{
+    QList<QWidget*> controls;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        controls.append(label);
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+        controls.append(box);
+    for (QWidget* control : controls) {
+        if (control->sizeHint().width() > control->width())
+            control->resize(std::min(control->sizeHint().width(), widestFreeWidth(*control)),
+                            control->height());
+        QFont font = control->font();
+        while (control->sizeHint().width() > control->width()
+               && font.pixelSize() > SmallestReadableHeight) {
+            font.setPixelSize(font.pixelSize() - 1);
+            control->setFont(font);
+        }
+    }
+}
+
+void CentreOnScreen(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->geometry();
+    const QRect outer = window.frameGeometry();
+    window.move(area.x() + (area.width() - outer.width()) / 2,
+                area.y() + (area.height() - outer.height()) / 2);
+}
+
+bool IsDialogWideKey(const QKeyEvent& event)
+{
+    if (event.matches(QKeySequence::Cancel))
+        return true;
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter);
+}

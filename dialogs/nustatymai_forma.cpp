@@ -1,0 +1,97 @@
+#include "dialogs/nustatymai_forma.h"
+
+#include "app/pagrindine_forma.h"
+#include "dialogs/dialog_window.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+TNustatymaiForm* NustatymaiForm = nullptr;
+
+namespace {
+
+// The animation slider runs from the slowest pace on the left to the fastest on the right: a
+// position p stands for a tick every 100 - p milliseconds, so its 0..99 gives 100..1 ms.
+constexpr int SlowestTickInterval = 100;
+
+} // namespace
+
+TNustatymaiForm::TNustatymaiForm(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+    SetUpDialogWindow(*this, QSize(299, 238));
+    FitTextsToWidths(*this);
+
+    // A slider's valueChanged and a box's toggled fire whenever the value really changes, whether
+    // the user or the program changed it.
+    connect(GreitisTrackBar, &QSlider::valueChanged, this, &TNustatymaiForm::GreitisTrackBarChange);
+    connect(JudejimoGreitisTrackBar, &QSlider::valueChanged, this,
+            &TNustatymaiForm::JudejimoGreitisTrackBarChange);
+    connect(AprioriCheckBox, &QCheckBox::toggled, this, &TNustatymaiForm::AprioriCheckBoxClick);
+    connect(KelioKilpuApkarpymasCheckBox, &QCheckBox::toggled, this,
+            &TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick);
+    connect(OKButton, &QPushButton::clicked, this, &TNustatymaiForm::OKButtonClick);
+}
+
+void TNustatymaiForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TNustatymaiForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only a showing by the program counts; the window system hiding and showing the dialog
+    // again with its main window leaves it as it was.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TNustatymaiForm::keyPressEvent(QKeyEvent* event)
+{
+    // No default and no cancel button: Enter and Escape mean nothing to the dialog as a whole.
+    if (IsDialogWideKey(*event)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Each control's handler writes back exactly the value set here, so showing changes no setting.
+void TNustatymaiForm::FormShow()
+{
+    CentreOnScreen(*this);
+    GreitisTrackBar->setValue(SlowestTickInterval - PagrindineForm->Timer1->interval());
+    JudejimoGreitisTrackBar->setValue(PagrindineForm->World.RunnerSpeed);
+    AprioriCheckBox->setChecked(PagrindineForm->World.UseApriori);
+    KelioKilpuApkarpymasCheckBox->setChecked(PagrindineForm->World.UseLoopElimination);
+}
+
+void TNustatymaiForm::GreitisTrackBarChange()
+{
+    // A running timer goes on at the new pace; a stopped one stays stopped.
+    PagrindineForm->Timer1->setInterval(SlowestTickInterval - GreitisTrackBar->value());
+}
+
+void TNustatymaiForm::JudejimoGreitisTrackBarChange()
+{
+    PagrindineForm->World.RunnerSpeed = JudejimoGreitisTrackBar->value();
+}
+
+void TNustatymaiForm::AprioriCheckBoxClick()
+{
+    PagrindineForm->World.UseApriori = AprioriCheckBox->isChecked();
+}
+
+void TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick()
+{
+    PagrindineForm->World.UseLoopElimination = KelioKilpuApkarpymasCheckBox->isChecked();
+}
+
+void TNustatymaiForm::OKButtonClick()
+{
+    close();
+}

@@ -1,0 +1,151 @@
+#include "dialogs/teksturu_forma.h"
+
+#include "app/pagrindine_forma.h"
+#include "dialogs/dialog_window.h"
+#include "platform/resource_bitmap.h"
+#include "scene/maze_scene.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+TTeksturuForm* TeksturuForm = nullptr;
+
+namespace {
+
+using Handler = void (TTeksturuForm::*)();
+
+// The click handlers of thumbnails 1 to 9 of each page.
+constexpr std::array<Handler, 9> WallImageHandlers = {
+    &TTeksturuForm::Siena1ImageClick, &TTeksturuForm::Siena2ImageClick,
+    &TTeksturuForm::Siena3ImageClick, &TTeksturuForm::Siena4ImageClick,
+    &TTeksturuForm::Siena5ImageClick, &TTeksturuForm::Siena6ImageClick,
+    &TTeksturuForm::Siena7ImageClick, &TTeksturuForm::Siena8ImageClick,
+    &TTeksturuForm::Siena9ImageClick};
+constexpr std::array<Handler, 9> PathwayImageHandlers = {
+    &TTeksturuForm::Kelias1ImageClick, &TTeksturuForm::Kelias2ImageClick,
+    &TTeksturuForm::Kelias3ImageClick, &TTeksturuForm::Kelias4ImageClick,
+    &TTeksturuForm::Kelias5ImageClick, &TTeksturuForm::Kelias6ImageClick,
+    &TTeksturuForm::Kelias7ImageClick, &TTeksturuForm::Kelias8ImageClick,
+    &TTeksturuForm::Kelias9ImageClick};
+
+} // namespace
+
+TTeksturuForm::TTeksturuForm(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUi(this);
+    SetUpDialogWindow(*this, QSize(231, 326));
+    FitTextsToWidths(*this);
+
+    // The thumbnails are loaded this once; the previews stay empty until the first showing.
+    const auto pathways = pathwayImages();
+    const auto walls = wallImages();
+    for (std::int32_t number = 1; number <= 9; ++number)
+        pathways[number - 1]->Assign(LoadBitmapResource(PathwayTextureName(number)));
+    for (std::int32_t number = 1; number <= 9; ++number)
+        walls[number - 1]->Assign(LoadBitmapResource(WallTextureName(number)));
+    for (PictureBox* image : pathways)
+        image->setCursor(Qt::PointingHandCursor);
+    for (PictureBox* image : walls)
+        image->setCursor(Qt::PointingHandCursor);
+
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        connect(walls[i], &PictureBox::clicked, this, WallImageHandlers[i]);
+        connect(pathways[i], &PictureBox::clicked, this, PathwayImageHandlers[i]);
+    }
+    connect(OKButton, &QPushButton::clicked, this, &TTeksturuForm::OKButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TTeksturuForm::CancelButtonClick);
+}
+
+std::array<PictureBox*, 9> TTeksturuForm::wallImages() const
+{
+    return {Siena1Image, Siena2Image, Siena3Image, Siena4Image, Siena5Image,
+            Siena6Image, Siena7Image, Siena8Image, Siena9Image};
+}
+
+std::array<PictureBox*, 9> TTeksturuForm::pathwayImages() const
+{
+    return {Kelias1Image, Kelias2Image, Kelias3Image, Kelias4Image, Kelias5Image,
+            Kelias6Image, Kelias7Image, Kelias8Image, Kelias9Image};
+}
+
+void TTeksturuForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TTeksturuForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only a showing by the program counts; the window system hiding and showing the dialog
+    // again with its main window leaves it as it was.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TTeksturuForm::keyPressEvent(QKeyEvent* event)
+{
+    // No default and no cancel button: Enter and Escape mean nothing to the dialog as a whole.
+    if (IsDialogWideKey(*event)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// Each showing begins with the textures in use in the maze, in the numbers and the previews alike.
+void TTeksturuForm::FormShow()
+{
+    CentreOnScreen(*this);
+    ChosenWallTexture = PagrindineForm->World.WallTexture;
+    ChosenPathwayTexture = PagrindineForm->World.PathwayTexture;
+    PasirinktaSienaImage->Assign(PagrindineForm->WallTile);
+    PasirinktasKeliasImage->Assign(PagrindineForm->PathwayTile);
+}
+
+void TTeksturuForm::wallImageClick(std::int32_t number)
+{
+    ChosenWallTexture = number;
+    PasirinktaSienaImage->Assign(wallImages()[number - 1]->Picture());
+}
+
+void TTeksturuForm::pathwayImageClick(std::int32_t number)
+{
+    ChosenPathwayTexture = number;
+    PasirinktasKeliasImage->Assign(pathwayImages()[number - 1]->Picture());
+}
+
+void TTeksturuForm::Siena1ImageClick() { wallImageClick(1); }
+void TTeksturuForm::Siena2ImageClick() { wallImageClick(2); }
+void TTeksturuForm::Siena3ImageClick() { wallImageClick(3); }
+void TTeksturuForm::Siena4ImageClick() { wallImageClick(4); }
+void TTeksturuForm::Siena5ImageClick() { wallImageClick(5); }
+void TTeksturuForm::Siena6ImageClick() { wallImageClick(6); }
+void TTeksturuForm::Siena7ImageClick() { wallImageClick(7); }
+void TTeksturuForm::Siena8ImageClick() { wallImageClick(8); }
+void TTeksturuForm::Siena9ImageClick() { wallImageClick(9); }
+void TTeksturuForm::Kelias1ImageClick() { pathwayImageClick(1); }
+void TTeksturuForm::Kelias2ImageClick() { pathwayImageClick(2); }
+void TTeksturuForm::Kelias3ImageClick() { pathwayImageClick(3); }
+void TTeksturuForm::Kelias4ImageClick() { pathwayImageClick(4); }
+void TTeksturuForm::Kelias5ImageClick() { pathwayImageClick(5); }
+void TTeksturuForm::Kelias6ImageClick() { pathwayImageClick(6); }
+void TTeksturuForm::Kelias7ImageClick() { pathwayImageClick(7); }
+void TTeksturuForm::Kelias8ImageClick() { pathwayImageClick(8); }
+void TTeksturuForm::Kelias9ImageClick() { pathwayImageClick(9); }
+
+void TTeksturuForm::OKButtonClick()
+{
+    PagrindineForm->World.WallTexture = ChosenWallTexture;
+    PagrindineForm->World.PathwayTexture = ChosenPathwayTexture;
+    PagrindineForm->LoadTextures();
+    PagrindineForm->RedrawMaze();
+    close();
+}
+
+void TTeksturuForm::CancelButtonClick()
+{
+    close();
+}

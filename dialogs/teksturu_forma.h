@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui_teksturu_forma.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+// The choice of wall and pathway textures: nine clickable thumbnails of each on two pages and a
+// preview of the chosen pair. Clicks change only the dialog; "OK" hands the choice to the main
+// window, "Cancel" and the close button leave it as it was.
+class TTeksturuForm : public QDialog, public Ui::TTeksturuForm {
+    Q_OBJECT
+
+public:
+    explicit TTeksturuForm(QWidget* parent = nullptr);
+
+    // Shows the dialog without making it modal, or brings it to the front when it is shown.
+    void Show();
+
+    // Handlers.
+    void FormShow();
+    void Siena1ImageClick();
+    void Siena2ImageClick();
+    void Siena3ImageClick();
+    void Siena4ImageClick();
+    void Siena5ImageClick();
+    void Siena6ImageClick();
+    void Siena7ImageClick();
+    void Siena8ImageClick();
+    void Siena9ImageClick();
+    void Kelias1ImageClick();
+    void Kelias2ImageClick();
+    void Kelias3ImageClick();
+    void Kelias4ImageClick();
+    void Kelias5ImageClick();
+    void Kelias6ImageClick();
+    void Kelias7ImageClick();
+    void Kelias8ImageClick();
+    void Kelias9ImageClick();
+    void OKButtonClick();
+    void CancelButtonClick();
+
+    // The texture numbers (1..9) of the wall and pathway thumbnails last clicked; "OK" applies
+    // them. Each showing starts from the numbers in use, so an "OK" without a click keeps the
+    // textures, and the numbers always match the previews.
+    std::int32_t ChosenWallTexture = 0;
+    std::int32_t ChosenPathwayTexture = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Thumbnail N of a page is element N - 1.
+    std::array<PictureBox*, 9> wallImages() const;
+    std::array<PictureBox*, 9> pathwayImages() const;
+
+    void wallImageClick(std::int32_t number);
+    void pathwayImageClick(std::int32_t number);
+};
+
+extern TTeksturuForm* TeksturuForm;

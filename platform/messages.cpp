@@ -1,0 +1,46 @@
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+MessageInterceptor::Sink& interceptor()
+{
+    static MessageInterceptor::Sink sink;
+    return sink;
+}
+
+void show(MessageKind kind, const QString& text)
+{
+    if (interceptor()) {
+        interceptor()(kind, text);
+        return;
+    }
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+void ShowMessage(const QString& text)
+{
+    show(MessageKind::Message, text);
+}
+
+void ShowException(const QString& text)
+{
+    show(MessageKind::Error, text);
+}
+
+MessageInterceptor::MessageInterceptor(Sink sink)
+    : previous_(std::move(interceptor()))
+{
+    interceptor() = std::move(sink);
+}
+
+MessageInterceptor::~MessageInterceptor()
+{
+    interceptor() = std::move(previous_);
+}

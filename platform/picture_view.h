@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// Shows a picture unscaled from its top-left corner, cut off at the widget's edges; the rest of
+// the widget shows the window's background. Reports every mouse press with its button and its
+// position in picture pixels.
+class PictureView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureView(QWidget* parent = nullptr);
+
+    // The picture itself: draw on it, then call Refresh (or RefreshArea) to show the change.
+    QImage& Picture() { return picture_; }
+    const QImage& Picture() const { return picture_; }
+
+    // Replaces the whole picture (a cheap shared copy until either side is drawn on).
+    void Assign(const QImage& picture);
+
+    // Shows the whole picture again, or only the given area of it.
+    void Refresh();
+    void RefreshArea(const QRect& area);
+
+signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+};

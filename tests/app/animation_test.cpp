@@ -1,0 +1,130 @@
+// The runner's animation on the real window: what each tick leaves on the screen picture.
+
+#include "support/forms_fixture.h"
+#include "support/pictures.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+class Animation : public FormsTest {
+protected:
+    void pressCell(int x, int y)
+    {
+        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
+    }
+
+    void search(Cell start, Cell goal)
+    {
+        window().MenuVantrell->trigger();
+        pressCell(start.first, start.second);
+        pressCell(goal.first, goal.second);
+    }
+
+    // The picture a tick must leave: the maze picture with the carrot and the runner drawn on it.
+    QImage expectedPicture(int carrotFrame, bool spinning, int runnerFrame, int runnerX, int runnerY)
+    {
+        QImage expected = window().MazeBitmap.copy();
+        QPainter painter(&expected);
+        window().CarrotSprites->Draw(painter, world().GoalPixelX, world().GoalPixelY - 15, carrotFrame);
+        (spinning ? window().SpinnerSprites : window().RunnerSprites)->Draw(painter, runnerX, runnerY, runnerFrame);
+        return expected;
+    }
+
+    static bool isRed(const QImage& picture, int x, int y)
+    {
+        return opaque(picture).pixel(x, y) == qRgb(255, 0, 0);
+    }
+};
+
+TEST_F(Animation, EachTickShowsTheMazeWithTheCarrotAndTheRunnerAtTheirNextFrames)
+{
+    search({2, 2}, {4, 3});
+    ASSERT_EQ(messages.last(), QStringLiteral("The path length to the destination = 3"));
+    ASSERT_TRUE(window().Timer1->isActive());
+    window().Timer1->stop(); // the test drives the ticks itself
+
+    std::vector<std::pair<int, int>> walk;
+    for (int x = 60; x <= 88; x += 4) walk.emplace_back(x, 60);
+    for (int y = 60; y <= 88; y += 4) walk.emplace_back(92, y);
+    for (int x = 92; x <= 116; x += 4) walk.emplace_back(x, 92);
+
+    int runnerCounter = 0;
+    for (int tick = 1; tick <= 40; ++tick) {
+        window().Timer1Timer();
+        const QImage& shown = window().EkranasImage->Picture();
+        const int carrotFrame = (tick - 1) % 7;
+        if (tick < 23) {
+            const int frame = runnerCounter % 4;
+            runnerCounter = frame + 1;
+            ASSERT_EQ(shown, expectedPicture(carrotFrame, false, frame, walk[tick - 1].first,
+                                             walk[tick - 1].second)) << "tick " << tick;
+        } else if (tick == 23) {
+            runnerCounter = runnerCounter % 4 + 1;
+            ASSERT_EQ(shown, window().MazeBitmap) << "the arrival shows the route without sprites";
+        } else {
+            const int frame = runnerCounter > 8 ? 0 : runnerCounter;
+            runnerCounter = frame + 1;
+            ASSERT_EQ(shown, expectedPicture(carrotFrame, true, frame, 120, 81)) << "tick " << tick;
+        }
+    }
+
+    // The route: a disc on the start cell and a line through the centres of its cells.
+    const QImage& maze = window().MazeBitmap;
+    for (const auto& [x, y] : {Cell{75, 75}, Cell{90, 75}, Cell{105, 75}, Cell{105, 90}, Cell{105, 105},
+                               Cell{120, 105}, Cell{135, 105}, Cell{69, 75}, Cell{75, 81}})
+        EXPECT_TRUE(isRed(maze, x, y)) << x << "," << y;
+    for (const auto& [x, y] : {Cell{75, 105}, Cell{135, 75}, Cell{60, 60}, Cell{150, 105}})
+        EXPECT_FALSE(isRed(maze, x, y)) << x << "," << y;
+}
+
+TEST_F(Animation, ARouteOfLengthZeroDrawsTheStartDiscAndSpinsThere)
+{
+    search({4, 4}, {4, 4});
+    ASSERT_EQ(messages.last(), QStringLiteral("The path length to the destination = 0"));
+    window().Timer1->stop();
+
+    window().Timer1Timer();
+    EXPECT_EQ(world().RunnerArrived, 1);
+    EXPECT_TRUE(isRed(window().MazeBitmap, 135, 135));
+    EXPECT_FALSE(isRed(window().MazeBitmap, 135, 120)) << "no line, only the disc";
+    window().Timer1Timer();
+    EXPECT_EQ(window().EkranasImage->Picture(), expectedPicture(1, true, 1, 120, 109));
+}
+
+TEST_F(Animation, TheRouteStaysUntilTheMazeIsComposedAgain)
+{
+    search({2, 2}, {5, 2});
+    window().Timer1->stop();
+    while (!world().PathDrawn)
+        window().Timer1Timer();
+    ASSERT_TRUE(isRed(window().MazeBitmap, 120, 75));
+
+    // A new search shows the old route until its own runner arrives.
+    window().MenuVantrell->trigger();
+    EXPECT_FALSE(world().PathDrawn);
+    EXPECT_TRUE(isRed(window().EkranasImage->Picture(), 120, 75));
+
+    // A map-editor press composes the maze afresh: the route is gone.
+    window().menuZemelapioRedaktorius->trigger();
+    EXPECT_TRUE(isRed(window().EkranasImage->Picture(), 120, 75));
+    pressCell(10, 10);
+    EXPECT_FALSE(isRed(window().EkranasImage->Picture(), 120, 75));
+    EXPECT_FALSE(isRed(window().MazeBitmap, 120, 75));
+}
+
+TEST_F(Animation, TheTimerDrivesTheTicks)
+{
+    window().Timer1->setInterval(1);
+    search({2, 2}, {3, 2});
+    QDeadlineTimer deadline(5000);
+    while (world().RunnerArrived == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(world().RunnerArrived, 1);
+    EXPECT_TRUE(isRed(window().MazeBitmap, 90, 75));
+}
+
+} // namespace

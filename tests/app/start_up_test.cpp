@@ -1,0 +1,132 @@
+// The main window right after start-up, and how it composes the maze picture.
+
+#include "support/forms_fixture.h"
+#include "support/pictures.h"
+
+#include <QCursor>
+
+namespace {
+
+using StartUp = FormsTest;
+
+TEST_F(StartUp, OpensInMapEditingWithAnEmptyGrassMaze)
+{
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Vantrell "));
+    window().show();
+    EXPECT_EQ(window().EkranasImage->size(), QSize(627, 416));
+    EXPECT_TRUE(window().menuZemelapioRedaktorius->isChecked());
+    EXPECT_FALSE(window().MenuVantrell->isChecked());
+    EXPECT_EQ(window().EkranasImage->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(window().Timer1->isActive());
+    EXPECT_EQ(window().Timer1->interval(), 100);
+    EXPECT_EQ(window().Timer1->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(window().FileOpen1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window().windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    EXPECT_EQ(world().InteractionMode, 1);
+    EXPECT_EQ(world().GridWidth, 32);
+    EXPECT_EQ(world().GridHeight, 32);
+    EXPECT_EQ(world().MaxCellX, 20);
+    EXPECT_EQ(world().MaxCellY, 13);
+    EXPECT_EQ(world().GoalPixelX, 60);
+    EXPECT_EQ(world().GoalPixelY, 60);
+
+    // The whole 640 x 480 picture is grass: 22 columns (the last cut to 10 pixels) and 16 rows.
+    const QImage& picture = window().EkranasImage->Picture();
+    ASSERT_EQ(picture.size(), QSize(640, 480));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 22; ++x)
+            ASSERT_TRUE(CellShows(picture, x, y, QStringLiteral("ID_TAKAS_001"))) << x << "," << y;
+    EXPECT_EQ(window().RunnerSprites->Count(), 4);
+    EXPECT_EQ(window().SpinnerSprites->Count(), 9);
+    EXPECT_EQ(window().CarrotSprites->Count(), 7);
+}
+
+struct Probe {
+    void FormCreate() { seenInCreate = self; }
+    Probe* seenInCreate = nullptr;
+    static inline Probe* self = nullptr;
+};
+
+TEST(CreateForm, TheGlobalPointerIsSetBeforeTheCreationHandlerRuns)
+{
+    Application::CreateForm(Probe::self);
+    ASSERT_NE(Probe::self, nullptr);
+    EXPECT_EQ(Probe::self->seenInCreate, Probe::self);
+    delete Probe::self;
+}
+
+using Composition = FormsTest;
+
+TEST_F(Composition, ASmallGridCoversOnlyItsOwnCellsAndTheRestStaysWhite)
+{
+    ASSERT_TRUE(ReallocateGrids(world(), 5, 3));
+    world().MazeGrid[4][2] = 1;
+    window().RedrawMaze();
+    const QImage& picture = window().EkranasImage->Picture();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_TRUE(CellShows(picture, x, y,
+                                  x == 4 && y == 2 ? QStringLiteral("ID_SIENA_001")
+                                                   : QStringLiteral("ID_TAKAS_001")));
+    EXPECT_TRUE(IsAllWhite(picture, QRect(150, 0, 490, 480)));
+    EXPECT_TRUE(IsAllWhite(picture, QRect(0, 90, 150, 390)));
+}
+
+TEST_F(Composition, ALargeGridShowsTheCellsThatFitAndOddCodesAsPathway)
+{
+    ASSERT_TRUE(ReallocateGrids(world(), 40, 40));
+    world().MazeGrid[0][0] = 2;
+    world().MazeGrid[1][0] = -1;
+    world().MazeGrid[2][0] = 1;
+    world().MazeGrid[21][15] = 1;
+    world().MazeGrid[39][39] = 1;
+    window().RedrawMaze();
+    const QImage& picture = window().EkranasImage->Picture();
+    EXPECT_EQ(picture.size(), QSize(640, 480));
+    EXPECT_TRUE(CellShows(picture, 0, 0, QStringLiteral("ID_TAKAS_001")));
+    EXPECT_TRUE(CellShows(picture, 1, 0, QStringLiteral("ID_TAKAS_001")));
+    EXPECT_TRUE(CellShows(picture, 2, 0, QStringLiteral("ID_SIENA_001")));
+    EXPECT_TRUE(CellShows(picture, 21, 15, QStringLiteral("ID_SIENA_001"))) << "the part that fits";
+}
+
+TEST_F(Composition, TextureNumbersOutsideOneToNineMeanTextureOne)
+{
+    world().MazeGrid[3][3] = 1;
+    for (const int number : {0, -1, 10}) {
+        world().WallTexture = number;
+        world().PathwayTexture = number;
+        window().LoadTextures();
+        window().RedrawMaze();
+        const QImage& picture = window().EkranasImage->Picture();
+        EXPECT_TRUE(CellShows(picture, 3, 3, QStringLiteral("ID_SIENA_001"))) << number;
+        EXPECT_TRUE(CellShows(picture, 4, 3, QStringLiteral("ID_TAKAS_001"))) << number;
+        EXPECT_EQ(world().WallTexture, number) << "the number itself stays";
+    }
+}
+
+TEST_F(Composition, AnotherWallTextureChangesOnlyTheWallCells)
+{
+    for (int x = 0; x < 32; x += 3)
+        world().MazeGrid[x][x % 16] = 1;
+    window().RedrawMaze();
+    const QImage before = window().EkranasImage->Picture().copy();
+
+    world().WallTexture = 3;
+    window().LoadTextures();
+    window().RedrawMaze();
+    const QImage& after = window().EkranasImage->Picture();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 22; ++x) {
+            const bool wall = world().MazeGrid[x][y] == 1;
+            if (wall) {
+                EXPECT_TRUE(CellShows(after, x, y, QStringLiteral("ID_SIENA_003"))) << x << "," << y;
+            } else {
+                EXPECT_TRUE(ShowsImageAt(after, before.copy(x * 30, y * 30, 30, 30), QPoint(x * 30, y * 30)))
+                    << x << "," << y;
+            }
+        }
+}
+
+} // namespace

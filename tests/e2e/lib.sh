@@ -1,0 +1,145 @@
+# Shared helpers of the end-to-end tests: a private X server with a window manager, the real
+# program, and checks on screenshots. Source it from a test script.
+set -euo pipefail
+
+E2E_WORK=$(mktemp -d)
+E2E_PIDS=()
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n ${DISPLAY:-} ]] && import -window root "$E2E_WORK/failure.png" 2>/dev/null \
+    && cp "$E2E_WORK/failure.png" "${E2E_FAILURE_SHOT:-/tmp/vantrell-e2e-failure.png}" \
+    && echo "screenshot: ${E2E_FAILURE_SHOT:-/tmp/vantrell-e2e-failure.png}" >&2
+  exit 1
+}
+
+# Starts Xvfb on a free display (it picks one itself) and openbox on it.
+start_desktop() {
+  local fd_file="$E2E_WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$E2E_WORK/xvfb.log" &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 100); do [[ -s $fd_file ]] && break; sleep 0.1; done
+  [[ -s $fd_file ]] || fail "Xvfb did not start"
+  export DISPLAY=":$(tr -d '\n' <"$fd_file")"
+  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for i in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+  wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+  unset QT_QPA_PLATFORM
+}
+
+# Starts the program; its pid is in PROGRAM_PID.
+start_program() {
+  "$@" >"$E2E_WORK/program.log" 2>&1 &
+  PROGRAM_PID=$!
+}
+
+# Waits for a window with exactly this title and prints its id.
+wait_window() {
+  local title=$1 i id
+  for i in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled '$title'"
+}
+
+# Waits until no visible window has this title.
+wait_window_gone() {
+  local title=$1 i
+  for i in $(seq 100); do
+    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window '$title' is still open"
+}
+
+# Prints "X Y WIDTH HEIGHT" of a window's client area on the screen.
+client_geometry() {
+  local info x y w h
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  w=$(awk '/Width:/ {print $2}' <<<"$info")
+  h=$(awk '/Height:/ {print $2}' <<<"$info")
+  echo "$x $y $w $h"
+}
+
+# Prints "X Y WIDTH HEIGHT" of the window with its frame (what the window manager placed).
+frame_geometry() {
+  local frame
+  frame=$(xwininfo -id "$1" -children | awk '/Parent window id/ {print $4}')
+  # openbox reparents the client into its frame window
+  [[ -n $frame && $frame != "0x0" ]] || frame=$1
+  client_geometry "$frame"
+}
+
+screenshot() { import -window root "$1"; }
+
+# The colour of one screen pixel of a screenshot, as "R,G,B".
+pixel() {
+  convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
+}
+
+# True when the WIDTHxHEIGHT area of a screenshot at X,Y equals the picture file pixel for pixel.
+area_equals() {
+  local shot=$1 x=$2 y=$3 picture=$4 size diff
+  size=$(identify -format '%wx%h' "$picture")
+  diff=$(convert "$shot" -crop "${size}+${x}+${y}" +repage "$picture" -compose difference \
+    -composite -format '%[fx:maxima.r+maxima.g+maxima.b]' info: 2>/dev/null)
+  [[ $diff == 0 ]]
+}
+
+# Waits for the program to end and checks its exit code.
+expect_exit_code() {
+  local want=$1 i code
+  for i in $(seq 100); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end"
+  set +e; wait "$PROGRAM_PID"; code=$?; set -e
+  [[ $code == "$want" ]] || fail "exit code $code, expected $want"
+}
+
+# Chooses an item of the main window's menu bar with the keyboard, as a person without a mouse
+# would: Alt highlights the bar, Right moves to the menu, Down opens it and walks to the item.
+# Usage: choose_menu WINDOW MENU_INDEX ITEM_INDEX (both counted from 0)
+choose_menu() {
+  local window=$1 menu=$2 item=$3 i
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  sleep 0.2
+  xdotool key --clearmodifiers alt
+  sleep 0.2
+  for ((i = 0; i < menu; i++)); do xdotool key Right; sleep 0.05; done
+  xdotool key Down
+  sleep 0.2
+  for ((i = 0; i < item; i++)); do xdotool key Down; sleep 0.05; done
+  xdotool key Return
+}
+
+# Waits for the program's message box and closes it with the keyboard.
+dismiss_message() {
+  local box
+  box=$(wait_window "Vantrell")
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  sleep 0.2
+  xdotool key Return
+  wait_window_gone "Vantrell"
+}
+
+# Finds where the maze picture starts inside the client area: the first grass-textured row.
+picture_origin() {
+  local shot=$1 cx=$2 cy=$3 bitmap=$4 menu
+  for menu in $(seq 0 60); do
+    if area_equals "$shot" "$cx" $((cy + menu)) "$bitmap"; then echo "$cx $((cy + menu))"; return 0; fi
+  done
+  fail "cannot find the maze picture"
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A person draws a wall, chooses the search mode from the menu, answers the messages with the
+# keyboard, picks a start and a destination, and watches the runner arrive: the red route must
+# run through the centres of the cells the route tool finds for the same maze.
+# Usage: search_run_test.sh PROGRAM ROUTE_TOOL BITMAP_FOLDER
+source "$(dirname "$0")/lib.sh"
+program=$1 route_tool=$2 bitmaps=$3
+
+start_desktop
+start_program "$program"
+window=$(wait_window "Vantrell ")
+sleep 0.5
+read -r cx cy _ _ < <(client_geometry "$window")
+screenshot "$E2E_WORK/start.png"
+read -r px py < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
+click_cell() { xdotool mousemove $((px + $1 * 30 + 15)) $((py + $2 * 30 + 15)) click 1; sleep 0.3; }
+
+# A wall in column 3 from row 0 to row 2.
+walls=("3 0" "3 1" "3 2")
+for cell in "${walls[@]}"; do click_cell $cell; done
+
+choose_menu "$window" 1 0          # Mode, "Vantrell "
+dismiss_message                    # Please choose the starting position.
+click_cell 1 1
+dismiss_message                    # Please choose the final destination.
+click_cell 5 1
+dismiss_message                    # The path length to the destination = N
+
+# The same maze for the route tool.
+maze=$E2E_WORK/maze.txt
+{
+  printf '32,32,\r\n'
+  for ((y = 0; y < 32; y++)); do
+    for ((x = 0; x < 32; x++)); do
+      if [[ $x == 3 && $y -le 2 ]]; then printf '1,'; else printf '0,'; fi
+    done
+    printf '\r\n'
+  done
+} >"$maze"
+mapfile -t route < <("$route_tool" "$maze" 1 1 5 1)
+[[ ${route[0]} == "The path length to the destination = "* ]] || fail "route tool: ${route[0]}"
+moves=${route[0]##*= }
+
+# At 100 ms a tick and 8 ticks a cell, the runner needs moves * 0.8 s; allow some more.
+sleep $(( moves * 8 / 10 + 3 ))
+shot=$E2E_WORK/arrived.png
+screenshot "$shot"
+for ((i = 1; i < ${#route[@]} - 1; i++)); do
+  IFS=, read -r x y <<<"${route[$i]}"
+  colour=$(pixel "$shot" $((px + x * 30 + 15)) $((py + y * 30 + 15)))
+  [[ $colour == "255,0,0" ]] || fail "route point $x,$y is not red but $colour"
+done
+# A cell off the route stays grass.
+area_equals "$shot" $((px + 10 * 30)) $((py + 10 * 30)) "$bitmaps/ID_TAKAS_001.bmp" \
+  || fail "a cell off the route changed"
+
+wmctrl -c "Vantrell "
+expect_exit_code 0
+echo "search run: passed (${moves} moves)"

@@ -1,0 +1,206 @@
+// Feeds arbitrary bytes to the maze reader, as if they were a file chosen in the open dialog, and
+// checks after every input that the world is still whole:
+// - both grids exist for a non-empty size, and every cell of both can be read (the sanitizer
+//   reports any cell outside them);
+// - a file is taken exactly when its header reads and its line count bears the height out, the
+//   grids then have the header's size and hold what cutting the rows one value at a time gives;
+// - a refused file leaves the old maze as it was, size and cells;
+// - the lines match a plain character-by-character split of the bytes;
+// - a maze that was read, written and read again is the same, cell for cell.
+// Any failed check aborts, which libFuzzer reports with the input that caused it.
+
+#include "files/maze_text.h"
+#include "maze/maze_world.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "maze reader fault: %s\n", what);
+        std::abort();
+    }
+}
+
+// The maze in use before the file is read: small, and no cell like its neighbours.
+constexpr std::int32_t OldWidth = 5;
+constexpr std::int32_t OldHeight = 3;
+
+std::int32_t oldCell(std::int32_t x, std::int32_t y)
+{
+    return (x * 3 + y * 7) % 5 - 1;
+}
+
+// The world kept from one input to the next (its route buffers make a fresh one costly), given
+// the old maze again. The reader touches nothing of it but the grids and their size.
+TMazeWorld& worldWithOldMaze(int which)
+{
+    static TMazeWorld worlds[2];
+    TMazeWorld& world = worlds[which];
+    check(ReallocateGrids(world, OldWidth, OldHeight), "the old maze could not be allocated");
+    for (std::int32_t x = 0; x < OldWidth; ++x)
+        for (std::int32_t y = 0; y < OldHeight; ++y)
+            world.MazeGrid[x][y] = oldCell(x, y);
+    return world;
+}
+
+void checkEveryCellIsThere(const TMazeWorld& world)
+{
+    check(world.GridWidth >= 0 && world.GridHeight >= 0, "negative grid size");
+    if (world.GridWidth == 0 || world.GridHeight == 0)
+        return;
+    check(world.MazeGrid != nullptr && world.SearchGrid != nullptr, "a grid is missing");
+    std::uint32_t sum = 0;
+    for (std::int32_t x = 0; x < world.GridWidth; ++x)
+        for (std::int32_t y = 0; y < world.GridHeight; ++y)
+            sum += static_cast<std::uint32_t>(world.MazeGrid[x][y])
+                + static_cast<std::uint32_t>(world.SearchGrid[x][y]);
+    volatile std::uint32_t sink = sum;
+    (void)sink;
+}
+
+// Lines cut one character at a time: CR LF, LF and a lone CR each end a line; a leading UTF-8
+// byte-order mark is no part of the first line.
+std::vector<std::string> plainSplit(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(line);
+            line.clear();
+            open = false;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            line += text[i];
+            open = true;
+        }
+    }
+    if (open)
+        lines.push_back(line);
+    return lines;
+}
+
+// What reading the file must give, worked out one value at a time.
+struct Expected {
+    bool headerReads = false;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    bool sizeAccepted = false; // the line count bears the height out and the grids may take it
+};
+
+Expected expectedFor(const std::vector<std::string>& lines)
+{
+    Expected expected;
+    if (lines.empty())
+        return expected;
+    std::string_view header = lines[0];
+    const std::optional<std::int32_t> width = ParseInt32(CutToken(header));
+    const std::optional<std::int32_t> height = width ? ParseInt32(CutToken(header)) : std::nullopt;
+    if (!width || !height)
+        return expected;
+    expected.headerReads = true;
+    expected.width = *width;
+    expected.height = *height;
+    expected.sizeAccepted = std::int64_t{*height} + 1 == static_cast<std::int64_t>(lines.size())
+        && GridSizeFits(*width, *height);
+    return expected;
+}
+
+void checkOldMazeKept(const TMazeWorld& world)
+{
+    check(world.GridWidth == OldWidth && world.GridHeight == OldHeight, "refused file changed the size");
+    for (std::int32_t x = 0; x < OldWidth; ++x)
+        for (std::int32_t y = 0; y < OldHeight; ++y)
+            check(world.MazeGrid[x][y] == oldCell(x, y), "refused file changed a cell");
+}
+
+// Every row against cutting its line one value at a time: the values before a failed one are
+// stored, the rest of the row is 0, and exactly the failed rows are reported.
+void checkRows(const TMazeWorld& world, const std::vector<std::string>& lines,
+               const std::vector<std::int32_t>& badRows)
+{
+    std::vector<std::int32_t> failed;
+    for (std::int32_t y = 0; y < world.GridHeight; ++y) {
+        std::string_view working = lines[static_cast<std::size_t>(y) + 1];
+        bool ok = true;
+        for (std::int32_t x = 0; x < world.GridWidth; ++x) {
+            std::optional<std::int32_t> value;
+            if (ok) {
+                value = ParseInt32(CutToken(working));
+                ok = value.has_value();
+                if (!ok)
+                    failed.push_back(y);
+            }
+            check(world.MazeGrid[x][y] == value.value_or(0), "a cell differs from its value in the file");
+        }
+    }
+    check(failed == badRows, "the rows reported as bad are not the rows that failed");
+}
+
+// Mazes up to this many cells are also written and read back; bigger ones take too long to be
+// worth it on every input, and the unit tests write and read large mazes already.
+constexpr std::int64_t RoundTripCells = std::int64_t{1} << 20;
+
+void checkRoundTrip(const TMazeWorld& world)
+{
+    const std::string text = JoinLinesCrLf(MazeToLines(world));
+    for (const char c : text)
+        check((c >= '0' && c <= '9') || c == '-' || c == ',' || c == '\r' || c == '\n',
+              "the writer wrote a character a maze file never holds");
+
+    TMazeWorld& copy = worldWithOldMaze(1);
+    const MazeReadResult reread = ReadMazeLines(copy, SplitLines(text));
+    check(reread.Status == MazeReadStatus::Read && reread.BadRows.empty(),
+          "a written maze did not read back whole");
+    check(copy.GridWidth == world.GridWidth && copy.GridHeight == world.GridHeight,
+          "a written maze read back at another size");
+    for (std::int32_t x = 0; x < world.GridWidth; ++x)
+        for (std::int32_t y = 0; y < world.GridHeight; ++y)
+            check(copy.MazeGrid[x][y] == world.MazeGrid[x][y], "a written cell read back changed");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::vector<std::string> lines = SplitLines(text);
+    check(lines == plainSplit(text), "the lines differ from a plain split of the bytes");
+
+    TMazeWorld& world = worldWithOldMaze(0);
+    const MazeReadResult result = ReadMazeLines(world, lines);
+    checkEveryCellIsThere(world);
+
+    const Expected expected = expectedFor(lines);
+    if (result.Status != MazeReadStatus::Read) {
+        checkOldMazeKept(world);
+        check(result.BadRows.empty(), "a refused file reported bad rows");
+        // Only running out of memory may refuse a file whose header and size are good.
+        check(!expected.sizeAccepted || result.Status == MazeReadStatus::OutOfMemory,
+              "a good file was refused");
+        check(expected.headerReads == (result.Status != MazeReadStatus::HeaderError),
+              "the header was judged wrongly");
+        return 0;
+    }
+    check(expected.sizeAccepted, "a file was taken that its header and line count do not bear out");
+    check(world.GridWidth == expected.width && world.GridHeight == expected.height,
+          "the grids do not have the header's size");
+    checkRows(world, lines, result.BadRows);
+    if (std::int64_t{world.GridWidth} * world.GridHeight <= RoundTripCells)
+        checkRoundTrip(world);
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/pagrindine_forma.h"
+#include "dialogs/apie_forma.h"
+#include "dialogs/nustatymai_forma.h"
+#include "dialogs/teksturu_forma.h"
+#include "platform/application.h"
+#include "platform/messages.h"
+#include "support/worlds.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+// Creates the four forms afresh for every test, in the program's order, and records every message
+// box instead of showing it.
+class FormsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application::CreateForm(PagrindineForm);
+        Application::CreateForm(ApieForma, PagrindineForm);
+        Application::CreateForm(TeksturuForm, PagrindineForm);
+        Application::CreateForm(NustatymaiForm, PagrindineForm);
+    }
+
+    void TearDown() override
+    {
+        delete PagrindineForm; // the dialogs go with it
+        PagrindineForm = nullptr;
+        ApieForma = nullptr;
+        TeksturuForm = nullptr;
+        NustatymaiForm = nullptr;
+    }
+
+    TPagrindineForm& window() { return *PagrindineForm; }
+    TMazeWorld& world() { return PagrindineForm->World; }
+
+    QStringList messages;      // plain message boxes, in order
+    QStringList errorMessages; // the application's error box
+    MessageInterceptor recorder{[this](MessageKind kind, const QString& text) {
+        (kind == MessageKind::Message ? messages : errorMessages).append(text);
+    }};
+};
