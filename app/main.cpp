@@ -5,6 +5,10 @@
 #include "platform/application.h"
 #include "platform/messages.h"
 
+#include "project_info.h"
+
+#include <QIcon>
+
 #include <exception>
 
 int main(int argc, char* argv[])
@@ -12,6 +16,11 @@ int main(int argc, char* argv[])
     try {
         Application application(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Vantrell"));
+        // The desktop finds the program's entry and icon by its id; the icon it carries is the
+        // fallback where no icon theme has it.
+        QGuiApplication::setDesktopFileName(QStringLiteral(VANTRELL_APP_ID));
+        QApplication::setWindowIcon(
+            QIcon::fromTheme(QStringLiteral(VANTRELL_APP_ID), QIcon(QStringLiteral(":/icons/vantrell"))));
         Application::CreateForm(PagrindineForm);
         Application::CreateForm(ApieForma, PagrindineForm);
         Application::CreateForm(TeksturuForm, PagrindineForm);

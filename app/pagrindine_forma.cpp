@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
@@ -46,16 +45,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // The picture area is 627 x 416 at start; the menu bar comes on top of it.
     resize(627, 416 + MainMenu1->sizeHint().height());
 
-    Timer1 = new QTimer(this);
-    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1 = new TickTimer(this);
     Timer1->setInterval(100);
-
-    FileOpen1Dialog = new QFileDialog(this);
-    FileOpen1Dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    FileOpen1Dialog->setFileMode(QFileDialog::ExistingFile);
-    FileSaveAs1Dialog = new QFileDialog(this);
-    FileSaveAs1Dialog->setAcceptMode(QFileDialog::AcceptSave);
-    FileSaveAs1Dialog->setFileMode(QFileDialog::AnyFile);
 
     // The two mode items act as radio items that may also both be cleared.
     modeGroup_ = new QActionGroup(this);
@@ -67,7 +58,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     addAction(FileOpen1);
     addAction(FileSaveAs1);
 
-    connect(Timer1, &QTimer::timeout, this, &TPagrindineForm::Timer1Timer);
+    connect(Timer1, &TickTimer::timeout, this, &TPagrindineForm::Timer1Timer);
     connect(EkranasImage, &PictureView::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
     connect(MenuApiePrograma, &QAction::triggered, this, &TPagrindineForm::MenuApieProgramaClick);
     connect(MenuIseiti, &QAction::triggered, this, &TPagrindineForm::MenuIseitiClick);
@@ -81,12 +72,12 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(MenuNaujas, &QAction::triggered, this, &TPagrindineForm::MenuNaujasClick);
     connect(MenuTeksturos, &QAction::triggered, this, &TPagrindineForm::MenuTeksturosClick);
     connect(FileOpen1, &QAction::triggered, this, [this] {
-        if (FileOpen1Dialog->exec() == QDialog::Accepted && !FileOpen1Dialog->selectedFiles().isEmpty())
-            FileOpen1Accept(FileOpen1Dialog->selectedFiles().constFirst());
+        if (const QString name = FileOpen1Dialog.Execute(); !name.isEmpty())
+            FileOpen1Accept(name);
     });
     connect(FileSaveAs1, &QAction::triggered, this, [this] {
-        if (FileSaveAs1Dialog->exec() == QDialog::Accepted && !FileSaveAs1Dialog->selectedFiles().isEmpty())
-            FileSaveAs1Accept(FileSaveAs1Dialog->selectedFiles().constFirst());
+        if (const QString name = FileSaveAs1Dialog.Execute(); !name.isEmpty())
+            FileSaveAs1Accept(name);
     });
 }
 
@@ -103,9 +94,9 @@ void TPagrindineForm::FormCreate()
     World.InteractionMode = 1;
     setPictureCursor(Qt::PointingHandCursor);
 
-    FileOpen1Dialog->setNameFilters({MazeFileFilter, MazeFileFilter});
-    FileSaveAs1Dialog->setNameFilters({MazeFileFilter, MazeFileFilter});
-    FileSaveAs1Dialog->setDefaultSuffix(MazeFileExtension);
+    FileOpen1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
+    FileSaveAs1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
+    FileSaveAs1Dialog.DefaultExtension = MazeFileExtension;
 
     SaveBuffer.clear();
     FileLines.clear();

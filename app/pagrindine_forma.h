@@ -1,15 +1,15 @@
 #pragma once
 
 #include "maze/maze_world.h"
+#include "platform/file_dialog_action.h"
 #include "platform/image_list.h"
+#include "platform/tick_timer.h"
 #include "ui_pagrindine_forma.h"
 
 #include <QActionGroup>
-#include <QFileDialog>
 #include <QImage>
 #include <QMainWindow>
 #include <QRegion>
-#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -48,9 +48,9 @@ public:
     void AdvanceRunner();
     void DrawFoundPath();
 
-    QTimer* Timer1 = nullptr;
-    QFileDialog* FileOpen1Dialog = nullptr;   // the open dialog FileOpen1 shows
-    QFileDialog* FileSaveAs1Dialog = nullptr; // the save dialog FileSaveAs1 shows
+    TickTimer* Timer1 = nullptr;
+    FileDialogAction FileOpen1Dialog{this, FileDialogAction::Mode::Open};   // what FileOpen1 shows
+    FileDialogAction FileSaveAs1Dialog{this, FileDialogAction::Mode::Save}; // what FileSaveAs1 shows
 
     TMazeWorld World;
     QImage BlankBitmap;

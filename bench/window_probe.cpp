@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         window.MenuVantrellClick();
         window.FindPath();
         long ticks = 0;
-        QObject::connect(window.Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+        QObject::connect(window.Timer1, &TickTimer::timeout, [&ticks] { ++ticks; });
         window.Timer1->setInterval(1);
         QElapsedTimer clock;
         const double cpuBefore = cpuSeconds();

@@ -42,9 +42,10 @@ public:
     void OKButtonClick();
     void CancelButtonClick();
 
-    // The texture numbers (1..9) of the wall and pathway thumbnails last clicked; "OK" applies
-    // them. Each showing starts from the numbers in use, so an "OK" without a click keeps the
-    // textures, and the numbers always match the previews.
+    // The wall and pathway texture numbers "OK" applies: those of the thumbnails last clicked.
+    // Each showing starts them from the numbers in use, so they always match the previews and an
+    // "OK" without a click keeps the textures. Before the first showing both are 0, which the
+    // main window takes as texture 1.
     std::int32_t ChosenWallTexture = 0;
     std::int32_t ChosenPathwayTexture = 0;
 

@@ -19,8 +19,11 @@ TEST_F(StartUp, OpensInMapEditingWithAnEmptyGrassMaze)
     EXPECT_EQ(window().EkranasImage->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_FALSE(window().Timer1->isActive());
     EXPECT_EQ(window().Timer1->interval(), 100);
-    EXPECT_EQ(window().Timer1->timerType(), Qt::PreciseTimer);
     EXPECT_EQ(window().FileOpen1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    const QStringList filters{QStringLiteral("Maze TXT Files (*.txt)"), QStringLiteral("Maze TXT Files (*.txt)")};
+    EXPECT_EQ(window().FileOpen1Dialog.Filters, filters);
+    EXPECT_EQ(window().FileSaveAs1Dialog.Filters, filters);
+    EXPECT_EQ(window().FileSaveAs1Dialog.DefaultExtension, QStringLiteral("txt"));
     EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window().windowFlags() & Qt::WindowMinimizeButtonHint);
 

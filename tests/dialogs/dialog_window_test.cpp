@@ -79,8 +79,9 @@ TEST_F(DialogWindows, EveryTextFitsWithoutRunningIntoItsNeighbours)
             EXPECT_LE(own.right(), control->parentWidget()->width() - 1);
             for (const QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const QRect area = other->geometry();
-                if (area.left() > own.left() && area.top() <= own.bottom() && area.bottom() >= own.top())
+                if (area.left() > own.left() && area.top() <= own.bottom() && area.bottom() >= own.top()) {
                     EXPECT_LT(own.right(), area.left()) << "runs into " << qPrintable(other->objectName());
+                }
             }
         }
     }
