@@ -117,6 +117,24 @@ void BM_ReadMaze(benchmark::State& state)
 }
 BENCHMARK(BM_ReadMaze)->Unit(benchmark::kMillisecond);
 
+// A second floor: what any reader pays for the grid alone. Fresh grids of the maze's size, every
+// cell written once in the cheapest order (column after column), no text looked at.
+void BM_FillFreshGrid(benchmark::State& state)
+{
+    rawPassSeconds();
+    auto world = EmptyWorld(32, 32);
+    const auto begin = Clock::now();
+    for (auto _ : state) {
+        if (!ReallocateGrids(*world, Side, Side))
+            state.SkipWithError("no memory for the grids");
+        for (std::int32_t x = 0; x < Side; ++x)
+            std::fill_n(world->MazeGrid[x], Side, 1);
+        benchmark::DoNotOptimize(world->MazeGrid[Side - 1][Side - 1]);
+    }
+    reportAgainstFloor(state, begin);
+}
+BENCHMARK(BM_FillFreshGrid)->Unit(benchmark::kMillisecond);
+
 void BM_WriteMaze(benchmark::State& state)
 {
     const auto world = bigWorld();

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Makes the screenshots in docs/ by running the real program under Xvfb with openbox:
+# the main window mid-run and after the arrival, and the three dialogs.
+# Usage: scripts/make-screenshots.sh [PROGRAM]   (default: build/release/app/vantrell)
+cd "$(dirname "$0")/.."
+source tests/e2e/lib.sh
+program=$(realpath "${1:-build/release/app/vantrell}")
+bitmaps=resources/bitmaps
+docs=$PWD/docs
+
+start_desktop
+start_program "$program"
+window=$(wait_window "Vantrell ")
+sleep 0.5
+read -r cx cy _ _ < <(client_geometry "$window")
+screenshot "$E2E_WORK/start.png"
+read -r px py < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
+click_cell() { xdotool mousemove $((px + $1 * 30 + 15)) $((py + $2 * 30 + 15)) click 1; sleep 0.15; }
+
+# A small labyrinth to run through.
+for cell in "4 0" "4 1" "4 2" "4 3" "4 4" "4 5" "8 2" "8 3" "8 4" "8 5" "8 6" "8 7" "8 8" \
+            "1 7" "2 7" "3 7" "4 7" "5 7" "12 0" "12 1" "12 2" "12 3" "12 4" "12 5" "12 6" \
+            "9 10" "10 10" "11 10" "12 10" "13 10" "14 10" "16 3" "16 4" "16 5" "16 6" "16 7" "16 8" "16 9"; do
+  click_cell $cell
+done
+
+frame_of() { xwininfo -id "$1" -children | awk '/Parent window id/ {print $4}'; }
+shoot() { import -window "$(frame_of "$1")" "$docs/$2"; echo "docs/$2"; }
+
+choose_menu "$window" 1 0 && dismiss_message
+click_cell 1 1 && dismiss_message
+click_cell 18 11 && dismiss_message
+sleep 3
+shoot "$window" screenshot-running.png
+# The arrival draws the red disc on the start cell.
+for _ in $(seq 120); do
+  screenshot "$E2E_WORK/now.png"
+  [[ $(pixel "$E2E_WORK/now.png" $((px + 45)) $((py + 45))) == "255,0,0" ]] && break
+  sleep 0.5
+done
+sleep 1
+shoot "$window" screenshot-arrived.png
+
+for entry in "2 0 Program settings screenshot-settings.png" "2 1 Texture settings screenshot-textures.png" \
+             "3 0 About screenshot-about.png"; do
+  read -r menu item rest <<<"$entry"
+  file=${rest##* } title=${rest% *}
+  choose_menu "$window" "$menu" "$item"
+  dialog=$(wait_window "$title")
+  sleep 0.8
+  shoot "$dialog" "$file"
+  xdotool key --clearmodifiers alt+F4
+  wait_window_gone "$title"
+done
+wmctrl -c "Vantrell "
