@@ -10,15 +10,16 @@ inline constexpr std::int32_t RouteCapacity = 16384;
 // (a 4000 x 4000 maze has 16 million), yet small enough that both grids fit comfortably in memory.
 inline constexpr std::int64_t MaxMazeCells = std::int64_t{1} << 26;
 
+// What one column costs beyond its cells, counted in cells: its pointer (8 bytes).
+inline constexpr std::int64_t ColumnOverheadCells = 2;
+
 // True when a grid of this size may be allocated: neither side negative, and its cells together
-// with its column pointers (each as large as two cells) within MaxMazeCells. Counting the
-// pointers keeps a file of absurd width and no rows from asking for gigabytes of columns.
+// with its columns' overhead within MaxMazeCells. Counting the overhead keeps a file of absurd
+// width and few rows from asking for gigabytes of columns.
 inline bool GridSizeFits(std::int32_t width, std::int32_t height)
 {
-    constexpr std::int64_t pointerBytes = sizeof(std::int32_t*);
-    constexpr std::int64_t cellsPerPointer = pointerBytes / std::int64_t{sizeof(std::int32_t)};
     return width >= 0 && height >= 0
-        && std::int64_t{width} * (std::int64_t{height} + cellsPerPointer) <= MaxMazeCells;
+        && std::int64_t{width} * (std::int64_t{height} + ColumnOverheadCells) <= MaxMazeCells;
 }
 
 // Every piece of plain-data state of the main window: the maze, the search's working copy, the

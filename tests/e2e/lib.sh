@@ -15,6 +15,10 @@ trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  if [[ -s $E2E_WORK/program.log ]]; then
+    echo "--- the program's output (last lines) ---" >&2
+    tail -n 40 "$E2E_WORK/program.log" >&2
+  fi
   [[ -n ${DISPLAY:-} ]] && import -window root "$E2E_WORK/failure.png" 2>/dev/null \
     && cp "$E2E_WORK/failure.png" "${E2E_FAILURE_SHOT:-/tmp/vantrell-e2e-failure.png}" \
     && echo "screenshot: ${E2E_FAILURE_SHOT:-/tmp/vantrell-e2e-failure.png}" >&2
