@@ -5,6 +5,7 @@
 #include "dialogs/teksturu_forma.h"
 #include "files/maze_text.h"
 #include "platform/messages.h"
+#include "platform/screen_centring.h"
 #include "platform/text_file.h"
 #include "scene/maze_scene.h"
 #include "scene/route_drawing.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <new>
@@ -144,10 +144,7 @@ void TPagrindineForm::FormCreate()
 
 void TPagrindineForm::FormShow()
 {
-    const QRect screenArea = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    const QRect outer = frameGeometry();
-    move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
-         screenArea.y() + (screenArea.height() - outer.height()) / 2);
+    CentreOnScreen(*this);
 }
 
 void TPagrindineForm::showEvent(QShowEvent* event)

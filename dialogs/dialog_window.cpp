@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -69,17 +68,6 @@ void FitTextsToWidths(QDialog& dialog)
             control->setFont(font);
         }
     }
-}
-
-void CentreOnScreen(QWidget& window)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->geometry();
-    const QRect outer = window.frameGeometry();
-    window.move(area.x() + (area.width() - outer.width()) / 2,
-                area.y() + (area.height() - outer.height()) / 2);
 }
 
 bool IsDialogWideKey(const QKeyEvent& event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/screen_centring.h"
+
 #include <QFont>
 #include <QSize>
 
@@ -26,10 +28,6 @@ void SetUpDialogWindow(QDialog& dialog, QSize clientSize);
 // another control or past the dialog's edge), and where that is not enough its font is made
 // smaller, down to 9 pixels. Runs once the dialog's fonts are final.
 void FitTextsToWidths(QDialog& dialog);
-
-// Moves a window so that its outer frame, title bar included, stands in the middle of the
-// primary screen (integer halves, truncated).
-void CentreOnScreen(QWidget& window);
 
 // True for the keys a plain dialog would take as "press the default button" or "cancel". The
 // program's dialogs have neither, so these keys do nothing there.
