@@ -6,10 +6,7 @@
 
 #include "project_info.h"
 
-#include <QHideEvent>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QShowEvent>
 #include <QUrl>
 
 TApieForma* ApieForma = nullptr;
@@ -44,7 +41,7 @@ void makeLink(QLabel& label, int pixelHeight)
 } // namespace
 
 TApieForma::TApieForma(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     setupUi(this);
     SetUpDialogWindow(*this, QSize(353, 250));
@@ -67,43 +64,9 @@ TApieForma::TApieForma(QWidget* parent)
 
 TApieForma::~TApieForma() = default;
 
-void TApieForma::Show()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
 QColor TApieForma::buttonFace() const
 {
     return palette().color(QPalette::Window);
-}
-
-void TApieForma::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Only a showing by the program counts; the window system hiding and showing the box again
-    // with its main window leaves the text and the animation as they were.
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TApieForma::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    // "OK" and the title bar's close button both end here, once the box has been hidden.
-    if (!event->spontaneous())
-        FormClose();
-}
-
-void TApieForma::keyPressEvent(QKeyEvent* event)
-{
-    // No default and no cancel button: Enter and Escape mean nothing to the box as a whole.
-    if (IsDialogWideKey(*event)) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TApieForma::FormCreate()

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/image_list.h"
+#include "dialogs/program_dialog.h"
 #include "ui_apie_forma.h"
-
-#include <QDialog>
 #include <QTimer>
 
 #include <cstdint>
@@ -11,20 +10,17 @@
 
 // The About box: the program's name and description, the running character, the maker's logo,
 // and links to the maker's web site and e-mail address.
-class TApieForma : public QDialog, public Ui::TApieForma {
+class TApieForma : public ProgramDialog, public Ui::TApieForma {
     Q_OBJECT
 
 public:
     explicit TApieForma(QWidget* parent = nullptr);
     ~TApieForma() override;
 
-    // Shows the box without making it modal, or brings it to the front when it is shown.
-    void Show();
-
     // Handlers.
     void FormCreate();
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void ApieTimerTimer();
     void OKButtonClick();
     void EmailLabelClick();
@@ -35,11 +31,6 @@ public:
 
     std::unique_ptr<ImageList> BigRunnerSprites; // the four big running frames, 101 x 80
     std::int32_t BigRunnerFrame = 0;             // the frame the next tick draws, 0 to 3
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The dialog's own colour, behind the character (a Windows dialog calls it button face).

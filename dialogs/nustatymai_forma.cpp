@@ -3,8 +3,6 @@
 #include "app/pagrindine_forma.h"
 #include "dialogs/dialog_window.h"
 
-#include <QKeyEvent>
-#include <QShowEvent>
 
 TNustatymaiForm* NustatymaiForm = nullptr;
 
@@ -17,7 +15,7 @@ constexpr int SlowestTickInterval = 100;
 } // namespace
 
 TNustatymaiForm::TNustatymaiForm(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     setupUi(this);
     SetUpDialogWindow(*this, QSize(299, 238));
@@ -32,32 +30,6 @@ TNustatymaiForm::TNustatymaiForm(QWidget* parent)
     connect(KelioKilpuApkarpymasCheckBox, &QCheckBox::toggled, this,
             &TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick);
     connect(OKButton, &QPushButton::clicked, this, &TNustatymaiForm::OKButtonClick);
-}
-
-void TNustatymaiForm::Show()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
-void TNustatymaiForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Only a showing by the program counts; the window system hiding and showing the dialog
-    // again with its main window leaves it as it was.
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TNustatymaiForm::keyPressEvent(QKeyEvent* event)
-{
-    // No default and no cancel button: Enter and Escape mean nothing to the dialog as a whole.
-    if (IsDialogWideKey(*event)) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // Each control's handler writes back exactly the value set here, so showing changes no setting.

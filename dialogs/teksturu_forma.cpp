@@ -5,8 +5,6 @@
 #include "platform/resource_bitmap.h"
 #include "scene/maze_scene.h"
 
-#include <QKeyEvent>
-#include <QShowEvent>
 
 TTeksturuForm* TeksturuForm = nullptr;
 
@@ -31,7 +29,7 @@ constexpr std::array<Handler, 9> PathwayImageHandlers = {
 } // namespace
 
 TTeksturuForm::TTeksturuForm(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     setupUi(this);
     SetUpDialogWindow(*this, QSize(231, 326));
@@ -67,32 +65,6 @@ std::array<PictureBox*, 9> TTeksturuForm::pathwayImages() const
 {
     return {Kelias1Image, Kelias2Image, Kelias3Image, Kelias4Image, Kelias5Image,
             Kelias6Image, Kelias7Image, Kelias8Image, Kelias9Image};
-}
-
-void TTeksturuForm::Show()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
-void TTeksturuForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Only a showing by the program counts; the window system hiding and showing the dialog
-    // again with its main window leaves it as it was.
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TTeksturuForm::keyPressEvent(QKeyEvent* event)
-{
-    // No default and no cancel button: Enter and Escape mean nothing to the dialog as a whole.
-    if (IsDialogWideKey(*event)) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // Each showing begins with the textures in use in the maze, in the numbers and the previews alike.

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "dialogs/program_dialog.h"
 #include "ui_teksturu_forma.h"
-
-#include <QDialog>
 
 #include <array>
 #include <cstdint>
@@ -10,17 +9,14 @@
 // The choice of wall and pathway textures: nine clickable thumbnails of each on two pages and a
 // preview of the chosen pair. Clicks change only the dialog; "OK" hands the choice to the main
 // window, "Cancel" and the close button leave it as it was.
-class TTeksturuForm : public QDialog, public Ui::TTeksturuForm {
+class TTeksturuForm : public ProgramDialog, public Ui::TTeksturuForm {
     Q_OBJECT
 
 public:
     explicit TTeksturuForm(QWidget* parent = nullptr);
 
-    // Shows the dialog without making it modal, or brings it to the front when it is shown.
-    void Show();
-
     // Handlers.
-    void FormShow();
+    void FormShow() override;
     void Siena1ImageClick();
     void Siena2ImageClick();
     void Siena3ImageClick();
@@ -48,10 +44,6 @@ public:
     // main window takes as texture 1.
     std::int32_t ChosenWallTexture = 0;
     std::int32_t ChosenPathwayTexture = 0;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Thumbnail N of a page is element N - 1.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+// What the program's three dialogs share as windows. Each is shown without being modal;
+// FormShow runs each time it goes from hidden to visible (not when shown again while visible,
+// nor when the window system brings it back with its main window), FormClose each time it is
+// closed, by its own button or the title bar's close button, which only hides it. With no
+// default and no cancel button, Enter and Escape mean nothing to a dialog as a whole.
+class ProgramDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ProgramDialog(QWidget* parent = nullptr);
+
+    // Shows the dialog without making it modal, or brings it to the front when it is shown.
+    void Show();
+
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
