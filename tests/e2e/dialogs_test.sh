@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each dialog opened from the main window's menu with the keyboard: its title, its client size,
-# a screenshot, and closing it with its own button, while the main window stays usable.
+# a screenshot, and closing it with its own button, while the main window stays usable; then
+# closing the main window with a dialog still open ends the program with exit code 0.
 # Usage: dialogs_test.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -35,6 +36,9 @@ for entry in "${dialogs[@]}"; do
   wait_window_gone "$title"
 done
 
+# Closing the main window ends the program even while a dialog is open.
+choose_menu "$window" 3 0
+wait_window "About" >/dev/null
 wmctrl -c "Vantrell "
 expect_exit_code 0
 echo "dialogs: passed"
