@@ -36,8 +36,10 @@ QString PathwayTextureName(std::int32_t number)
 
 void LoadTextures(const TMazeWorld& world, QImage& wallTile, QImage& pathwayTile)
 {
-    wallTile = LoadBitmapResource(WallTextureName(world.WallTexture));
-    pathwayTile = LoadBitmapResource(PathwayTextureName(world.PathwayTexture));
+    // Kept in the maze picture's own pixel format, so that drawing a tile is a plain copy and not
+    // a conversion of its colour table every time.
+    wallTile = LoadBitmapResource(WallTextureName(world.WallTexture)).convertToFormat(QImage::Format_RGB32);
+    pathwayTile = LoadBitmapResource(PathwayTextureName(world.PathwayTexture)).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage ComposeMaze(const TMazeWorld& world, const QImage& blank, const QImage& wallTile,
