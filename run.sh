@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/ensure-packages.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target vantrell
 exec ./build/release/app/vantrell "$@"
