@@ -23,19 +23,8 @@ QImage withBackgroundCleared(const QImage& picture)
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent)
-    : QWidget(parent)
+    : PictureView(parent)
 {
-}
-
-void PictureBox::Assign(const QImage& picture)
-{
-    picture_ = picture;
-    Refresh();
-}
-
-void PictureBox::Refresh()
-{
-    update();
 }
 
 void PictureBox::SetTransparent(bool transparent)
@@ -46,11 +35,13 @@ void PictureBox::SetTransparent(bool transparent)
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    if (!transparent_ || Picture().isNull()) {
+        PictureView::paintEvent(event);
+        return;
+    }
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
-    if (picture_.isNull())
-        return;
-    painter.drawImage(QPoint(0, 0), transparent_ ? withBackgroundCleared(picture_) : picture_);
+    painter.drawImage(QPoint(0, 0), withBackgroundCleared(Picture()));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

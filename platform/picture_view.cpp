@@ -14,6 +14,7 @@ PictureView::PictureView(QWidget* parent)
 void PictureView::Assign(const QImage& picture)
 {
     picture_ = picture;
+    update();
 }
 
 void PictureView::Refresh()

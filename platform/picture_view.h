@@ -16,7 +16,7 @@ public:
     QImage& Picture() { return picture_; }
     const QImage& Picture() const { return picture_; }
 
-    // Replaces the whole picture (a cheap shared copy until either side is drawn on).
+    // Replaces the whole picture (a cheap shared copy until either side is drawn on) and shows it.
     void Assign(const QImage& picture);
 
     // Shows the whole picture again, or only the given area of it.
