@@ -9,13 +9,8 @@ bitmaps=resources/bitmaps
 docs=$PWD/docs
 
 start_desktop
-start_program "$program"
-window=$(wait_window "Vantrell ")
-sleep 0.5
-read -r cx cy _ _ < <(client_geometry "$window")
-screenshot "$E2E_WORK/start.png"
-read -r px py < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
-click_cell() { xdotool mousemove $((px + $1 * 30 + 15)) $((py + $2 * 30 + 15)) click 1; sleep 0.15; }
+start_main_window "$program" "$bitmaps"
+window=$WINDOW px=$PX py=$PY
 
 # A small labyrinth to run through.
 for cell in "4 0" "4 1" "4 2" "4 3" "4 4" "4 5" "8 2" "8 3" "8 4" "8 5" "8 6" "8 7" "8 8" \

@@ -147,3 +147,21 @@ picture_origin() {
   done
   fail "cannot find the maze picture"
 }
+
+# Starts the program, waits for its main window and finds its maze picture, which must show the
+# grass texture at its top-left cell. Sets WINDOW and the picture's screen origin PX, PY.
+start_main_window() {
+  local program=$1 bitmaps=$2 cx cy
+  start_program "$program"
+  WINDOW=$(wait_window "Vantrell ")
+  sleep 0.5
+  read -r cx cy _ _ < <(client_geometry "$WINDOW")
+  screenshot "$E2E_WORK/start.png"
+  read -r PX PY < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
+}
+
+# Clicks the middle of maze cell (column, row) of the picture found by start_main_window.
+click_cell() {
+  xdotool mousemove $((PX + $1 * 30 + 15)) $((PY + $2 * 30 + 15)) click 1
+  sleep 0.2
+}

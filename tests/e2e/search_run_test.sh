@@ -7,13 +7,8 @@ source "$(dirname "$0")/lib.sh"
 program=$1 route_tool=$2 bitmaps=$3
 
 start_desktop
-start_program "$program"
-window=$(wait_window "Vantrell ")
-sleep 0.5
-read -r cx cy _ _ < <(client_geometry "$window")
-screenshot "$E2E_WORK/start.png"
-read -r px py < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
-click_cell() { xdotool mousemove $((px + $1 * 30 + 15)) $((py + $2 * 30 + 15)) click 1; sleep 0.3; }
+start_main_window "$program" "$bitmaps"
+window=$WINDOW px=$PX py=$PY
 
 # A wall in column 3 from row 0 to row 2.
 walls=("3 0" "3 1" "3 2")
