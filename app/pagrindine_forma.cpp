@@ -104,11 +104,6 @@ void TPagrindineForm::FormCreate()
     World.GridHeight = 32;
     // Qt paints every window through an off-screen buffer already.
 
-    BlankBitmap = QImage();
-    PathwayTile = QImage();
-    MazeBitmap = QImage();
-    WallTile = QImage();
-
     World.SceneWidth = 640;
     World.SceneHeight = 480;
     World.CellSize = 30;
