@@ -31,13 +31,14 @@ start_desktop() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$E2E_WORK/xvfb.log" &
   E2E_PIDS+=($!)
   local i
-  for i in $(seq 100); do [[ -s $fd_file ]] && break; sleep 0.1; done
-  [[ -s $fd_file ]] || fail "Xvfb did not start"
+  for i in $(seq 300); do [[ -s $fd_file ]] && break; sleep 0.1; done
+  [[ -s $fd_file ]] || { cat "$E2E_WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
   export DISPLAY=":$(tr -d '\n' <"$fd_file")"
   openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
-  for i in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-  wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+  # A busy machine can take a while; give the window manager up to half a minute.
+  for i in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+  wmctrl -m >/dev/null 2>&1 || { cat "$E2E_WORK/openbox.log" >&2; fail "openbox did not start"; }
   unset QT_QPA_PLATFORM
 }
 
