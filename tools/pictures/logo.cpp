@@ -71,31 +71,48 @@ void drawBadge(Canvas& c, int left, int top)
     c.fillRect(cx, cy + 2, 1, 2, Carrot);
 }
 
+// The columns of a glyph that hold ink; last < first for a blank.
+struct InkColumns {
+    int first = GlyphWidth;
+    int last = -1;
+};
+
+InkColumns inkColumns(char ch)
+{
+    InkColumns ink;
+    for (int gx = 0; gx < GlyphWidth; ++gx)
+        for (int gy = 0; gy < GlyphHeight; ++gy)
+            if (glyphPixel(ch, gx, gy)) {
+                ink.first = std::min(ink.first, gx);
+                ink.last = std::max(ink.last, gx);
+            }
+    return ink;
+}
+
+// The name's letters are drawn at this many pixels per font pixel.
+constexpr int NameScale = 3;
+
+// How far the pen moves after a glyph: its inked columns, a pixel of boldness and a gap; a blank
+// is three font pixels wide.
+int advance(const InkColumns& ink)
+{
+    return ink.last < 0 ? 3 * NameScale : (ink.last - ink.first + 1) * NameScale + 1 + NameScale;
+}
+
 // The name in the pixel font at three times its size, the upright strokes one pixel bolder,
 // each stroke lit along its top.
 void drawName(Canvas& c, int left, int top, std::string_view name)
 {
-    constexpr int S = 3;
+    constexpr int S = NameScale;
     int x = left;
     for (char ch : name) {
-        int first = GlyphWidth;
-        int last = -1;
-        for (int gx = 0; gx < GlyphWidth; ++gx)
+        const InkColumns ink = inkColumns(ch);
+        for (int pass = 0; pass < 2 && ink.last >= 0; ++pass)
             for (int gy = 0; gy < GlyphHeight; ++gy)
-                if (glyphPixel(ch, gx, gy)) {
-                    first = std::min(first, gx);
-                    last = std::max(last, gx);
-                }
-        if (last < 0) {
-            x += 3 * S;
-            continue;
-        }
-        for (int pass = 0; pass < 2; ++pass)
-            for (int gy = 0; gy < GlyphHeight; ++gy)
-                for (int gx = first; gx <= last; ++gx) {
+                for (int gx = ink.first; gx <= ink.last; ++gx) {
                     if (!glyphPixel(ch, gx, gy))
                         continue;
-                    const int px = x + (gx - first) * S;
+                    const int px = x + (gx - ink.first) * S;
                     const int py = top + gy * S;
                     if (pass == 0) {
                         c.fillRect(px + 2, py + 2, S + 1, S, Shadow);
@@ -105,25 +122,16 @@ void drawName(Canvas& c, int left, int top, std::string_view name)
                             c.fillRect(px, py, S + 1, 1, LetterTop);
                     }
                 }
-        x += (last - first + 1) * S + 1 + S;
+        x += advance(ink);
     }
 }
 
 int nameWidth(std::string_view name)
 {
     int width = 0;
-    for (char ch : name) {
-        int first = GlyphWidth;
-        int last = -1;
-        for (int gx = 0; gx < GlyphWidth; ++gx)
-            for (int gy = 0; gy < GlyphHeight; ++gy)
-                if (glyphPixel(ch, gx, gy)) {
-                    first = std::min(first, gx);
-                    last = std::max(last, gx);
-                }
-        width += last < 0 ? 9 : (last - first + 2) * 3 + 1;
-    }
-    return width - 3;
+    for (char ch : name)
+        width += advance(inkColumns(ch));
+    return width - NameScale;
 }
 
 } // namespace
