@@ -188,9 +188,8 @@ void TPagrindineForm::showMazePicture()
     EkranasImage->Refresh();
 }
 
-void TPagrindineForm::drawSprite(const ImageList& sprites, int frame, int x, int y)
+void TPagrindineForm::drawSprite(QPainter& painter, const ImageList& sprites, int frame, int x, int y)
 {
-    QPainter painter(&EkranasImage->Picture());
     sprites.Draw(painter, x, y, frame);
     staleArea_ += sprites.FrameRect(x, y).intersected(EkranasImage->Picture().rect());
 }
@@ -201,19 +200,21 @@ void TPagrindineForm::Timer1Timer()
 {
     // Restore: only the areas where the screen picture differs from the maze picture.
     const QRegion restored = staleArea_;
+    staleArea_ = QRegion();
+    QRegion drawn;
     {
         QPainter painter(&EkranasImage->Picture());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& area : restored)
             painter.drawImage(area.topLeft(), MazeBitmap, area);
-    }
-    staleArea_ = QRegion();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    const TickFrames frames = NextTickFrames(World);
-    drawSprite(*CarrotSprites, frames.Carrot.Frame, frames.Carrot.X, frames.Carrot.Y);
-    drawSprite(frames.Spinning ? *SpinnerSprites : *RunnerSprites, frames.Runner.Frame,
-               frames.Runner.X, frames.Runner.Y);
-    const QRegion drawn = staleArea_;
+        const TickFrames frames = NextTickFrames(World);
+        drawSprite(painter, *CarrotSprites, frames.Carrot.Frame, frames.Carrot.X, frames.Carrot.Y);
+        drawSprite(painter, frames.Spinning ? *SpinnerSprites : *RunnerSprites, frames.Runner.Frame,
+                   frames.Runner.X, frames.Runner.Y);
+        drawn = staleArea_;
+    }
 
     World.RunnerX += World.RunnerDX;
     World.RunnerY += World.RunnerDY;
@@ -258,7 +259,10 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
         World.StartX = World.ClickX;
         World.StartY = World.ClickY;
         World.InteractionMode = -2;
-        drawSprite(*RunnerSprites, 0, World.RunnerX, World.RunnerY);
+        {
+            QPainter painter(&EkranasImage->Picture());
+            drawSprite(painter, *RunnerSprites, 0, World.RunnerX, World.RunnerY);
+        }
         EkranasImage->Refresh();
         ShowMessage(DestinationPrompt);
         return;
@@ -273,7 +277,10 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
         setPictureCursor(Qt::ArrowCursor);
         World.GoalPixelX = World.CellSize * World.GoalX;
         World.GoalPixelY = World.CellSize * World.GoalY;
-        drawSprite(*CarrotSprites, 0, World.GoalPixelX, World.GoalPixelY);
+        {
+            QPainter painter(&EkranasImage->Picture());
+            drawSprite(painter, *CarrotSprites, 0, World.GoalPixelX, World.GoalPixelY);
+        }
         EkranasImage->Refresh();
         FindPath();
         Timer1->start();

@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QImage>
 #include <QMainWindow>
+#include <QPainter>
 #include <QRegion>
 
 #include <memory>
@@ -70,8 +71,9 @@ protected:
 private:
     // Shows the maze picture without any sprite.
     void showMazePicture();
-    // Draws one sprite onto the screen picture and remembers the area for the next restore.
-    void drawSprite(const ImageList& sprites, int frame, int x, int y);
+    // Draws one sprite with a painter on the screen picture and remembers the area for the next
+    // restore.
+    void drawSprite(QPainter& painter, const ImageList& sprites, int frame, int x, int y);
     void setPictureCursor(Qt::CursorShape shape);
 
     QActionGroup* modeGroup_ = nullptr;
