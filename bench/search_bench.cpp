@@ -1,6 +1,7 @@
 // The search beside its floor: copying the 32 x 32 grid, which every FindPath does first.
 
 #include "search/path_search.h"
+#include "search/search_record.h"
 #include "support/worlds.h"
 
 #include <benchmark/benchmark.h>
@@ -59,6 +60,26 @@ void BM_FindPathWalledApriori(benchmark::State& state)
         benchmark::DoNotOptimize(FindPath(*world));
 }
 BENCHMARK(BM_FindPathWalledApriori);
+
+// The same searches taking their record, one record reused as the window would: against the two
+// above, the price of showing the search.
+void BM_FindPathEmptyPlainOrderRecorded(benchmark::State& state)
+{
+    auto world = searchWorld(false, false);
+    SearchRecord record;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindPath(*world, &record));
+}
+BENCHMARK(BM_FindPathEmptyPlainOrderRecorded);
+
+void BM_FindPathWalledAprioriRecorded(benchmark::State& state)
+{
+    auto world = searchWorld(true, true);
+    SearchRecord record;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindPath(*world, &record));
+}
+BENCHMARK(BM_FindPathWalledAprioriRecorded);
 
 void BM_EliminateLoops86Moves(benchmark::State& state)
 {

@@ -66,7 +66,7 @@ void placeRunnerOnStart(TMazeWorld& world)
 
 } // namespace
 
-void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y)
+void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord* record)
 {
     if (x == world.GoalX && y == world.GoalY) {
         world.PathFound = true;
@@ -91,9 +91,14 @@ void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y)
         world.PathX[world.PathIndex] = nextX;
         world.PathY[world.PathIndex] = nextY;
         world.SearchGrid[nextX][nextY] = -1;
-        SearchFrom(world, nextX, nextY);
-        if (!world.PathFound && !world.RouteBufferFull)
+        if (record != nullptr)
+            record->Enter(nextX, nextY, world.PathIndex);
+        SearchFrom(world, nextX, nextY, record);
+        if (!world.PathFound && !world.RouteBufferFull) {
             --world.PathIndex;
+            if (record != nullptr)
+                record->Back(nextX, nextY);
+        }
     }
 }
 
@@ -127,13 +132,17 @@ bool EliminateLoopsOnce(TMazeWorld& world)
     return world.PathLength != lengthBefore;
 }
 
-void EliminateLoops(TMazeWorld& world)
+void EliminateLoops(TMazeWorld& world, SearchRecord* record)
 {
-    while (EliminateLoopsOnce(world)) {
+    bool shortened = true;
+    while (shortened) {
+        shortened = EliminateLoopsOnce(world);
+        if (record != nullptr)
+            record->LoopPass(world.PathX, world.PathY, world.PathLength);
     }
 }
 
-FindPathOutcome FindPath(TMazeWorld& world)
+FindPathOutcome FindPath(TMazeWorld& world, SearchRecord* record)
 {
     for (std::int32_t y = 0; y < world.GridHeight; ++y)
         for (std::int32_t x = 0; x < world.GridWidth; ++x)
@@ -145,8 +154,12 @@ FindPathOutcome FindPath(TMazeWorld& world)
     world.PathX[0] = world.StartX;
     world.PathY[0] = world.StartY;
     world.SearchGrid[world.StartX][world.StartY] = -1;
+    if (record != nullptr) {
+        record->Clear();
+        record->Enter(world.StartX, world.StartY, 0);
+    }
 
-    SearchFrom(world, world.StartX, world.StartY);
+    SearchFrom(world, world.StartX, world.StartY, record);
 
     FindPathOutcome outcome;
     if (world.RouteBufferFull) {
@@ -161,8 +174,10 @@ FindPathOutcome FindPath(TMazeWorld& world)
 
     world.PathLength = world.PathIndex;
     if (world.PathFound) {
+        if (record != nullptr)
+            record->RouteFound(world.PathX, world.PathY, world.PathLength);
         if (world.UseLoopElimination)
-            EliminateLoops(world);
+            EliminateLoops(world, record);
         outcome.Message = std::string(PathLengthMessagePrefix) + std::to_string(world.PathLength);
     } else {
         outcome.Message = NoPathMessage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/maze_world.h"
+#include "search/search_record.h"
 
 #include <cstdint>
 #include <string>
@@ -14,15 +15,16 @@ struct FindPathOutcome {
 
 // Looks for a route from (StartX, StartY) to (GoalX, GoalY) through the pathway cells of the
 // search region, shortens it when UseLoopElimination is set, and leaves the runner on the start
-// cell aimed at the second route point. Both cells must lie inside the grid.
-FindPathOutcome FindPath(TMazeWorld& world);
+// cell aimed at the second route point. Both cells must lie inside the grid. When a record is
+// handed in, it is cleared and then takes every step of the search and of the loop elimination.
+FindPathOutcome FindPath(TMazeWorld& world, SearchRecord* record = nullptr);
 
 // Depth-first search with backtracking from the cell (x, y), which is already on the route.
-void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y);
+void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord* record = nullptr);
 
 // Removes detours from the found route: wherever a later point is a neighbour of an earlier one,
 // the points between them are dropped. Repeats until a pass shortens nothing.
-void EliminateLoops(TMazeWorld& world);
+void EliminateLoops(TMazeWorld& world, SearchRecord* record = nullptr);
 
 // One pass of EliminateLoops; true when it shortened the route.
 bool EliminateLoopsOnce(TMazeWorld& world);
