@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/route_points.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -18,12 +20,7 @@ public:
         friend bool operator==(const Step&, const Step&) = default;
     };
 
-    struct Point {
-        std::int32_t X;
-        std::int32_t Y;
-        friend bool operator==(const Point&, const Point&) = default;
-    };
-    using Route = std::vector<Point>;
+    using Route = RoutePoints;
 
     // Forgets everything recorded, so one record can serve search after search.
     void Clear();

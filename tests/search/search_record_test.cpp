@@ -18,7 +18,7 @@ Step back(std::int32_t x, std::int32_t y) { return {Kind::Back, x, y}; }
 Route routeOf(const SearchRecord::Route& points)
 {
     Route route;
-    for (const SearchRecord::Point& p : points)
+    for (const RoutePoint& p : points)
         route.emplace_back(p.X, p.Y);
     return route;
 }
