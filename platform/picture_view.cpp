@@ -44,3 +44,16 @@ void PictureView::mousePressEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
+
+void PictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    // Without mouse tracking, moves arrive only while a button is held.
+    const QPoint at = event->position().toPoint();
+    emit mouseDrag(at.x(), at.y());
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        emit mouseUp();
+}

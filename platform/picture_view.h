@@ -5,7 +5,7 @@
 
 // Shows a picture unscaled from its top-left corner, cut off at the widget's edges; the rest of
 // the widget shows the window's background. Reports every mouse press with its button and its
-// position in picture pixels.
+// position in picture pixels, and, while a button is held, every move and the release.
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -25,10 +25,14 @@ public:
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseDrag(int x, int y);
+    void mouseUp();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;
