@@ -1,12 +1,16 @@
 #include "app/pagrindine_forma.h"
 
+#include "app/maze_edits.h"
 #include "dialogs/apie_forma.h"
+#include "dialogs/generate_dialog.h"
 #include "dialogs/nustatymai_forma.h"
 #include "dialogs/teksturu_forma.h"
 #include "files/maze_text.h"
 #include "platform/messages.h"
+#include "platform/picture_file.h"
 #include "platform/screen_centring.h"
 #include "platform/text_file.h"
+#include "scene/cells_crossed.h"
 #include "scene/maze_scene.h"
 #include "scene/route_drawing.h"
 #include "scene/runner_steps.h"
@@ -28,6 +32,13 @@ const QString StartPrompt = QStringLiteral("Please choose the starting position.
 const QString DestinationPrompt = QStringLiteral("Please choose the final destination.");
 const QString MazeFileFilter = QStringLiteral("Maze TXT Files (*.txt)");
 const QString MazeFileExtension = QStringLiteral("txt");
+const QString PictureFileFilter = QStringLiteral("PNG pictures (*.png)");
+const QString PictureFileExtension = QStringLiteral("png");
+
+// The most maze cells the undo steps may hold in their copies of replaced mazes (256 MB). A step
+// that would go past it forgets the older steps first: a few replacements of the largest mazes
+// must not exhaust the memory.
+constexpr std::size_t MaxCellsHeldForUndo = std::size_t{1} << 26;
 
 QString toQString(std::string_view text)
 {
@@ -58,6 +69,10 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     addAction(FileOpen1);
     addAction(FileSaveAs1);
 
+    MazeEdits = new QUndoStack(this);
+    connect(MazeEdits, &QUndoStack::canUndoChanged, MenuUndo, &QAction::setEnabled);
+    connect(MazeEdits, &QUndoStack::canRedoChanged, MenuRedo, &QAction::setEnabled);
+
     connect(Timer1, &TickTimer::timeout, this, &TPagrindineForm::Timer1Timer);
     connect(EkranasImage, &PictureView::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
     connect(MenuApiePrograma, &QAction::triggered, this, &TPagrindineForm::MenuApieProgramaClick);
@@ -71,6 +86,12 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
             &TPagrindineForm::MenuZaidimoNustatymaiClick);
     connect(MenuNaujas, &QAction::triggered, this, &TPagrindineForm::MenuNaujasClick);
     connect(MenuTeksturos, &QAction::triggered, this, &TPagrindineForm::MenuTeksturosClick);
+    connect(EkranasImage, &PictureView::mouseDrag, this, &TPagrindineForm::EkranasImageMouseDrag);
+    connect(EkranasImage, &PictureView::mouseUp, this, &TPagrindineForm::EkranasImageMouseUp);
+    connect(MenuGenerateMaze, &QAction::triggered, this, &TPagrindineForm::MenuGenerateMazeClick);
+    connect(MenuExportPicture, &QAction::triggered, this, &TPagrindineForm::MenuExportPictureClick);
+    connect(MenuUndo, &QAction::triggered, this, &TPagrindineForm::MenuUndoClick);
+    connect(MenuRedo, &QAction::triggered, this, &TPagrindineForm::MenuRedoClick);
     connect(FileOpen1, &QAction::triggered, this, [this] {
         if (const QString name = FileOpen1Dialog.Execute(); !name.isEmpty())
             FileOpen1Accept(name);
@@ -97,6 +118,8 @@ void TPagrindineForm::FormCreate()
     FileOpen1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
     FileSaveAs1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
     FileSaveAs1Dialog.DefaultExtension = MazeFileExtension;
+    ExportPictureDialog.Filters = {PictureFileFilter};
+    ExportPictureDialog.DefaultExtension = PictureFileExtension;
 
     SaveBuffer.clear();
     FileLines.clear();
@@ -289,11 +312,17 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
     case 1:
         World.ClickX = column;
         World.ClickY = row;
-        if (IsInsideGrid(World, column, row)) {
-            std::int32_t& cell = World.MazeGrid[column][row];
-            cell = cell == 1 ? 0 : 1;
+        if (!IsInsideGrid(World, column, row)) {
+            RedrawMaze();
+            return;
         }
-        RedrawMaze();
+        {
+            // The press toggles its cell and starts a stroke: a drag paints what the cell became.
+            const std::int32_t before = World.MazeGrid[column][row];
+            stroke_ = {true, stroke_.Serial + 1, before == 1 ? 0 : 1, QPoint(x, y)};
+            MazeEdits->push(new PaintStrokeCommand(World, [this] { RedrawMaze(); }, stroke_.Serial,
+                                                   {{column, row, before, stroke_.Value}}));
+        }
         return;
     default:
         return;
@@ -329,8 +358,10 @@ void TPagrindineForm::menuZemelapioRedaktoriusClick()
 void TPagrindineForm::MenuNaujasClick()
 {
     menuZemelapioRedaktoriusClick();
+    MazeSnapshot replaced = TakeSnapshot(World);
     NewMaze();
     menuZemelapioRedaktorius->setChecked(true);
+    pushMazeReplacement(QStringLiteral("New"), std::move(replaced));
 }
 
 void TPagrindineForm::MenuIseitiClick()
@@ -398,4 +429,103 @@ void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
     World.SaveFileName = ChangeFileExt(fileName, QStringLiteral(".txt")).toStdString();
     SaveBuffer = MazeToLines(World);
     SaveLinesToFile(SaveBuffer, QString::fromStdString(World.SaveFileName));
+}
+
+// ---- Making mazes ---------------------------------------------------------------------------
+
+void TPagrindineForm::enterMapEditor()
+{
+    menuZemelapioRedaktoriusClick();
+    menuZemelapioRedaktorius->setChecked(true);
+}
+
+void TPagrindineForm::pushMazeReplacement(const QString& text, MazeSnapshot replaced)
+{
+    std::size_t held = replaced.Cells.size();
+    for (int i = 0; i < MazeEdits->count(); ++i)
+        if (const auto* step = dynamic_cast<const ReplaceMazeCommand*>(MazeEdits->command(i)))
+            held += step->HeldCells();
+    if (held > MaxCellsHeldForUndo)
+        MazeEdits->clear();
+    MazeEdits->push(new ReplaceMazeCommand(text, World, [this] { RedrawMaze(); }, std::move(replaced)));
+}
+
+bool TPagrindineForm::isShownCell(std::int32_t x, std::int32_t y) const
+{
+    return IsInsideGrid(World, x, y) && x >= 0 && y >= 0 && x * World.CellSize < MazeBitmap.width()
+        && y * World.CellSize < MazeBitmap.height();
+}
+
+void TPagrindineForm::EkranasImageMouseDrag(int x, int y)
+{
+    if (!stroke_.Active || World.InteractionMode != 1)
+        return;
+    std::vector<CellChange> changes;
+    const std::vector<CellIndex> crossed =
+        CellsCrossed(stroke_.Last.x(), stroke_.Last.y(), x, y, World.CellSize);
+    for (const CellIndex& cell : crossed) {
+        if (!isShownCell(cell.X, cell.Y))
+            continue;
+        const std::int32_t before = World.MazeGrid[cell.X][cell.Y];
+        if (before != stroke_.Value)
+            changes.push_back({cell.X, cell.Y, before, stroke_.Value});
+    }
+    stroke_.Last = QPoint(x, y);
+    if (!changes.empty())
+        MazeEdits->push(new PaintStrokeCommand(World, [this] { RedrawMaze(); }, stroke_.Serial,
+                                               std::move(changes)));
+}
+
+void TPagrindineForm::EkranasImageMouseUp()
+{
+    stroke_.Active = false;
+}
+
+void TPagrindineForm::MenuUndoClick()
+{
+    // A step back is an edit: it goes back to the map editor, as New does.
+    stroke_.Active = false;
+    enterMapEditor();
+    MazeEdits->undo();
+}
+
+void TPagrindineForm::MenuRedoClick()
+{
+    stroke_.Active = false;
+    enterMapEditor();
+    MazeEdits->redo();
+}
+
+void TPagrindineForm::MenuGenerateMazeClick()
+{
+    if (generateDialog_ == nullptr)
+        generateDialog_ = new GenerateMazeDialog(this);
+    if (const std::optional<MazeRecipe> recipe = generateDialog_->Ask(lastRecipe_)) {
+        lastRecipe_ = *recipe;
+        GenerateMazeAccept(*recipe);
+    }
+}
+
+void TPagrindineForm::GenerateMazeAccept(const MazeRecipe& recipe)
+{
+    enterMapEditor();
+    MazeSnapshot replaced = TakeSnapshot(World);
+    if (!GenerateMaze(World, recipe))
+        throw std::runtime_error("There is not enough memory for a maze of "
+                                 + std::to_string(recipe.Width) + " x "
+                                 + std::to_string(recipe.Height) + " cells.");
+    RedrawMaze();
+    pushMazeReplacement(QStringLiteral("Generate maze"), std::move(replaced));
+}
+
+void TPagrindineForm::MenuExportPictureClick()
+{
+    if (const QString name = ExportPictureDialog.Execute(); !name.isEmpty())
+        ExportPictureAccept(name);
+}
+
+void TPagrindineForm::ExportPictureAccept(const QString& fileName)
+{
+    // The maze picture holds the maze and whatever route is drawn on it, never the sprites.
+    SavePictureToFile(MazeBitmap, fileName);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maze/maze_generator.h"
+#include "maze/maze_snapshot.h"
 #include "maze/maze_world.h"
 #include "platform/file_dialog_action.h"
 #include "platform/image_list.h"
@@ -10,11 +12,16 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPoint>
+#include <QPointer>
 #include <QRegion>
+#include <QUndoStack>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+class GenerateMazeDialog;
 
 // The main window: the maze picture, the menu, and every piece of the program's state.
 class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
@@ -41,6 +48,16 @@ public:
     void MenuNaujasClick();
     void MenuTeksturosClick();
 
+    // Making mazes: generating, painting strokes, taking steps back, handing out a picture.
+    void MenuGenerateMazeClick();
+    void GenerateMazeAccept(const MazeRecipe& recipe);
+    void EkranasImageMouseDrag(int x, int y);
+    void EkranasImageMouseUp();
+    void MenuUndoClick();
+    void MenuRedoClick();
+    void MenuExportPictureClick();
+    void ExportPictureAccept(const QString& fileName);
+
     // Operations on the world and the picture.
     void FindPath();
     void NewMaze();
@@ -52,6 +69,8 @@ public:
     TickTimer* Timer1 = nullptr;
     FileDialogAction FileOpen1Dialog{this, FileDialogAction::Mode::Open};   // what FileOpen1 shows
     FileDialogAction FileSaveAs1Dialog{this, FileDialogAction::Mode::Save}; // what FileSaveAs1 shows
+    FileDialogAction ExportPictureDialog{this, FileDialogAction::Mode::Save};
+    QUndoStack* MazeEdits = nullptr; // the steps Edit -> Undo takes back
 
     TMazeWorld World;
     QImage BlankBitmap;
@@ -75,11 +94,28 @@ private:
     // restore.
     void drawSprite(QPainter& painter, const ImageList& sprites, int frame, int x, int y);
     void setPictureCursor(Qt::CursorShape shape);
+    // Enters the map editor, as its menu item does, with the item checked.
+    void enterMapEditor();
+    // Records a replacement of the whole maze as one step, the maze before it being `replaced`.
+    void pushMazeReplacement(const QString& text, MazeSnapshot replaced);
+    // True when (x, y) is a cell of the grid that the picture shows, in part at least.
+    bool isShownCell(std::int32_t x, std::int32_t y) const;
 
     QActionGroup* modeGroup_ = nullptr;
     // Areas of the screen picture that differ from the maze picture: the sprites of the last tick
     // and anything drawn onto the maze picture since it was last shown.
     QRegion staleArea_;
+
+    // The stroke the map editor is painting while a button is held.
+    struct Stroke {
+        bool Active = false;
+        int Serial = 0;          // tells the steps of one stroke from those of the next
+        std::int32_t Value = 0;  // what the first cell became, and every cell after it becomes
+        QPoint Last;             // where the pointer was last seen, in picture pixels
+    };
+    Stroke stroke_;
+    MazeRecipe lastRecipe_;
+    QPointer<GenerateMazeDialog> generateDialog_;
 };
 
 extern TPagrindineForm* PagrindineForm;

@@ -52,8 +52,7 @@ void PictureView::mouseMoveEvent(QMouseEvent* event)
     emit mouseDrag(at.x(), at.y());
 }
 
-void PictureView::mouseReleaseEvent(QMouseEvent* event)
+void PictureView::mouseReleaseEvent(QMouseEvent*)
 {
-    if (event->buttons() == Qt::NoButton)
-        emit mouseUp();
+    emit mouseUp();
 }
