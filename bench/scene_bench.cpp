@@ -75,6 +75,25 @@ void BM_AnimationTick(benchmark::State& state)
 }
 BENCHMARK(BM_AnimationTick)->Arg(0)->Arg(1)->ArgName("spinning");
 
+// One stroke of the map editor in its worst case: a press, then a single move from one corner of
+// the picture to the other that paints every cell on the way (37 of them), then the release. The
+// frame budget is 16.7 ms at 60 frames a second; the picture copy above is the floor.
+void BM_DragAcrossThePicture(benchmark::State& state)
+{
+    Application::CreateForm(PagrindineForm);
+    TPagrindineForm& window = *PagrindineForm;
+    window.MazeEdits->setUndoLimit(16); // the stack must not grow with the iterations
+    for (auto _ : state) {
+        // Each press toggles the corner cell back, so every stroke repaints the whole diagonal.
+        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5, 5);
+        window.EkranasImageMouseDrag(634, 474);
+        window.EkranasImageMouseUp();
+    }
+    delete PagrindineForm;
+    PagrindineForm = nullptr;
+}
+BENCHMARK(BM_DragAcrossThePicture)->Unit(benchmark::kMicrosecond);
+
 // From starting a process to the first paint of its window.
 void BM_StartUp(benchmark::State& state)
 {
