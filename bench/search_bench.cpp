@@ -2,6 +2,7 @@
 
 #include "search/path_search.h"
 #include "search/search_record.h"
+#include "search/settings_comparison.h"
 #include "support/worlds.h"
 
 #include <benchmark/benchmark.h>
@@ -80,6 +81,16 @@ void BM_FindPathWalledAprioriRecorded(benchmark::State& state)
         benchmark::DoNotOptimize(FindPath(*world, &record));
 }
 BENCHMARK(BM_FindPathWalledAprioriRecorded);
+
+// The search report: the four settings' searches with their records and the shortest route, on
+// the walled maze; its goal is at most ten times BM_FindPathWalledApriori.
+void BM_CompareSettingsWalled(benchmark::State& state)
+{
+    auto world = searchWorld(true, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CompareSettings(*world));
+}
+BENCHMARK(BM_CompareSettingsWalled);
 
 void BM_EliminateLoops86Moves(benchmark::State& state)
 {
