@@ -1,0 +1,127 @@
+#include "scene/search_replay.h"
+
+#include <algorithm>
+
+SearchReplay::SearchReplay(const SearchRecord& record)
+{
+    for (const SearchRecord::Step& step : record.Steps()) {
+        const CellIndex cell{step.X, step.Y};
+        steps_.push_back({step.Kind == SearchRecord::StepKind::Enter ? StepKind::Enter : StepKind::Back, cell});
+        if (step.Kind == SearchRecord::StepKind::Enter)
+            cells_.push_back(cell); // a search enters each cell once at most
+        width_ = std::max(width_, step.X + 1);
+        height_ = std::max(height_, step.Y + 1);
+    }
+    if (record.LengthAfterElimination() < record.LengthBeforeElimination()) {
+        const RoutePoints& kept = record.RoutesAfterPasses().back();
+        for (const RoutePoint& point : record.FoundRoute())
+            if (std::find(kept.begin(), kept.end(), point) == kept.end())
+                cutOut_.push_back({point.X, point.Y});
+        steps_.push_back({StepKind::MarkCutOut, {}});
+        steps_.push_back({StepKind::DropCutOut, {}});
+    }
+    states_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                   CellState::Unvisited);
+}
+
+SearchReplay::CellState& SearchReplay::state(CellIndex cell)
+{
+    return states_[static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(height_)
+                   + static_cast<std::size_t>(cell.Y)];
+}
+
+SearchReplay::CellState SearchReplay::StateOf(std::int32_t x, std::int32_t y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return CellState::Unvisited;
+    return states_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_)
+                   + static_cast<std::size_t>(y)];
+}
+
+std::optional<CellIndex> SearchReplay::Head() const
+{
+    if (path_.empty())
+        return std::nullopt;
+    return path_.back();
+}
+
+bool SearchReplay::ShowsCutOut() const
+{
+    return position_ > 0 && steps_[static_cast<std::size_t>(position_ - 1)].Kind == StepKind::MarkCutOut;
+}
+
+void SearchReplay::setCutOut(CellState from, CellState to, std::vector<CellIndex>& changed)
+{
+    for (const CellIndex cell : cutOut_) {
+        if (state(cell) == from) {
+            state(cell) = to;
+            changed.push_back(cell);
+        }
+    }
+}
+
+std::vector<CellIndex> SearchReplay::Forward()
+{
+    std::vector<CellIndex> changed;
+    if (AtEnd())
+        return changed;
+    if (const auto head = Head())
+        changed.push_back(*head);
+    const Step& step = steps_[static_cast<std::size_t>(position_++)];
+    switch (step.Kind) {
+    case StepKind::Enter:
+        state(step.Cell) = CellState::OnPath;
+        path_.push_back(step.Cell);
+        ++cellsEntered_;
+        break;
+    case StepKind::Back:
+        state(step.Cell) = CellState::BackedOut;
+        path_.pop_back();
+        ++stepsBack_;
+        break;
+    case StepKind::MarkCutOut:
+        setCutOut(CellState::OnPath, CellState::CutOut, changed);
+        break;
+    case StepKind::DropCutOut:
+        setCutOut(CellState::CutOut, CellState::BackedOut, changed);
+        break;
+    }
+    if (step.Kind == StepKind::Enter || step.Kind == StepKind::Back)
+        changed.push_back(step.Cell);
+    if (const auto head = Head())
+        changed.push_back(*head);
+    return changed;
+}
+
+std::vector<CellIndex> SearchReplay::Backward()
+{
+    std::vector<CellIndex> changed;
+    if (position_ == 0)
+        return changed;
+    if (const auto head = Head())
+        changed.push_back(*head);
+    const Step& step = steps_[static_cast<std::size_t>(--position_)];
+    switch (step.Kind) {
+    case StepKind::Enter:
+        state(step.Cell) = CellState::Unvisited;
+        path_.pop_back();
+        --cellsEntered_;
+        break;
+    case StepKind::Back:
+        state(step.Cell) = CellState::OnPath;
+        path_.push_back(step.Cell);
+        --stepsBack_;
+        break;
+    case StepKind::MarkCutOut:
+        setCutOut(CellState::CutOut, CellState::OnPath, changed);
+        break;
+    case StepKind::DropCutOut:
+        setCutOut(CellState::BackedOut, CellState::CutOut, changed);
+        break;
+    }
+    if (step.Kind == StepKind::Enter || step.Kind == StepKind::Back)
+        changed.push_back(step.Cell);
+    if (const auto head = Head())
+        changed.push_back(*head);
+    return changed;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "scene/cells_crossed.h"
+#include "search/search_record.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Where a replay of a recorded search stands: which cells are on the search's current path (its
+// stack), which it has backed out of, and which cell is the head of the path. The replay goes
+// through the recorded steps one at a time, forwards and backwards; when the loop elimination
+// shortened the route, two more steps follow the search's own: the detours it cut out are marked,
+// then they join the cells backed out of, and the route that remains is left on the path.
+class SearchReplay {
+public:
+    enum class CellState : std::uint8_t { Unvisited, OnPath, BackedOut, CutOut };
+
+    SearchReplay() = default;
+    explicit SearchReplay(const SearchRecord& record);
+
+    // Steps taken so far, and in all; the replay is at its end when they are equal.
+    std::int32_t Position() const { return position_; }
+    std::int32_t Length() const { return static_cast<std::int32_t>(steps_.size()); }
+    bool AtEnd() const { return position_ == Length(); }
+    // The step just taken marked the detours that the loop elimination cuts out.
+    bool ShowsCutOut() const;
+
+    // One step forward or back; nothing happens at the end or at the start. Each returns the cells
+    // whose look changed, the head before and after included.
+    std::vector<CellIndex> Forward();
+    std::vector<CellIndex> Backward();
+
+    CellState StateOf(std::int32_t x, std::int32_t y) const;
+    std::optional<CellIndex> Head() const;
+    // Every cell that has been touched by the replay so far or can be, in no particular order.
+    const std::vector<CellIndex>& Cells() const { return cells_; }
+
+    // Figures of the steps taken so far.
+    std::int32_t CellsEntered() const { return cellsEntered_; }
+    std::int32_t StepsBack() const { return stepsBack_; }
+
+private:
+    enum class StepKind : std::uint8_t { Enter, Back, MarkCutOut, DropCutOut };
+    struct Step {
+        StepKind Kind;
+        CellIndex Cell; // for Enter and Back
+    };
+
+    CellState& state(CellIndex cell);
+    void setCutOut(CellState from, CellState to, std::vector<CellIndex>& changed);
+
+    std::vector<Step> steps_;
+    std::vector<CellIndex> cutOut_; // the detours the loop elimination removes
+    std::vector<CellIndex> cells_;
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    std::vector<CellState> states_; // column after column, width_ x height_
+    std::vector<CellIndex> path_;   // the search's stack
+    std::int32_t position_ = 0;
+    std::int32_t cellsEntered_ = 0;
+    std::int32_t stepsBack_ = 0;
+};
