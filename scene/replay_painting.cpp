@@ -1,0 +1,149 @@
+#include "scene/replay_painting.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Relative luminance of an sRGB colour, 0 for black to 1 for white.
+double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double meanLuminance(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            sum += luminance(rgb.pixel(x, y));
+    return rgb.isNull() ? 0 : sum / (rgb.width() * rgb.height());
+}
+
+// Below the first the texture counts as dark, above the second as light, between them as mid.
+constexpr double DarkTextureBelow = 0.2;
+constexpr double LightTextureAbove = 0.45;
+
+} // namespace
+
+ReplayPalette ReplayPaletteFor(const QImage& pathwayTile)
+{
+    // Each state sits at a lightness well away from the texture's and from the other states'.
+    const double lightness = meanLuminance(pathwayTile);
+    if (lightness < DarkTextureBelow) // dark grass: light path, fading to black, orange cuts
+        return {QColor(200, 235, 255, 235), QColor(0, 0, 0, 180), QColor(245, 150, 40, 235)};
+    if (lightness < LightTextureAbove) // mid: dark path, fading to white, amber cuts
+        return {QColor(0, 40, 110, 235), QColor(255, 255, 255, 245), QColor(245, 197, 60, 235)};
+    // light sand and grass: dark path, fading to white, vermilion cuts
+    return {QColor(0, 40, 110, 235), QColor(255, 255, 255, 235), QColor(213, 94, 0, 235)};
+}
+
+QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState state)
+{
+    switch (state) {
+    case SearchReplay::CellState::OnPath:
+        return palette.OnPath;
+    case SearchReplay::CellState::BackedOut:
+        return palette.BackedOut;
+    case SearchReplay::CellState::CutOut:
+        return palette.CutOut;
+    case SearchReplay::CellState::Unvisited:
+        break;
+    }
+    return Qt::transparent;
+}
+
+QRect DrawReplayCell(QImage& mazePicture, const TMazeWorld& world, const QImage& wallTile,
+                     const QImage& pathwayTile, const ReplayPalette& palette, CellIndex cell,
+                     SearchReplay::CellState state, bool head)
+{
+    const QRect area(cell.X * world.CellSize, cell.Y * world.CellSize, world.CellSize, world.CellSize);
+    if (!IsInsideGrid(world, cell.X, cell.Y) || !area.intersects(mazePicture.rect()))
+        return {};
+    QPainter painter(&mazePicture);
+    painter.drawImage(area.topLeft(), world.MazeGrid[cell.X][cell.Y] == 1 ? wallTile : pathwayTile);
+    painter.fillRect(area, ReplayTint(palette, state));
+    if (head) {
+        // A white disc ringed in black reads on every tint and texture.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::white);
+        const int inset = world.CellSize / 4;
+        painter.drawEllipse(area.adjusted(inset, inset, -inset, -inset));
+    }
+    return area.intersected(mazePicture.rect());
+}
+
+QSize ReplayLegendSize()
+{
+    return {150, 70};
+}
+
+QRect DrawReplayLegend(QImage& screenPicture, QPoint at, const ReplayPalette& palette,
+                       const ReplayFigures& figures)
+{
+    const QRect area(at, ReplayLegendSize());
+    QPainter painter(&screenPicture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int left = area.left() + 8;
+    const int lineHeight = 15;
+    int top = area.top() + 6;
+    painter.drawText(QRect(left, top, area.width() - 16, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Steps: %1").arg(figures.Steps));
+    top += lineHeight;
+    const auto swatchLine = [&](const QColor& tint, const QString& text) {
+        const QRect swatch(left, top + 2, 11, 11);
+        painter.fillRect(swatch, Qt::white);
+        painter.fillRect(swatch, tint);
+        painter.setPen(QColor(60, 60, 60));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(swatch);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(left + 17, top, area.width() - 33, lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+        top += lineHeight;
+    };
+    swatchLine(palette.OnPath, QStringLiteral("on the path"));
+    swatchLine(palette.BackedOut, QStringLiteral("backed out of"));
+    painter.drawText(QRect(left, top, area.width() - 16, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Entered: %1   Back: %2").arg(figures.CellsEntered).arg(figures.StepsBack));
+    return area;
+}
+
+QPoint LegendCorner(const QRect& visible, QSize legend, QPoint headCentre)
+{
+    const int margin = 6;
+    const QPoint corners[4] = {
+        {visible.left() + margin, visible.top() + margin},
+        {visible.right() - margin - legend.width() + 1, visible.top() + margin},
+        {visible.left() + margin, visible.bottom() - margin - legend.height() + 1},
+        {visible.right() - margin - legend.width() + 1, visible.bottom() - margin - legend.height() + 1},
+    };
+    QPoint best = corners[0];
+    long long farthest = -1;
+    for (const QPoint corner : corners) {
+        const QPoint centre = corner + QPoint(legend.width() / 2, legend.height() / 2);
+        const long long dx = centre.x() - headCentre.x();
+        const long long dy = centre.y() - headCentre.y();
+        if (dx * dx + dy * dy > farthest) {
+            farthest = dx * dx + dy * dy;
+            best = corner;
+        }
+    }
+    return best;
+}

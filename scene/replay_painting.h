@@ -1,0 +1,46 @@
+#pragma once
+
+#include "maze/maze_world.h"
+#include "scene/search_replay.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+// The tints of a replayed search. They differ from the pathway texture and from each other in
+// lightness, not in hue alone, so that they read on every texture and for colour-blind eyes:
+// on light and mid textures the path is dark blue and the cells backed out of fade towards white,
+// on dark ones the path is light blue and they fade towards black. Cut-out detours are orange,
+// from vermilion to amber, at a lightness the texture does not have.
+struct ReplayPalette {
+    QColor OnPath;
+    QColor BackedOut;
+    QColor CutOut;
+};
+
+ReplayPalette ReplayPaletteFor(const QImage& pathwayTile);
+
+// The colour a cell of this state is washed with; transparent for cells not yet entered.
+QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState state);
+
+// Draws one cell of the replay onto the maze picture: its tile afresh, the tint of its state, and
+// the marker of the search's head. Returns the area drawn on (empty for a cell off the picture).
+QRect DrawReplayCell(QImage& mazePicture, const TMazeWorld& world, const QImage& wallTile,
+                     const QImage& pathwayTile, const ReplayPalette& palette, CellIndex cell,
+                     SearchReplay::CellState state, bool head);
+
+// What the legend of a replay says.
+struct ReplayFigures {
+    std::int32_t Steps = 0;
+    std::int32_t CellsEntered = 0;
+    std::int32_t StepsBack = 0;
+};
+
+// The size of the legend, and the legend itself drawn with its top-left corner at `at` onto the
+// screen picture (never onto the maze picture: it is no part of the maze). Returns the area drawn.
+QSize ReplayLegendSize();
+QRect DrawReplayLegend(QImage& screenPicture, QPoint at, const ReplayPalette& palette,
+                       const ReplayFigures& figures);
+
+// The corner of `visible` where a legend of the given size lies farthest from the head cell.
+QPoint LegendCorner(const QRect& visible, QSize legend, QPoint headCentre);
