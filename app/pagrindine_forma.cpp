@@ -21,7 +21,9 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <new>
+#include <tuple>
 #include <stdexcept>
 
 TPagrindineForm* PagrindineForm = nullptr;
@@ -90,6 +92,10 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(EkranasImage, &PictureView::mouseUp, this, &TPagrindineForm::EkranasImageMouseUp);
     connect(MenuGenerateMaze, &QAction::triggered, this, &TPagrindineForm::MenuGenerateMazeClick);
     connect(MenuExportPicture, &QAction::triggered, this, &TPagrindineForm::MenuExportPictureClick);
+    connect(MenuPause, &QAction::triggered, this, &TPagrindineForm::MenuPauseClick);
+    connect(MenuStep, &QAction::triggered, this, &TPagrindineForm::MenuStepClick);
+    connect(MenuStepBack, &QAction::triggered, this, &TPagrindineForm::MenuStepBackClick);
+    connect(MenuSkipToEnd, &QAction::triggered, this, &TPagrindineForm::MenuSkipToEndClick);
     connect(MenuUndo, &QAction::triggered, this, &TPagrindineForm::MenuUndoClick);
     connect(MenuRedo, &QAction::triggered, this, &TPagrindineForm::MenuRedoClick);
     connect(FileOpen1, &QAction::triggered, this, [this] {
@@ -193,6 +199,8 @@ void TPagrindineForm::LoadTextures()
 
 void TPagrindineForm::RedrawMaze()
 {
+    abandonReplay(); // a composed maze has no tints
+
     MazeBitmap = ComposeMaze(World, BlankBitmap, WallTile, PathwayTile);
     showMazePicture();
 }
@@ -221,6 +229,14 @@ void TPagrindineForm::drawSprite(QPainter& painter, const ImageList& sprites, in
 
 void TPagrindineForm::Timer1Timer()
 {
+    if (replay_) {
+        if (replayHoldTicks_ > 0)
+            --replayHoldTicks_;
+        else
+            stepReplay(true);
+        return;
+    }
+
     // Restore: only the areas where the screen picture differs from the maze picture.
     const QRegion restored = staleArea_;
     staleArea_ = QRegion();
@@ -305,6 +321,18 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
             drawSprite(painter, *CarrotSprites, 0, World.GoalPixelX, World.GoalPixelY);
         }
         EkranasImage->Refresh();
+        if (MenuShowSearch->isChecked()) {
+            SearchRecord record;
+            FindPathOutcome outcome = ::FindPath(World, &record);
+            if (!outcome.MustTerminate) {
+                startReplay(record, std::move(outcome));
+                Timer1->start();
+                return;
+            }
+            ShowMessage(QString::fromStdString(outcome.Message));
+            QCoreApplication::quit();
+            return;
+        }
         FindPath();
         Timer1->start();
         return;
@@ -340,6 +368,7 @@ void TPagrindineForm::FindPath()
 void TPagrindineForm::MenuVantrellClick()
 {
     Timer1->stop();
+    abandonReplay();
     showMazePicture();
     World.PathDrawn = false;
     World.InteractionMode = -1;
@@ -350,6 +379,7 @@ void TPagrindineForm::MenuVantrellClick()
 void TPagrindineForm::menuZemelapioRedaktoriusClick()
 {
     Timer1->stop();
+    abandonReplay();
     showMazePicture();
     World.InteractionMode = 1;
     setPictureCursor(Qt::PointingHandCursor);
@@ -528,4 +558,156 @@ void TPagrindineForm::ExportPictureAccept(const QString& fileName)
 {
     // The maze picture holds the maze and whatever route is drawn on it, never the sprites.
     SavePictureToFile(MazeBitmap, fileName);
+}
+
+// ---- Showing the search ---------------------------------------------------------------------
+
+void TPagrindineForm::startReplay(const SearchRecord& record, FindPathOutcome outcome)
+{
+    replay_.emplace(record);
+    replayOutcome_ = std::move(outcome);
+    replayPalette_ = ReplayPaletteFor(PathwayTile);
+    replayHoldTicks_ = 0;
+    legendArea_ = QRect();
+    MenuPause->setChecked(false);
+    updateReplayActions();
+}
+
+void TPagrindineForm::stepReplay(bool forward)
+{
+    paintReplayCells(forward ? replay_->Forward() : replay_->Backward());
+    if (forward && replay_->ShowsCutOut())
+        replayHoldTicks_ = std::max(1, 1000 / std::max(1, Timer1->interval()));
+    if (replay_->AtEnd() && !MenuPause->isChecked())
+        finishReplay();
+    else
+        updateReplayActions();
+}
+
+void TPagrindineForm::paintReplayCells(const std::vector<CellIndex>& cells)
+{
+    QRect area;
+    const std::optional<CellIndex> head = replay_->Head();
+    for (const CellIndex cell : cells)
+        area |= DrawReplayCell(MazeBitmap, World, WallTile, PathwayTile, replayPalette_, cell,
+                               replay_->StateOf(cell.X, cell.Y), head && *head == cell);
+
+    // The legend keeps to the corner of the visible picture farthest from the head.
+    // (A window not laid out yet, as in tests, counts as showing the whole picture.)
+    QRect visible = EkranasImage->rect().intersected(MazeBitmap.rect());
+    if (visible.width() < ReplayLegendSize().width() || visible.height() < ReplayLegendSize().height())
+        visible = MazeBitmap.rect();
+    const QPoint headCentre = head ? QPoint(head->X * World.CellSize + World.CellSize / 2,
+                                            head->Y * World.CellSize + World.CellSize / 2)
+                                   : visible.center();
+    const QRect oldLegend = legendArea_;
+    const std::vector<QRect> sprites{RunnerSprites->FrameRect(World.RunnerX, World.RunnerY),
+                                     CarrotSprites->FrameRect(World.GoalPixelX, World.GoalPixelY)};
+    legendArea_ = QRect(LegendCorner(visible, ReplayLegendSize(), headCentre, sprites),
+                        ReplayLegendSize());
+    if (oldLegend != legendArea_)
+        showReplayArea(oldLegend);
+    showReplayArea(area | legendArea_);
+}
+
+void TPagrindineForm::showReplayArea(const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    QPainter painter(&EkranasImage->Picture());
+    painter.setClipRect(area);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), MazeBitmap, area);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    RunnerSprites->Draw(painter, World.RunnerX, World.RunnerY, 0);
+    CarrotSprites->Draw(painter, World.GoalPixelX, World.GoalPixelY, 0);
+    painter.end();
+    if (area.intersects(legendArea_))
+        DrawReplayLegend(EkranasImage->Picture(), legendArea_.topLeft(), replayPalette_,
+                         {replay_->Position(), replay_->CellsEntered(), replay_->StepsBack()});
+    EkranasImage->RefreshArea(area | (area.intersects(legendArea_) ? legendArea_ : QRect()));
+}
+
+void TPagrindineForm::finishReplay()
+{
+    // The legend leaves with the replay; the next tick restores its area from the maze picture.
+    staleArea_ += legendArea_;
+    staleArea_ += EkranasImage->Picture().rect().intersected(
+        QRect(World.RunnerX, World.RunnerY, World.CellSize, World.CellSize));
+    replay_.reset();
+    updateReplayActions();
+    Timer1->stop();
+    ShowMessage(QString::fromStdString(replayOutcome_.Message));
+    Timer1->start();
+}
+
+void TPagrindineForm::abandonReplay()
+{
+    if (!replay_)
+        return;
+    replay_.reset();
+    replayHoldTicks_ = 0;
+    updateReplayActions();
+}
+
+void TPagrindineForm::updateReplayActions()
+{
+    const bool replaying = replay_.has_value();
+    const bool paused = replaying && MenuPause->isChecked();
+    MenuPause->setEnabled(replaying);
+    if (!replaying)
+        MenuPause->setChecked(false);
+    MenuStep->setEnabled(paused && !replay_->AtEnd());
+    MenuStepBack->setEnabled(paused && replay_->Position() > 1);
+    MenuSkipToEnd->setEnabled(replaying);
+}
+
+void TPagrindineForm::MenuPauseClick()
+{
+    if (!replay_)
+        return;
+    if (MenuPause->isChecked()) {
+        Timer1->stop();
+        updateReplayActions();
+    } else if (replay_->AtEnd()) {
+        finishReplay();
+    } else {
+        updateReplayActions();
+        Timer1->start();
+    }
+}
+
+void TPagrindineForm::MenuStepClick()
+{
+    if (replay_ && MenuPause->isChecked() && !replay_->AtEnd()) {
+        replayHoldTicks_ = 0;
+        stepReplay(true);
+    }
+}
+
+void TPagrindineForm::MenuStepBackClick()
+{
+    if (replay_ && MenuPause->isChecked() && replay_->Position() > 1) {
+        replayHoldTicks_ = 0;
+        stepReplay(false);
+    }
+}
+
+void TPagrindineForm::MenuSkipToEndClick()
+{
+    if (!replay_)
+        return;
+    // Every remaining step at once; each cell they touch is painted once, as it ends up.
+    std::vector<CellIndex> touched;
+    while (!replay_->AtEnd()) {
+        const std::vector<CellIndex> changed = replay_->Forward();
+        touched.insert(touched.end(), changed.begin(), changed.end());
+    }
+    std::sort(touched.begin(), touched.end(),
+              [](CellIndex a, CellIndex b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    paintReplayCells(touched);
+    MenuPause->setChecked(false);
+    replayHoldTicks_ = 0;
+    finishReplay();
 }

@@ -6,6 +6,9 @@
 #include "platform/file_dialog_action.h"
 #include "platform/image_list.h"
 #include "platform/tick_timer.h"
+#include "scene/replay_painting.h"
+#include "scene/search_replay.h"
+#include "search/path_search.h"
 #include "ui_pagrindine_forma.h"
 
 #include <QActionGroup>
@@ -57,6 +60,13 @@ public:
     void MenuRedoClick();
     void MenuExportPictureClick();
     void ExportPictureAccept(const QString& fileName);
+
+    // Showing the search: its record replayed on the maze before the runner sets off.
+    void MenuPauseClick();
+    void MenuStepClick();
+    void MenuStepBackClick();
+    void MenuSkipToEndClick();
+    const std::optional<SearchReplay>& Replay() const { return replay_; }
 
     // Operations on the world and the picture.
     void FindPath();
@@ -115,6 +125,27 @@ private:
     };
     Stroke stroke_;
     MazeRecipe lastRecipe_;
+
+    // Starts the replay of a search whose outcome is shown once the replay is over.
+    void startReplay(const SearchRecord& record, FindPathOutcome outcome);
+    // One step of the replay forwards or backwards, painted onto the maze picture and shown.
+    void stepReplay(bool forward);
+    // Paints the cells' replay states onto the maze picture and shows them, with the legend.
+    void paintReplayCells(const std::vector<CellIndex>& cells);
+    // Shows the outcome and lets the runner set off, as a search without replay does at once.
+    void finishReplay();
+    // Drops the replay without finishing it (a mode, New, Open or new textures came first).
+    void abandonReplay();
+    // Shows the maze picture in the given area of the screen with what the replay draws over it:
+    // the runner on the start, the carrot on the destination, and the legend.
+    void showReplayArea(const QRect& area);
+    void updateReplayActions();
+
+    std::optional<SearchReplay> replay_;
+    FindPathOutcome replayOutcome_;
+    ReplayPalette replayPalette_;
+    int replayHoldTicks_ = 0; // ticks left to hold the cut-out detours in view
+    QRect legendArea_;        // where the legend stands on the screen picture
     QPointer<GenerateMazeDialog> generateDialog_;
 };
 

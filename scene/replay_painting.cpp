@@ -125,7 +125,8 @@ QRect DrawReplayLegend(QImage& screenPicture, QPoint at, const ReplayPalette& pa
     return area;
 }
 
-QPoint LegendCorner(const QRect& visible, QSize legend, QPoint headCentre)
+QPoint LegendCorner(const QRect& visible, QSize legend, QPoint headCentre,
+                    const std::vector<QRect>& keepClear)
 {
     const int margin = 6;
     const QPoint corners[4] = {
@@ -134,9 +135,17 @@ QPoint LegendCorner(const QRect& visible, QSize legend, QPoint headCentre)
         {visible.left() + margin, visible.bottom() - margin - legend.height() + 1},
         {visible.right() - margin - legend.width() + 1, visible.bottom() - margin - legend.height() + 1},
     };
+    const auto covers = [&](QPoint corner) {
+        const QRect area(corner, legend);
+        return std::any_of(keepClear.begin(), keepClear.end(),
+                           [&](const QRect& clear) { return area.intersects(clear); });
+    };
+    const bool anyClear = !std::all_of(std::begin(corners), std::end(corners), covers);
     QPoint best = corners[0];
     long long farthest = -1;
     for (const QPoint corner : corners) {
+        if (anyClear && covers(corner))
+            continue;
         const QPoint centre = corner + QPoint(legend.width() / 2, legend.height() / 2);
         const long long dx = centre.x() - headCentre.x();
         const long long dy = centre.y() - headCentre.y();

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <vector>
+
 // The tints of a replayed search. They differ from the pathway texture and from each other in
 // lightness, not in hue alone, so that they read on every texture and for colour-blind eyes:
 // on light and mid textures the path is dark blue and the cells backed out of fade towards white,
@@ -42,5 +44,8 @@ QSize ReplayLegendSize();
 QRect DrawReplayLegend(QImage& screenPicture, QPoint at, const ReplayPalette& palette,
                        const ReplayFigures& figures);
 
-// The corner of `visible` where a legend of the given size lies farthest from the head cell.
-QPoint LegendCorner(const QRect& visible, QSize legend, QPoint headCentre);
+// The corner of `visible` where a legend of the given size lies farthest from the head cell,
+// among the corners where it covers none of the areas to keep clear (the start and the
+// destination), or among all four when each covers one.
+QPoint LegendCorner(const QRect& visible, QSize legend, QPoint headCentre,
+                    const std::vector<QRect>& keepClear = {});

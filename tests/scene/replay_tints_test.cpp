@@ -103,6 +103,10 @@ TEST(ReplayLegend, LiesInTheCornerFarthestFromTheHead)
               QPoint(627 - 6 - legend.width(), 416 - 6 - legend.height()));
     EXPECT_EQ(LegendCorner(visible, legend, {600, 400}), QPoint(6, 6));
     EXPECT_EQ(LegendCorner(visible, legend, {600, 20}), QPoint(6, 416 - 6 - legend.height()));
+    // The start in the top-left corner keeps the legend out of it, the head notwithstanding.
+    const QRect start(30, 30, 30, 30);
+    EXPECT_EQ(LegendCorner(visible, legend, {600, 400}, {start}),
+              QPoint(6, 416 - 6 - legend.height()));
 }
 
 } // namespace
