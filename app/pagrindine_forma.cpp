@@ -566,9 +566,10 @@ void TPagrindineForm::startReplay(const SearchRecord& record, FindPathOutcome ou
 {
     replay_.emplace(record);
     replayOutcome_ = std::move(outcome);
-    replayPalette_ = ReplayPaletteFor(PathwayTile);
+    replayTiles_ = ReplayTiles(PathwayTile, ReplayPaletteFor(PathwayTile));
     replayHoldTicks_ = 0;
     legendArea_ = QRect();
+    legendClock_.invalidate();
     MenuPause->setChecked(false);
     updateReplayActions();
 }
@@ -588,9 +589,12 @@ void TPagrindineForm::paintReplayCells(const std::vector<CellIndex>& cells)
 {
     QRect area;
     const std::optional<CellIndex> head = replay_->Head();
-    for (const CellIndex cell : cells)
-        area |= DrawReplayCell(MazeBitmap, World, WallTile, PathwayTile, replayPalette_, cell,
-                               replay_->StateOf(cell.X, cell.Y), head && *head == cell);
+    {
+        QPainter maze(&MazeBitmap);
+        for (const CellIndex cell : cells)
+            area |= DrawReplayCell(maze, World, WallTile, replayTiles_, cell,
+                                   replay_->StateOf(cell.X, cell.Y), head && *head == cell);
+    }
 
     // The legend keeps to the corner of the visible picture farthest from the head.
     // (A window not laid out yet, as in tests, counts as showing the whole picture.)
@@ -605,9 +609,25 @@ void TPagrindineForm::paintReplayCells(const std::vector<CellIndex>& cells)
                                      CarrotSprites->FrameRect(World.GoalPixelX, World.GoalPixelY)};
     legendArea_ = QRect(LegendCorner(visible, ReplayLegendSize(), headCentre, sprites),
                         ReplayLegendSize());
+    // Text is dear to draw, and nobody reads figures that change a thousand times a second: the
+    // legend follows at most every 40 ms while the replay runs, at every step when it is paused,
+    // and whenever a cell under it or its place changed.
+    const bool legendDue = MenuPause->isChecked() || replay_->AtEnd() || oldLegend != legendArea_
+        || area.intersects(legendArea_) || !legendClock_.isValid() || legendClock_.elapsed() >= 40;
     if (oldLegend != legendArea_)
         showReplayArea(oldLegend);
-    showReplayArea(area | legendArea_);
+    showReplayArea(area);
+    if (legendDue)
+        showReplayLegend();
+}
+
+void TPagrindineForm::showReplayLegend()
+{
+    showReplayArea(legendArea_); // the legend's background is translucent: start from clean
+    DrawReplayLegend(EkranasImage->Picture(), legendArea_.topLeft(), replayTiles_.Palette(),
+                     {replay_->Position(), replay_->CellsEntered(), replay_->StepsBack()});
+    EkranasImage->RefreshArea(legendArea_);
+    legendClock_.start();
 }
 
 void TPagrindineForm::showReplayArea(const QRect& area)
@@ -619,13 +639,12 @@ void TPagrindineForm::showReplayArea(const QRect& area)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(area.topLeft(), MazeBitmap, area);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    RunnerSprites->Draw(painter, World.RunnerX, World.RunnerY, 0);
-    CarrotSprites->Draw(painter, World.GoalPixelX, World.GoalPixelY, 0);
+    if (area.intersects(RunnerSprites->FrameRect(World.RunnerX, World.RunnerY)))
+        RunnerSprites->Draw(painter, World.RunnerX, World.RunnerY, 0);
+    if (area.intersects(CarrotSprites->FrameRect(World.GoalPixelX, World.GoalPixelY)))
+        CarrotSprites->Draw(painter, World.GoalPixelX, World.GoalPixelY, 0);
     painter.end();
-    if (area.intersects(legendArea_))
-        DrawReplayLegend(EkranasImage->Picture(), legendArea_.topLeft(), replayPalette_,
-                         {replay_->Position(), replay_->CellsEntered(), replay_->StepsBack()});
-    EkranasImage->RefreshArea(area | (area.intersects(legendArea_) ? legendArea_ : QRect()));
+    EkranasImage->RefreshArea(area);
 }
 
 void TPagrindineForm::finishReplay()
@@ -668,6 +687,8 @@ void TPagrindineForm::MenuPauseClick()
         return;
     if (MenuPause->isChecked()) {
         Timer1->stop();
+        if (!legendArea_.isEmpty())
+            showReplayLegend(); // the figures of the very step it stopped on
         updateReplayActions();
     } else if (replay_->AtEnd()) {
         finishReplay();

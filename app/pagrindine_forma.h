@@ -12,6 +12,7 @@
 #include "ui_pagrindine_forma.h"
 
 #include <QActionGroup>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
@@ -136,16 +137,19 @@ private:
     void finishReplay();
     // Drops the replay without finishing it (a mode, New, Open or new textures came first).
     void abandonReplay();
-    // Shows the maze picture in the given area of the screen with what the replay draws over it:
-    // the runner on the start, the carrot on the destination, and the legend.
+    // Shows the maze picture in the given area of the screen with the sprites the replay keeps
+    // over it: the runner on the start and the carrot on the destination.
     void showReplayArea(const QRect& area);
+    // Draws the legend with the figures of the step the replay stands on, and shows it.
+    void showReplayLegend();
     void updateReplayActions();
 
     std::optional<SearchReplay> replay_;
     FindPathOutcome replayOutcome_;
-    ReplayPalette replayPalette_;
+    ReplayTiles replayTiles_; // the pathway tile in each state of the replay
     int replayHoldTicks_ = 0; // ticks left to hold the cut-out detours in view
     QRect legendArea_;        // where the legend stands on the screen picture
+    QElapsedTimer legendClock_; // since the legend's figures were last drawn
     QPointer<GenerateMazeDialog> generateDialog_;
 };
 

@@ -75,6 +75,33 @@ void BM_AnimationTick(benchmark::State& state)
 }
 BENCHMARK(BM_AnimationTick)->Arg(0)->Arg(1)->ArgName("spinning");
 
+// One tick of a replayed search (View -> Show the search): a step's cells tinted on the maze
+// picture, the legend, and the area shown. Its goal is a quarter of the picture copy above.
+void BM_ReplayTick(benchmark::State& state)
+{
+    Application::CreateForm(PagrindineForm);
+    TPagrindineForm& window = *PagrindineForm;
+    window.World.UseApriori = false; // the plain order wanders and backs out a lot
+    window.MenuShowSearch->setChecked(true);
+    const auto search = [&window] {
+        window.MenuVantrellClick();
+        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5 * 30 + 5, 5 * 30 + 5);
+        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 6 * 30 + 5, 6 * 30 + 5);
+    };
+    search();
+    for (auto _ : state) {
+        window.Timer1Timer();
+        if (!window.Replay()) {
+            state.PauseTiming();
+            search();
+            state.ResumeTiming();
+        }
+    }
+    delete PagrindineForm;
+    PagrindineForm = nullptr;
+}
+BENCHMARK(BM_ReplayTick);
+
 // One stroke of the map editor in its worst case: a press, then a single move from one corner of
 // the picture to the other that paints every cell on the way (37 of them), then the release. The
 // frame budget is 16.7 ms at 60 frames a second; the picture copy above is the floor.

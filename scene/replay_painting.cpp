@@ -31,6 +31,23 @@ double meanLuminance(const QImage& picture)
 constexpr double DarkTextureBelow = 0.2;
 constexpr double LightTextureAbove = 0.45;
 
+// The head's marker, drawn once: antialiased shapes cost ten times a copy of their pixels.
+const QImage& headMarker(int cellSize)
+{
+    static QImage marker;
+    if (marker.width() != cellSize) {
+        marker = QImage(cellSize, cellSize, QImage::Format_ARGB32_Premultiplied);
+        marker.fill(Qt::transparent);
+        QPainter painter(&marker);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::white);
+        const int inset = cellSize / 4;
+        painter.drawEllipse(QRect(0, 0, cellSize, cellSize).adjusted(inset, inset, -inset, -inset));
+    }
+    return marker;
+}
+
 } // namespace
 
 ReplayPalette ReplayPaletteFor(const QImage& pathwayTile)
@@ -60,25 +77,40 @@ QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState state)
     return Qt::transparent;
 }
 
-QRect DrawReplayCell(QImage& mazePicture, const TMazeWorld& world, const QImage& wallTile,
-                     const QImage& pathwayTile, const ReplayPalette& palette, CellIndex cell,
-                     SearchReplay::CellState state, bool head)
+ReplayTiles::ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette)
+    : palette_(palette)
+{
+    const SearchReplay::CellState states[] = {
+        SearchReplay::CellState::Unvisited, SearchReplay::CellState::OnPath,
+        SearchReplay::CellState::BackedOut, SearchReplay::CellState::CutOut};
+    for (const SearchReplay::CellState state : states) {
+        for (const bool head : {false, true}) {
+            QImage tile = pathwayTile.convertToFormat(QImage::Format_RGB32);
+            QPainter painter(&tile);
+            painter.fillRect(tile.rect(), ReplayTint(palette, state));
+            if (head) // a white disc ringed in black reads on every tint and texture
+                painter.drawImage(0, 0, headMarker(tile.width()));
+            tiles_[static_cast<int>(state)][head] = tile;
+        }
+    }
+}
+
+const QImage& ReplayTiles::Tile(SearchReplay::CellState state, bool head) const
+{
+    return tiles_[static_cast<int>(state)][head];
+}
+
+QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
+                     const ReplayTiles& tiles, CellIndex cell, SearchReplay::CellState state,
+                     bool head)
 {
     const QRect area(cell.X * world.CellSize, cell.Y * world.CellSize, world.CellSize, world.CellSize);
-    if (!IsInsideGrid(world, cell.X, cell.Y) || !area.intersects(mazePicture.rect()))
+    const QRect picture(0, 0, mazePainter.device()->width(), mazePainter.device()->height());
+    if (!IsInsideGrid(world, cell.X, cell.Y) || !area.intersects(picture))
         return {};
-    QPainter painter(&mazePicture);
-    painter.drawImage(area.topLeft(), world.MazeGrid[cell.X][cell.Y] == 1 ? wallTile : pathwayTile);
-    painter.fillRect(area, ReplayTint(palette, state));
-    if (head) {
-        // A white disc ringed in black reads on every tint and texture.
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::black, 2));
-        painter.setBrush(Qt::white);
-        const int inset = world.CellSize / 4;
-        painter.drawEllipse(area.adjusted(inset, inset, -inset, -inset));
-    }
-    return area.intersected(mazePicture.rect());
+    mazePainter.drawImage(area.topLeft(), world.MazeGrid[cell.X][cell.Y] == 1 ? wallTile
+                                                                              : tiles.Tile(state, head));
+    return area.intersected(picture);
 }
 
 QSize ReplayLegendSize()

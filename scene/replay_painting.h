@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include <vector>
@@ -25,11 +26,27 @@ ReplayPalette ReplayPaletteFor(const QImage& pathwayTile);
 // The colour a cell of this state is washed with; transparent for cells not yet entered.
 QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState state);
 
-// Draws one cell of the replay onto the maze picture: its tile afresh, the tint of its state, and
-// the marker of the search's head. Returns the area drawn on (empty for a cell off the picture).
-QRect DrawReplayCell(QImage& mazePicture, const TMazeWorld& world, const QImage& wallTile,
-                     const QImage& pathwayTile, const ReplayPalette& palette, CellIndex cell,
-                     SearchReplay::CellState state, bool head);
+// The pictures of a pathway cell in every state of the replay, with and without the marker of
+// the search's head: the tint is blended in once here, so that drawing a step is a plain copy.
+class ReplayTiles {
+public:
+    ReplayTiles() = default;
+    ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette);
+
+    const ReplayPalette& Palette() const { return palette_; }
+    const QImage& Tile(SearchReplay::CellState state, bool head) const;
+
+private:
+    ReplayPalette palette_;
+    QImage tiles_[4][2]; // [state][head]
+};
+
+// Draws one cell of the replay with the painter of the maze picture: its tile in its state, and
+// the marker of the search's head. Cells that are no pathway (the search enters none) keep their
+// wall tile. Returns the area drawn on, empty for a cell off the picture.
+QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
+                     const ReplayTiles& tiles, CellIndex cell, SearchReplay::CellState state,
+                     bool head);
 
 // What the legend of a replay says.
 struct ReplayFigures {

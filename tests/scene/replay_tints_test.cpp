@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <cmath>
 
 namespace {
@@ -47,15 +49,15 @@ TEST(ReplayTints, ReadOnEveryPathwayTexture)
         world->PathwayTexture = texture;
         QImage wall, pathway;
         LoadTextures(*world, wall, pathway);
-        const ReplayPalette palette = ReplayPaletteFor(pathway);
+        const ReplayTiles tiles(pathway, ReplayPaletteFor(pathway));
         QImage picture(150, 30, QImage::Format_RGB32);
         picture.fill(Qt::white);
+        QPainter painter(&picture);
 
         const State states[] = {State::Unvisited, State::OnPath, State::BackedOut, State::CutOut};
         double lightness[4];
         for (int i = 0; i < 4; ++i) {
-            const QRect area = DrawReplayCell(picture, *world, wall, pathway, palette, {i, 0},
-                                              states[i], false);
+            const QRect area = DrawReplayCell(painter, *world, wall, tiles, {i, 0}, states[i], false);
             ASSERT_EQ(area, QRect(i * 30, 0, 30, 30));
             lightness[i] = meanLuminance(picture, area);
         }
@@ -73,11 +75,15 @@ TEST(ReplayTints, TheHeadIsMarkedOnTopOfTheTint)
     auto world = EmptyWorld();
     QImage wall, pathway;
     LoadTextures(*world, wall, pathway);
-    const ReplayPalette palette = ReplayPaletteFor(pathway);
+    const ReplayTiles tiles(pathway, ReplayPaletteFor(pathway));
     QImage plain(30, 30, QImage::Format_RGB32);
     QImage head(30, 30, QImage::Format_RGB32);
-    DrawReplayCell(plain, *world, wall, pathway, palette, {0, 0}, State::OnPath, false);
-    DrawReplayCell(head, *world, wall, pathway, palette, {0, 0}, State::OnPath, true);
+    {
+        QPainter plainPainter(&plain);
+        QPainter headPainter(&head);
+        DrawReplayCell(plainPainter, *world, wall, tiles, {0, 0}, State::OnPath, false);
+        DrawReplayCell(headPainter, *world, wall, tiles, {0, 0}, State::OnPath, true);
+    }
     EXPECT_EQ(head.pixel(15, 15), qRgb(255, 255, 255));
     EXPECT_EQ(head.pixel(1, 1), plain.pixel(1, 1)) << "the marker stays inside the cell";
 }
@@ -89,10 +95,16 @@ TEST(ReplayTints, NothingIsDrawnOffThePicture)
     LoadTextures(*world, wall, pathway);
     QImage picture(60, 60, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    const QImage before = picture;
-    EXPECT_TRUE(DrawReplayCell(picture, *world, wall, pathway, ReplayPaletteFor(pathway), {5, 0},
-                               State::OnPath, true).isEmpty());
-    EXPECT_EQ(picture, before);
+    const QImage before = picture.copy();
+    const ReplayTiles tiles(pathway, ReplayPaletteFor(pathway));
+    {
+        QPainter painter(&picture);
+        EXPECT_TRUE(DrawReplayCell(painter, *world, wall, tiles, {5, 0}, State::OnPath, true).isEmpty());
+        world->MazeGrid[1][1] = 1;
+        DrawReplayCell(painter, *world, wall, tiles, {1, 1}, State::OnPath, false);
+    }
+    EXPECT_EQ(picture.copy(0, 0, 60, 30), before.copy(0, 0, 60, 30));
+    EXPECT_EQ(picture.copy(30, 30, 30, 30), wall) << "a wall keeps its tile";
 }
 
 TEST(ReplayLegend, LiesInTheCornerFarthestFromTheHead)
