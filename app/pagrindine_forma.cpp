@@ -581,7 +581,7 @@ void TPagrindineForm::stepReplay(bool forward)
         replayHoldTicks_ = std::max(1, 1000 / std::max(1, Timer1->interval()));
     if (replay_->AtEnd() && !MenuPause->isChecked())
         finishReplay();
-    else
+    else if (MenuPause->isChecked()) // while it runs, only a pause or its end change the items
         updateReplayActions();
 }
 
