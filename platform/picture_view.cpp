@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 PictureView::PictureView(QWidget* parent)
     : QWidget(parent)
 {
@@ -41,6 +43,10 @@ void PictureView::paintEvent(QPaintEvent* event)
 
 void PictureView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    // On a scaled screen a physical pixel has a fractional position. Rounding would carry the
+    // last pixels of a cell over into the next cell; cutting toward the top-left keeps every
+    // physical pixel on the picture pixel it covers.
+    const QPointF at = event->position();
+    emit mouseDown(event->button(), event->modifiers(), static_cast<int>(std::floor(at.x())),
+                   static_cast<int>(std::floor(at.y())));
 }
