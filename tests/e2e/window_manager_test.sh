@@ -7,7 +7,8 @@
 # - a minimised dialog comes back, active, when its menu item is chosen again;
 # - the window's class is the one the desktop file names;
 # - a link whose opener fails is reported, one that opens is not;
-# - a maze named on the command line opens as File > Open would.
+# - a maze named on the command line opens as File > Open would, and the command line answers
+#   --help and --version without a display.
 # Usage: window_manager_test.sh PROGRAM DESKTOP_FILE EXAMPLES_FOLDER BITMAP_FOLDER
 source "$(dirname "$0")/lib.sh"
 program=$1 desktop_file=$2 examples=$3 bitmaps=$4
@@ -49,7 +50,13 @@ make_opener() {
   chmod +x "$E2E_WORK/bin/xdg-open"
 }
 
+# The command line: help and version need no display; more than one file is refused.
+env -u DISPLAY "$program" --help | grep -q '^Usage: .*\[MAZE.txt\]' || fail "--help"
+env -u DISPLAY "$program" --version | grep -q '^Vantrell [0-9]' || fail "--version"
+
 start_desktop
+set +e; "$program" one.txt two.txt >/dev/null 2>&1; code=$?; set -e
+((code == 1)) || fail "two maze files: exit code $code, expected 1"
 make_opener "exit 4"
 PATH="$E2E_WORK/bin:$PATH" start_program "$program"
 window=$(wait_window "Vantrell ")

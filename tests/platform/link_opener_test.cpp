@@ -25,7 +25,12 @@ protected:
         qputenv("PATH", QFile::encodeName(folder.path()) + ':' + oldPath);
     }
 
-    void TearDown() override { qputenv("PATH", oldPath); }
+    void TearDown() override
+    {
+        qputenv("PATH", oldPath);
+        // The openers' process objects delete themselves later; let them go before the next test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // A stand-in xdg-open: notes the link it was given, waits until told to go on, then ends
     // with the given shell command ("exit 0", "exit 4", "kill -KILL $$").
