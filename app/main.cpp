@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/pagrindine_forma.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
@@ -8,17 +9,18 @@
 #include "project_info.h"
 
 #include <QIcon>
+#include <QTimer>
 
 #include <exception>
 
 int main(int argc, char* argv[])
 {
+    AnswerHelpAndVersion(argc, argv);
     try {
         Application application(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Vantrell"));
-        // The desktop finds the program's entry and icon by its id; the icon it carries is the
-        // fallback where no icon theme has it.
-        QGuiApplication::setDesktopFileName(QStringLiteral(VANTRELL_APP_ID));
+        SetProgramNames();
+        const CommandLine commandLine = ReadCommandLine(application);
+        // The icon it carries is the fallback where no icon theme has the program's icon.
         QApplication::setWindowIcon(
             QIcon::fromTheme(QStringLiteral(VANTRELL_APP_ID), QIcon(QStringLiteral(":/icons/vantrell"))));
         Application::CreateForm(PagrindineForm);
@@ -26,6 +28,11 @@ int main(int argc, char* argv[])
         Application::CreateForm(TeksturuForm, PagrindineForm);
         Application::CreateForm(NustatymaiForm, PagrindineForm);
         PagrindineForm->show();
+        // A maze named on the command line opens once the window is up, exactly as File > Open
+        // would open it; a failure shows in the error box like any handler's.
+        if (!commandLine.mazeFile.isEmpty())
+            QTimer::singleShot(0, PagrindineForm,
+                               [name = commandLine.mazeFile] { PagrindineForm->FileOpen1Accept(name); });
         Application::exec();
         delete PagrindineForm; // the dialogs belong to it and go with it
     } catch (const std::exception& error) {

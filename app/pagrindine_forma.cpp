@@ -285,6 +285,10 @@ void TPagrindineForm::DrawFoundPath()
 
 void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
+    // An enlarged window shows only background beyond the picture: no cell is seen there, so a
+    // press there must neither toggle a hidden cell nor pick a start or destination.
+    if (!EkranasImage->Picture().rect().contains(x, y))
+        return;
     const std::int32_t column = x / World.CellSize;
     const std::int32_t row = y / World.CellSize;
     switch (World.InteractionMode) {

@@ -126,12 +126,11 @@ void TApieForma::OKButtonClick()
 
 void TApieForma::EmailLabelClick()
 {
-    if (!OpenLink(QUrl(QStringLiteral("mailto:") + QStringLiteral(VANTRELL_CONTACT_EMAIL))))
-        ShowMessage(MailClientFailure);
+    OpenLink(QUrl(QStringLiteral("mailto:") + QStringLiteral(VANTRELL_CONTACT_EMAIL)), this,
+             [] { ShowMessage(MailClientFailure); });
 }
 
 void TApieForma::wwwLabelClick()
 {
-    if (!OpenLink(QUrl(QStringLiteral(VANTRELL_HOMEPAGE))))
-        ShowMessage(WebBrowserFailure);
+    OpenLink(QUrl(QStringLiteral(VANTRELL_HOMEPAGE)), this, [] { ShowMessage(WebBrowserFailure); });
 }

@@ -13,6 +13,11 @@ ProgramDialog::ProgramDialog(QWidget* parent)
 
 void ProgramDialog::Show()
 {
+    // A dialog the window manager has minimised still counts as shown, so show() alone would
+    // leave it out of sight; asking for the normal state maps it again. FormShow does not run:
+    // the dialog never went hidden.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -13,7 +13,8 @@ class ProgramDialog : public QDialog {
 public:
     explicit ProgramDialog(QWidget* parent = nullptr);
 
-    // Shows the dialog without making it modal, or brings it to the front when it is shown.
+    // Shows the dialog without making it modal; a dialog already shown comes back from any state
+    // (minimised, behind other windows) to the front, without FormShow running again.
     void Show();
 
     virtual void FormShow() {}

@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 PictureView::PictureView(QWidget* parent)
     : QWidget(parent)
 {
@@ -39,16 +41,29 @@ void PictureView::paintEvent(QPaintEvent* event)
         painter.drawImage(shown.topLeft(), picture_, shown);
 }
 
+namespace {
+
+// On a scaled screen a physical pixel has a fractional position. Rounding would carry the last
+// pixels of a cell over into the next cell; cutting toward the top-left keeps every physical
+// pixel on the picture pixel it covers.
+QPoint picturePixel(const QMouseEvent& event)
+{
+    const QPointF at = event.position();
+    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
+}
+
+} // namespace
+
 void PictureView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = picturePixel(*event);
     emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
     // Without mouse tracking, moves arrive only while a button is held.
-    const QPoint at = event->position().toPoint();
+    const QPoint at = picturePixel(*event);
     emit mouseDrag(at.x(), at.y());
 }
 

@@ -5,7 +5,8 @@
 
 // Shows a picture unscaled from its top-left corner, cut off at the widget's edges; the rest of
 // the widget shows the window's background. Reports every mouse press with its button and its
-// position in picture pixels, and, while a button is held, every move and the release.
+// position in picture pixels, cut toward the top-left (never rounded), so a press can lie
+// beyond the picture; and, while a button is held, every move and the release.
 class PictureView : public QWidget {
     Q_OBJECT
 

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"DestinationOnTheStart", -2, {1, 1}, 0, 0,
                   {QStringLiteral("The path length to the destination = 0")}},
         PressCase{"DestinationOnWall", -2, {5, 5}, 1, -2, {}},
-        PressCase{"DestinationOutsideTheSearchRegion", -2, {25, 5}, 0, 0,
+        PressCase{"DestinationOutsideTheSearchRegion", -2, {5, 14}, 0, 0,
                   {QStringLiteral("The path to the destination does not exist.")}},
         PressCase{"AnyPressWhileTheRunnerRuns", 0, {5, 5}, 0, 0, {}},
         PressCase{"MapEditing", 1, {5, 5}, 0, 1, {}}),

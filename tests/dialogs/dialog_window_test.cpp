@@ -63,6 +63,34 @@ TEST_F(DialogWindows, EachOpensFixedAndCentredAndOnlyItsCloseButtonHidesIt)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Choosing a dialog's item again brings it back from wherever it is, without a second FormShow:
+// the About box's description keeps its two lines and its animation goes on.
+TEST_F(DialogWindows, ShowingAgainBringsADialogBackWithoutShowingItAfresh)
+{
+    const std::function<void(QDialog&)> states[] = {
+        [](QDialog& dialog) { dialog.setWindowState(Qt::WindowMinimized); },
+        [](QDialog& dialog) { dialog.setWindowState(Qt::WindowMinimized | Qt::WindowActive); },
+        [](QDialog& dialog) { dialog.lower(); },
+    };
+    for (std::size_t i = 0; i < std::size(states); ++i) {
+        SCOPED_TRACE(i);
+        ApieForma->Show();
+        ASSERT_TRUE(ApieForma->isVisible());
+        ApieForma->DescriptionMemo->appendPlainText(QStringLiteral("typed"));
+        const int frameBefore = ApieForma->BigRunnerFrame;
+        ApieForma->ApieTimerTimer();
+        states[i](*ApieForma);
+
+        ApieForma->Show();
+        EXPECT_TRUE(ApieForma->isVisible());
+        EXPECT_FALSE(ApieForma->windowState().testFlag(Qt::WindowMinimized));
+        EXPECT_EQ(ApieForma->DescriptionMemo->document()->blockCount(), 3) << "FormShow ran again";
+        EXPECT_EQ(ApieForma->BigRunnerFrame, (frameBefore + 1) % 4) << "the animation restarted";
+        EXPECT_TRUE(ApieForma->ApieTimer->isActive());
+        ApieForma->close();
+    }
+}
+
 TEST_F(DialogWindows, EveryTextFitsWithoutRunningIntoItsNeighbours)
 {
     for (QDialog* dialog : {static_cast<QDialog*>(NustatymaiForm), static_cast<QDialog*>(TeksturuForm),

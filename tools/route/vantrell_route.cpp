@@ -4,6 +4,8 @@
 #include "maze/maze_world.h"
 #include "search/path_search.h"
 
+#include "project_info.h"
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -49,6 +51,10 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             std::cout << Usage << '\n' << Help;
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "vantrell-route " VANTRELL_VERSION "\n";
             return 0;
         }
         if (argument == "--no-apriori")

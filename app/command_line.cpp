@@ -1,0 +1,72 @@
+#include "app/command_line.h"
+
+#include "project_info.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The parser knows the options and the one argument; each caller runs it.
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+
+    Parser()
+        : help(parser.addHelpOption())
+        , version(parser.addVersionOption())
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Draw a maze and watch a depth-first search find its way through it."));
+        parser.addPositionalArgument(QStringLiteral("maze"),
+                                     QStringLiteral("A maze file to open at start, as File > Open would."),
+                                     QStringLiteral("[MAZE.txt]"));
+    }
+};
+
+} // namespace
+
+void SetProgramNames()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrell"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTRELL_VERSION));
+    // The desktop matches the windows to their launcher and finds the icon by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTRELL_APP_ID));
+}
+
+void AnswerHelpAndVersion(int& argc, char** argv)
+{
+    // A plain application object for the parser only: the windowed one needs a display, and
+    // help and version must answer on any terminal. Qt's own options are still in the command
+    // line here, so only a request for help or the version is acted on.
+    const QCoreApplication reading(argc, argv);
+    SetProgramNames();
+    Parser command;
+    command.parser.parse(QCoreApplication::arguments());
+    if (command.parser.isSet(command.help) || command.parser.isSet(command.version)
+        || command.parser.isSet(QStringLiteral("help-all")))
+        command.parser.process(reading); // prints the answer and ends the program
+}
+
+CommandLine ReadCommandLine(const QCoreApplication& application)
+{
+    Parser command;
+    command.parser.process(application);
+    const QStringList files = command.parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "%s: give at most one maze file\n",
+                     qPrintable(QCoreApplication::applicationName()));
+        std::exit(EXIT_FAILURE);
+    }
+    CommandLine result;
+    // The open dialog hands over a full path; a name typed on the command line is made one too.
+    if (!files.isEmpty())
+        result.mazeFile = QFileInfo(files.first()).absoluteFilePath();
+    return result;
+}
