@@ -3,6 +3,7 @@
 #include "app/maze_edits.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/generate_dialog.h"
+#include "dialogs/search_report.h"
 #include "dialogs/nustatymai_forma.h"
 #include "dialogs/teksturu_forma.h"
 #include "files/maze_text.h"
@@ -15,6 +16,7 @@
 #include "scene/route_drawing.h"
 #include "scene/runner_steps.h"
 #include "search/path_search.h"
+#include "search/shortest_route.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -92,6 +94,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(EkranasImage, &PictureView::mouseUp, this, &TPagrindineForm::EkranasImageMouseUp);
     connect(MenuGenerateMaze, &QAction::triggered, this, &TPagrindineForm::MenuGenerateMazeClick);
     connect(MenuExportPicture, &QAction::triggered, this, &TPagrindineForm::MenuExportPictureClick);
+    connect(MenuSearchReport, &QAction::triggered, this, &TPagrindineForm::MenuSearchReportClick);
     connect(MenuPause, &QAction::triggered, this, &TPagrindineForm::MenuPauseClick);
     connect(MenuStep, &QAction::triggered, this, &TPagrindineForm::MenuStepClick);
     connect(MenuStepBack, &QAction::triggered, this, &TPagrindineForm::MenuStepBackClick);
@@ -274,6 +277,8 @@ void TPagrindineForm::AdvanceRunner()
 void TPagrindineForm::DrawFoundPath()
 {
     const QRect drawn = DrawRoute(MazeBitmap, World);
+    if (World.PathLength >= 1 && MenuShowShortestRoute->isChecked())
+        DrawShortestRoute(MazeBitmap, World, FindShortestRoute(World));
     if (World.PathLength >= 1)
         showMazePicture(); // the arrival shows the whole route, without sprites
     else
@@ -325,6 +330,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
             drawSprite(painter, *CarrotSprites, 0, World.GoalPixelX, World.GoalPixelY);
         }
         EkranasImage->Refresh();
+        compareLastSearch();
         if (MenuShowSearch->isChecked()) {
             SearchRecord record;
             FindPathOutcome outcome = ::FindPath(World, &record);
@@ -735,4 +741,28 @@ void TPagrindineForm::MenuSkipToEndClick()
     MenuPause->setChecked(false);
     replayHoldTicks_ = 0;
     finishReplay();
+}
+
+// ---- Comparing searches ---------------------------------------------------------------------
+
+void TPagrindineForm::compareLastSearch()
+{
+    lastComparison_ = CompareSettings(World);
+    lastComparisonInUse_ = RunIndexOf(World.UseApriori, World.UseLoopElimination);
+    if (searchReport_ != nullptr && searchReport_->isVisible())
+        searchReport_->ShowComparison(*lastComparison_, lastComparisonInUse_);
+}
+
+SearchReportDialog* TPagrindineForm::SearchReport() const
+{
+    return searchReport_;
+}
+
+void TPagrindineForm::MenuSearchReportClick()
+{
+    if (searchReport_ == nullptr)
+        searchReport_ = new SearchReportDialog(this);
+    if (lastComparison_)
+        searchReport_->ShowComparison(*lastComparison_, lastComparisonInUse_);
+    searchReport_->Show();
 }

@@ -9,6 +9,7 @@
 #include "scene/replay_painting.h"
 #include "scene/search_replay.h"
 #include "search/path_search.h"
+#include "search/settings_comparison.h"
 #include "ui_pagrindine_forma.h"
 
 #include <QActionGroup>
@@ -26,6 +27,7 @@
 #include <vector>
 
 class GenerateMazeDialog;
+class SearchReportDialog;
 
 // The main window: the maze picture, the menu, and every piece of the program's state.
 class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
@@ -68,6 +70,10 @@ public:
     void MenuStepBackClick();
     void MenuSkipToEndClick();
     const std::optional<SearchReplay>& Replay() const { return replay_; }
+
+    // Comparing searches: the four settings side by side, and the shortest route.
+    void MenuSearchReportClick();
+    SearchReportDialog* SearchReport() const;
 
     // Operations on the world and the picture.
     void FindPath();
@@ -151,6 +157,12 @@ private:
     QRect legendArea_;        // where the legend stands on the screen picture
     QElapsedTimer legendClock_; // since the legend's figures were last drawn
     QPointer<GenerateMazeDialog> generateDialog_;
+    QPointer<SearchReportDialog> searchReport_;
+    // The four settings compared on the last search, for the report; nothing before the first.
+    std::optional<SettingsComparison> lastComparison_;
+    std::size_t lastComparisonInUse_ = 0; // the row of the settings that search used
+    // Compares the settings for the search just made and hands the result to an open report.
+    void compareLastSearch();
 };
 
 extern TPagrindineForm* PagrindineForm;

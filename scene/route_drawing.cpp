@@ -25,3 +25,25 @@ QRect DrawRoute(QImage& mazePicture, const TMazeWorld& world)
     }
     return drawn.adjusted(-penWidth, -penWidth, penWidth, penWidth);
 }
+
+QRect DrawShortestRoute(QImage& mazePicture, const TMazeWorld& world, const RoutePoints& route)
+{
+    if (route.size() < 2)
+        return {};
+    const std::int32_t shift = world.CellSize / 2 + ShortestRouteOffset;
+    QPolygon line;
+    for (const RoutePoint& point : route)
+        line << QPoint(point.X * world.CellSize + shift, point.Y * world.CellSize + shift);
+
+    QPainter painter(&mazePicture);
+    // Dashes are counted in pen widths: both pens make 15-pixel dashes with 10-pixel gaps.
+    QPen outline(Qt::black, 5, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    outline.setDashPattern({3.0, 2.0});
+    QPen inner(Qt::white, 3, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    inner.setDashPattern({5.0, 10.0 / 3});
+    painter.setPen(outline);
+    painter.drawPolyline(line);
+    painter.setPen(inner);
+    painter.drawPolyline(line);
+    return line.boundingRect().adjusted(-4, -4, 4, 4);
+}

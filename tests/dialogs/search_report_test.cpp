@@ -1,0 +1,164 @@
+// View -> Search report follows the searches of the main window, and View -> Show the shortest
+// route draws the shortest route beside the red one.
+
+#include "dialogs/search_report.h"
+#include "scene/route_drawing.h"
+#include "search/path_search.h"
+#include "support/forms_fixture.h"
+#include "support/pictures.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+class SearchReport : public FormsTest {
+protected:
+    void pressCell(int x, int y)
+    {
+        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
+    }
+
+    // A wall across column 6 with a gap at the bottom of the region, a search from (2,2) to (9,2).
+    void search(bool apriori = true)
+    {
+        for (int y = 0; y <= 12; ++y)
+            world().MazeGrid[6][y] = 1;
+        world().UseApriori = apriori;
+        window().RedrawMaze();
+        window().MenuVantrell->trigger();
+        pressCell(2, 2);
+        pressCell(9, 2);
+    }
+
+    QString cell(int row, int column) { return report().Table->item(row, column)->text(); }
+    SearchReportDialog& report() { return *window().SearchReport(); }
+};
+
+TEST_F(SearchReport, ShowsAHintBeforeTheFirstSearch)
+{
+    window().MenuSearchReport->trigger();
+    ASSERT_NE(window().SearchReport(), nullptr);
+    EXPECT_TRUE(report().isVisible());
+    EXPECT_EQ(report().Table->item(0, 0), nullptr);
+    EXPECT_TRUE(report().HintLabel->text().startsWith(QStringLiteral("Choose a start")));
+    EXPECT_TRUE(report().CopyText().isEmpty());
+}
+
+// Each row agrees with a search of its own under that row's settings, and the report follows
+// the next search while it is open.
+TEST_F(SearchReport, FollowsEachSearchWithItsFourRows)
+{
+    window().MenuSearchReport->trigger();
+    search(false);
+    const std::int32_t shortest = 3 + 2 * (13 - 2) + 4;
+    EXPECT_EQ(report().ShortestLabel->text(), QStringLiteral("Shortest route: %1 moves").arg(shortest));
+
+    for (int row = 0; row < 4; ++row) {
+        auto alone = EmptyWorld();
+        for (int y = 0; y <= 12; ++y)
+            alone->MazeGrid[6][y] = 1;
+        alone->UseApriori = row >= 2;
+        alone->UseLoopElimination = row % 2 == 1;
+        alone->StartX = 2; alone->StartY = 2;
+        alone->GoalX = 9; alone->GoalY = 2;
+        SearchRecord record;
+        FindPath(*alone, &record);
+        SCOPED_TRACE(row);
+        EXPECT_EQ(cell(row, 0), row == 1 ? QStringLiteral("yes") : QString()) << "apriori off, elimination on";
+        EXPECT_EQ(cell(row, 3), QString::number(alone->PathLength));
+        EXPECT_EQ(cell(row, 4), QString::number(record.CellsEntered()));
+        EXPECT_EQ(cell(row, 5), QString::number(record.StepsBack()));
+        EXPECT_EQ(cell(row, 6), QString::number(alone->PathLength - shortest));
+    }
+    EXPECT_EQ(cell(1, 3), QString::number(world().PathLength)) << "the search in use, in its row";
+
+    // A search with the other ordering moves the mark.
+    world().UseApriori = true;
+    window().MenuVantrell->trigger();
+    pressCell(2, 2);
+    pressCell(9, 2);
+    EXPECT_EQ(cell(3, 0), QStringLiteral("yes"));
+    EXPECT_EQ(cell(1, 0), QString());
+}
+
+TEST_F(SearchReport, SaysSoWhenNoRouteExists)
+{
+    for (int y = 0; y < 32; ++y)
+        world().MazeGrid[6][y] = 1;
+    window().RedrawMaze();
+    window().MenuSearchReport->trigger();
+    window().MenuVantrell->trigger();
+    pressCell(2, 2);
+    pressCell(9, 2);
+    EXPECT_EQ(report().ShortestLabel->text(),
+              QStringLiteral("No route exists between the start and the destination."));
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(cell(row, 3), QStringLiteral("no route"));
+        EXPECT_EQ(cell(row, 6), QString());
+    }
+}
+
+TEST_F(SearchReport, CtrlCCopiesTheTableAsTabSeparatedText)
+{
+    window().MenuSearchReport->trigger();
+    search();
+    QApplication::clipboard()->clear();
+    report().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&report()));
+    QTest::keyClick(&report(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], QStringLiteral("In use\tDistance ordering\tLoop elimination\tRoute length\t"
+                                       "Cells entered\tSteps back\tLonger than shortest"));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("yes\ton\ton\t")));
+    EXPECT_EQ(lines[5], QStringLiteral("Shortest route\t%1").arg(3 + 2 * 11 + 4));
+    EXPECT_EQ(lines[1].count(QLatin1Char('\t')), 6);
+}
+
+TEST_F(SearchReport, OpeningItLaterShowsTheLastSearch)
+{
+    search();
+    world().UseApriori = false; // a change after the search does not move the mark
+    window().MenuSearchReport->trigger();
+    EXPECT_EQ(cell(3, 0), QStringLiteral("yes"));
+}
+
+// After the arrival the shortest route runs as white and black dashes beside the red route, whose
+// centres stay red where the two share cells.
+TEST_F(SearchReport, TheShortestRouteIsDrawnBesideTheRedOne)
+{
+    window().MenuShowShortestRoute->setChecked(true);
+    search(false);
+    for (int tick = 0; tick < 5000 && !world().PathDrawn; ++tick)
+        window().Timer1Timer();
+    ASSERT_TRUE(world().PathDrawn);
+    // Every shortest route goes through the gap from (5,13) to (7,13): dashes run there.
+    const QImage& maze = window().MazeBitmap;
+    const int y = 13 * 30 + 15 + ShortestRouteOffset;
+    int white = 0;
+    int black = 0;
+    for (int x = 5 * 30 + 15 + ShortestRouteOffset; x < 7 * 30 + 15 + ShortestRouteOffset; ++x) {
+        white += maze.pixel(x, y) == qRgb(255, 255, 255);
+        black += maze.pixel(x, y - 2) == qRgb(0, 0, 0);
+    }
+    EXPECT_GE(white, 30) << "white dashes along the gap";
+    EXPECT_GE(black, 30) << "ringed in black";
+    EXPECT_EQ(maze.pixel(2 * 30 + 15, 2 * 30 + 15), qRgb(255, 0, 0)) << "the red start disc stays";
+    EXPECT_EQ(maze.pixel(6 * 30 + 15, 13 * 30 + 15), qRgb(255, 0, 0)) << "the red line stays in the gap";
+
+    // Without the option the picture has no dashes.
+    window().MenuShowShortestRoute->setChecked(false);
+    window().MenuVantrell->trigger();
+    window().RedrawMaze();
+    window().MenuVantrell->trigger();
+    pressCell(2, 2);
+    pressCell(9, 2);
+    for (int tick = 0; tick < 5000 && !world().PathDrawn; ++tick)
+        window().Timer1Timer();
+    for (int x = 5 * 30 + 22; x < 7 * 30 + 22; ++x)
+        EXPECT_NE(window().MazeBitmap.pixel(x, 13 * 30 + 22), qRgb(255, 255, 255)) << x;
+}
+
+} // namespace
