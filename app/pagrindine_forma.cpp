@@ -4,6 +4,7 @@
 #include "dialogs/nustatymai_forma.h"
 #include "dialogs/teksturu_forma.h"
 #include "files/maze_text.h"
+#include "platform/handler_edge.h"
 #include "platform/messages.h"
 #include "platform/screen_centring.h"
 #include "platform/text_file.h"
@@ -34,6 +35,12 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The file a save writes for the name accepted in the save dialog.
+QString savedFileName(const QString& acceptedName)
+{
+    return ChangeFileExt(acceptedName, QStringLiteral(".txt"));
+}
+
 } // namespace
 
 TPagrindineForm::TPagrindineForm(QWidget* parent)
@@ -58,27 +65,34 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     addAction(FileOpen1);
     addAction(FileSaveAs1);
 
-    connect(Timer1, &TickTimer::timeout, this, &TPagrindineForm::Timer1Timer);
-    connect(EkranasImage, &PictureView::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
-    connect(MenuApiePrograma, &QAction::triggered, this, &TPagrindineForm::MenuApieProgramaClick);
-    connect(MenuIseiti, &QAction::triggered, this, &TPagrindineForm::MenuIseitiClick);
-    connect(MenuAtidaryti, &QAction::triggered, this, &TPagrindineForm::MenuAtidarytiClick);
-    connect(MenuIssaugoti, &QAction::triggered, this, &TPagrindineForm::MenuIssaugotiClick);
-    connect(MenuVantrell, &QAction::triggered, this, &TPagrindineForm::MenuVantrellClick);
+    // Every handler runs behind AtHandlerEdge: a failure is shown in the error box there and
+    // never unwinds through Qt.
+    connect(Timer1, &TickTimer::timeout, this, AtHandlerEdge(this, &TPagrindineForm::Timer1Timer));
+    connect(EkranasImage, &PictureView::mouseDown, this,
+            AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
+    connect(MenuApiePrograma, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuApieProgramaClick));
+    connect(MenuIseiti, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuIseitiClick));
+    connect(MenuAtidaryti, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuAtidarytiClick));
+    connect(MenuIssaugoti, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuIssaugotiClick));
+    connect(MenuVantrell, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuVantrellClick));
     connect(menuZemelapioRedaktorius, &QAction::triggered, this,
-            &TPagrindineForm::menuZemelapioRedaktoriusClick);
+            AtHandlerEdge(this, &TPagrindineForm::menuZemelapioRedaktoriusClick));
     connect(MenuZaidimoNustatymai, &QAction::triggered, this,
-            &TPagrindineForm::MenuZaidimoNustatymaiClick);
-    connect(MenuNaujas, &QAction::triggered, this, &TPagrindineForm::MenuNaujasClick);
-    connect(MenuTeksturos, &QAction::triggered, this, &TPagrindineForm::MenuTeksturosClick);
-    connect(FileOpen1, &QAction::triggered, this, [this] {
-        if (const QString name = FileOpen1Dialog.Execute(); !name.isEmpty())
-            FileOpen1Accept(name);
-    });
-    connect(FileSaveAs1, &QAction::triggered, this, [this] {
-        if (const QString name = FileSaveAs1Dialog.Execute(); !name.isEmpty())
-            FileSaveAs1Accept(name);
-    });
+            AtHandlerEdge(this, &TPagrindineForm::MenuZaidimoNustatymaiClick));
+    connect(MenuNaujas, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuNaujasClick));
+    connect(MenuTeksturos, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuTeksturosClick));
+    FileSaveAs1Dialog.WrittenName = savedFileName;
+    connect(FileOpen1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
+        if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty())
+            form->FileOpen1Accept(name);
+    }));
+    connect(FileSaveAs1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
+        if (const QString name = form->FileSaveAs1Dialog.Execute(); !name.isEmpty())
+            form->FileSaveAs1Accept(name);
+    }));
 }
 
 TPagrindineForm::~TPagrindineForm() = default;
@@ -98,8 +112,6 @@ void TPagrindineForm::FormCreate()
     FileSaveAs1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
     FileSaveAs1Dialog.DefaultExtension = MazeFileExtension;
 
-    SaveBuffer.clear();
-    FileLines.clear();
     World.GridWidth = 32;
     World.GridHeight = 32;
     // Qt paints every window through an off-screen buffer already.
@@ -370,10 +382,8 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
     if (!FileExists(fileName))
         return;
     Timer1->stop();
-    FileLines.clear();
-    FileLines = LoadLinesFromFile(fileName);
-
-    const MazeReadResult result = ReadMazeLines(World, FileLines);
+    // The text lives only while it is read; the grids keep all the maze needs.
+    const MazeReadResult result = ReadMazeText(World, LoadFileText(fileName, MaxMazeFileBytes));
     switch (result.Status) {
     case MazeReadStatus::Read:
         break;
@@ -383,10 +393,12 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
     case MazeReadStatus::HeaderError:
     case MazeReadStatus::TooLarge:
     case MazeReadStatus::OutOfMemory:
+    case MazeReadStatus::NotEightBitText:
         throw std::runtime_error(result.Message);
     }
-    for (std::size_t i = 0; i < result.BadRows.size(); ++i)
-        ShowMessage(toQString(BadRowMessage));
+    // One box for all the rows that failed, however many: a generated file can fail on every row.
+    if (!result.BadRows.empty())
+        ShowMessage(toQString(BadRowMessage) + QLatin1Char('\n') + toQString(BadRowsSummary(result.BadRows)));
 
     RedrawMaze();
     MenuVantrellClick();
@@ -395,7 +407,6 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
 
 void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
 {
-    World.SaveFileName = ChangeFileExt(fileName, QStringLiteral(".txt")).toStdString();
-    SaveBuffer = MazeToLines(World);
-    SaveLinesToFile(SaveBuffer, QString::fromStdString(World.SaveFileName));
+    World.SaveFileName = savedFileName(fileName).toStdString();
+    SaveTextToFile(MazeToText(World), QString::fromStdString(World.SaveFileName));
 }
