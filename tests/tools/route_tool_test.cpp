@@ -34,9 +34,8 @@ ToolRun runTool(const std::string& arguments, std::string* errors = nullptr)
     if (errors) {
         std::ifstream in(errorFile);
         errors->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        in.close();
-        std::filesystem::remove(errorFile);
     }
+    std::filesystem::remove(errorFile);
     return run;
 }
 
