@@ -1,7 +1,9 @@
 #include "files/maze_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -249,8 +251,29 @@ void cutValues(RowCursor& row, std::int32_t* values, std::ptrdiff_t stride, std:
     const char* next = row.next;
     const char* const end = row.end;
     std::int32_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Almost every cell is one digit and its comma: four such cells are eight bytes, checked
+        // and cut together as one 64-bit word.
+        constexpr std::uint64_t DigitBytes = 0x00FF00FF00FF00FFu;
+        constexpr std::uint64_t Commas = 0x2C002C002C002C00u;
+        while (!row.failed && count - x >= 4 && end - next >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, next, sizeof word);
+            // A byte below '0' borrows from the comma byte above it, which then is no longer 0.
+            const std::uint64_t digits = (word & DigitBytes) - 0x0030003000300030u;
+            if ((word & ~DigitBytes) != Commas || (digits & ~DigitBytes) != 0
+                || ((digits + 0x0076007600760076u) & 0x0080008000800080u) != 0)
+                break; // not four plain cells; the cut below takes them one by one
+            values[x * stride] = static_cast<std::int32_t>(digits & 0xFF);
+            values[(x + 1) * stride] = static_cast<std::int32_t>(digits >> 16 & 0xFF);
+            values[(x + 2) * stride] = static_cast<std::int32_t>(digits >> 32 & 0xFF);
+            values[(x + 3) * stride] = static_cast<std::int32_t>(digits >> 48);
+            x += 4;
+            next += 8;
+        }
+    }
     for (; x < count && !row.failed; ++x) {
-        // Almost every cell is one digit and its comma; such a cell needs no general cut.
+        // A single cell of one digit and its comma needs no general cut either.
         if (end - next >= 2 && isDigitComma(next)) {
             values[x * stride] = next[0] - '0';
             next += 2;
@@ -450,7 +473,7 @@ std::vector<std::string> MazeToLines(const TMazeWorld& world)
 
 namespace {
 
-// Appends value and its comma at out; returns the end. 13 bytes are always enough.
+// Appends value and its comma at out; returns the end. 12 bytes are always enough.
 char* appendValue(char* out, std::int32_t value)
 {
     if (value >= 0 && value <= 9) {
@@ -493,7 +516,26 @@ std::string MazeToText(const TMazeWorld& world)
         for (std::int32_t r = 0; r < rows; ++r) {
             const std::int32_t* const values = band.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
             char* out = line.data();
-            for (std::int32_t x = 0; x < width; ++x)
+            std::int32_t x = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                // Four cells of one digit each are eight bytes, stored as one 64-bit word.
+                for (; width - x >= 4; x += 4) {
+                    const auto a = static_cast<std::uint32_t>(values[x]);
+                    const auto b = static_cast<std::uint32_t>(values[x + 1]);
+                    const auto c = static_cast<std::uint32_t>(values[x + 2]);
+                    const auto d = static_cast<std::uint32_t>(values[x + 3]);
+                    if ((a | b | c | d) > 9) { // not certainly all single digits
+                        for (const std::uint32_t value : {a, b, c, d})
+                            out = appendValue(out, static_cast<std::int32_t>(value));
+                        continue;
+                    }
+                    const std::uint64_t word = 0x2C302C302C302C30u
+                        + (std::uint64_t{a} | std::uint64_t{b} << 16 | std::uint64_t{c} << 32 | std::uint64_t{d} << 48);
+                    std::memcpy(out, &word, sizeof word);
+                    out += 8;
+                }
+            }
+            for (; x < width; ++x)
                 out = appendValue(out, values[x]);
             *out++ = '\r';
             *out++ = '\n';
