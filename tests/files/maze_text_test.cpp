@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -300,6 +301,39 @@ TEST(MazeText, TheTextWriterMatchesTheLineWriter)
             for (std::int32_t y = 0; y < height; ++y)
                 world->MazeGrid[x][y] = values[(x * 5 + y * 3) % 8];
         EXPECT_EQ(MazeToText(*world), JoinLinesCrLf(MazeToLines(*world))) << width << " x " << height;
+    }
+}
+
+// Plain one-digit cells are cut four at a time. Any other piece at any place among them (just
+// outside the digits, a missing or doubled comma, a longer number) must come out as cutting the
+// line one value at a time gives.
+TEST(MazeText, OddPiecesAmongPlainCellsAreCutOneByOne)
+{
+    const char* const pieces[] = {"/,", ":,", "0;", "12,", "-3,", ",", "9,9", " 7,", "x"};
+    constexpr std::int32_t width = 12;
+    for (const char* piece : pieces) {
+        for (std::int32_t at = 0; at < width; ++at) {
+            std::string row;
+            for (std::int32_t x = 0; x < width; ++x)
+                row += x == at ? std::string(piece) : std::to_string((x * 7) % 10) + ",";
+            // One value at a time, as the file's rules say.
+            std::vector<std::int32_t> expected;
+            std::string_view working = row;
+            bool failed = false;
+            for (std::int32_t x = 0; x < width; ++x) {
+                const std::optional<std::int32_t> value = failed ? std::nullopt : ParseInt32(CutToken(working));
+                failed = failed || !value;
+                expected.push_back(value.value_or(0));
+            }
+
+            auto world = EmptyWorld(3, 3);
+            const MazeReadResult result = ReadMazeText(*world, std::to_string(width) + ",1,\r\n" + row + "\r\n");
+            ASSERT_EQ(result.Status, MazeReadStatus::Read) << piece << " at " << at;
+            EXPECT_EQ(result.BadRows.size(), failed ? 1u : 0u) << piece << " at " << at;
+            for (std::int32_t x = 0; x < width; ++x)
+                EXPECT_EQ(world->MazeGrid[x][0], expected[static_cast<std::size_t>(x)])
+                    << piece << " at " << at << ", cell " << x;
+        }
     }
 }
 
