@@ -332,6 +332,15 @@ TEST_F(MazeFiles, AFailedOpenEndsAtTheActionsEdge)
     EXPECT_NO_THROW(window().FileOpen1->trigger());
     EXPECT_EQ(errorMessages, QStringList{QStringLiteral("'abc' is not a valid integer value.")});
 
+    // And from the event loop, as the menu and Ctrl+O do it, through Qt's event and action
+    // frames. Under the sanitizers, a failure unwinding through those frames leaves memory
+    // behind that the leak check reports when the program ends.
+    errorMessages.clear();
+    QMetaObject::invokeMethod(window().FileOpen1, &QAction::trigger, Qt::QueuedConnection);
+    acceptNextFileDialog(QStringLiteral("bad.txt")); // answered once the dialog is up
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errorMessages, QStringList{QStringLiteral("'abc' is not a valid integer value.")});
+
     // A failed save the same way.
     errorMessages.clear();
     QFile::remove(bad);
