@@ -383,7 +383,10 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
         return;
     Timer1->stop();
     // The text lives only while it is read; the grids keep all the maze needs.
-    const MazeReadResult result = ReadMazeText(World, LoadFileText(fileName, MaxMazeFileBytes));
+    const MazeReadResult result = [&] {
+        const QByteArray text = LoadFileText(fileName, MaxMazeFileBytes);
+        return ReadMazeText(World, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    }();
     switch (result.Status) {
     case MazeReadStatus::Read:
         break;

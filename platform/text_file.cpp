@@ -19,7 +19,7 @@ namespace {
 
 } // namespace
 
-std::string LoadFileText(const QString& fileName, qint64 maxBytes)
+QByteArray LoadFileText(const QString& fileName, qint64 maxBytes)
 {
     // Checked before opening: opening a pipe for reading waits for a writer that may never come.
     if (const QFileInfo info(fileName); info.exists() && !info.isFile())
@@ -34,11 +34,12 @@ std::string LoadFileText(const QString& fileName, qint64 maxBytes)
         fail(QStringLiteral("Cannot read file"), fileName,
              QString::fromStdString(FileTooLargeMessage(size)));
 
-    std::string text(static_cast<std::size_t>(size), '\0');
+    // Not filled first: the read writes every byte of it.
+    QByteArray text(static_cast<qsizetype>(size), Qt::Uninitialized);
     const qint64 read = size == 0 ? 0 : file.read(text.data(), size);
     if (read < 0 || file.error() != QFileDevice::NoError)
         fail(QStringLiteral("Cannot read file"), fileName, file.errorString());
-    text.resize(static_cast<std::size_t>(read)); // the file may have shrunk since it was measured
+    text.truncate(static_cast<qsizetype>(read)); // the file may have shrunk since it was measured
     return text;
 }
 
