@@ -37,9 +37,16 @@ constexpr const char* Help =
     "columns 0..20 and rows 0..13, the cells the program's window shows. Errors go to stderr\n"
     "and end the tool with exit code 2.\n";
 
+// The bytes of a file, in a buffer that is not filled before the file is read into it.
+struct FileText {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view view() const { return {bytes.get(), size}; }
+};
+
 // Reads a whole maze file into text with one read. Only a regular file no larger than any maze
 // file can be is read: a device or a pipe would never end. Returns what went wrong, or nothing.
-std::string readMazeFile(const std::string& fileName, std::string& text)
+std::string readMazeFile(const std::string& fileName, FileText& text)
 {
     const int descriptor = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
@@ -53,10 +60,11 @@ std::string readMazeFile(const std::string& fileName, std::string& text)
     } else if (status.st_size > MaxMazeFileBytes) {
         problem = FileTooLargeMessage(status.st_size);
     } else {
-        text.resize(static_cast<std::size_t>(status.st_size));
+        const auto size = static_cast<std::size_t>(status.st_size);
+        text.bytes = std::make_unique_for_overwrite<char[]>(size);
         std::size_t done = 0;
-        while (done < text.size()) {
-            const ssize_t count = read(descriptor, text.data() + done, text.size() - done);
+        while (done < size) {
+            const ssize_t count = read(descriptor, text.bytes.get() + done, size - done);
             if (count < 0 && errno == EINTR)
                 continue;
             if (count < 0) {
@@ -67,7 +75,7 @@ std::string readMazeFile(const std::string& fileName, std::string& text)
                 break; // the file shrank since it was measured
             done += static_cast<std::size_t>(count);
         }
-        text.resize(done);
+        text.size = done;
     }
     close(descriptor);
     return problem;
@@ -111,11 +119,11 @@ int main(int argc, char** argv)
         cell[i] = *value;
     }
 
-    std::string text;
+    FileText text;
     if (const std::string problem = readMazeFile(positional[0], text); !problem.empty())
         return fail(positional[0] + ": " + problem);
 
-    const MazeReadResult read = ReadMazeText(*world, text);
+    const MazeReadResult read = ReadMazeText(*world, text.view());
     switch (read.Status) {
     case MazeReadStatus::Read:
         break;
@@ -127,7 +135,7 @@ int main(int argc, char** argv)
     if (!read.BadRows.empty())
         std::cerr << "vantrell-route: warning: " << positional[0] << ": " << BadRowMessage << ' '
                   << BadRowsSummary(read.BadRows) << '\n';
-    text = std::string(); // nothing of the file is needed any more
+    text = FileText(); // nothing of the file is needed any more
 
     const auto checkCell = [&](std::int32_t x, std::int32_t y, const char* what) {
         if (!IsInsideGrid(*world, x, y))
