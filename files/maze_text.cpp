@@ -259,10 +259,11 @@ void cutValues(RowCursor& row, std::int32_t* values, std::ptrdiff_t stride, std:
         while (!row.failed && count - x >= 4 && end - next >= 8) {
             std::uint64_t word;
             std::memcpy(&word, next, sizeof word);
-            // A byte below '0' borrows from the comma byte above it, which then is no longer 0.
+            // Each digit byte less '0' is a 16-bit lane. A byte below '0' borrows from the zero
+            // byte above it; a byte above '9' leaves 10 or more, which plus 0x76 reaches 0x80.
             const std::uint64_t digits = (word & DigitBytes) - 0x0030003000300030u;
             if ((word & ~DigitBytes) != Commas || (digits & ~DigitBytes) != 0
-                || ((digits + 0x0076007600760076u) & 0x0080008000800080u) != 0)
+                || ((digits + 0x0076007600760076u) & 0xFF80FF80FF80FF80u) != 0)
                 break; // not four plain cells; the cut below takes them one by one
             values[x * stride] = static_cast<std::int32_t>(digits & 0xFF);
             values[(x + 1) * stride] = static_cast<std::int32_t>(digits >> 16 & 0xFF);

@@ -309,7 +309,7 @@ TEST(MazeText, TheTextWriterMatchesTheLineWriter)
 // line one value at a time gives.
 TEST(MazeText, OddPiecesAmongPlainCellsAreCutOneByOne)
 {
-    const char* const pieces[] = {"/,", ":,", "0;", "12,", "-3,", ",", "9,9", " 7,", "x"};
+    const char* const pieces[] = {"/,", ":,", "\x89,", "\xFD,", "\xFF,", "0;", "12,", "-3,", ",", "9,9", " 7,", "x"};
     constexpr std::int32_t width = 12;
     for (const char* piece : pieces) {
         for (std::int32_t at = 0; at < width; ++at) {
