@@ -3,6 +3,7 @@
 #include "support/forms_fixture.h"
 #include "support/pictures.h"
 
+#include "files/maze_text.h"
 #include "platform/overwrite_question.h"
 
 #include <QApplication>
@@ -290,6 +291,10 @@ TEST_F(MazeFiles, HostileFilesGiveOneShortMessage)
     for (int y = 0; y < 100000; ++y)
         manyBadRows += "0,0\r\n";
 
+    // Larger than any maze could fill, yet taking no disk: a file with a hole.
+    const QString huge = write(QStringLiteral("huge.txt"), "2,1,\r\n0,0,\r\n");
+    ASSERT_TRUE(QFile(huge).resize(MaxMazeFileBytes + 1));
+
     struct Case { const char* name; QString path; QString errorStart; };
     const Case cases[] = {
         {"a million-digit header", write(QStringLiteral("digits.txt"), QByteArray(1000000, '9') + ",1,\r\n0,\r\n"),
@@ -300,6 +305,8 @@ TEST_F(MazeFiles, HostileFilesGiveOneShortMessage)
          QStringLiteral("'2\\x001'")},
         {"a device without end", QStringLiteral("/dev/zero"), QStringLiteral("Cannot read file")},
         {"a pipe without writer", fifo, QStringLiteral("Cannot read file")},
+        {"larger than any maze", huge, QStringLiteral("Cannot read file \"%1\": the file has %2 bytes")
+                                           .arg(QDir::toNativeSeparators(huge)).arg(MaxMazeFileBytes + 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
