@@ -7,6 +7,7 @@
 #include "dialogs/nustatymai_forma.h"
 #include "dialogs/teksturu_forma.h"
 #include "files/maze_text.h"
+#include "platform/handler_edge.h"
 #include "platform/messages.h"
 #include "platform/picture_file.h"
 #include "platform/screen_centring.h"
@@ -49,6 +50,12 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The file a save writes for the name accepted in the save dialog.
+QString savedFileName(const QString& acceptedName)
+{
+    return ChangeFileExt(acceptedName, QStringLiteral(".txt"));
+}
+
 } // namespace
 
 TPagrindineForm::TPagrindineForm(QWidget* parent)
@@ -77,38 +84,51 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(MazeEdits, &QUndoStack::canUndoChanged, MenuUndo, &QAction::setEnabled);
     connect(MazeEdits, &QUndoStack::canRedoChanged, MenuRedo, &QAction::setEnabled);
 
-    connect(Timer1, &TickTimer::timeout, this, &TPagrindineForm::Timer1Timer);
-    connect(EkranasImage, &PictureView::mouseDown, this, &TPagrindineForm::EkranasImageMouseDown);
-    connect(MenuApiePrograma, &QAction::triggered, this, &TPagrindineForm::MenuApieProgramaClick);
-    connect(MenuIseiti, &QAction::triggered, this, &TPagrindineForm::MenuIseitiClick);
-    connect(MenuAtidaryti, &QAction::triggered, this, &TPagrindineForm::MenuAtidarytiClick);
-    connect(MenuIssaugoti, &QAction::triggered, this, &TPagrindineForm::MenuIssaugotiClick);
-    connect(MenuVantrell, &QAction::triggered, this, &TPagrindineForm::MenuVantrellClick);
+    // Every handler runs behind AtHandlerEdge: a failure is shown in the error box there and
+    // never unwinds through Qt.
+    connect(Timer1, &TickTimer::timeout, this, AtHandlerEdge(this, &TPagrindineForm::Timer1Timer));
+    connect(EkranasImage, &PictureView::mouseDown, this,
+            AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
+    connect(MenuApiePrograma, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuApieProgramaClick));
+    connect(MenuIseiti, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuIseitiClick));
+    connect(MenuAtidaryti, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuAtidarytiClick));
+    connect(MenuIssaugoti, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuIssaugotiClick));
+    connect(MenuVantrell, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuVantrellClick));
     connect(menuZemelapioRedaktorius, &QAction::triggered, this,
-            &TPagrindineForm::menuZemelapioRedaktoriusClick);
+            AtHandlerEdge(this, &TPagrindineForm::menuZemelapioRedaktoriusClick));
     connect(MenuZaidimoNustatymai, &QAction::triggered, this,
-            &TPagrindineForm::MenuZaidimoNustatymaiClick);
-    connect(MenuNaujas, &QAction::triggered, this, &TPagrindineForm::MenuNaujasClick);
-    connect(MenuTeksturos, &QAction::triggered, this, &TPagrindineForm::MenuTeksturosClick);
-    connect(EkranasImage, &PictureView::mouseDrag, this, &TPagrindineForm::EkranasImageMouseDrag);
-    connect(EkranasImage, &PictureView::mouseUp, this, &TPagrindineForm::EkranasImageMouseUp);
-    connect(MenuGenerateMaze, &QAction::triggered, this, &TPagrindineForm::MenuGenerateMazeClick);
-    connect(MenuExportPicture, &QAction::triggered, this, &TPagrindineForm::MenuExportPictureClick);
-    connect(MenuSearchReport, &QAction::triggered, this, &TPagrindineForm::MenuSearchReportClick);
-    connect(MenuPause, &QAction::triggered, this, &TPagrindineForm::MenuPauseClick);
-    connect(MenuStep, &QAction::triggered, this, &TPagrindineForm::MenuStepClick);
-    connect(MenuStepBack, &QAction::triggered, this, &TPagrindineForm::MenuStepBackClick);
-    connect(MenuSkipToEnd, &QAction::triggered, this, &TPagrindineForm::MenuSkipToEndClick);
-    connect(MenuUndo, &QAction::triggered, this, &TPagrindineForm::MenuUndoClick);
-    connect(MenuRedo, &QAction::triggered, this, &TPagrindineForm::MenuRedoClick);
-    connect(FileOpen1, &QAction::triggered, this, [this] {
-        if (const QString name = FileOpen1Dialog.Execute(); !name.isEmpty())
-            FileOpen1Accept(name);
-    });
-    connect(FileSaveAs1, &QAction::triggered, this, [this] {
-        if (const QString name = FileSaveAs1Dialog.Execute(); !name.isEmpty())
-            FileSaveAs1Accept(name);
-    });
+            AtHandlerEdge(this, &TPagrindineForm::MenuZaidimoNustatymaiClick));
+    connect(MenuNaujas, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuNaujasClick));
+    connect(MenuTeksturos, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuTeksturosClick));
+    connect(EkranasImage, &PictureView::mouseDrag, this,
+            AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDrag));
+    connect(EkranasImage, &PictureView::mouseUp, this,
+            AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseUp));
+    connect(MenuGenerateMaze, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuGenerateMazeClick));
+    connect(MenuExportPicture, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuExportPictureClick));
+    connect(MenuSearchReport, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuSearchReportClick));
+    connect(MenuPause, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuPauseClick));
+    connect(MenuStep, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuStepClick));
+    connect(MenuStepBack, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuStepBackClick));
+    connect(MenuSkipToEnd, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuSkipToEndClick));
+    connect(MenuUndo, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuUndoClick));
+    connect(MenuRedo, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuRedoClick));
+    FileSaveAs1Dialog.WrittenName = savedFileName;
+    connect(FileOpen1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
+        if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty())
+            form->FileOpen1Accept(name);
+    }));
+    connect(FileSaveAs1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
+        if (const QString name = form->FileSaveAs1Dialog.Execute(); !name.isEmpty())
+            form->FileSaveAs1Accept(name);
+    }));
 }
 
 TPagrindineForm::~TPagrindineForm() = default;
@@ -130,8 +150,6 @@ void TPagrindineForm::FormCreate()
     ExportPictureDialog.Filters = {PictureFileFilter};
     ExportPictureDialog.DefaultExtension = PictureFileExtension;
 
-    SaveBuffer.clear();
-    FileLines.clear();
     World.GridWidth = 32;
     World.GridHeight = 32;
     // Qt paints every window through an off-screen buffer already.
@@ -441,10 +459,12 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
     if (!FileExists(fileName))
         return;
     Timer1->stop();
-    FileLines.clear();
-    FileLines = LoadLinesFromFile(fileName);
-
-    const MazeReadResult result = ReadMazeLines(World, FileLines);
+    MazeSnapshot replaced = TakeSnapshot(World); // for Undo, once the file has been read
+    // The text lives only while it is read; the grids keep all the maze needs.
+    const MazeReadResult result = [&] {
+        const QByteArray text = LoadFileText(fileName, MaxMazeFileBytes);
+        return ReadMazeText(World, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    }();
     switch (result.Status) {
     case MazeReadStatus::Read:
         break;
@@ -454,21 +474,23 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
     case MazeReadStatus::HeaderError:
     case MazeReadStatus::TooLarge:
     case MazeReadStatus::OutOfMemory:
+    case MazeReadStatus::NotEightBitText:
         throw std::runtime_error(result.Message);
     }
-    for (std::size_t i = 0; i < result.BadRows.size(); ++i)
-        ShowMessage(toQString(BadRowMessage));
+    // One box for all the rows that failed, however many: a generated file can fail on every row.
+    if (!result.BadRows.empty())
+        ShowMessage(toQString(BadRowMessage) + QLatin1Char('\n') + toQString(BadRowsSummary(result.BadRows)));
 
     RedrawMaze();
+    pushMazeReplacement(QStringLiteral("Open"), std::move(replaced));
     MenuVantrellClick();
     MenuVantrell->setChecked(true);
 }
 
 void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
 {
-    World.SaveFileName = ChangeFileExt(fileName, QStringLiteral(".txt")).toStdString();
-    SaveBuffer = MazeToLines(World);
-    SaveLinesToFile(SaveBuffer, QString::fromStdString(World.SaveFileName));
+    World.SaveFileName = savedFileName(fileName).toStdString();
+    SaveTextToFile(MazeToText(World), QString::fromStdString(World.SaveFileName));
 }
 
 // ---- Making mazes ---------------------------------------------------------------------------

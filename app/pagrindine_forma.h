@@ -97,8 +97,6 @@ public:
     std::unique_ptr<ImageList> RunnerSprites;
     std::unique_ptr<ImageList> SpinnerSprites;
     std::unique_ptr<ImageList> CarrotSprites;
-    std::vector<std::string> FileLines;  // the lines of the maze file being read
-    std::vector<std::string> SaveBuffer; // the lines of the maze file being written
 
 protected:
     void showEvent(QShowEvent* event) override;

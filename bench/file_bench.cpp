@@ -1,8 +1,10 @@
 // Reading and writing a 4000 x 4000 maze held in memory as text, beside the floor of a raw pass
 // over the same bytes. Every timed benchmark reports its time as a multiple of that floor
-// (counter x_raw_pass, in processor time), measured in this same run. BM_ReadPeakMemory reads
-// the maze once in a child process and reports the peak resident memory against the file's size
-// plus both grids (counter x_file_plus_grids).
+// (counter x_raw_pass, in processor time), measured in this same run; the reader also against
+// filling fresh grids alone (x_fill_grid), the writer against a raw write of the same bytes into
+// a fresh buffer (x_raw_write). BM_ReadPeakMemory reads a maze once in a child process, the
+// square one and a tall 1 x 3,000,000 one, and reports the peak resident memory against the
+// file's size plus both grids (counter x_file_plus_grids).
 
 #include "files/maze_text.h"
 #include "maze/maze_world.h"
@@ -82,9 +84,52 @@ double rawPassSeconds()
     return seconds;
 }
 
+// The second floor of the writer: the same bytes written into a fresh buffer, no formatting.
+double rawWriteSeconds()
+{
+    static const double seconds = [] {
+        const std::string& text = bigMazeText();
+        double best = 1e9;
+        for (int i = 0; i < 10; ++i) {
+            const auto begin = Clock::now();
+            std::string copy(text);
+            benchmark::DoNotOptimize(copy.data());
+            best = std::min(best, secondsSince(begin));
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+// The second floor of the reader: fresh grids of the maze's size, every cell written once in the
+// cheapest order (column after column), no text looked at.
+double fillGridSeconds()
+{
+    static const double seconds = [] {
+        auto world = EmptyWorld(32, 32);
+        double best = 1e9;
+        for (int i = 0; i < 10; ++i) {
+            const auto begin = Clock::now();
+            if (!ReallocateGrids(*world, Side, Side))
+                return 0.0;
+            for (std::int32_t x = 0; x < Side; ++x)
+                std::fill_n(world->MazeGrid[x], Side, 1);
+            benchmark::DoNotOptimize(world->MazeGrid[Side - 1][Side - 1]);
+            best = std::min(best, secondsSince(begin));
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+double perIterationSince(benchmark::State& state, Clock::time_point begin)
+{
+    return secondsSince(begin) / static_cast<double>(state.iterations());
+}
+
 void reportAgainstFloor(benchmark::State& state, Clock::time_point begin)
 {
-    const double perIteration = secondsSince(begin) / static_cast<double>(state.iterations());
+    const double perIteration = perIterationSince(state, begin);
     state.counters["x_raw_pass"] = perIteration / rawPassSeconds();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
                             * static_cast<std::int64_t>(bigMazeText().size()));
@@ -105,14 +150,16 @@ void BM_ReadMaze(benchmark::State& state)
 {
     const std::string& text = bigMazeText();
     rawPassSeconds();
+    fillGridSeconds();
     auto world = EmptyWorld(32, 32);
     const auto begin = Clock::now();
     for (auto _ : state) {
-        const MazeReadResult result = ReadMazeLines(*world, SplitLineViews(text));
+        const MazeReadResult result = ReadMazeText(*world, text);
         if (result.Status != MazeReadStatus::Read || !result.BadRows.empty())
             state.SkipWithError("the maze was not read whole");
         benchmark::DoNotOptimize(world->MazeGrid[Side - 1][Side - 1]);
     }
+    state.counters["x_fill_grid"] = perIterationSince(state, begin) / fillGridSeconds();
     reportAgainstFloor(state, begin);
 }
 BENCHMARK(BM_ReadMaze)->Unit(benchmark::kMillisecond);
@@ -139,11 +186,13 @@ void BM_WriteMaze(benchmark::State& state)
 {
     const auto world = bigWorld();
     rawPassSeconds();
+    rawWriteSeconds();
     const auto begin = Clock::now();
     for (auto _ : state) {
-        const std::string text = JoinLinesCrLf(MazeToLines(*world));
+        const std::string text = MazeToText(*world);
         benchmark::DoNotOptimize(text.data());
     }
+    state.counters["x_raw_write"] = perIterationSince(state, begin) / rawWriteSeconds();
     reportAgainstFloor(state, begin);
 }
 BENCHMARK(BM_WriteMaze)->Unit(benchmark::kMillisecond);
@@ -176,9 +225,25 @@ bool resetPeakResident()
 // In a child process: what reading the text adds to the resident memory at its peak, the text
 // itself included. The child starts with the parent's heap trimmed and its peak reset, so the
 // earlier benchmarks neither lend it memory nor leave a higher peak behind.
+// A tall maze of one column: every row a line of its own.
+constexpr std::int32_t TallHeight = 3000000;
+
+const std::string& tallMazeText()
+{
+    static const std::string text = [] {
+        std::string t = "1," + std::to_string(TallHeight) + ",\r\n";
+        for (std::int32_t y = 0; y < TallHeight; ++y)
+            t += y % 3 == 0 ? "1,\r\n" : "0,\r\n";
+        return t;
+    }();
+    return text;
+}
+
 void BM_ReadPeakMemory(benchmark::State& state)
 {
-    const std::string& shared = bigMazeText();
+    const bool tall = state.range(0) != 0;
+    const std::string& shared = tall ? tallMazeText() : bigMazeText();
+    const std::int64_t cells = tall ? std::int64_t{TallHeight} : std::int64_t{Side} * Side;
     int channel[2];
     if (pipe(channel) != 0) {
         state.SkipWithError("no pipe");
@@ -194,7 +259,7 @@ void BM_ReadPeakMemory(benchmark::State& state)
             std::string text = shared; // the child's own copy, as if just loaded from the file
             figures[1] = static_cast<long>(text.size() / 1024);
             auto world = std::make_unique<TMazeWorld>();
-            const MazeReadResult result = ReadMazeLines(*world, SplitLineViews(text));
+            const MazeReadResult result = ReadMazeText(*world, text);
             if (result.Status == MazeReadStatus::Read)
                 figures[0] = statusKiB("VmHWM") - before;
         }
@@ -213,7 +278,7 @@ void BM_ReadPeakMemory(benchmark::State& state)
     }
     for (auto _ : state) {
     }
-    const double gridsMiB = 2.0 * Side * Side * sizeof(std::int32_t) / (1024.0 * 1024.0);
+    const double gridsMiB = 2.0 * static_cast<double>(cells) * sizeof(std::int32_t) / (1024.0 * 1024.0);
     const double fileMiB = static_cast<double>(figures[1]) / 1024.0;
     const double peakMiB = static_cast<double>(figures[0]) / 1024.0;
     state.counters["peak_MiB"] = peakMiB;
@@ -221,7 +286,7 @@ void BM_ReadPeakMemory(benchmark::State& state)
     state.counters["grids_MiB"] = gridsMiB;
     state.counters["x_file_plus_grids"] = peakMiB / (fileMiB + gridsMiB);
 }
-BENCHMARK(BM_ReadPeakMemory)->Iterations(1);
+BENCHMARK(BM_ReadPeakMemory)->Iterations(1)->ArgName("tall")->Arg(0)->Arg(1);
 
 } // namespace
 

@@ -1,4 +1,7 @@
-// The search beside its floor: copying the 32 x 32 grid, which every FindPath does first.
+// The search beside its floor: copying the 32 x 32 grid, which every FindPath does first. And the
+// same search in a 4000 x 4000 maze beside the 32 x 32 one: only their common region is ever
+// searched, so the big maze should cost about what the small one does (counter x_32x32, in
+// processor time, against the 32 x 32 search measured in this same run).
 
 #include "search/path_search.h"
 #include "search/search_record.h"
@@ -6,6 +9,9 @@
 #include "support/worlds.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -107,6 +113,65 @@ void BM_EliminateLoops86Moves(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EliminateLoops86Moves);
+
+// The walled region of searchWorld in a maze of the given size; the rest of the maze is walls
+// and pathways in no regular pattern.
+std::unique_ptr<TMazeWorld> regionWorld(std::int32_t side)
+{
+    auto world = EmptyWorld(side, side);
+    std::uint32_t seed = 99;
+    for (std::int32_t x = 0; x < side; ++x)
+        for (std::int32_t y = 0; y < side; ++y) {
+            seed = seed * 1664525u + 1013904223u;
+            world->MazeGrid[x][y] = (seed >> 24) % 3 == 0 ? 1 : 0;
+        }
+    const auto walled = searchWorld(true, true);
+    for (std::int32_t x = 0; x <= walled->MaxCellX; ++x)
+        for (std::int32_t y = 0; y <= walled->MaxCellY; ++y)
+            world->MazeGrid[x][y] = walled->MazeGrid[x][y];
+    world->StartX = walled->StartX; world->StartY = walled->StartY;
+    world->GoalX = walled->GoalX; world->GoalY = walled->GoalY;
+    return world;
+}
+
+double cpuSecondsPerSearch(TMazeWorld& world, int searches)
+{
+    const std::clock_t begin = std::clock();
+    for (int i = 0; i < searches; ++i)
+        benchmark::DoNotOptimize(FindPath(world));
+    return static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC / searches;
+}
+
+// The floor: the fastest of several rounds of the search in the 32 x 32 maze.
+double smallSearchSeconds()
+{
+    static const double seconds = [] {
+        auto world = regionWorld(32);
+        double best = 1e9;
+        for (int round = 0; round < 20; ++round)
+            best = std::min(best, cpuSecondsPerSearch(*world, 200));
+        return best;
+    }();
+    return seconds;
+}
+
+void searchRegionOf(benchmark::State& state, std::int32_t side)
+{
+    auto world = regionWorld(side);
+    smallSearchSeconds();
+    const std::clock_t begin = std::clock();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindPath(*world));
+    const double perSearch = static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC
+        / static_cast<double>(state.iterations());
+    state.counters["x_32x32"] = perSearch / smallSearchSeconds();
+}
+
+void BM_FindPathRegionOf32x32(benchmark::State& state) { searchRegionOf(state, 32); }
+BENCHMARK(BM_FindPathRegionOf32x32);
+
+void BM_FindPathRegionOf4000x4000(benchmark::State& state) { searchRegionOf(state, 4000); }
+BENCHMARK(BM_FindPathRegionOf4000x4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

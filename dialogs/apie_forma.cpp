@@ -1,6 +1,7 @@
 #include "dialogs/apie_forma.h"
 
 #include "dialogs/dialog_window.h"
+#include "platform/handler_edge.h"
 #include "platform/link_opener.h"
 #include "platform/messages.h"
 
@@ -56,10 +57,10 @@ TApieForma::TApieForma(QWidget* parent)
     ApieTimer = new QTimer(this);
     ApieTimer->setInterval(100);
 
-    connect(ApieTimer, &QTimer::timeout, this, &TApieForma::ApieTimerTimer);
-    connect(OKButton, &QPushButton::clicked, this, &TApieForma::OKButtonClick);
-    connect(EmailLabel, &ClickableLabel::clicked, this, &TApieForma::EmailLabelClick);
-    connect(wwwLabel, &ClickableLabel::clicked, this, &TApieForma::wwwLabelClick);
+    connect(ApieTimer, &QTimer::timeout, this, AtHandlerEdge(this, &TApieForma::ApieTimerTimer));
+    connect(OKButton, &QPushButton::clicked, this, AtHandlerEdge(this, &TApieForma::OKButtonClick));
+    connect(EmailLabel, &ClickableLabel::clicked, this, AtHandlerEdge(this, &TApieForma::EmailLabelClick));
+    connect(wwwLabel, &ClickableLabel::clicked, this, AtHandlerEdge(this, &TApieForma::wwwLabelClick));
 }
 
 TApieForma::~TApieForma() = default;

@@ -2,6 +2,7 @@
 
 #include "app/pagrindine_forma.h"
 #include "dialogs/dialog_window.h"
+#include "platform/handler_edge.h"
 
 
 TNustatymaiForm* NustatymaiForm = nullptr;
@@ -23,13 +24,13 @@ TNustatymaiForm::TNustatymaiForm(QWidget* parent)
 
     // A slider's valueChanged and a box's toggled fire whenever the value really changes, whether
     // the user or the program changed it.
-    connect(GreitisTrackBar, &QSlider::valueChanged, this, &TNustatymaiForm::GreitisTrackBarChange);
+    connect(GreitisTrackBar, &QSlider::valueChanged, this, AtHandlerEdge(this, &TNustatymaiForm::GreitisTrackBarChange));
     connect(JudejimoGreitisTrackBar, &QSlider::valueChanged, this,
-            &TNustatymaiForm::JudejimoGreitisTrackBarChange);
-    connect(AprioriCheckBox, &QCheckBox::toggled, this, &TNustatymaiForm::AprioriCheckBoxClick);
+            AtHandlerEdge(this, &TNustatymaiForm::JudejimoGreitisTrackBarChange));
+    connect(AprioriCheckBox, &QCheckBox::toggled, this, AtHandlerEdge(this, &TNustatymaiForm::AprioriCheckBoxClick));
     connect(KelioKilpuApkarpymasCheckBox, &QCheckBox::toggled, this,
-            &TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick);
-    connect(OKButton, &QPushButton::clicked, this, &TNustatymaiForm::OKButtonClick);
+            AtHandlerEdge(this, &TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick));
+    connect(OKButton, &QPushButton::clicked, this, AtHandlerEdge(this, &TNustatymaiForm::OKButtonClick));
 }
 
 // Each control's handler writes back exactly the value set here, so showing changes no setting.

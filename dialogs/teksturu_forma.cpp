@@ -2,6 +2,7 @@
 
 #include "app/pagrindine_forma.h"
 #include "dialogs/dialog_window.h"
+#include "platform/handler_edge.h"
 #include "platform/resource_bitmap.h"
 #include "scene/maze_scene.h"
 
@@ -48,11 +49,11 @@ TTeksturuForm::TTeksturuForm(QWidget* parent)
         image->setCursor(Qt::PointingHandCursor);
 
     for (std::size_t i = 0; i < walls.size(); ++i) {
-        connect(walls[i], &PictureBox::clicked, this, WallImageHandlers[i]);
-        connect(pathways[i], &PictureBox::clicked, this, PathwayImageHandlers[i]);
+        connect(walls[i], &PictureBox::clicked, this, AtHandlerEdge(this, WallImageHandlers[i]));
+        connect(pathways[i], &PictureBox::clicked, this, AtHandlerEdge(this, PathwayImageHandlers[i]));
     }
-    connect(OKButton, &QPushButton::clicked, this, &TTeksturuForm::OKButtonClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TTeksturuForm::CancelButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, AtHandlerEdge(this, &TTeksturuForm::OKButtonClick));
+    connect(CancelButton, &QPushButton::clicked, this, AtHandlerEdge(this, &TTeksturuForm::CancelButtonClick));
 }
 
 std::array<PictureBox*, 9> TTeksturuForm::wallImages() const

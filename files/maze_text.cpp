@@ -1,35 +1,73 @@
 #include "files/maze_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
+
+namespace {
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+// Hands out the lines of a text one at a time, as views into it, split as SplitLineViews says.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text)
+        : text_(text.starts_with(Utf8Bom) ? text.substr(Utf8Bom.size()) : text)
+        , nextLf_(text_.find('\n'))
+    {
+    }
+
+    // The next line, or false after the last.
+    bool Next(std::string_view& line)
+    {
+        if (start_ >= text_.size())
+            return false;
+        // Both searches run through the library's memchr. The next LF is remembered until the
+        // lines pass it, so text broken by lone CRs alone is not searched to its end once per
+        // line.
+        if (nextLf_ < start_)
+            nextLf_ = text_.find('\n', start_);
+        const std::size_t lineEnd = nextLf_ == std::string_view::npos ? text_.size() : nextLf_;
+        const std::size_t cr = text_.substr(0, lineEnd).find('\r', start_);
+        const std::size_t lineBreak = cr != std::string_view::npos ? cr : nextLf_;
+        if (lineBreak == std::string_view::npos) {
+            line = text_.substr(start_);
+            start_ = text_.size();
+            return true;
+        }
+        line = text_.substr(start_, lineBreak - start_);
+        start_ = lineBreak + 1;
+        if (text_[lineBreak] == '\r' && start_ < text_.size() && text_[start_] == '\n')
+            ++start_;
+        return true;
+    }
+
+    // How many lines are left, counted without being kept.
+    std::int64_t CountRest() const
+    {
+        LineCursor copy = *this;
+        std::int64_t count = 0;
+        for (std::string_view line; copy.Next(line);)
+            ++count;
+        return count;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t nextLf_;
+    std::size_t start_ = 0;
+};
+
+} // namespace
 
 std::vector<std::string_view> SplitLineViews(std::string_view text)
 {
-    constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
-    if (text.starts_with(utf8Bom))
-        text.remove_prefix(utf8Bom.size());
-
     std::vector<std::string_view> lines;
-    // Both searches run through the library's memchr. The next LF is remembered until the lines
-    // pass it, so text broken by lone CRs alone is not searched to its end once per line.
-    std::size_t nextLf = text.find('\n');
-    std::size_t start = 0;
-    while (start < text.size()) {
-        if (nextLf < start)
-            nextLf = text.find('\n', start);
-        const std::size_t lineEnd = nextLf == std::string_view::npos ? text.size() : nextLf;
-        const std::size_t cr = text.substr(0, lineEnd).find('\r', start);
-        const std::size_t lineBreak = cr != std::string_view::npos ? cr : nextLf;
-        if (lineBreak == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, lineBreak - start));
-        start = lineBreak + 1;
-        if (text[lineBreak] == '\r' && start < text.size() && text[start] == '\n')
-            ++start;
-    }
+    LineCursor cursor(text);
+    for (std::string_view line; cursor.Next(line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -74,14 +112,110 @@ std::optional<std::int32_t> ParseInt32(std::string_view text)
     return negative ? static_cast<std::int32_t>(0u - magnitude) : static_cast<std::int32_t>(magnitude);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at text[i], or 0 when the bytes there
+// are not one (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, cut
+// short).
+std::size_t utf8SequenceLength(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(k) < 0x80 || byte(k) > 0xBF)
+            return 0;
+    return length;
+}
+
+void appendEscaped(std::string& out, unsigned char byte)
+{
+    constexpr char Hex[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += Hex[byte >> 4];
+    out += Hex[byte & 0xF];
+}
+
+} // namespace
+
+std::string QuoteForMessage(std::string_view text)
+{
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        if (characters == MaxQuotedCharacters) {
+            out += "\xE2\x80\xA6"; // an ellipsis: there was more
+            break;
+        }
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0x20 && lead < 0x7F) {
+            out += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead < 0x80 ? 0 : utf8SequenceLength(text, i);
+        // C1 control characters (U+0080 to U+009F) are as unreadable as the C0 ones.
+        const bool c1Control = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (length == 0 || c1Control) {
+            appendEscaped(out, lead);
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
 std::string NotAnIntegerMessage(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 32);
-    message += '\'';
-    message += text;
+    std::string message = "'";
+    message += QuoteForMessage(text);
     message += "' is not a valid integer value.";
     return message;
+}
+
+std::string FileTooLargeMessage(std::int64_t fileBytes)
+{
+    return "the file has " + std::to_string(fileBytes)
+        + " bytes, more than any maze this program can hold would fill ("
+        + std::to_string(MaxMazeFileBytes) + " bytes).";
+}
+
+std::string BadRowsSummary(std::span<const std::int32_t> badRows)
+{
+    if (badRows.empty())
+        return {};
+    constexpr std::size_t Named = 5;
+    const std::size_t count = badRows.size();
+    std::string text = std::to_string(count) + (count == 1 ? " row" : " rows")
+        + " could not be read whole: " + (count == 1 ? "line " : "lines ");
+    const std::size_t named = std::min(count, Named);
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0)
+            text += i + 1 == named && count == named ? " and " : ", ";
+        text += std::to_string(std::int64_t{badRows[i]} + 2);
+    }
+    if (count > named)
+        text += " and " + std::to_string(count - named) + " more";
+    return text + ".";
 }
 
 std::string_view CutToken(std::string_view& working)
@@ -117,8 +251,30 @@ void cutValues(RowCursor& row, std::int32_t* values, std::ptrdiff_t stride, std:
     const char* next = row.next;
     const char* const end = row.end;
     std::int32_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Almost every cell is one digit and its comma: four such cells are eight bytes, checked
+        // and cut together as one 64-bit word.
+        constexpr std::uint64_t DigitBytes = 0x00FF00FF00FF00FFu;
+        constexpr std::uint64_t Commas = 0x2C002C002C002C00u;
+        while (!row.failed && count - x >= 4 && end - next >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, next, sizeof word);
+            // Each digit byte less '0' is a 16-bit lane. A byte below '0' borrows from the zero
+            // byte above it; a byte above '9' leaves 10 or more, which plus 0x76 reaches 0x80.
+            const std::uint64_t digits = (word & DigitBytes) - 0x0030003000300030u;
+            if ((word & ~DigitBytes) != Commas || (digits & ~DigitBytes) != 0
+                || ((digits + 0x0076007600760076u) & 0xFF80FF80FF80FF80u) != 0)
+                break; // not four plain cells; the cut below takes them one by one
+            values[x * stride] = static_cast<std::int32_t>(digits & 0xFF);
+            values[(x + 1) * stride] = static_cast<std::int32_t>(digits >> 16 & 0xFF);
+            values[(x + 2) * stride] = static_cast<std::int32_t>(digits >> 32 & 0xFF);
+            values[(x + 3) * stride] = static_cast<std::int32_t>(digits >> 48);
+            x += 4;
+            next += 8;
+        }
+    }
     for (; x < count && !row.failed; ++x) {
-        // Almost every cell is one digit and its comma; such a cell needs no general cut.
+        // A single cell of one digit and its comma needs no general cut either.
         if (end - next >= 2 && isDigitComma(next)) {
             values[x * stride] = next[0] - '0';
             next += 2;
@@ -141,8 +297,8 @@ void cutValues(RowCursor& row, std::int32_t* values, std::ptrdiff_t stride, std:
 // Fills the grid from the row lines. The grid keeps each column in one piece, so writing it row
 // by row would land every value in another part of memory; instead a band of rows is cut a
 // stretch of columns at a time and each column gets the band's values together.
-void readRows(TMazeWorld& world, std::span<const std::string_view> rowLines,
-              std::vector<std::int32_t>& badRows)
+template <class NextLine>
+void readRows(TMazeWorld& world, NextLine nextLine, std::vector<std::int32_t>& badRows)
 {
     constexpr std::int32_t BandRows = 16;
     constexpr std::int32_t StretchColumns = 256;
@@ -154,7 +310,7 @@ void readRows(TMazeWorld& world, std::span<const std::string_view> rowLines,
         const std::int32_t rows = std::min(BandRows, height - top);
         RowCursor band[BandRows];
         for (std::int32_t r = 0; r < rows; ++r) {
-            const std::string_view line = rowLines[static_cast<std::size_t>(top + r)];
+            const std::string_view line = nextLine();
             band[r].next = line.data();
             band[r].end = line.data() + line.size();
         }
@@ -185,6 +341,62 @@ MazeReadResult ReadMazeLines(TMazeWorld& world, const std::vector<std::string>& 
     return ReadMazeLines(world, views);
 }
 
+namespace {
+
+// The header's width and height; false, with the result saying why, when they do not read.
+bool readHeader(std::string_view header, MazeReadResult& result, std::int32_t& width,
+                std::int32_t& height)
+{
+    for (std::int32_t* value : {&width, &height}) {
+        const std::string_view token = CutToken(header);
+        const std::optional<std::int32_t> parsed = ParseInt32(token);
+        if (!parsed) {
+            result.Status = MazeReadStatus::HeaderError;
+            result.Message = NotAnIntegerMessage(token);
+            return false;
+        }
+        *value = *parsed;
+    }
+    return true;
+}
+
+// Checks the row count and the size, then replaces the grids; false, with the result saying why,
+// when the maze in use must stay.
+bool makeGrids(TMazeWorld& world, std::int32_t width, std::int32_t height, std::int64_t rowLines,
+               MazeReadResult& result)
+{
+    if (std::int64_t{height} != rowLines || width < 0) {
+        result.Status = MazeReadStatus::RowCountMismatch;
+        return false;
+    }
+    if (!GridSizeFits(width, height)) {
+        result.Status = MazeReadStatus::TooLarge;
+        result.Message = "The maze is too large: " + std::to_string(width) + " x "
+            + std::to_string(height) + " cells are more than this program can hold.";
+        return false;
+    }
+    if (!ReallocateGrids(world, width, height)) {
+        result.Status = MazeReadStatus::OutOfMemory;
+        result.Message = "There is not enough memory for a maze of " + std::to_string(width)
+            + " x " + std::to_string(height) + " cells.";
+        return false;
+    }
+    return true;
+}
+
+const char* wideEncoding(std::string_view text)
+{
+    // The UTF-32 marks first: the little-endian one begins like the UTF-16 one.
+    if (text.starts_with(std::string_view("\x00\x00\xFE\xFF", 4))
+        || text.starts_with(std::string_view("\xFF\xFE\x00\x00", 4)))
+        return "UTF-32";
+    if (text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE"))
+        return "UTF-16";
+    return nullptr;
+}
+
+} // namespace
+
 MazeReadResult ReadMazeLines(TMazeWorld& world, std::span<const std::string_view> lines)
 {
     MazeReadResult result;
@@ -193,40 +405,45 @@ MazeReadResult ReadMazeLines(TMazeWorld& world, std::span<const std::string_view
         result.Message = "The maze file is empty.";
         return result;
     }
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    if (!readHeader(lines[0], result, width, height)
+        || !makeGrids(world, width, height, static_cast<std::int64_t>(lines.size()) - 1, result))
+        return result;
 
-    std::string_view header = lines[0];
-    std::int32_t size[2] = {0, 0};
-    for (std::int32_t& value : size) {
-        const std::string_view token = CutToken(header);
-        const std::optional<std::int32_t> parsed = ParseInt32(token);
-        if (!parsed) {
-            result.Status = MazeReadStatus::HeaderError;
-            result.Message = NotAnIntegerMessage(token);
-            return result;
-        }
-        value = *parsed;
-    }
-    const std::int32_t width = size[0];
-    const std::int32_t height = size[1];
+    std::size_t next = 1;
+    readRows(world, [&] { return lines[next++]; }, result.BadRows);
+    return result;
+}
 
-    if (std::int64_t{height} + 1 != static_cast<std::int64_t>(lines.size()) || width < 0) {
-        result.Status = MazeReadStatus::RowCountMismatch;
+MazeReadResult ReadMazeText(TMazeWorld& world, std::string_view text)
+{
+    MazeReadResult result;
+    if (const char* encoding = wideEncoding(text)) {
+        result.Status = MazeReadStatus::NotEightBitText;
+        result.Message = std::string("The maze file is ") + encoding
+            + " text. This program reads maze files as 8-bit text only; save it as plain text"
+              " (ASCII or UTF-8) and open it again.";
         return result;
     }
-    if (!GridSizeFits(width, height)) {
-        result.Status = MazeReadStatus::TooLarge;
-        result.Message = "The maze is too large: " + std::to_string(width) + " x "
-            + std::to_string(height) + " cells are more than this program can hold.";
+    LineCursor cursor(text);
+    std::string_view header;
+    if (!cursor.Next(header)) {
+        result.Status = MazeReadStatus::HeaderError;
+        result.Message = "The maze file is empty.";
         return result;
     }
-    if (!ReallocateGrids(world, width, height)) {
-        result.Status = MazeReadStatus::OutOfMemory;
-        result.Message = "There is not enough memory for a maze of " + std::to_string(width)
-            + " x " + std::to_string(height) + " cells.";
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    if (!readHeader(header, result, width, height)
+        || !makeGrids(world, width, height, cursor.CountRest(), result))
         return result;
-    }
 
-    readRows(world, lines.subspan(1), result.BadRows);
+    readRows(world, [&] {
+        std::string_view line;
+        cursor.Next(line);
+        return line;
+    }, result.BadRows);
     return result;
 }
 
@@ -253,4 +470,78 @@ std::vector<std::string> MazeToLines(const TMazeWorld& world)
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+namespace {
+
+// Appends value and its comma at out; returns the end. 12 bytes are always enough.
+char* appendValue(char* out, std::int32_t value)
+{
+    if (value >= 0 && value <= 9) {
+        *out++ = static_cast<char>('0' + value);
+    } else {
+        out = std::to_chars(out, out + 12, value).ptr; // 11 characters hold any 32-bit integer
+    }
+    *out++ = ',';
+    return out;
+}
+
+} // namespace
+
+std::string MazeToText(const TMazeWorld& world)
+{
+    const std::int32_t width = world.GridWidth;
+    const std::int32_t height = world.GridHeight;
+    std::string text;
+    // Most cells are a digit and a comma; a maze of longer values grows the buffer a few times.
+    text.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2
+                 + static_cast<std::size_t>(height) * 2 + 32);
+    char header[32];
+    char* end = appendValue(header, width);
+    end = appendValue(end, height);
+    text.append(header, end);
+    text += "\r\n";
+
+    // The grid keeps each column in one piece; a band of rows is gathered column by column into
+    // a row-major scratch, so that neither side is walked across its grain.
+    constexpr std::int32_t BandRows = 16;
+    std::vector<std::int32_t> band(static_cast<std::size_t>(width) * BandRows);
+    std::vector<char> line(static_cast<std::size_t>(width) * 12 + 2);
+    for (std::int32_t top = 0; top < height; top += BandRows) {
+        const std::int32_t rows = std::min(BandRows, height - top);
+        for (std::int32_t x = 0; x < width; ++x) {
+            const std::int32_t* const cells = world.MazeGrid[x] + top;
+            for (std::int32_t r = 0; r < rows; ++r)
+                band[static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = cells[r];
+        }
+        for (std::int32_t r = 0; r < rows; ++r) {
+            const std::int32_t* const values = band.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
+            char* out = line.data();
+            std::int32_t x = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                // Four cells of one digit each are eight bytes, stored as one 64-bit word.
+                for (; width - x >= 4; x += 4) {
+                    const auto a = static_cast<std::uint32_t>(values[x]);
+                    const auto b = static_cast<std::uint32_t>(values[x + 1]);
+                    const auto c = static_cast<std::uint32_t>(values[x + 2]);
+                    const auto d = static_cast<std::uint32_t>(values[x + 3]);
+                    if ((a | b | c | d) > 9) { // not certainly all single digits
+                        for (const std::uint32_t value : {a, b, c, d})
+                            out = appendValue(out, static_cast<std::int32_t>(value));
+                        continue;
+                    }
+                    const std::uint64_t word = 0x2C302C302C302C30u
+                        + (std::uint64_t{a} | std::uint64_t{b} << 16 | std::uint64_t{c} << 32 | std::uint64_t{d} << 48);
+                    std::memcpy(out, &word, sizeof word);
+                    out += 8;
+                }
+            }
+            for (; x < width; ++x)
+                out = appendValue(out, values[x]);
+            *out++ = '\r';
+            *out++ = '\n';
+            text.append(line.data(), out);
+        }
+    }
+    return text;
 }

@@ -34,8 +34,28 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 // for the empty text, anything else, or a value out of range.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 
-// The message for text that is not an integer; it quotes the text.
+// A piece of a file as it may appear inside a message: at most MaxQuotedCharacters characters,
+// then an ellipsis when there was more. Control characters, bytes that are not UTF-8 and NUL
+// show as \xNN escapes, so the result is always short, valid UTF-8 with nothing hidden in it.
+inline constexpr std::size_t MaxQuotedCharacters = 40;
+std::string QuoteForMessage(std::string_view text);
+
+// The message for text that is not an integer; it quotes the text as QuoteForMessage does.
 std::string NotAnIntegerMessage(std::string_view text);
+
+// The largest file that can hold a maze the program accepts: every cell of the largest maze
+// written at its longest ("-2147483648,"), every line ending with CR LF. Files beyond it are
+// refused without being read, so a file can never make the program hold more than this.
+inline constexpr std::int64_t MaxMazeFileBytes =
+    MaxMazeCells * 12 + (std::int64_t{MaxMazeHeight} + 1) * 2 + 64;
+
+// The message for a file larger than MaxMazeFileBytes.
+std::string FileTooLargeMessage(std::int64_t fileBytes);
+
+// What the bad rows of a read file come to, in one sentence that names how many there were and
+// the file lines of the first few: "2 rows could not be read whole: lines 3 and 5." (row r is on
+// line r + 2). Empty when no row failed.
+std::string BadRowsSummary(std::span<const std::int32_t> badRows);
 
 // Cuts one token from the front of the working text: the text before the first comma, which is
 // removed with it. Without a comma the token is empty and the working text stays as it is.
@@ -47,6 +67,7 @@ enum class MazeReadStatus {
     RowCountMismatch,// the number of lines is not height + 1, or the width is negative
     TooLarge,        // a size the grids may not take, see GridSizeFits (Message says so)
     OutOfMemory,     // the grids could not be allocated (Message says so)
+    NotEightBitText, // the file starts with a UTF-16 or UTF-32 byte-order mark (Message says so)
 };
 
 struct MazeReadResult {
@@ -61,5 +82,14 @@ struct MazeReadResult {
 MazeReadResult ReadMazeLines(TMazeWorld& world, const std::vector<std::string>& lines);
 MazeReadResult ReadMazeLines(TMazeWorld& world, std::span<const std::string_view> lines);
 
+// Reads a maze from the whole text of a file, as ReadMazeLines does with its lines. The rows are
+// cut straight from the text: nothing but the grids is allocated, whatever the file holds. A
+// file in UTF-16 or UTF-32 is refused with its own message.
+MazeReadResult ReadMazeText(TMazeWorld& world, std::string_view text);
+
 // The lines of a file that holds the world's maze.
 std::vector<std::string> MazeToLines(const TMazeWorld& world);
+
+// The whole text of a file that holds the world's maze, each line ending with CR LF: the lines
+// of MazeToLines joined, built in one buffer without a string per line.
+std::string MazeToText(const TMazeWorld& world);

@@ -10,16 +10,21 @@ inline constexpr std::int32_t RouteCapacity = 16384;
 // (a 4000 x 4000 maze has 16 million), yet small enough that both grids fit comfortably in memory.
 inline constexpr std::int64_t MaxMazeCells = std::int64_t{1} << 26;
 
-// What one column costs beyond its cells, counted in cells: its pointer (8 bytes).
-inline constexpr std::int64_t ColumnOverheadCells = 2;
+// Widest maze. Every column costs a pointer in each grid even when the maze has no rows, so the
+// width alone is bounded too: at this width the two tables of column pointers take 1 MiB.
+inline constexpr std::int32_t MaxMazeWidth = std::int32_t{1} << 16;
 
-// True when a grid of this size may be allocated: neither side negative, and its cells together
-// with its columns' overhead within MaxMazeCells. Counting the overhead keeps a file of absurd
-// width and few rows from asking for gigabytes of columns.
+// Tallest maze. A row costs nothing beyond its cells, and a maze of one column may be as tall as
+// the cell limit allows; a maze without columns may not be taller than that either.
+inline constexpr std::int32_t MaxMazeHeight = static_cast<std::int32_t>(MaxMazeCells);
+
+// True when a grid of this size may be allocated: neither side negative nor beyond its own
+// limit, and its cells within MaxMazeCells. A size that passes costs the cells plus at most the
+// column pointers of MaxMazeWidth columns.
 inline bool GridSizeFits(std::int32_t width, std::int32_t height)
 {
-    return width >= 0 && height >= 0
-        && std::int64_t{width} * (std::int64_t{height} + ColumnOverheadCells) <= MaxMazeCells;
+    return width >= 0 && height >= 0 && width <= MaxMazeWidth && height <= MaxMazeHeight
+        && std::int64_t{width} * std::int64_t{height} <= MaxMazeCells;
 }
 
 // Every piece of plain-data state of the main window: the maze, the search's working copy, the

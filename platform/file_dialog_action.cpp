@@ -1,6 +1,9 @@
 #include "platform/file_dialog_action.h"
 
+#include "platform/overwrite_question.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
 
 FileDialogAction::FileDialogAction(QWidget* owner, Mode mode)
     : owner_(owner)
@@ -14,10 +17,18 @@ QString FileDialogAction::Execute()
         dialog_ = new QFileDialog(owner_);
         dialog_->setAcceptMode(mode_ == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog_->setFileMode(mode_ == Mode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // The dialog would ask about the name typed, which need not be the file written.
+        dialog_->setOption(QFileDialog::DontConfirmOverwrite, mode_ == Mode::Save);
     }
     dialog_->setNameFilters(Filters);
     dialog_->setDefaultSuffix(DefaultExtension);
     if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty())
         return {};
-    return dialog_->selectedFiles().constFirst();
+    const QString accepted = dialog_->selectedFiles().constFirst();
+    if (mode_ == Mode::Save) {
+        const QString written = WrittenName ? WrittenName(accepted) : accepted;
+        if (QFileInfo::exists(written) && !ConfirmOverwrite(owner_, written))
+            return {};
+    }
+    return accepted;
 }

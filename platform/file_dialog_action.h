@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QFileDialog;
 class QWidget;
 
@@ -18,6 +20,12 @@ public:
 
     QStringList Filters;
     QString DefaultExtension;
+
+    // For a save: the name of the file that will really be written for the accepted name (the
+    // accept handler may change its extension). The dialog itself asks nothing; when that file
+    // exists, the user is asked about it by name, and answering No cancels the save. Without it,
+    // the accepted name is the file written.
+    std::function<QString(const QString& acceptedName)> WrittenName;
 
     // Shows the modal dialog; returns the accepted file name, or an empty text when cancelled.
     QString Execute();

@@ -19,23 +19,35 @@ namespace {
 
 } // namespace
 
-std::vector<std::string> LoadLinesFromFile(const QString& fileName)
+QByteArray LoadFileText(const QString& fileName, qint64 maxBytes)
 {
+    // Checked before opening: opening a pipe for reading waits for a writer that may never come.
+    if (const QFileInfo info(fileName); info.exists() && !info.isFile())
+        fail(QStringLiteral("Cannot read file"), fileName, QStringLiteral("it is not a regular file."));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Cannot open file"), fileName, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.isSequential()) // it became something else between the look and the opening
+        fail(QStringLiteral("Cannot read file"), fileName, QStringLiteral("it is not a regular file."));
+    const qint64 size = file.size();
+    if (size > maxBytes)
+        fail(QStringLiteral("Cannot read file"), fileName,
+             QString::fromStdString(FileTooLargeMessage(size)));
+
+    // Not filled first: the read writes every byte of it.
+    QByteArray text(static_cast<qsizetype>(size), Qt::Uninitialized);
+    const qint64 read = size == 0 ? 0 : file.read(text.data(), size);
+    if (read < 0 || file.error() != QFileDevice::NoError)
         fail(QStringLiteral("Cannot read file"), fileName, file.errorString());
-    return SplitLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    text.truncate(static_cast<qsizetype>(read)); // the file may have shrunk since it was measured
+    return text;
 }
 
-void SaveLinesToFile(const std::vector<std::string>& lines, const QString& fileName)
+void SaveTextToFile(std::string_view text, const QString& fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         fail(QStringLiteral("Cannot create file"), fileName, file.errorString());
-    const std::string text = JoinLinesCrLf(lines);
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
         fail(QStringLiteral("Cannot write file"), fileName, file.errorString());
     if (!file.commit())

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-#include <string>
-#include <vector>
+#include <string_view>
 
-// The lines of a text file, split at CR LF, LF or CR. Throws std::runtime_error with a message
-// naming the file when it cannot be read.
-std::vector<std::string> LoadLinesFromFile(const QString& fileName);
+// The whole text of a file, read at once into one buffer. Only a regular file is read: a device,
+// a pipe or a folder would never end or is no text. A file larger than maxBytes is refused
+// before anything of it is read. Throws std::runtime_error with a message naming the file when
+// the file is refused or cannot be read.
+QByteArray LoadFileText(const QString& fileName, qint64 maxBytes);
 
-// Writes the lines, each ending with CR LF, replacing any file of that name. The new text goes to
-// a temporary file first and replaces the old file only once it is complete, so a failure leaves
-// an earlier file untouched. Throws std::runtime_error with a message naming the file on failure.
-void SaveLinesToFile(const std::vector<std::string>& lines, const QString& fileName);
+// Writes the text, replacing any file of that name. The new text goes to a temporary file first
+// and replaces the old file only once it is complete, so a failure leaves an earlier file
+// untouched. Throws std::runtime_error with a message naming the file on failure.
+void SaveTextToFile(std::string_view text, const QString& fileName);
 
 // True only for an existing file (not a folder).
 bool FileExists(const QString& fileName);

@@ -2,6 +2,7 @@
 
 #include "search/search_messages.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -144,9 +145,13 @@ void EliminateLoops(TMazeWorld& world, SearchRecord* record)
 
 FindPathOutcome FindPath(TMazeWorld& world, SearchRecord* record)
 {
-    for (std::int32_t y = 0; y < world.GridHeight; ++y)
-        for (std::int32_t x = 0; x < world.GridWidth; ++x)
-            world.SearchGrid[x][y] = world.MazeGrid[x][y];
+    // The search reads no cell outside the region (isAdmissible), so only the region is copied,
+    // a column at a time as the grid is laid out: a search in a big maze costs what it costs in
+    // a small one. Cells outside keep whatever they held; the start is marked below.
+    const std::int32_t columns = std::clamp(world.MaxCellX + 1, 0, world.GridWidth);
+    const std::int32_t rows = std::clamp(world.MaxCellY + 1, 0, world.GridHeight);
+    for (std::int32_t x = 0; x < columns; ++x)
+        std::copy_n(world.MazeGrid[x], rows, world.SearchGrid[x]);
 
     world.PathFound = false;
     world.RouteBufferFull = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -23,29 +24,40 @@ void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadingAFile : public testing::TestWithParam<ReadCase> {};
 
+// The two ways in: the lines of a file, and its whole text cut as it is read.
+enum class Reader { Lines, Text };
+
+MazeReadResult readWith(Reader reader, TMazeWorld& world, const Lines& lines)
+{
+    return reader == Reader::Lines ? ReadMazeLines(world, lines) : ReadMazeText(world, JoinLinesCrLf(lines));
+}
+
 TEST_P(ReadingAFile, GivesTheMazeOrLeavesTheOldOneWhole)
 {
-    const ReadCase& c = GetParam();
-    auto world = EmptyWorld(6, 4);
-    world->MazeGrid[5][3] = 1;
+    for (const Reader reader : {Reader::Lines, Reader::Text}) {
+        SCOPED_TRACE(reader == Reader::Lines ? "from lines" : "from text");
+        const ReadCase& c = GetParam();
+        auto world = EmptyWorld(6, 4);
+        world->MazeGrid[5][3] = 1;
 
-    const MazeReadResult result = ReadMazeLines(*world, c.lines);
+        const MazeReadResult result = readWith(reader, *world, c.lines);
 
-    EXPECT_EQ(result.Status, c.status);
-    EXPECT_EQ(result.BadRows, c.badRows);
-    if (c.status != MazeReadStatus::Read) {
-        EXPECT_EQ(world->GridWidth, 6);
-        EXPECT_EQ(world->GridHeight, 4);
-        EXPECT_EQ(world->MazeGrid[5][3], 1);
-        return;
+        EXPECT_EQ(result.Status, c.status);
+        EXPECT_EQ(result.BadRows, c.badRows);
+        if (c.status != MazeReadStatus::Read) {
+            EXPECT_EQ(world->GridWidth, 6);
+            EXPECT_EQ(world->GridHeight, 4);
+            EXPECT_EQ(world->MazeGrid[5][3], 1);
+            continue;
+        }
+        const auto height = static_cast<std::int32_t>(c.rows.size());
+        const auto width = height == 0 ? world->GridWidth : static_cast<std::int32_t>(c.rows[0].size());
+        ASSERT_EQ(world->GridHeight, height);
+        ASSERT_EQ(world->GridWidth, width);
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                EXPECT_EQ(world->MazeGrid[x][y], c.rows[y][x]) << "cell " << x << "," << y;
     }
-    const auto height = static_cast<std::int32_t>(c.rows.size());
-    const auto width = height == 0 ? world->GridWidth : static_cast<std::int32_t>(c.rows[0].size());
-    ASSERT_EQ(world->GridHeight, height);
-    ASSERT_EQ(world->GridWidth, width);
-    for (std::int32_t y = 0; y < height; ++y)
-        for (std::int32_t x = 0; x < width; ++x)
-            EXPECT_EQ(world->MazeGrid[x][y], c.rows[y][x]) << "cell " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NegativeHeight", {"3,-1,"}, MazeReadStatus::RowCountMismatch, {}, {}},
         ReadCase{"AbsurdWidthOnOneShortRow", {"2000000000,1,", "0,"}, MazeReadStatus::TooLarge, {}, {}},
         ReadCase{"WidthTimesHeightTooLarge", {"2147483647,2,", "0,", "0,"}, MazeReadStatus::TooLarge, {}, {}},
-        ReadCase{"AbsurdWidthWithoutRows", {"40000000,0,"}, MazeReadStatus::TooLarge, {}, {}}),
+        ReadCase{"AbsurdWidthWithoutRows", {"40000000,0,"}, MazeReadStatus::TooLarge, {}, {}},
+        // The width alone is bounded: column pointers cost memory even without rows.
+        ReadCase{"WidthWithinTheCellLimitButTooWide", {"33554432,0,"}, MazeReadStatus::TooLarge, {}, {}},
+        ReadCase{"OneColumnTooWide", {"65537,0,"}, MazeReadStatus::TooLarge, {}, {}},
+        ReadCase{"WidestMazeWithoutRows", {"65536,0,"}, MazeReadStatus::Read, {}, {}},
+        ReadCase{"ZeroWidthWithRows", {"0,3,", "", "junk", ""}, MazeReadStatus::Read, {{}, {}, {}}, {}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(MazeText, HeaderErrorsQuoteTheBadText)
@@ -123,18 +140,21 @@ TEST(MazeText, BadValuesInABigMazeStopOnlyTheirOwnRows)
         lines.push_back(line);
     }
 
-    auto world = EmptyWorld(3, 3);
-    const MazeReadResult result = ReadMazeLines(*world, lines);
+    for (const Reader reader : {Reader::Lines, Reader::Text}) {
+        SCOPED_TRACE(reader == Reader::Lines ? "from lines" : "from text");
+        auto world = EmptyWorld(3, 3);
+        const MazeReadResult result = readWith(reader, *world, lines);
 
-    ASSERT_EQ(result.Status, MazeReadStatus::Read);
-    EXPECT_EQ(result.BadRows, (std::vector<std::int32_t>{0, 15, 16, 20, 36}));
-    for (std::int32_t y = 0; y < height; ++y) {
-        std::int32_t failing = width;
-        for (const auto& [row, column] : failures)
-            if (row == y)
-                failing = column;
-        for (std::int32_t x = 0; x < width; ++x)
-            ASSERT_EQ(world->MazeGrid[x][y], x < failing ? value(x, y) : 0) << "cell " << x << "," << y;
+        ASSERT_EQ(result.Status, MazeReadStatus::Read);
+        EXPECT_EQ(result.BadRows, (std::vector<std::int32_t>{0, 15, 16, 20, 36}));
+        for (std::int32_t y = 0; y < height; ++y) {
+            std::int32_t failing = width;
+            for (const auto& [row, column] : failures)
+                if (row == y)
+                    failing = column;
+            for (std::int32_t x = 0; x < width; ++x)
+                ASSERT_EQ(world->MazeGrid[x][y], x < failing ? value(x, y) : 0) << "cell " << x << "," << y;
+        }
     }
 }
 
@@ -171,6 +191,150 @@ TEST(MazeText, EveryCellValueSurvivesWritingAndReading)
     for (std::int32_t x = 0; x < 40; ++x)
         for (std::int32_t y = 0; y < 30; ++y)
             ASSERT_EQ(copy->MazeGrid[x][y], world->MazeGrid[x][y]) << x << "," << y;
+}
+
+// A piece of a bad file inside a message: short, valid UTF-8, nothing hidden in it.
+TEST(MazeText, QuotedTextIsShortPrintableUtf8)
+{
+    const std::string fortyAs(40, 'a');
+    struct Case { const char* name; std::string text; std::string quoted; };
+    const Case cases[] = {
+        {"plain text stays", "x3", "x3"},
+        {"forty characters stay whole", fortyAs, fortyAs},
+        {"the forty-first is cut with an ellipsis", fortyAs + "bc", fortyAs + "\xE2\x80\xA6"},
+        {"a NUL byte", std::string("1\0" "2", 3), "1\\x002"},
+        {"control characters", "\t\x07\x7F", "\\x09\\x07\\x7F"},
+        {"a byte that is no UTF-8", "\xFF" "1", "\\xFF1"},
+        {"letters beyond ASCII stay", "\xC5\xBEolė", "\xC5\xBEol\xC4\x97"},
+        {"a four-byte character stays", "\xF0\x9F\x90\x87", "\xF0\x9F\x90\x87"},
+        {"an overlong form", "\xC0\xAF", "\\xC0\\xAF"},
+        {"a surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+        {"a character cut short at the end", "1\xE2\x82", "1\\xE2\\x82"},
+        {"a C1 control character", "\xC2\x85", "\\xC2\\x85"},
+        {"escapes count as one character each", std::string(45, '\0'),
+         [] { std::string q; for (int i = 0; i < 40; ++i) q += "\\x00"; return q + "\xE2\x80\xA6"; }()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuoteForMessage(c.text), c.quoted) << c.name;
+}
+
+// Files that once gave a message of a million characters, a message cut short at a NUL, or raw
+// bytes of another encoding.
+TEST(MazeText, HostileHeadersGiveShortClearMessages)
+{
+    struct Case { const char* name; std::string text; MazeReadStatus status; std::string message; };
+    const Case cases[] = {
+        {"a million digits", std::string(1000000, '7') + ",1,\r\n0,\r\n", MazeReadStatus::HeaderError,
+         "'" + std::string(40, '7') + "\xE2\x80\xA6' is not a valid integer value."},
+        {"a NUL in the width", std::string("3\0" "4,1,\r\n", 8), MazeReadStatus::HeaderError,
+         "'3\\x004' is not a valid integer value."},
+        {"UTF-16, little-endian", std::string("\xFF\xFE" "2\0,\0" "1\0,\0", 10), MazeReadStatus::NotEightBitText,
+         "The maze file is UTF-16 text. This program reads maze files as 8-bit text only; save it as"
+         " plain text (ASCII or UTF-8) and open it again."},
+        {"UTF-16, big-endian", std::string("\xFE\xFF\0" "2\0,", 6), MazeReadStatus::NotEightBitText,
+         "The maze file is UTF-16 text. This program reads maze files as 8-bit text only; save it as"
+         " plain text (ASCII or UTF-8) and open it again."},
+        {"UTF-32, little-endian", std::string("\xFF\xFE\0\0" "2\0\0\0", 8), MazeReadStatus::NotEightBitText,
+         "The maze file is UTF-32 text. This program reads maze files as 8-bit text only; save it as"
+         " plain text (ASCII or UTF-8) and open it again."},
+        {"UTF-32, big-endian", std::string("\0\0\xFE\xFF\0\0\0" "2", 8), MazeReadStatus::NotEightBitText,
+         "The maze file is UTF-32 text. This program reads maze files as 8-bit text only; save it as"
+         " plain text (ASCII or UTF-8) and open it again."},
+    };
+    for (const Case& c : cases) {
+        auto world = EmptyWorld(6, 4);
+        world->MazeGrid[5][3] = 1;
+        const MazeReadResult result = ReadMazeText(*world, c.text);
+        EXPECT_EQ(result.Status, c.status) << c.name;
+        EXPECT_EQ(result.Message, c.message) << c.name;
+        EXPECT_EQ(world->GridWidth, 6) << c.name;
+        EXPECT_EQ(world->MazeGrid[5][3], 1) << c.name;
+    }
+}
+
+TEST(MazeText, AUtf8ByteOrderMarkIsStillRead)
+{
+    auto world = EmptyWorld();
+    const MazeReadResult result = ReadMazeText(*world, "\xEF\xBB\xBF" "2,1,\r\n0,1,\r\n");
+    ASSERT_EQ(result.Status, MazeReadStatus::Read);
+    EXPECT_EQ(world->MazeGrid[1][0], 1);
+}
+
+TEST(MazeText, BadRowsAreSummedUpInOneSentence)
+{
+    struct Case { std::vector<std::int32_t> rows; std::string summary; };
+    const Case cases[] = {
+        {{}, ""},
+        {{1}, "1 row could not be read whole: line 3."},
+        {{0, 1}, "2 rows could not be read whole: lines 2 and 3."},
+        {{0, 1, 2, 3, 4}, "5 rows could not be read whole: lines 2, 3, 4, 5 and 6."},
+        {{0, 1, 2, 3, 4, 9, 11}, "7 rows could not be read whole: lines 2, 3, 4, 5, 6 and 2 more."},
+        {{2147483646}, "1 row could not be read whole: line 2147483648."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BadRowsSummary(c.rows), c.summary);
+}
+
+// A maze without columns may have as many rows as the cell limit, each an empty line; they cost
+// nothing to hold.
+TEST(MazeText, AMazeWithoutColumnsIsReadFromItsText)
+{
+    const std::int32_t height = 1000000;
+    auto world = EmptyWorld();
+    const MazeReadResult result =
+        ReadMazeText(*world, "0," + std::to_string(height) + ",\n" + std::string(height, '\n'));
+    EXPECT_EQ(result.Status, MazeReadStatus::Read);
+    EXPECT_EQ(world->GridWidth, 0);
+    EXPECT_EQ(world->GridHeight, height);
+}
+
+// The writer builds the whole text in one buffer, a band of rows at a time; it must give exactly
+// the lines the plain writer gives, across band edges and for values of every length.
+TEST(MazeText, TheTextWriterMatchesTheLineWriter)
+{
+    const Cell sizes[] = {{0, 0}, {3, 0}, {0, 3}, {1, 1}, {5, 16}, {17, 33}, {40, 1}};
+    const std::int32_t values[] = {0, 1, 9, 10, -1, -2147483647 - 1, 2147483647, 123456};
+    for (const auto& [width, height] : sizes) {
+        auto world = EmptyWorld(width, height);
+        for (std::int32_t x = 0; x < width; ++x)
+            for (std::int32_t y = 0; y < height; ++y)
+                world->MazeGrid[x][y] = values[(x * 5 + y * 3) % 8];
+        EXPECT_EQ(MazeToText(*world), JoinLinesCrLf(MazeToLines(*world))) << width << " x " << height;
+    }
+}
+
+// Plain one-digit cells are cut four at a time. Any other piece at any place among them (just
+// outside the digits, a missing or doubled comma, a longer number) must come out as cutting the
+// line one value at a time gives.
+TEST(MazeText, OddPiecesAmongPlainCellsAreCutOneByOne)
+{
+    const char* const pieces[] = {"/,", ":,", "\x89,", "\xFD,", "\xFF,", "0;", "12,", "-3,", ",", "9,9", " 7,", "x"};
+    constexpr std::int32_t width = 12;
+    for (const char* piece : pieces) {
+        for (std::int32_t at = 0; at < width; ++at) {
+            std::string row;
+            for (std::int32_t x = 0; x < width; ++x)
+                row += x == at ? std::string(piece) : std::to_string((x * 7) % 10) + ",";
+            // One value at a time, as the file's rules say.
+            std::vector<std::int32_t> expected;
+            std::string_view working = row;
+            bool failed = false;
+            for (std::int32_t x = 0; x < width; ++x) {
+                const std::optional<std::int32_t> value = failed ? std::nullopt : ParseInt32(CutToken(working));
+                failed = failed || !value;
+                expected.push_back(value.value_or(0));
+            }
+
+            auto world = EmptyWorld(3, 3);
+            const MazeReadResult result = ReadMazeText(*world, std::to_string(width) + ",1,\r\n" + row + "\r\n");
+            ASSERT_EQ(result.Status, MazeReadStatus::Read) << piece << " at " << at;
+            EXPECT_EQ(result.BadRows.size(), failed ? 1u : 0u) << piece << " at " << at;
+            for (std::int32_t x = 0; x < width; ++x)
+                EXPECT_EQ(world->MazeGrid[x][0], expected[static_cast<std::size_t>(x)])
+                    << piece << " at " << at << ", cell " << x;
+        }
+    }
 }
 
 } // namespace

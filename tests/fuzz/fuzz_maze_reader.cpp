@@ -6,7 +6,13 @@
 //   grids then have the header's size and hold what cutting the rows one value at a time gives;
 // - a refused file leaves the old maze as it was, size and cells;
 // - the lines match a plain character-by-character split of the bytes;
-// - a maze that was read, written and read again is the same, cell for cell.
+// - a maze that was read, written and read again is the same, cell for cell;
+// - reading the whole text gives what reading its lines gives, unless the text is UTF-16 or
+//   UTF-32, which is refused;
+// - every message the reader gives is short, valid UTF-8 without control characters, however
+//   bad the bytes it quotes.
+// Headers far beyond the largest maze the program accepts are skipped: they are refused before
+// anything is read, which the unit tests show for each limit.
 // Any failed check aborts, which libFuzzer reports with the input that caused it.
 
 #include "files/maze_text.h"
@@ -173,7 +179,88 @@ void checkRoundTrip(const TMazeWorld& world)
             check(copy.MazeGrid[x][y] == world.MazeGrid[x][y], "a written cell read back changed");
 }
 
+// True when text is well-formed UTF-8 with no control character but the line break that joins
+// a message's sentences.
+bool isPrintableUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if ((lead < 0x20 && lead != '\n') || lead == 0x7F)
+                return false;
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint32_t code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length)
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)
+            || (code >= 0x80 && code <= 0x9F))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// The longest a message may be: its own words and two numbers, or a quote of at most
+// MaxQuotedCharacters characters of four bytes each (an escape takes four too) and an ellipsis.
+constexpr std::size_t LongestMessage = 400;
+
+void checkMessage(std::string_view message)
+{
+    check(message.size() <= LongestMessage, "a message is too long");
+    check(isPrintableUtf8(message), "a message is not printable UTF-8");
+}
+
+// The reader's verdict on the whole text must be the one it gives on the lines.
+void checkTextReading(std::string_view text, const MazeReadResult& fromLines, const TMazeWorld& world)
+{
+    TMazeWorld& other = worldWithOldMaze(1);
+    const MazeReadResult fromText = ReadMazeText(other, text);
+    checkMessage(fromText.Message);
+    const bool wide = text.starts_with(std::string_view("\xFF\xFE", 2)) || text.starts_with(std::string_view("\xFE\xFF", 2))
+        || text.starts_with(std::string_view("\0\0\xFE\xFF", 4));
+    if (wide) {
+        check(fromText.Status == MazeReadStatus::NotEightBitText, "a UTF-16 or UTF-32 file was read");
+        checkOldMazeKept(other);
+        return;
+    }
+    check(fromText.Status == fromLines.Status, "the text and its lines were judged differently");
+    check(fromText.Message == fromLines.Message, "the text and its lines gave different messages");
+    check(fromText.BadRows == fromLines.BadRows, "the text and its lines gave different bad rows");
+    if (fromText.Status != MazeReadStatus::Read) {
+        checkOldMazeKept(other);
+        return;
+    }
+    check(other.GridWidth == world.GridWidth && other.GridHeight == world.GridHeight,
+          "the text and its lines gave different sizes");
+    for (std::int32_t x = 0; x < world.GridWidth; ++x)
+        for (std::int32_t y = 0; y < world.GridHeight; ++y)
+            check(other.MazeGrid[x][y] == world.MazeGrid[x][y], "the text and its lines gave different cells");
+}
+
 } // namespace
+
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -181,11 +268,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> lines = SplitLines(text);
     check(lines == plainSplit(text), "the lines differ from a plain split of the bytes");
 
+    const std::string quoted = QuoteForMessage(text);
+    checkMessage(quoted);
+    check(quoted.size() <= MaxQuotedCharacters * 4 + 3, "a quote is too long");
+
+    const Expected expected = expectedFor(lines);
+    if (expected.headerReads
+        && (expected.width > 2 * std::int64_t{MaxMazeWidth} || expected.height > 2 * std::int64_t{MaxMazeHeight}
+            || std::int64_t{expected.width} * expected.height > 2 * MaxMazeCells))
+        return 0;
+
     TMazeWorld& world = worldWithOldMaze(0);
     const MazeReadResult result = ReadMazeLines(world, lines);
     checkEveryCellIsThere(world);
+    checkMessage(result.Message);
+    checkMessage(BadRowsSummary(result.BadRows));
 
-    const Expected expected = expectedFor(lines);
     if (result.Status != MazeReadStatus::Read) {
         checkOldMazeKept(world);
         check(result.BadRows.empty(), "a refused file reported bad rows");
@@ -194,12 +292,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a good file was refused");
         check(expected.headerReads == (result.Status != MazeReadStatus::HeaderError),
               "the header was judged wrongly");
+        checkTextReading(text, result, world);
         return 0;
     }
     check(expected.sizeAccepted, "a file was taken that its header and line count do not bear out");
     check(world.GridWidth == expected.width && world.GridHeight == expected.height,
           "the grids do not have the header's size");
     checkRows(world, lines, result.BadRows);
+    checkTextReading(text, result, world);
     if (std::int64_t{world.GridWidth} * world.GridHeight <= RoundTripCells)
         checkRoundTrip(world);
     return 0;

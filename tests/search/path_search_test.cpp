@@ -202,3 +202,90 @@ TEST(FindPath, TwoSearchesInARowGiveTheSameRoute)
 }
 
 } // namespace
+
+namespace {
+
+// What a search leaves behind that the window and the runner use.
+struct SearchResult {
+    std::string message;
+    bool mustTerminate = false;
+    bool found = false;
+    Route route;
+    std::int32_t runnerX = 0, runnerY = 0, runnerDX = 0, runnerDY = 0, targetX = 0, targetY = 0;
+
+    bool operator==(const SearchResult&) const = default;
+};
+
+SearchResult searchWithScratch(TMazeWorld& world, std::int32_t scratch)
+{
+    // The working grid as an earlier search or another maze might have left it: every cell the
+    // same value, or (scratch 2) a copy of the maze, which is what copying the whole grid gives.
+    for (std::int32_t x = 0; x < world.GridWidth; ++x)
+        for (std::int32_t y = 0; y < world.GridHeight; ++y)
+            world.SearchGrid[x][y] = scratch == 2 ? world.MazeGrid[x][y] : scratch;
+    const FindPathOutcome outcome = FindPath(world);
+    return {outcome.Message, outcome.MustTerminate, world.PathFound, RouteOf(world),
+            world.RunnerX, world.RunnerY, world.RunnerDX, world.RunnerDY, world.TargetX, world.TargetY};
+}
+
+} // namespace
+
+// The search copies only the region it may enter. Whatever the working grid held outside it
+// before (a full copy of the maze, all pathway, all visited), every result is the same, for
+// grids smaller and larger than the region and starts and destinations outside it.
+TEST(FindPath, ResultsDoNotDependOnTheWorkingGridOutsideTheRegion)
+{
+    struct Case { const char* name; std::int32_t width, height; Cell start, goal; };
+    const Case cases[] = {
+        {"smaller than the region", 9, 6, {0, 0}, {8, 5}},
+        {"exactly the region", 21, 14, {1, 1}, {20, 13}},
+        {"the default maze", 32, 32, {2, 2}, {19, 12}},
+        {"start outside the region", 40, 30, {25, 20}, {3, 3}},
+        {"start beside the region", 40, 30, {21, 5}, {10, 10}},
+        {"goal outside the region", 40, 30, {2, 2}, {30, 25}},
+        {"tall and narrow", 3, 50, {0, 40}, {2, 1}},
+    };
+    for (const bool apriori : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (apriori ? ", nearest first" : ", fixed order"));
+            auto world = EmptyWorld(c.width, c.height);
+            world->UseApriori = apriori;
+            std::uint32_t seed = 7;
+            for (std::int32_t x = 0; x < c.width; ++x)
+                for (std::int32_t y = 0; y < c.height; ++y) {
+                    seed = seed * 1664525u + 1013904223u;
+                    world->MazeGrid[x][y] = (seed >> 24) % 4 == 0 ? 1 : 0;
+                }
+            world->MazeGrid[c.start.first][c.start.second] = 0;
+            world->MazeGrid[c.goal.first][c.goal.second] = 0;
+            world->StartX = c.start.first;
+            world->StartY = c.start.second;
+            world->GoalX = c.goal.first;
+            world->GoalY = c.goal.second;
+
+            const SearchResult fromFullCopy = searchWithScratch(*world, 2);
+            EXPECT_EQ(searchWithScratch(*world, 0), fromFullCopy);
+            EXPECT_EQ(searchWithScratch(*world, -1), fromFullCopy);
+            EXPECT_EQ(searchWithScratch(*world, 1), fromFullCopy);
+        }
+    }
+}
+
+// The same region in a small and in a very large maze: the same search.
+TEST(FindPath, ABigMazeIsSearchedAsItsRegion)
+{
+    auto small = EmptyWorld(32, 32);
+    auto big = EmptyWorld(3000, 3000);
+    for (std::int32_t x = 0; x < 21; ++x)
+        for (std::int32_t y = 0; y < 14; ++y)
+            small->MazeGrid[x][y] = big->MazeGrid[x][y] = (x * 7 + y * 13) % 11 == 0 ? 1 : 0;
+    for (TMazeWorld* world : {small.get(), big.get()}) {
+        world->MazeGrid[1][1] = world->MazeGrid[19][12] = 0;
+        world->StartX = 1;
+        world->StartY = 1;
+        world->GoalX = 19;
+        world->GoalY = 12;
+    }
+    EXPECT_EQ(searchWithScratch(*big, 2), searchWithScratch(*small, 2));
+    EXPECT_TRUE(big->PathFound);
+}

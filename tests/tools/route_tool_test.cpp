@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +19,9 @@ struct ToolRun {
 // Runs the route tool with the given arguments; stderr goes to its own file.
 ToolRun runTool(const std::string& arguments, std::string* errors = nullptr)
 {
-    const auto errorFile = std::filesystem::temp_directory_path() / "vantrell-route-test.err";
+    // One file per test process: ctest runs the tests of this file side by side.
+    const auto errorFile = std::filesystem::temp_directory_path()
+        / ("vantrell-route-test-" + std::to_string(getpid()) + ".err");
     const std::string command = std::string(VANTRELL_ROUTE) + " " + arguments + " 2>" + errorFile.string();
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -31,6 +35,7 @@ ToolRun runTool(const std::string& arguments, std::string* errors = nullptr)
         std::ifstream in(errorFile);
         errors->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    std::filesystem::remove(errorFile);
     return run;
 }
 
@@ -38,7 +43,8 @@ class RouteTool : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() / "vantrell-route-test";
+        dir = std::filesystem::temp_directory_path()
+            / ("vantrell-route-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         std::ofstream empty(dir / "empty.txt", std::ios::binary);
         empty << "32,32,\r\n";
@@ -48,6 +54,7 @@ protected:
             empty << "\r\n";
         }
     }
+    void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path dir;
 };
 
@@ -108,6 +115,38 @@ TEST_F(RouteTool, WarnsAboutABadRowAndGoesOn)
     EXPECT_EQ(run.out, "The path length to the destination = 2\n0,0\n1,0\n2,0\n");
     EXPECT_NE(errors.find("warning"), std::string::npos);
     EXPECT_NE(errors.find("Error reading MAZE file."), std::string::npos);
+}
+
+// A generated file whose every row lacks its last comma: one warning, not one a row.
+TEST_F(RouteTool, WarnsOnceAboutManyBadRows)
+{
+    {
+        std::ofstream file(dir / "badrows.txt");
+        file << "2,1000,\n";
+        for (int y = 0; y < 1000; ++y)
+            file << "0,0\n";
+    }
+    std::string errors;
+    const ToolRun run = runTool((dir / "badrows.txt").string() + " 0 0 0 1", &errors);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(errors, "vantrell-route: warning: " + (dir / "badrows.txt").string()
+                          + ": Error reading MAZE file. 1000 rows could not be read whole: lines 2, 3,"
+                            " 4, 5, 6 and 995 more.\n");
+}
+
+// Things that are no maze file: a device without end, a pipe without writer, a folder. Each is
+// refused at once, without reading.
+TEST_F(RouteTool, ReadsOnlyRegularFiles)
+{
+    const std::string fifo = (dir / "pipe.txt").string();
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {std::string("/dev/zero"), fifo, dir.string()}) {
+        std::string errors;
+        const ToolRun run = runTool(name + " 0 0 1 1", &errors);
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_NE(errors.find("is not a regular file"), std::string::npos) << name << ": " << errors;
+    }
 }
 
 TEST_F(RouteTool, ExplainsItselfOnHelp)

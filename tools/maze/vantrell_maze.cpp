@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     if (!GenerateMaze(*world, recipe))
         return fail("there is not enough memory for the maze");
 
-    const std::string text = JoinLinesCrLf(MazeToLines(*world));
+    const std::string text = MazeToText(*world);
     std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     std::cout.flush();
     return std::cout ? 0 : UsageOrInputError;

@@ -6,9 +6,13 @@
 
 #include "project_info.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +38,50 @@ constexpr const char* Help =
     "from the start to the destination (the start alone when no route exists). The search covers\n"
     "columns 0..20 and rows 0..13, the cells the program's window shows. Errors go to stderr\n"
     "and end the tool with exit code 2.\n";
+
+// The bytes of a file, in a buffer that is not filled before the file is read into it.
+struct FileText {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view view() const { return {bytes.get(), size}; }
+};
+
+// Reads a whole maze file into text with one read. Only a regular file no larger than any maze
+// file can be is read: a device or a pipe would never end. Returns what went wrong, or nothing.
+std::string readMazeFile(const std::string& fileName, FileText& text)
+{
+    const int descriptor = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::string("cannot read the file: ") + std::strerror(errno);
+    std::string problem;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        problem = std::string("cannot read the file: ") + std::strerror(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = "it is not a regular file";
+    } else if (status.st_size > MaxMazeFileBytes) {
+        problem = FileTooLargeMessage(status.st_size);
+    } else {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        text.bytes = std::make_unique_for_overwrite<char[]>(size);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t count = read(descriptor, text.bytes.get() + done, size - done);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0) {
+                problem = std::string("cannot read the file: ") + std::strerror(errno);
+                break;
+            }
+            if (count == 0)
+                break; // the file shrank since it was measured
+            done += static_cast<std::size_t>(count);
+        }
+        text.size = done;
+    }
+    close(descriptor);
+    return problem;
+}
 
 int fail(const std::string& message)
 {
@@ -77,14 +125,11 @@ int main(int argc, char** argv)
         cell[i] = *value;
     }
 
-    std::ifstream file(positional[0], std::ios::binary);
-    if (!file)
-        return fail("cannot read " + positional[0]);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return fail("cannot read " + positional[0]);
+    FileText text;
+    if (const std::string problem = readMazeFile(positional[0], text); !problem.empty())
+        return fail(positional[0] + ": " + problem);
 
-    const MazeReadResult read = ReadMazeLines(*world, SplitLineViews(text));
+    const MazeReadResult read = ReadMazeText(*world, text.view());
     switch (read.Status) {
     case MazeReadStatus::Read:
         break;
@@ -93,9 +138,10 @@ int main(int argc, char** argv)
     default:
         return fail(positional[0] + ": " + read.Message);
     }
-    for (const std::int32_t row : read.BadRows)
-        std::cerr << "vantrell-route: warning: " << positional[0] << ": row " << row << ": "
-                  << BadRowMessage << '\n';
+    if (!read.BadRows.empty())
+        std::cerr << "vantrell-route: warning: " << positional[0] << ": " << BadRowMessage << ' '
+                  << BadRowsSummary(read.BadRows) << '\n';
+    text = FileText(); // nothing of the file is needed any more
 
     const auto checkCell = [&](std::int32_t x, std::int32_t y, const char* what) {
         if (!IsInsideGrid(*world, x, y))

@@ -1,0 +1,183 @@
+// How long the window freezes in its file and search handlers on a 4000 x 4000 maze, offscreen,
+// in wall time (a freeze is what the user waits for). Each figure is also given against its
+// floor in the same run:
+// - opening (x_reader_plus_composition): one read of the file and the reader on its text, plus
+//   one composition of the picture;
+// - the search press (x_32x32): the same press on a 32 x 32 maze with the same region;
+// - saving: its milliseconds alone (the goal is a bound, not a ratio).
+
+#include "app/pagrindine_forma.h"
+#include "files/maze_text.h"
+#include "platform/application.h"
+#include "platform/messages.h"
+#include "scene/maze_scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t Side = 4000;
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A maze file of the given size: about one cell in four a wall, the start and destination of
+// the timed search open.
+QString mazeFile(std::int32_t side)
+{
+    const QString path = folder().filePath(QStringLiteral("maze%1.txt").arg(side));
+    if (QFile::exists(path))
+        return path;
+    auto world = std::make_unique<TMazeWorld>();
+    ReallocateGrids(*world, side, side);
+    std::uint32_t seed = 4242;
+    for (std::int32_t x = 0; x < side; ++x)
+        for (std::int32_t y = 0; y < side; ++y) {
+            seed = seed * 1664525u + 1013904223u;
+            // The region is the same in every size, so the searches compare.
+            const std::uint32_t bits = x <= 20 && y <= 13 ? static_cast<std::uint32_t>(x * 7 + y * 13) : seed >> 24;
+            world->MazeGrid[x][y] = bits % 4 == 0 ? 1 : 0;
+        }
+    world->MazeGrid[1][1] = world->MazeGrid[19][12] = 0;
+    QFile file(path);
+    const std::string text = JoinLinesCrLf(MazeToLines(*world));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0)
+        return {};
+    return path;
+}
+
+// A main window of its own; the global pointer names the newest.
+class Window {
+public:
+    Window()
+    {
+        Application::CreateForm(PagrindineForm);
+        form_ = PagrindineForm;
+    }
+    ~Window()
+    {
+        if (PagrindineForm == form_)
+            PagrindineForm = nullptr;
+        delete form_;
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    TPagrindineForm& operator*() const { return *form_; }
+    TPagrindineForm* operator->() const { return form_; }
+
+private:
+    TPagrindineForm* form_ = nullptr;
+};
+
+double secondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// The reader's own time: one read of the file into one buffer and the reader on it; and one
+// composition of the maze it gives.
+double readerPlusCompositionSeconds(TPagrindineForm& window, const QString& path)
+{
+    return secondsOf([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
+        bytes.truncate(static_cast<qsizetype>(std::max<qint64>(0, file.read(bytes.data(), bytes.size()))));
+        ReadMazeText(window.World, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        QImage picture = ComposeMaze(window.World, window.BlankBitmap, window.WallTile, window.PathwayTile);
+        benchmark::DoNotOptimize(picture.constBits());
+    });
+}
+
+// The handler and its floor take turns, so that a machine whose speed drifts moves both alike;
+// the ratio is taken between the fastest of each.
+void BM_OpenHandler(benchmark::State& state)
+{
+    const QString path = mazeFile(Side);
+    Window floorWindow;
+    Window window;
+    double bestFloor = 1e9;
+    double bestHandler = 1e9;
+    for (auto _ : state) {
+        bestFloor = std::min(bestFloor, readerPlusCompositionSeconds(*floorWindow, path));
+        const double seconds = secondsOf([&] { window->FileOpen1Accept(path); });
+        bestHandler = std::min(bestHandler, seconds);
+        state.SetIterationTime(seconds);
+        if (window->World.GridWidth != Side)
+            state.SkipWithError("the maze was not opened");
+    }
+    state.counters["best_ms"] = bestHandler * 1e3;
+    state.counters["floor_ms"] = bestFloor * 1e3;
+    state.counters["x_reader_plus_composition"] = bestHandler / bestFloor;
+}
+BENCHMARK(BM_OpenHandler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The destination press, which runs the search, shows its message and starts the runner.
+double searchPressSeconds(std::int32_t side, int presses)
+{
+    Window window;
+    window->FileOpen1Accept(mazeFile(side));
+    double best = 1e9;
+    for (int i = 0; i < presses; ++i) {
+        window->MenuVantrellClick();
+        window->EkranasImageMouseDown(Qt::LeftButton, {}, 1 * 30 + 15, 1 * 30 + 15);
+        best = std::min(best, secondsOf([&] {
+            window->EkranasImageMouseDown(Qt::LeftButton, {}, 19 * 30 + 15, 12 * 30 + 15);
+        }));
+        window->Timer1->stop();
+    }
+    return best;
+}
+
+void BM_SearchPress(benchmark::State& state)
+{
+    const auto side = static_cast<std::int32_t>(state.range(0));
+    const double small = searchPressSeconds(32, 20);
+    double total = 0;
+    for (auto _ : state) {
+        const double seconds = searchPressSeconds(side, 5);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["x_32x32"] = total / static_cast<double>(state.iterations()) / small;
+}
+BENCHMARK(BM_SearchPress)->Arg(32)->Arg(Side)->ArgName("side")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SaveHandler(benchmark::State& state)
+{
+    Window window;
+    window->FileOpen1Accept(mazeFile(Side));
+    const QString target = folder().filePath(QStringLiteral("saved.txt"));
+    for (auto _ : state)
+        state.SetIterationTime(secondsOf([&] { window->FileSaveAs1Accept(target); }));
+}
+BENCHMARK(BM_SaveHandler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    const MessageInterceptor quiet([](MessageKind, const QString&) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
