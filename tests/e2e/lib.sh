@@ -4,6 +4,8 @@ set -euo pipefail
 
 E2E_WORK=$(mktemp -d)
 E2E_PIDS=()
+# Each test keeps its own failure screenshot, so that tests running side by side keep theirs.
+E2E_FAILURE_SHOT=${E2E_FAILURE_SHOT:-${TMPDIR:-/tmp}/vantrell-e2e-$(basename "$0" .sh)-failure.png}
 
 e2e_cleanup() {
   local pid
@@ -20,8 +22,7 @@ fail() {
     tail -n 40 "$E2E_WORK/program.log" >&2
   fi
   [[ -n ${DISPLAY:-} ]] && import -window root "$E2E_WORK/failure.png" 2>/dev/null \
-    && cp "$E2E_WORK/failure.png" "${E2E_FAILURE_SHOT:-/tmp/vantrell-e2e-failure.png}" \
-    && echo "screenshot: ${E2E_FAILURE_SHOT:-/tmp/vantrell-e2e-failure.png}" >&2
+    && cp "$E2E_WORK/failure.png" "$E2E_FAILURE_SHOT" && echo "screenshot: $E2E_FAILURE_SHOT" >&2
   exit 1
 }
 
@@ -105,6 +106,16 @@ area_equals() {
   [[ $diff == 0 ]]
 }
 
+# Prints "X Y" where the picture file shows within the image file pixel for pixel; fails
+# (returns non-zero) when it is nowhere there.
+find_picture() {
+  local found
+  found=$(compare -metric AE -subimage-search "$1" "$2" null: 2>&1) || return 1
+  [[ $found == "0 @ "* ]] || return 1
+  found=${found#0 @ }
+  echo "${found%%,*} ${found#*,}"
+}
+
 # Waits for the program to end and checks its exit code.
 expect_exit_code() {
   local want=$1 i code
@@ -138,6 +149,25 @@ dismiss_message() {
   sleep 0.2
   xdotool key Return
   wait_window_gone "Vantrell"
+}
+
+# Waits for the program's message box, copies its text with Ctrl+C, closes the box with the
+# keyboard and prints the text.
+read_message() {
+  local box text i
+  box=$(wait_window "Vantrell")
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  sleep 0.2
+  for i in $(seq 20); do
+    xdotool key --clearmodifiers ctrl+c
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [[ -n $text ]] && break
+    sleep 0.2
+  done
+  [[ -n $text ]] || fail "cannot read the message box's text"
+  xdotool key Return
+  wait_window_gone "Vantrell"
+  printf '%s\n' "$text"
 }
 
 # Finds where the maze picture starts inside the client area: the first grass-textured row.
