@@ -140,12 +140,12 @@ done
 cmake --build "$build" >"$work/build.log" 2>&1 || true
 
 echo
-printf '%-3s %-68s %-26s %s\n' "#" "fault" "file" "result"
+printf '%-3s %-72s %-26s %s\n' "#" "fault" "file" "result"
 n=0
 for row in "${results[@]}"; do
   IFS='|' read -r result file name <<<"$row"
   n=$((n + 1))
-  printf '%-3s %-68s %-26s %s\n' "$n" "$name" "$file" "$result"
+  printf '%-3s %-72s %-26s %s\n' "$n" "$name" "$file" "$result"
 done
 echo
 if ((survivors == 0)); then
