@@ -97,6 +97,19 @@ pixel() {
   convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
 }
 
+# The colours of several screen pixels of a screenshot, given as X,Y each, printed as "R,G,B"
+# words on one line, in the same order.
+pixels() {
+  local shot=$1 format="" point x y
+  shift
+  for point in "$@"; do
+    x=${point%,*} y=${point#*,}
+    format+="%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)] "
+  done
+  convert "$shot" -format "$format" info:
+  echo
+}
+
 # True when the WIDTHxHEIGHT area of a screenshot at X,Y equals the picture file pixel for pixel.
 area_equals() {
   local shot=$1 x=$2 y=$3 picture=$4 size diff

@@ -41,19 +41,26 @@ moves=${route[0]##*= }
 # The red route appears when the runner arrives (moves * 0.8 s at 100 ms a tick); look for it
 # until then, and for a good while longer on a busy machine.
 shot=$E2E_WORK/arrived.png
+centres=()
+for ((i = 1; i < ${#route[@]} - 1; i++)); do
+  IFS=, read -r x y <<<"${route[$i]}"
+  centres+=("$((px + x * 30 + 15)),$((py + y * 30 + 15))")
+done
+# One screenshot and one look at all the cell centres on it, so that looking costs the program
+# under test little of the machine.
 red_route_shown() {
-  local i x y colour
+  local i colours
   screenshot "$shot"
-  for ((i = 1; i < ${#route[@]} - 1; i++)); do
-    IFS=, read -r x y <<<"${route[$i]}"
-    colour=$(pixel "$shot" $((px + x * 30 + 15)) $((py + y * 30 + 15)))
-    [[ $colour == "255,0,0" ]] || { missing="route point $x,$y is not red but $colour"; return 1; }
+  read -r -a colours < <(pixels "$shot" "${centres[@]}")
+  for i in "${!centres[@]}"; do
+    [[ ${colours[$i]:-} == "255,0,0" ]] \
+      || { missing="the route's centre at ${centres[$i]} is not red but ${colours[$i]:-unknown}"; return 1; }
   done
 }
 deadline=$((SECONDS + moves + 30))
 until red_route_shown; do
   ((SECONDS < deadline)) || fail "$missing"
-  sleep 0.3
+  sleep 0.5
 done
 # A cell off the route stays grass.
 area_equals "$shot" $((px + 10 * 30)) $((py + 10 * 30)) "$bitmaps/ID_TAKAS_001.bmp" \
