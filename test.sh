@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/ensure-packages.sh
 
+# Every test keeps to its own temporary folder and its own X display, so CTest runs them side by
+# side, one for each core, unless the caller says otherwise.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
 cmake --workflow --preset release
 cmake --workflow --preset asan
 ./scripts/run-fuzzers.sh

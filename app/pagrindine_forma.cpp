@@ -276,20 +276,13 @@ void TPagrindineForm::Timer1Timer()
         drawn = staleArea_;
     }
 
-    World.RunnerX += World.RunnerDX;
-    World.RunnerY += World.RunnerDY;
     const bool wasDrawn = World.PathDrawn;
-    AdvanceRunner();
+    if (MoveRunner(World))
+        DrawFoundPath();
 
     if (World.PathDrawn != wasDrawn && World.PathLength >= 1)
         return; // the whole maze picture with the route has just been shown
     EkranasImage->RefreshArea((restored + drawn).boundingRect());
-}
-
-void TPagrindineForm::AdvanceRunner()
-{
-    if (::AdvanceRunner(World))
-        DrawFoundPath();
 }
 
 void TPagrindineForm::DrawFoundPath()

@@ -80,7 +80,6 @@ public:
     void NewMaze();
     void LoadTextures();
     void RedrawMaze();
-    void AdvanceRunner();
     void DrawFoundPath();
 
     TickTimer* Timer1 = nullptr;

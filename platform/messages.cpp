@@ -1,7 +1,9 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
+#include <QShortcut>
 
 namespace {
 
@@ -19,6 +21,8 @@ void show(MessageKind kind, const QString& text)
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    // Ctrl+C copies the message, as the message boxes of other desktops let one do.
+    const QShortcut copy(QKeySequence::Copy, &box, [&text] { QApplication::clipboard()->setText(text); });
     box.exec();
 }
 

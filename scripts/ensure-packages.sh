@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
+  xvfb xauth xdotool imagemagick openbox wmctrl x11-utils xclip
   fonts-dejavu-core
   dpkg-dev file desktop-file-utils appstream lintian libxcb1-dev
 )

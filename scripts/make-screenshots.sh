@@ -22,7 +22,7 @@ done
 frame_of() { xwininfo -id "$1" -children | awk '/Parent window id/ {print $4}'; }
 shoot() { import -window "$(frame_of "$1")" "$docs/$2"; echo "docs/$2"; }
 
-choose_menu "$window" 1 0 && dismiss_message
+choose_menu "$window" M 0 && dismiss_message
 click_cell 1 1 && dismiss_message
 click_cell 18 11 && dismiss_message
 sleep 3
@@ -36,8 +36,8 @@ done
 sleep 1
 shoot "$window" screenshot-arrived.png
 
-for entry in "2 0 Program settings screenshot-settings.png" "2 1 Texture settings screenshot-textures.png" \
-             "3 0 About screenshot-about.png"; do
+for entry in "O 0 Program settings screenshot-settings.png" "O 1 Texture settings screenshot-textures.png" \
+             "H 0 About screenshot-about.png"; do
   read -r menu item rest <<<"$entry"
   file=${rest##* } title=${rest% *}
   choose_menu "$window" "$menu" "$item"

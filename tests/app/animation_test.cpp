@@ -2,11 +2,14 @@
 
 #include "support/forms_fixture.h"
 #include "support/pictures.h"
+#include "support/screen_copy.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPainter>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -114,6 +117,58 @@ TEST_F(Animation, TheRouteStaysUntilTheMazeIsComposedAgain)
     pressCell(10, 10);
     EXPECT_FALSE(isRed(window().EkranasImage->Picture(), 120, 75));
     EXPECT_FALSE(isRed(window().MazeBitmap, 120, 75));
+}
+
+// What reaches the screen: every pixel a tick changes must be repainted, the places the last
+// tick's sprites are wiped from as well as the places the new ones are drawn, over the whole
+// walk, the arrival and the spinning after it.
+TEST_F(Animation, EveryTickRepaintsEveryPixelItChanges)
+{
+    ScreenCopy screen(*window().EkranasImage);
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_EQ(screen.Shown(), screen.Wanted()) << "the first paint shows the whole picture";
+
+    for (const int speed : {4, 7}) {
+        world().RunnerSpeed = speed;
+        search({2, 2}, {6, 4});
+        window().Timer1->stop();
+        ASSERT_EQ(screen.Shown(), screen.Wanted()) << "speed " << speed << ", after the search";
+        for (int tick = 1; tick <= 60; ++tick) {
+            window().Timer1Timer();
+            ASSERT_EQ(screen.Shown(), screen.Wanted()) << "speed " << speed << ", tick " << tick;
+        }
+        ASSERT_EQ(world().RunnerArrived, 1) << "speed " << speed;
+    }
+}
+
+// After a finished run, either mode command takes the runner and the carrot off the screen: the
+// screen shows the maze picture, route included, and nothing else.
+TEST_F(Animation, ChoosingAModeAfterARunShowsTheMazePictureAlone)
+{
+    struct Case { const char* name; std::function<void(TPagrindineForm&)> choose; };
+    const Case cases[] = {
+        {"search mode", [](TPagrindineForm& w) { w.MenuVantrell->trigger(); }},
+        {"map editor", [](TPagrindineForm& w) { w.menuZemelapioRedaktorius->trigger(); }},
+    };
+    ScreenCopy screen(*window().EkranasImage);
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    for (const Case& c : cases) {
+        search({2, 2}, {5, 4});
+        window().Timer1->stop();
+        while (world().RunnerArrived == 0)
+            window().Timer1Timer();
+        for (int tick = 0; tick < 3; ++tick) // the spinner and the carrot are on the picture
+            window().Timer1Timer();
+        ASSERT_NE(window().EkranasImage->Picture(), window().MazeBitmap) << c.name;
+
+        c.choose(window());
+        EXPECT_FALSE(window().Timer1->isActive()) << c.name;
+        EXPECT_TRUE(isRed(window().MazeBitmap, 75, 75)) << c.name << ": the route stays";
+        EXPECT_EQ(opaque(window().EkranasImage->Picture()), opaque(window().MazeBitmap)) << c.name;
+        EXPECT_EQ(screen.Shown(), screen.Visible(window().MazeBitmap)) << c.name;
+    }
 }
 
 TEST_F(Animation, TheTimerDrivesTheTicks)

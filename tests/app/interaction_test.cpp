@@ -45,6 +45,7 @@ struct PressCase {
     std::int32_t code;    // its code in the maze
     std::int32_t modeAfter;
     QStringList messagesAfter;
+    Cell gridSize{32, 32}; // a grid narrower or lower than the picture leaves cells outside it
 };
 
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
@@ -54,8 +55,10 @@ class PressTable : public Interaction, public testing::WithParamInterface<PressC
 TEST_P(PressTable, MovesTheStateMachine)
 {
     const PressCase& c = GetParam();
-    world().MazeGrid[c.cell.first][c.cell.second] = c.code;
-    world().MazeGrid[1][1] = 0;
+    ASSERT_TRUE(ReallocateGrids(world(), c.gridSize.first, c.gridSize.second));
+    window().RedrawMaze();
+    if (IsInsideGrid(world(), c.cell.first, c.cell.second))
+        world().MazeGrid[c.cell.first][c.cell.second] = c.code;
     if (c.mode == -1 || c.mode == -2)
         chooseSearchMode();
     if (c.mode == -2)
@@ -79,11 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"StartOnPathway", -1, {5, 5}, 0, -2, {DestinationPrompt}},
         PressCase{"StartOnWall", -1, {5, 5}, 1, -1, {}},
         PressCase{"StartOnCode2", -1, {5, 5}, 2, -1, {}},
+        PressCase{"StartOnCodeMinus1", -1, {5, 5}, -1, -1, {}},
+        PressCase{"StartRightOfTheGrid", -1, {10, 5}, 0, -1, {}, {10, 7}},
+        PressCase{"StartBelowTheGrid", -1, {5, 7}, 0, -1, {}, {10, 7}},
         PressCase{"DestinationOnPathway", -2, {5, 5}, 0, 0,
                   {QStringLiteral("The path length to the destination = 8")}},
         PressCase{"DestinationOnTheStart", -2, {1, 1}, 0, 0,
                   {QStringLiteral("The path length to the destination = 0")}},
         PressCase{"DestinationOnWall", -2, {5, 5}, 1, -2, {}},
+        PressCase{"DestinationOnCode2", -2, {5, 5}, 2, -2, {}},
+        PressCase{"DestinationOnCodeMinus1", -2, {5, 5}, -1, -2, {}},
+        PressCase{"DestinationRightOfTheGrid", -2, {10, 5}, 0, -2, {}, {10, 7}},
+        PressCase{"DestinationBelowTheGrid", -2, {5, 7}, 0, -2, {}, {10, 7}},
         PressCase{"DestinationOutsideTheSearchRegion", -2, {5, 14}, 0, 0,
                   {QStringLiteral("The path to the destination does not exist.")}},
         PressCase{"AnyPressWhileTheRunnerRuns", 0, {5, 5}, 0, 0, {}},
@@ -155,8 +165,8 @@ TEST_F(Interaction, NewAfterASearchReturnsToAnEmptyMazeOfTheSameSize)
     EXPECT_FALSE(window().Timer1->isActive());
     EXPECT_EQ(world().InteractionMode, 1);
     EXPECT_TRUE(window().menuZemelapioRedaktorius->isChecked());
-    EXPECT_EQ(world().GridWidth, 10);
-    EXPECT_EQ(world().GridHeight, 7);
+    ASSERT_EQ(world().GridWidth, 10);
+    ASSERT_EQ(world().GridHeight, 7);
     EXPECT_EQ(world().MazeGrid[3][3], 0);
     EXPECT_TRUE(CellShows(window().EkranasImage->Picture(), 3, 3, QStringLiteral("ID_TAKAS_001")));
 }

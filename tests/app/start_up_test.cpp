@@ -87,7 +87,7 @@ TEST_F(Composition, ALargeGridShowsTheCellsThatFitAndOddCodesAsPathway)
     world().MazeGrid[39][39] = 1;
     window().RedrawMaze();
     const QImage& picture = window().EkranasImage->Picture();
-    EXPECT_EQ(picture.size(), QSize(640, 480));
+    ASSERT_EQ(picture.size(), QSize(640, 480));
     EXPECT_TRUE(CellShows(picture, 0, 0, QStringLiteral("ID_TAKAS_001")));
     EXPECT_TRUE(CellShows(picture, 1, 0, QStringLiteral("ID_TAKAS_001")));
     EXPECT_TRUE(CellShows(picture, 2, 0, QStringLiteral("ID_SIENA_001")));

@@ -4,6 +4,8 @@ set -euo pipefail
 
 E2E_WORK=$(mktemp -d)
 E2E_PIDS=()
+# Each test keeps its own failure screenshot, so that tests running side by side keep theirs.
+E2E_FAILURE_SHOT=${E2E_FAILURE_SHOT:-${TMPDIR:-/tmp}/vantrell-e2e-$(basename "$0" .sh)-failure.png}
 
 e2e_cleanup() {
   local pid
@@ -20,8 +22,7 @@ fail() {
     tail -n 40 "$E2E_WORK/program.log" >&2
   fi
   [[ -n ${DISPLAY:-} ]] && import -window root "$E2E_WORK/failure.png" 2>/dev/null \
-    && cp "$E2E_WORK/failure.png" "${E2E_FAILURE_SHOT:-/tmp/vantrell-e2e-failure.png}" \
-    && echo "screenshot: ${E2E_FAILURE_SHOT:-/tmp/vantrell-e2e-failure.png}" >&2
+    && cp "$E2E_WORK/failure.png" "$E2E_FAILURE_SHOT" && echo "screenshot: $E2E_FAILURE_SHOT" >&2
   exit 1
 }
 
@@ -96,6 +97,19 @@ pixel() {
   convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
 }
 
+# The colours of several screen pixels of a screenshot, given as X,Y each, printed as "R,G,B"
+# words on one line, in the same order.
+pixels() {
+  local shot=$1 format="" point x y
+  shift
+  for point in "$@"; do
+    x=${point%,*} y=${point#*,}
+    format+="%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)] "
+  done
+  convert "$shot" -format "$format" info:
+  echo
+}
+
 # True when the WIDTHxHEIGHT area of a screenshot at X,Y equals the picture file pixel for pixel.
 area_equals() {
   local shot=$1 x=$2 y=$3 picture=$4 size diff
@@ -103,6 +117,16 @@ area_equals() {
   diff=$(convert "$shot" -crop "${size}+${x}+${y}" +repage "$picture" -compose difference \
     -composite -format '%[fx:maxima.r+maxima.g+maxima.b]' info: 2>/dev/null)
   [[ $diff == 0 ]]
+}
+
+# Prints "X Y" where the picture file shows within the image file pixel for pixel; fails
+# (returns non-zero) when it is nowhere there.
+find_picture() {
+  local found
+  found=$(compare -metric AE -subimage-search "$1" "$2" null: 2>&1) || return 1
+  [[ $found == "0 @ "* ]] || return 1
+  found=${found#0 @ }
+  echo "${found%%,*} ${found#*,}"
 }
 
 # Waits for the program to end and checks its exit code.
@@ -115,17 +139,16 @@ expect_exit_code() {
 }
 
 # Chooses an item of the main window's menu bar with the keyboard, as a person without a mouse
-# would: Alt highlights the bar, Right moves to the menu, Down opens it and walks to the item.
-# Usage: choose_menu WINDOW MENU_INDEX ITEM_INDEX (both counted from 0)
+# would: Alt and the menu's underlined letter open it on its first item, Down walks to the item
+# (past separators and disabled items), Return chooses it.
+# Usage: choose_menu WINDOW LETTER ITEM_INDEX (F File, E Edit, M Mode, O Options, V View, H Help;
+# the item counted from 0 among those that can be chosen)
 choose_menu() {
-  local window=$1 menu=$2 item=$3 i
+  local window=$1 letter=$2 item=$3 i
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   sleep 0.2
-  xdotool key --clearmodifiers alt
-  sleep 0.2
-  for ((i = 0; i < menu; i++)); do xdotool key Right; sleep 0.05; done
-  xdotool key Down
-  sleep 0.2
+  xdotool key --clearmodifiers "alt+${letter,,}"
+  sleep 0.3
   for ((i = 0; i < item; i++)); do xdotool key Down; sleep 0.05; done
   xdotool key Return
 }
@@ -138,6 +161,25 @@ dismiss_message() {
   sleep 0.2
   xdotool key Return
   wait_window_gone "Vantrell"
+}
+
+# Waits for the program's message box, copies its text with Ctrl+C, closes the box with the
+# keyboard and prints the text.
+read_message() {
+  local box text i
+  box=$(wait_window "Vantrell")
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  sleep 0.2
+  for i in $(seq 20); do
+    xdotool key --clearmodifiers ctrl+c
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [[ -n $text ]] && break
+    sleep 0.2
+  done
+  [[ -n $text ]] || fail "cannot read the message box's text"
+  xdotool key Return
+  wait_window_gone "Vantrell"
+  printf '%s\n' "$text"
 }
 
 # Finds where the maze picture starts inside the client area: the first grass-textured row.

@@ -12,7 +12,7 @@ start_main_window "$program" "$bitmaps"
 window=$WINDOW px=$PX py=$PY
 
 # File -> Generate maze: the size proposed is the search region; type the seed and press Enter.
-choose_menu "$window" 0 1
+choose_menu "$window" F 1
 dialog=$(wait_window "Generate maze")
 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 sleep 0.3
@@ -44,7 +44,7 @@ area_equals "$shot" "$px" "$py" "$E2E_WORK/expected.png" \
   || fail "the window does not show the maze vantrell-maze makes from the same seed"
 
 # A search from the top-left room to one a dozen moves away.
-choose_menu "$window" 2 0
+choose_menu "$window" M 0
 dismiss_message
 click_cell 1 1
 dismiss_message
@@ -62,7 +62,7 @@ done
 
 # File -> Export picture, into a file typed in the dialog.
 exported=$E2E_WORK/worksheet.png
-choose_menu "$window" 0 4
+choose_menu "$window" F 4
 sleep 1
 xdotool key ctrl+a
 xdotool type "$exported"

@@ -14,12 +14,12 @@ window=$WINDOW px=$PX py=$PY
 walls=("3 0" "3 1" "3 2")
 for cell in "${walls[@]}"; do click_cell $cell; done
 
-choose_menu "$window" 1 0          # Mode, "Vantrell "
+choose_menu "$window" M 0          # Mode, "Vantrell "
 dismiss_message                    # Please choose the starting position.
 click_cell 1 1
 dismiss_message                    # Please choose the final destination.
 click_cell 5 1
-dismiss_message                    # The path length to the destination = N
+length_message=$(read_message)     # The path length to the destination = N
 
 # The same maze for the route tool.
 maze=$E2E_WORK/maze.txt
@@ -35,15 +35,32 @@ maze=$E2E_WORK/maze.txt
 mapfile -t route < <("$route_tool" "$maze" 1 1 5 1)
 [[ ${route[0]} == "The path length to the destination = "* ]] || fail "route tool: ${route[0]}"
 moves=${route[0]##*= }
+[[ $length_message == "${route[0]}" ]] \
+  || fail "the program said '$length_message', the route tool '${route[0]}'"
 
-# At 100 ms a tick and 8 ticks a cell, the runner needs moves * 0.8 s; allow some more.
-sleep $(( moves * 8 / 10 + 3 ))
+# The red route appears when the runner arrives (moves * 0.8 s at 100 ms a tick); look for it
+# until then, and for a good while longer on a busy machine.
 shot=$E2E_WORK/arrived.png
-screenshot "$shot"
+centres=()
 for ((i = 1; i < ${#route[@]} - 1; i++)); do
   IFS=, read -r x y <<<"${route[$i]}"
-  colour=$(pixel "$shot" $((px + x * 30 + 15)) $((py + y * 30 + 15)))
-  [[ $colour == "255,0,0" ]] || fail "route point $x,$y is not red but $colour"
+  centres+=("$((px + x * 30 + 15)),$((py + y * 30 + 15))")
+done
+# One screenshot and one look at all the cell centres on it, so that looking costs the program
+# under test little of the machine.
+red_route_shown() {
+  local i colours
+  screenshot "$shot"
+  read -r -a colours < <(pixels "$shot" "${centres[@]}")
+  for i in "${!centres[@]}"; do
+    [[ ${colours[$i]:-} == "255,0,0" ]] \
+      || { missing="the route's centre at ${centres[$i]} is not red but ${colours[$i]:-unknown}"; return 1; }
+  done
+}
+deadline=$((SECONDS + moves + 30))
+until red_route_shown; do
+  ((SECONDS < deadline)) || fail "$missing"
+  sleep 0.5
 done
 # A cell off the route stays grass.
 area_equals "$shot" $((px + 10 * 30)) $((py + 10 * 30)) "$bitmaps/ID_TAKAS_001.bmp" \
@@ -51,4 +68,4 @@ area_equals "$shot" $((px + 10 * 30)) $((py + 10 * 30)) "$bitmaps/ID_TAKAS_001.b
 
 wmctrl -c "Vantrell "
 expect_exit_code 0
-echo "search run: passed (${moves} moves)"
+echo "search run: passed (${moves} moves; the program said '$length_message')"

@@ -69,7 +69,7 @@ wanted_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
   || fail "the window's class is '$class', the desktop file names '$wanted_class'"
 
 # menu, item, title
-dialogs=("2 0 Program settings" "2 1 Texture settings" "3 0 About")
+dialogs=("O 0 Program settings" "O 1 Texture settings" "H 0 About")
 for entry in "${dialogs[@]}"; do
   read -r menu item title <<<"$entry"
   choose_menu "$window" "$menu" "$item"
@@ -121,7 +121,7 @@ rm -f "$E2E_WORK/links"
 PATH="$E2E_WORK/bin:$PATH" start_program "$program"
 window=$(wait_window "Vantrell ")
 sleep 0.3
-choose_menu "$window" 3 0
+choose_menu "$window" H 0
 dialog=$(wait_window "About")
 sleep 0.3
 read -r ax ay _ _ < <(client_geometry "$dialog")

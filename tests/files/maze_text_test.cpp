@@ -335,6 +335,29 @@ TEST(MazeText, OddPiecesAmongPlainCellsAreCutOneByOne)
                     << piece << " at " << at << ", cell " << x;
         }
     }
+// The one-character cells the reader and the writer take a short way with end at 9: ':' and '/'
+// lie beside the digits but are no digits, and 10 takes two characters.
+TEST(MazeText, OnlyTheTenDigitsAreOneCharacterCells)
+{
+    struct ReadDigits { const char* row; std::int32_t first, second; bool bad; };
+    for (const ReadDigits& c : {ReadDigits{"9,0,", 9, 0, false}, ReadDigits{"0,9,", 0, 9, false},
+                                ReadDigits{":,5,", 0, 0, true}, ReadDigits{"5,:,", 5, 0, true},
+                                ReadDigits{"/,5,", 0, 0, true}, ReadDigits{"10,1,", 10, 1, false}}) {
+        auto world = EmptyWorld(6, 4);
+        const MazeReadResult result = ReadMazeLines(*world, Lines{"2,1,", c.row});
+        ASSERT_EQ(result.Status, MazeReadStatus::Read) << c.row;
+        ASSERT_EQ(world->GridWidth, 2) << c.row;
+        ASSERT_EQ(world->GridHeight, 1) << c.row;
+        EXPECT_EQ(world->MazeGrid[0][0], c.first) << c.row;
+        EXPECT_EQ(world->MazeGrid[1][0], c.second) << c.row;
+        EXPECT_EQ(result.BadRows, c.bad ? std::vector<std::int32_t>{0} : std::vector<std::int32_t>{}) << c.row;
+    }
+
+    auto world = EmptyWorld(5, 1);
+    const std::int32_t values[] = {9, 10, 0, -1, 11};
+    for (std::int32_t x = 0; x < 5; ++x)
+        world->MazeGrid[x][0] = values[x];
+    EXPECT_EQ(MazeToLines(*world), (Lines{"5,1,", "9,10,0,-1,11,"}));
 }
 
 } // namespace

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+
 TEST(MazeWorld, StartsWithTheProgramsDefaults)
 {
     auto world = std::make_unique<TMazeWorld>();
@@ -49,8 +55,8 @@ TEST(MazeWorld, NewMazeGridsClearsBothGridsAtTheCurrentSize)
     ASSERT_TRUE(ReallocateGrids(*world, 10, 7));
     world->MazeGrid[9][6] = 1;
     ASSERT_TRUE(NewMazeGrids(*world));
-    EXPECT_EQ(world->GridWidth, 10);
-    EXPECT_EQ(world->GridHeight, 7);
+    ASSERT_EQ(world->GridWidth, 10);
+    ASSERT_EQ(world->GridHeight, 7);
     EXPECT_EQ(world->MazeGrid[9][6], 0);
 }
 
@@ -65,8 +71,8 @@ TEST(MazeWorld, ReallocationFollowsEachNewSize)
         if (world->GridWidth > 0 && world->GridHeight > 0)
             world->MazeGrid[0][0] = 7; // the new grids must not carry it over
         ASSERT_TRUE(ReallocateGrids(*world, width, height));
-        EXPECT_EQ(world->GridWidth, width);
-        EXPECT_EQ(world->GridHeight, height);
+        ASSERT_EQ(world->GridWidth, width);
+        ASSERT_EQ(world->GridHeight, height);
         for (std::int32_t x = 0; x < width; ++x)
             for (std::int32_t y = 0; y < height; ++y) {
                 ASSERT_EQ(world->MazeGrid[x][y], 0);
@@ -85,9 +91,95 @@ TEST(MazeWorld, RefusedSizeLeavesTheMazeInUseWhole)
     for (const auto& [width, height] : {Cell{-1, 4}, Cell{4, -1}, Cell{2000000000, 1},
                                         Cell{1 << 14, 1 << 14}, Cell{1 << 25, 1}}) {
         EXPECT_FALSE(ReallocateGrids(*world, width, height)) << width << " x " << height;
-        EXPECT_EQ(world->GridWidth, 6);
-        EXPECT_EQ(world->GridHeight, 4);
-        EXPECT_EQ(world->MazeGrid, grid);
+        ASSERT_EQ(world->GridWidth, 6);
+        ASSERT_EQ(world->GridHeight, 4);
+        ASSERT_EQ(world->MazeGrid, grid);
         EXPECT_EQ(world->MazeGrid[5][3], 1);
+    }
+}
+
+namespace {
+
+// The sanitizers reserve terabytes of address space for their own bookkeeping and end the
+// program instead of failing an allocation, so a limit on the address space tells nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSpaceCanBeLimited = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool AddressSpaceCanBeLimited = false;
+#else
+constexpr bool AddressSpaceCanBeLimited = true;
+#endif
+#else
+constexpr bool AddressSpaceCanBeLimited = true;
+#endif
+
+std::uint64_t addressSpaceInUse()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Lets this process take only `headroom` more bytes of address space while it lives, so that a
+// big allocation fails as it would on a machine whose memory has run out.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(std::uint64_t headroom)
+    {
+        getrlimit(RLIMIT_AS, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = addressSpaceInUse() + headroom;
+        applied_ = setrlimit(RLIMIT_AS, &limited) == 0;
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+    bool Applied() const { return applied_; }
+
+private:
+    rlimit saved_{};
+    bool applied_ = false;
+};
+
+} // namespace
+
+// Memory running out while the new grids are made: the maze in use must stay whole, whether the
+// first of the two new grids fails or only the second.
+TEST(MazeWorld, MemoryRunningOutLeavesTheMazeInUseWhole)
+{
+    if (!AddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the sanitizers cannot run with a limited address space";
+
+    // The largest maze the size limit lets through: 256 MB a grid.
+    constexpr std::int32_t width = 8192, height = 8190;
+    ASSERT_TRUE(GridSizeFits(width, height));
+    constexpr std::uint64_t MB = 1u << 20;
+    struct Case { const char* name; std::uint64_t headroom; };
+    for (const Case& c : {Case{"no room for the first grid", 32 * MB},
+                          Case{"room for the first grid only", 320 * MB}}) {
+        auto world = EmptyWorld(6, 4);
+        world->MazeGrid[5][3] = 1;
+        world->SearchGrid[2][1] = -1;
+        std::int32_t** const maze = world->MazeGrid;
+        std::int32_t** const search = world->SearchGrid;
+        bool reallocated = true;
+        {
+            AddressSpaceLimit limit(c.headroom);
+            ASSERT_TRUE(limit.Applied()) << c.name;
+            reallocated = ReallocateGrids(*world, width, height);
+        }
+        EXPECT_FALSE(reallocated) << c.name;
+        ASSERT_EQ(world->GridWidth, 6) << c.name;
+        ASSERT_EQ(world->GridHeight, 4) << c.name;
+        ASSERT_EQ(world->MazeGrid, maze) << c.name;
+        ASSERT_EQ(world->SearchGrid, search) << c.name;
+        EXPECT_EQ(world->MazeGrid[5][3], 1) << c.name;
+        EXPECT_EQ(world->SearchGrid[2][1], -1) << c.name;
+
+        // And the maze can still be replaced once memory is there again.
+        ASSERT_TRUE(ReallocateGrids(*world, 3, 2)) << c.name;
     }
 }

@@ -17,9 +17,7 @@ struct TickRecord {
 TickRecord tick(TMazeWorld& world)
 {
     TickRecord record{NextTickFrames(world), false};
-    world.RunnerX += world.RunnerDX;
-    world.RunnerY += world.RunnerDY;
-    record.routeDrawnNow = AdvanceRunner(world);
+    record.routeDrawnNow = MoveRunner(world);
     if (record.routeDrawnNow)
         world.PathDrawn = true; // what drawing the route does
     return record;
@@ -83,6 +81,38 @@ TEST(RunnerTicks, ASegmentTakesCellSizeOverSpeedTicksRoundedUp)
         EXPECT_EQ(world->RunnerX - 90, c.overshoot) << "speed " << c.speed;
         EXPECT_EQ(world->RunnerDX, c.speed) << "the next segment goes on at the same speed";
     }
+}
+
+// One segment in each direction at every speed the settings allow: the segment ends on the
+// first tick that reaches or passes the neighbouring cell, never a tick later, and the runner
+// carries only the overshoot of that tick into the next segment.
+TEST(RunnerTicks, EverySegmentEndsOnTheFirstTickThatReachesItsCell)
+{
+    struct Direction { const char* name; std::int32_t dx, dy; };
+    const Direction directions[] = {{"left", -1, 0}, {"up", 0, -1}, {"right", 1, 0}, {"down", 0, 1}};
+    for (const Direction& d : directions)
+        for (std::int32_t speed = 1; speed <= 10; ++speed) {
+            const Cell start{10, 8};
+            const Cell next{10 + d.dx, 8 + d.dy};
+            const Cell last{10 + 2 * d.dx, 8 + 2 * d.dy};
+            auto world = searched({start, next, last}, speed);
+            ASSERT_EQ(world->PathLength, 2) << d.name;
+
+            const int wantTicks = (30 + speed - 1) / speed;
+            const int wantOvershoot = wantTicks * speed - 30;
+            int ticks = 0;
+            while (world->PathIndex == 1 && ticks < 100) {
+                EXPECT_FALSE(MoveRunner(*world));
+                ++ticks;
+            }
+            EXPECT_EQ(ticks, wantTicks) << d.name << " at speed " << speed;
+            EXPECT_EQ(world->RunnerX, next.first * 30 + d.dx * wantOvershoot) << d.name << " at speed " << speed;
+            EXPECT_EQ(world->RunnerY, next.second * 30 + d.dy * wantOvershoot) << d.name << " at speed " << speed;
+            EXPECT_EQ(world->RunnerDX, d.dx * speed) << d.name << " at speed " << speed;
+            EXPECT_EQ(world->RunnerDY, d.dy * speed) << d.name << " at speed " << speed;
+            EXPECT_EQ(world->TargetX, last.first * 30) << d.name << " at speed " << speed;
+            EXPECT_EQ(world->TargetY, last.second * 30) << d.name << " at speed " << speed;
+        }
 }
 
 TEST(RunnerTicks, FrameCountersWrapAndTheSpinnerTakesOverTheRunningCount)

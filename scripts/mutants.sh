@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Mutation testing by hand, for developers: puts small deliberate faults into a copy of the
+# source tree, one at a time, rebuilds what each one touches, runs the fast tests (labels unit
+# and gui) and prints which faults the tests caught and which survived. A surviving fault is a
+# hole in the tests. Slow on two cores (a few minutes per fault at worst), so not part of
+# ./test.sh; run it before closing work on the maze, the search, the scene or the main window.
+#
+# Usage: scripts/mutants.sh [NAME_PART]
+#   NAME_PART  run only the faults whose description contains this text
+# Environment: VANTRELL_MUTANTS_WORK  folder for the copy and its build (kept between runs, so
+#              a second run rebuilds little); default build/mutants. The copy's build folder
+#              sits where the tree's own does, so a compiler cache serves both alike.
+# Exit status: 0 when every fault was caught, 1 otherwise.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_tree=$PWD
+only=${1:-}
+work=${VANTRELL_MUTANTS_WORK:-$source_tree/build/mutants}
+copy=$work/tree
+build=$copy/build/release
+jobs=$(nproc)
+
+# The table of faults: mutant FILE ORIGINAL MUTATED DESCRIPTION. ORIGINAL must occur exactly once
+# in FILE; it may span lines. Keep each ORIGINAL short and distinctive, so that it still matches
+# after unrelated edits to the file.
+names=() files=() originals=() mutations=()
+mutant() { files+=("$1"); originals+=("$2"); mutations+=("$3"); names+=("$4"); }
+
+mutant scene/runner_steps.cpp \
+  'world.RunnerX <= world.TargetX' \
+  'world.RunnerX < world.TargetX' \
+  'a segment to the left ends only once the runner is past its cell'
+mutant scene/runner_steps.cpp \
+  'world.RunnerY <= world.TargetY' \
+  'world.RunnerY < world.TargetY' \
+  'a segment upwards ends only once the runner is past its cell'
+mutant maze/maze_world.cpp \
+  '    std::int32_t** maze = allocateGrid(' \
+  '    releaseGrid(world.MazeGrid, world.GridWidth, world.GridHeight);
+    releaseGrid(world.SearchGrid, world.GridWidth, world.GridHeight);
+    std::int32_t** maze = allocateGrid(' \
+  'the old grids are released before the new ones are allocated'
+mutant app/pagrindine_forma.cpp \
+  'World.GoalY = row;
+        if (!IsInsideGrid(World, column, row) || World.MazeGrid[column][row] != 0)' \
+  'World.GoalY = row;
+        if (!IsInsideGrid(World, column, row) || World.MazeGrid[column][row] == 1)' \
+  'a destination is refused only on a wall, so a cell of code 2 is taken'
+mutant app/pagrindine_forma.cpp \
+  'RefreshArea((restored + drawn).boundingRect())' \
+  'RefreshArea(drawn.boundingRect())' \
+  'a tick repaints only what it drew, not what it restored'
+mutant app/pagrindine_forma.cpp \
+  '    Timer1->stop();
+    showMazePicture();
+    World.PathDrawn = false;' \
+  '    Timer1->stop();
+    World.PathDrawn = false;' \
+  'choosing the search mode leaves the last sprites on the screen'
+mutant files/maze_text.cpp \
+  "- '0') < 10" \
+  "- '0') < 11" \
+  "the reader takes ':' for the digit 10"
+mutant files/maze_text.cpp \
+  'value >= 0 && value <= 9' \
+  'value >= 0 && value <= 10' \
+  "the writer writes 10 as ':'"
+mutant search/path_search.cpp \
+  'distance[d] <= minimum' \
+  'distance[d] < minimum' \
+  'at equal distance the earlier move comes first'
+mutant search/path_search.cpp \
+  'std::int64_t{x} + world.StepX[d] - world.GoalX' \
+  'std::int64_t{x} - world.StepX[d] - world.GoalX' \
+  'the distance takes the horizontal step the wrong way'
+mutant search/path_search.cpp \
+  'std::int64_t{y} + world.StepY[d] - world.GoalY' \
+  'std::int64_t{y} + world.StepX[d] - world.GoalY' \
+  'the distance takes the vertical step from the horizontal table'
+mutant search/path_search.cpp \
+  'std::sqrt(static_cast<double>(dx * dx + dy * dy))' \
+  'static_cast<double>((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy))' \
+  'moves are ordered by the grid distance instead of the straight-line one'
+
+# How often ORIGINAL occurs in FILE.
+occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }
+# Replaces the one ORIGINAL in FILE by MUTATED.
+apply() { FROM=$2 TO=$3 perl -0777 -pi -e 's/\Q$ENV{FROM}\E/$ENV{TO}/' "$1"; }
+
+echo "Copying the tree to $copy"
+mkdir -p "$copy"
+# Tracked and new files as they are now, uncommitted edits included. Only files whose contents
+# differ are copied, and they get a fresh time, so the kept build sees exactly what changed.
+while IFS= read -r -d '' file; do
+  [[ -f $file ]] || continue
+  if ! cmp -s "$file" "$copy/$file"; then
+    mkdir -p "$copy/$(dirname "$file")"
+    cp "$file" "$copy/$file"
+  fi
+done < <(git ls-files -z --cached --others --exclude-standard)
+
+echo "Configuring and building the fast tests once in $build"
+cmake -S "$copy" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVANTRELL_BUILD_BENCHMARKS=OFF >"$work/configure.log" 2>&1 \
+  || { tail -n 30 "$work/configure.log" >&2; exit 1; }
+cmake --build "$build" >"$work/build.log" 2>&1 || { tail -n 30 "$work/build.log" >&2; exit 1; }
+ctest --test-dir "$build" -L 'unit|gui' -j "$jobs" >"$work/pristine.log" 2>&1 \
+  || { tail -n 30 "$work/pristine.log" >&2; echo "the fast tests fail without any fault" >&2; exit 1; }
+
+results=()
+survivors=0
+for i in "${!names[@]}"; do
+  name=${names[$i]} file=${files[$i]}
+  [[ -z $only || $name == *"$only"* ]] || continue
+  target=$copy/$file
+  count=$(occurrences "$target" "${originals[$i]}")
+  if [[ $count != 1 ]]; then
+    results+=("does not apply ($count matches)|$file|$name")
+    survivors=$((survivors + 1))
+    continue
+  fi
+  echo "Fault $((i + 1)): $name"
+  apply "$target" "${originals[$i]}" "${mutations[$i]}"
+  log=$work/mutant-$((i + 1)).log
+  if ! cmake --build "$build" >"$log" 2>&1; then
+    result="does not build"
+    survivors=$((survivors + 1))
+  elif ctest --test-dir "$build" -L 'unit|gui' -j "$jobs" --stop-on-failure >>"$log" 2>&1; then
+    result="SURVIVED"
+    survivors=$((survivors + 1))
+  else
+    failed=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Failed.*/\1/p' "$log" | head -n 1)
+    result="caught by ${failed:-a failing test}"
+  fi
+  cp "$source_tree/$file" "$target"
+  results+=("$result|$file|$name")
+done
+
+# Leave the build matching the clean copy, so that the next run starts from it.
+cmake --build "$build" >"$work/build.log" 2>&1 || true
+
+echo
+printf '%-3s %-72s %-26s %s\n' "#" "fault" "file" "result"
+n=0
+for row in "${results[@]}"; do
+  IFS='|' read -r result file name <<<"$row"
+  n=$((n + 1))
+  printf '%-3s %-72s %-26s %s\n' "$n" "$name" "$file" "$result"
+done
+echo
+if ((survivors == 0)); then
+  echo "All ${#results[@]} faults were caught."
+else
+  echo "$survivors of ${#results[@]} faults were not caught."
+  exit 1
+fi
