@@ -335,6 +335,8 @@ TEST(MazeText, OddPiecesAmongPlainCellsAreCutOneByOne)
                     << piece << " at " << at << ", cell " << x;
         }
     }
+}
+
 // The one-character cells the reader and the writer take a short way with end at 9: ':' and '/'
 // lie beside the digits but are no digits, and 10 takes two characters.
 TEST(MazeText, OnlyTheTenDigitsAreOneCharacterCells)
