@@ -13,7 +13,7 @@ source_dir=$1 build=$2
 
 export HOME=$E2E_WORK/home
 mkdir -p "$HOME"
-export PATH="$build/app:$build/tools/route:$PATH"
+export PATH="$build/app:$build/tools/route:$build/tools/maze:$PATH"
 
 # Prints the examples of one file as records: "$ command" lines followed by their output lines,
 # each block ending with a line "@end".

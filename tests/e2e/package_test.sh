@@ -33,10 +33,11 @@ echo "package: lintian is clean"
 
 root=$E2E_WORK/root
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/vantrell usr/bin/vantrell-route \
+for file in usr/bin/vantrell usr/bin/vantrell-route usr/bin/vantrell-maze \
             "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
             "usr/share/icons/hicolor/16x16/apps/$app_id.png" "usr/share/icons/hicolor/256x256/apps/$app_id.png" \
             usr/share/man/man1/vantrell.1.gz usr/share/man/man1/vantrell-route.1.gz \
+            usr/share/man/man1/vantrell-maze.1.gz \
             usr/share/doc/vantrell/copyright usr/share/doc/vantrell/changelog.gz \
             usr/share/vantrell/examples/spiral.txt; do
   [[ -e $root/$file ]] || fail "the package lacks /$file"
@@ -54,7 +55,7 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metain
 grep -q "^License: Expat" "$root/usr/share/doc/vantrell/copyright" || fail "the copyright file's licence"
 [[ $(zcat "$root/usr/share/doc/vantrell/changelog.gz" | head -n 1) == "vantrell ($version) "* ]] \
   || fail "the changelog does not start with $version"
-for page in vantrell vantrell-route; do
+for page in vantrell vantrell-route vantrell-maze; do
   zcat "$root/usr/share/man/man1/$page.1.gz" | head -n 1 | grep -q "\"Vantrell $version\"" \
     || fail "the manual page of $page does not carry $version"
 done
@@ -74,6 +75,8 @@ fi
 "$(dirname "$program")/vantrell-route" --help >/dev/null || fail "the installed route tool does not run"
 [[ $("$(dirname "$program")/vantrell-route" --version) == "vantrell-route $version" ]] \
   || fail "vantrell-route --version"
+[[ $("$(dirname "$program")/vantrell-maze" --version) == "vantrell-maze $version" ]] \
+  || fail "vantrell-maze --version"
 [[ $(env -u DISPLAY "$program" --version) == "Vantrell $version" ]] || fail "vantrell --version"
 start_desktop
 start_program "$program"
