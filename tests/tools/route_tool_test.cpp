@@ -1,3 +1,9 @@
+#include "search/path_search.h"
+#include "search/search_record.h"
+#include "search/settings_comparison.h"
+#include "support/tool_run.h"
+#include "support/worlds.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,31 +17,12 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Runs the route tool with the given arguments; stderr goes to its own file.
+// Runs the route tool with the given arguments; what it writes to stderr is handed back apart.
 ToolRun runTool(const std::string& arguments, std::string* errors = nullptr)
 {
-    // One file per test process: ctest runs the tests of this file side by side.
-    const auto errorFile = std::filesystem::temp_directory_path()
-        / ("vantrell-route-test-" + std::to_string(getpid()) + ".err");
-    const std::string command = std::string(VANTRELL_ROUTE) + " " + arguments + " 2>" + errorFile.string();
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (errors) {
-        std::ifstream in(errorFile);
-        errors->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::filesystem::remove(errorFile);
+    ToolRun run = RunTool(VANTRELL_ROUTE, arguments);
+    if (errors)
+        *errors = run.errors;
     return run;
 }
 
@@ -154,6 +141,63 @@ TEST_F(RouteTool, ExplainsItselfOnHelp)
     const ToolRun run = runTool("--help");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("Usage: vantrell-route MAZE.txt SX SY GX GY"), std::string::npos);
+}
+
+// --trace writes the record of the search; what the tool prints stays as it is.
+TEST_F(RouteTool, TraceWritesTheRecordOfTheSearch)
+{
+    std::ofstream pocket(dir / "pocket.txt", std::ios::binary);
+    pocket << "5,3,\r\n1,1,1,1,1,\r\n0,0,0,0,1,\r\n1,1,1,1,1,\r\n";
+    pocket.close();
+    const std::string maze = (dir / "pocket.txt").string();
+    const std::string trace = (dir / "trace.txt").string();
+
+    const ToolRun plain = runTool(maze + " 1 1 3 1 --no-apriori");
+    const ToolRun traced = runTool(maze + " 1 1 3 1 --no-apriori --trace " + trace);
+    EXPECT_EQ(traced.exitCode, 0);
+    EXPECT_EQ(traced.out, plain.out);
+    std::ifstream in(trace);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(written, "enter 1,1\nenter 0,1\nback 0,1\nenter 2,1\nenter 3,1\npass 1 2\n");
+
+    std::string errors;
+    EXPECT_EQ(runTool(maze + " 1 1 3 1 --trace " + (dir / "no-folder" / "t.txt").string(), &errors).exitCode, 2);
+    EXPECT_NE(errors.find("cannot write the trace"), std::string::npos) << errors;
+    EXPECT_EQ(runTool(maze + " 1 1 3 1 --trace").exitCode, 2);
+}
+
+// --report prints the four settings and the shortest length as JSON, the same figures as four
+// searches of their own.
+TEST_F(RouteTool, ReportPrintsTheFourSettingsAsJson)
+{
+    const ToolRun run = runTool((dir / "empty.txt").string() + " 2 2 4 4 --report");
+    ASSERT_EQ(run.exitCode, 0);
+    std::string expected = "{\n  \"settings\": [\n";
+    for (const bool apriori : {false, true}) {
+        for (const bool elimination : {false, true}) {
+            auto world = EmptyWorld();
+            world->MazeGrid[10][10] = 1;
+            world->UseApriori = apriori;
+            world->UseLoopElimination = elimination;
+            world->StartX = 2; world->StartY = 2;
+            world->GoalX = 4; world->GoalY = 4;
+            SearchRecord record;
+            FindPath(*world, &record);
+            expected += std::string("    {\"distance_ordering\": ") + (apriori ? "true" : "false")
+                + ", \"loop_elimination\": " + (elimination ? "true" : "false")
+                + ", \"route_length\": " + std::to_string(world->PathLength)
+                + ", \"cells_entered\": " + std::to_string(record.CellsEntered())
+                + ", \"steps_back\": " + std::to_string(record.StepsBack()) + "}"
+                + (apriori && elimination ? "" : ",") + "\n";
+        }
+    }
+    expected += "  ],\n  \"shortest_length\": 4\n}\n";
+    EXPECT_EQ(run.out, expected);
+
+    const ToolRun none = runTool((dir / "empty.txt").string() + " 2 2 21 5 --report");
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_NE(none.out.find("\"route_length\": null"), std::string::npos);
+    EXPECT_NE(none.out.find("\"shortest_length\": null"), std::string::npos);
 }
 
 } // namespace

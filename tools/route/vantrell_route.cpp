@@ -3,6 +3,8 @@
 #include "files/maze_text.h"
 #include "maze/maze_world.h"
 #include "search/path_search.h"
+#include "search/search_record.h"
+#include "search/settings_comparison.h"
 
 #include "project_info.h"
 
@@ -12,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -22,7 +25,8 @@ namespace {
 constexpr int UsageOrInputError = 2;
 
 constexpr const char* Usage =
-    "Usage: vantrell-route MAZE.txt SX SY GX GY [--no-apriori] [--no-loop-elimination]\n";
+    "Usage: vantrell-route MAZE.txt SX SY GX GY [--no-apriori] [--no-loop-elimination]\n"
+    "                      [--trace FILE] [--report]\n";
 
 constexpr const char* Help =
     "Finds a route through a Vantrell maze file with the program's own depth-first search.\n"
@@ -33,6 +37,12 @@ constexpr const char* Help =
     "  --no-apriori           try the moves in the fixed order left, up, right, down instead of\n"
     "                         nearest to the destination first\n"
     "  --no-loop-elimination  keep the detours of the route as the search found it\n"
+    "  --trace FILE           also write the record of the search to FILE, one event a line:\n"
+    "                         'enter X,Y' for a cell entered (the start first), 'back X,Y' for a\n"
+    "                         cell backed out of, 'pass N LENGTH' after each loop-elimination pass\n"
+    "  --report               print instead, as JSON, what the search finds under each of its four\n"
+    "                         settings (route length, cells entered, steps back) and the length of\n"
+    "                         a shortest route; a length is null where no route exists\n"
     "\n"
     "The first line printed is the program's message; the route follows, one point x,y a line,\n"
     "from the start to the destination (the start alone when no route exists). The search covers\n"
@@ -83,6 +93,37 @@ std::string readMazeFile(const std::string& fileName, FileText& text)
     return problem;
 }
 
+// The record as the --trace file holds it.
+void writeTrace(std::ostream& out, const SearchRecord& record)
+{
+    for (const SearchRecord::Step& step : record.Steps())
+        out << (step.Kind == SearchRecord::StepKind::Enter ? "enter " : "back ") << step.X << ','
+            << step.Y << '\n';
+    const std::vector<SearchRecord::Route>& passes = record.RoutesAfterPasses();
+    for (std::size_t i = 0; i < passes.size(); ++i)
+        out << "pass " << i + 1 << ' ' << passes[i].size() - 1 << '\n';
+}
+
+std::string jsonLength(std::int32_t length)
+{
+    return length >= 0 ? std::to_string(length) : "null";
+}
+
+// The comparison as --report prints it.
+void writeReport(std::ostream& out, const SettingsComparison& comparison)
+{
+    out << "{\n  \"settings\": [\n";
+    for (std::size_t i = 0; i < comparison.Runs.size(); ++i) {
+        const SettingsRun& run = comparison.Runs[i];
+        out << "    {\"distance_ordering\": " << (run.UseApriori ? "true" : "false")
+            << ", \"loop_elimination\": " << (run.UseLoopElimination ? "true" : "false")
+            << ", \"route_length\": " << jsonLength(run.Found ? run.Length : -1)
+            << ", \"cells_entered\": " << run.CellsEntered << ", \"steps_back\": " << run.StepsBack
+            << '}' << (i + 1 < comparison.Runs.size() ? "," : "") << '\n';
+    }
+    out << "  ],\n  \"shortest_length\": " << jsonLength(comparison.ShortestLength) << "\n}\n";
+}
+
 int fail(const std::string& message)
 {
     std::cerr << "vantrell-route: " << message << '\n';
@@ -95,6 +136,8 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> positional;
     auto world = std::make_unique<TMazeWorld>();
+    std::string traceFile;
+    bool report = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
@@ -105,7 +148,13 @@ int main(int argc, char** argv)
             std::cout << "vantrell-route " VANTRELL_VERSION "\n";
             return 0;
         }
-        if (argument == "--no-apriori")
+        if (argument == "--trace") {
+            if (i + 1 >= argc)
+                return fail("--trace needs a file name\n" + std::string(Usage));
+            traceFile = argv[++i];
+        } else if (argument == "--report")
+            report = true;
+        else if (argument == "--no-apriori")
             world->UseApriori = false;
         else if (argument == "--no-loop-elimination")
             world->UseLoopElimination = false;
@@ -162,7 +211,19 @@ int main(int argc, char** argv)
     world->StartY = cell[1];
     world->GoalX = cell[2];
     world->GoalY = cell[3];
-    const FindPathOutcome outcome = FindPath(*world);
+    if (report) {
+        writeReport(std::cout, CompareSettings(*world));
+        return std::cout ? 0 : UsageOrInputError;
+    }
+    SearchRecord record;
+    const FindPathOutcome outcome = FindPath(*world, traceFile.empty() ? nullptr : &record);
+    if (!traceFile.empty()) {
+        std::ofstream trace(traceFile, std::ios::binary | std::ios::trunc);
+        writeTrace(trace, record);
+        trace.close();
+        if (!trace)
+            return fail("cannot write the trace to " + traceFile);
+    }
     std::cout << outcome.Message << '\n';
     if (outcome.MustTerminate)
         return 1;
