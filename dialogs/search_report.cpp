@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int ReportWidth = 560;
-constexpr int ReportHeight = 300;
+constexpr int ReportWidth = 640;
+constexpr int ReportHeight = 320;
 
 } // namespace
 
@@ -24,23 +24,26 @@ SearchReportDialog::SearchReportDialog(QWidget* parent)
         QStringLiteral("Choose a start and a destination in Mode \u2192 Vantrell: the four settings "
                        "of the search are compared here."),
         this);
-    HintLabel->setGeometry(8, 8, ReportWidth - 16, 16);
+    HintLabel->setGeometry(8, 6, ReportWidth - 16, 28);
+    HintLabel->setWordWrap(true);
 
     Table = new QTableWidget(4, static_cast<int>(ReportHeadings().size()), this);
-    Table->setGeometry(8, 30, ReportWidth - 16, 122);
+    Table->setGeometry(8, 38, ReportWidth - 16, 132);
     Table->setHorizontalHeaderLabels(ReportHeadings());
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
     Table->setFocusPolicy(Qt::NoFocus);
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its heading; what is left goes to the last.
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setStretchLastSection(true);
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     ShortestLabel = new QLabel(this);
-    ShortestLabel->setGeometry(8, 158, ReportWidth - 16, 16);
+    ShortestLabel->setGeometry(8, 176, ReportWidth - 16, 16);
 
     Chart = new RouteLengthChart(this);
-    Chart->setGeometry(8, 180, ReportWidth - 16, ReportHeight - 188);
+    Chart->setGeometry(8, 198, ReportWidth - 16, ReportHeight - 206);
 
     SetUpDialogWindow(*this, QSize(ReportWidth, ReportHeight));
 

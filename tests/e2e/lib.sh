@@ -208,3 +208,24 @@ click_cell() {
   xdotool mousemove $((PX + $1 * 30 + 15)) $((PY + $2 * 30 + 15)) click 1
   sleep 0.2
 }
+
+# File -> Generate maze with the size proposed (the search region) and the given seed, typed
+# into the dialog's seed field, then Enter.
+generate_maze() {
+  local window=$1 seed=$2 dialog
+  choose_menu "$window" F 1
+  dialog=$(wait_window "Generate maze")
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  sleep 0.3
+  xdotool key Tab Tab Tab ctrl+a
+  xdotool type "$seed"
+  xdotool key Return
+  wait_window_gone "Generate maze"
+  sleep 0.3
+}
+
+# The mean lightness (0 to 1) of one maze cell of a screenshot whose picture starts at PX, PY.
+cell_lightness() {
+  convert "$1" -crop "30x30+$((PX + $2 * 30))+$((PY + $3 * 30))" +repage -colorspace Gray \
+    -format '%[fx:mean]' info:
+}

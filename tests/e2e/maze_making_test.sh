@@ -12,15 +12,7 @@ start_main_window "$program" "$bitmaps"
 window=$WINDOW px=$PX py=$PY
 
 # File -> Generate maze: the size proposed is the search region; type the seed and press Enter.
-choose_menu "$window" F 1
-dialog=$(wait_window "Generate maze")
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-sleep 0.3
-xdotool key Tab Tab Tab ctrl+a
-xdotool type 7
-xdotool key Return
-wait_window_gone "Generate maze"
-sleep 0.5
+generate_maze "$window" 7
 
 maze=$E2E_WORK/seven.txt
 "$maze_tool" 21 14 --seed 7 >"$maze"

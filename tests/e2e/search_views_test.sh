@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# A teacher shows the class the search itself and compares settings: with View -> Show the search,
+# Show the shortest route and the Search report on, a search in a generated maze is replayed on
+# the maze. Space pauses it, the Left arrow steps back to the start and the Right arrow forward:
+# the tints then match the record vantrell-route --trace writes, and stepping back and forward
+# gives the same pixels. Then the length message, the runner, the red route with the shortest
+# one dashed beside it, and the report's table, copied with Ctrl+C, agrees with --report.
+# Usage: search_views_test.sh PROGRAM MAZE_TOOL ROUTE_TOOL BITMAP_FOLDER
+source "$(dirname "$0")/lib.sh"
+program=$1 maze_tool=$2 route_tool=$3 bitmaps=$4
+
+start_desktop
+start_main_window "$program" "$bitmaps"
+window=$WINDOW px=$PX py=$PY
+generate_maze "$window" 7
+maze=$E2E_WORK/seven.txt
+"$maze_tool" 21 14 --seed 7 >"$maze"
+
+choose_menu "$window" V 0          # Show the search
+choose_menu "$window" V 1          # Show the shortest route
+choose_menu "$window" V 2          # Search report (the replay's items are disabled and skipped)
+report=$(wait_window "Search report")
+wmctrl -r "Search report" -e 0,0,720,-1,-1   # below the main window, as a teacher would put it
+sleep 0.3
+
+# From (5,3) to (5,7) the search goes down a dead end of 18 cells before it finds the way.
+start=(5 3) goal=(5 7)
+"$route_tool" "$maze" "${start[@]}" "${goal[@]}" --trace "$E2E_WORK/trace.txt" >"$E2E_WORK/route.txt"
+mapfile -t steps <"$E2E_WORK/trace.txt"
+choose_menu "$window" M 0
+dismiss_message
+click_cell "${start[@]}"
+dismiss_message
+click_cell "${goal[@]}"
+xdotool key space                  # pause at once, then back to the start
+sleep 0.3
+for _ in $(seq 60); do xdotool key Left; done
+sleep 0.3
+
+# Forward to the step after the first one back out of the dead end: the state the record gives.
+first_back=0
+while [[ ${steps[$first_back]} != back* ]]; do first_back=$((first_back + 1)); done
+position=$((first_back + 3))
+for ((i = 1; i < position; i++)); do xdotool key Right; sleep 0.02; done
+sleep 0.5
+shot=$E2E_WORK/paused.png
+screenshot "$shot"
+declare -A state=()
+path=()
+for ((i = 0; i < position; i++)); do
+  read -r kind cell <<<"${steps[$i]}"
+  if [[ $kind == enter ]]; then state[$cell]=path; path+=("$cell"); else state[$cell]=back; unset 'path[-1]'; fi
+done
+head=${path[-1]}
+checked_path=0 checked_back=0
+for cell in "${!state[@]}"; do
+  IFS=, read -r x y <<<"$cell"
+  [[ $cell == "${start[0]},${start[1]}" || $cell == "$head" ]] && continue  # under the runner, the marker
+  lightness=$(cell_lightness "$shot" "$x" "$y")
+  if [[ ${state[$cell]} == path ]]; then
+    awk -v l="$lightness" 'BEGIN { exit !(l < 0.25) }' || fail "cell $cell on the path is not dark ($lightness)"
+    checked_path=$((checked_path + 1))
+  else
+    awk -v l="$lightness" 'BEGIN { exit !(l > 0.85) }' || fail "cell $cell backed out of is not pale ($lightness)"
+    checked_back=$((checked_back + 1))
+  fi
+done
+((checked_path >= 2 && checked_back >= 1)) || fail "too few tinted cells checked ($checked_path, $checked_back)"
+IFS=, read -r hx hy <<<"$head"
+[[ $(pixel "$shot" $((px + hx * 30 + 15)) $((py + hy * 30 + 15))) == "255,255,255" ]] \
+  || fail "the head $head has no white marker"
+# A cell the search has not reached yet is plain grass.
+IFS=, read -r nx ny <<<"${steps[$((position + 4))]#* }"
+[[ ${steps[$((position + 4))]} == enter* && -z ${state[$nx,$ny]:-} ]] \
+  && { area_equals "$shot" $((px + nx * 30)) $((py + ny * 30)) "$bitmaps/ID_TAKAS_001.bmp" \
+       || fail "cell $nx,$ny is tinted before the search reaches it"; }
+
+# Paused: nothing moves. A step forward changes the picture, a step back restores it exactly.
+sleep 0.5
+screenshot "$E2E_WORK/still.png"
+crop() { convert "$1" -crop "600x390+$px+$py" +repage "$2"; }
+crop "$shot" "$E2E_WORK/a.png"
+crop "$E2E_WORK/still.png" "$E2E_WORK/b.png"
+area_equals "$E2E_WORK/a.png" 0 0 "$E2E_WORK/b.png" || fail "the paused replay moved"
+xdotool key Right
+sleep 0.3
+screenshot "$E2E_WORK/forward.png"
+crop "$E2E_WORK/forward.png" "$E2E_WORK/c.png"
+area_equals "$E2E_WORK/a.png" 0 0 "$E2E_WORK/c.png" && fail "a step forward changed nothing"
+xdotool key Left
+sleep 0.3
+screenshot "$E2E_WORK/back.png"
+crop "$E2E_WORK/back.png" "$E2E_WORK/d.png"
+area_equals "$E2E_WORK/a.png" 0 0 "$E2E_WORK/d.png" || fail "a step back did not restore the picture"
+
+# Going on: the replay ends with the length message, then the runner runs the route.
+xdotool key space
+message=$(read_message)
+[[ $message == "$(head -n 1 "$E2E_WORK/route.txt")" ]] || fail "message '$message'"
+for _ in $(seq 120); do
+  screenshot "$shot"
+  [[ $(pixel "$shot" $((px + start[0] * 30 + 15)) $((py + start[1] * 30 + 15))) == "255,0,0" ]] && break
+  sleep 0.5
+done
+[[ $(pixel "$shot" $((px + start[0] * 30 + 15)) $((py + start[1] * 30 + 15))) == "255,0,0" ]] \
+  || fail "the runner did not arrive"
+# The shortest route, dashed in white ringed in black, runs beside the red one.
+white=0
+while IFS=, read -r x y; do
+  for d in 0 4 8 12; do
+    [[ $(pixel "$shot" $((px + x * 30 + 22 + d - 6)) $((py + y * 30 + 22))) == "255,255,255" ]] && white=$((white + 1))
+  done
+done < <(tail -n +2 "$E2E_WORK/route.txt" | head -n 6)
+((white >= 4)) || fail "no white dashes beside the route ($white)"
+
+# The report followed the search: its copy has the lengths --report prints.
+xdotool windowactivate --sync "$report" 2>/dev/null || true
+sleep 0.3
+xdotool key --clearmodifiers ctrl+c
+sleep 0.3
+copied=$(xclip -o -selection clipboard)
+json=$("$route_tool" "$maze" "${start[@]}" "${goal[@]}" --report)
+shortest=$(sed -n 's/.*"shortest_length": \([0-9a-z]*\).*/\1/p' <<<"$json")
+[[ $(tail -n 1 <<<"$copied") == "Shortest route"$'\t'"$shortest" ]] || fail "report: $(tail -n 1 <<<"$copied")"
+mapfile -t lengths < <(grep -o '"route_length": [0-9a-z]*' <<<"$json" | awk '{print $2}')
+for row in 0 1 2 3; do
+  line=$(sed -n "$((row + 2))p" <<<"$copied")
+  [[ $(cut -f4 <<<"$line") == "${lengths[$row]}" ]] || fail "report row $row: '$line', expected length ${lengths[$row]}"
+done
+[[ $(sed -n 5p <<<"$copied" | cut -f1) == yes ]] || fail "the row of the settings in use is not marked"
+
+wmctrl -c "Vantrell "
+expect_exit_code 0
+echo "search views: passed (paused at step $position, $checked_path cells on the path, $checked_back backed out of)"
