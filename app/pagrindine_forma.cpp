@@ -589,6 +589,16 @@ void TPagrindineForm::ExportPictureAccept(const QString& fileName)
 
 void TPagrindineForm::startReplay(const SearchRecord& record, FindPathOutcome outcome)
 {
+    // A replay starts on the plain maze: the tints and the route of an earlier search would mix
+    // with this one's.
+    MazeBitmap = ComposeMaze(World, BlankBitmap, WallTile, PathwayTile);
+    {
+        QPainter painter(&EkranasImage->Picture());
+        painter.drawImage(0, 0, MazeBitmap);
+        RunnerSprites->Draw(painter, World.RunnerX, World.RunnerY, 0);
+        CarrotSprites->Draw(painter, World.GoalPixelX, World.GoalPixelY, 0);
+    }
+    EkranasImage->Refresh();
     replay_.emplace(record);
     replayOutcome_ = std::move(outcome);
     replayTiles_ = ReplayTiles(PathwayTile, ReplayPaletteFor(PathwayTile));

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int ReportWidth = 640;
+constexpr int ReportWidth = 720;
 constexpr int ReportHeight = 320;
 
 } // namespace

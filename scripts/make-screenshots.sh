@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the screenshots in docs/ by running the real program under Xvfb with openbox:
-# the main window mid-run and after the arrival, and the three dialogs.
+# the main window mid-run and after the arrival, the three dialogs, a replayed search half-way,
+# the shortest route beside the red one, and the search report.
 # Usage: scripts/make-screenshots.sh [PROGRAM]   (default: build/release/app/vantrell)
 cd "$(dirname "$0")/.."
 source tests/e2e/lib.sh
@@ -47,4 +48,31 @@ for entry in "O 0 Program settings screenshot-settings.png" "O 1 Texture setting
   xdotool key --clearmodifiers alt+F4
   wait_window_gone "$title"
 done
+
+# Watching and comparing searches, in a generated maze with loops.
+generate_maze "$window" 3 25
+choose_menu "$window" V 0          # Show the search
+choose_menu "$window" V 1          # Show the shortest route
+choose_menu "$window" M 0 && dismiss_message
+click_cell 1 1 && dismiss_message
+click_cell 19 1
+sleep 9
+shoot "$window" screenshot-replay.png
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key End && dismiss_message
+choose_menu "$window" M 0 && dismiss_message
+click_cell 1 1 && dismiss_message
+click_cell 11 11
+xdotool key End && dismiss_message
+for _ in $(seq 120); do
+  screenshot "$E2E_WORK/now.png"
+  [[ $(pixel "$E2E_WORK/now.png" $((px + 45)) $((py + 45))) == "255,0,0" ]] && break
+  sleep 0.5
+done
+sleep 1
+shoot "$window" screenshot-shortest.png
+choose_menu "$window" V 2          # Search report, of the last search
+report=$(wait_window "Search report")
+sleep 0.8
+shoot "$report" screenshot-report.png
 wmctrl -c "Vantrell "

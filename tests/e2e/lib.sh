@@ -209,15 +209,17 @@ click_cell() {
   sleep 0.2
 }
 
-# File -> Generate maze with the size proposed (the search region) and the given seed, typed
-# into the dialog's seed field, then Enter.
+# File -> Generate maze with the size proposed (the search region), the given seed and share of
+# loops (0 unless given), typed into the dialog, then Enter.
 generate_maze() {
-  local window=$1 seed=$2 dialog
+  local window=$1 seed=$2 loops=${3:-0} dialog
   choose_menu "$window" F 1
   dialog=$(wait_window "Generate maze")
   xdotool windowactivate --sync "$dialog" 2>/dev/null || true
   sleep 0.3
-  xdotool key Tab Tab Tab ctrl+a
+  xdotool key Tab Tab ctrl+a
+  xdotool type "$loops"
+  xdotool key Tab ctrl+a
   xdotool type "$seed"
   xdotool key Return
   wait_window_gone "Generate maze"
