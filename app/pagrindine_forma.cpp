@@ -141,7 +141,7 @@ void TPagrindineForm::FormCreate()
     World.StepX[3] = 0;  World.StepY[3] = 1;
     World.UseApriori = true;
     World.UseLoopElimination = true;
-    World.InteractionMode = 1;
+    World.InteractionMode = InteractionModes::Editing;
     setPictureCursor(Qt::PointingHandCursor);
 
     FileOpen1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
@@ -308,7 +308,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
     const std::int32_t column = x / World.CellSize;
     const std::int32_t row = y / World.CellSize;
     switch (World.InteractionMode) {
-    case -1: {
+    case InteractionModes::ChoosingStart: {
         World.ClickX = column;
         World.ClickY = row;
         if (!IsInsideGrid(World, column, row) || World.MazeGrid[column][row] != 0)
@@ -317,7 +317,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
         World.RunnerY = World.CellSize * World.ClickY;
         World.StartX = World.ClickX;
         World.StartY = World.ClickY;
-        World.InteractionMode = -2;
+        World.InteractionMode = InteractionModes::ChoosingGoal;
         {
             QPainter painter(&EkranasImage->Picture());
             drawSprite(painter, *RunnerSprites, 0, World.RunnerX, World.RunnerY);
@@ -326,13 +326,13 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
         ShowMessage(DestinationPrompt);
         return;
     }
-    case -2: {
+    case InteractionModes::ChoosingGoal: {
         World.GoalX = column;
         World.GoalY = row;
         if (!IsInsideGrid(World, column, row) || World.MazeGrid[column][row] != 0)
             return;
         Timer1->stop();
-        World.InteractionMode = 0;
+        World.InteractionMode = InteractionModes::Running;
         setPictureCursor(Qt::ArrowCursor);
         World.GoalPixelX = World.CellSize * World.GoalX;
         World.GoalPixelY = World.CellSize * World.GoalY;
@@ -358,7 +358,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
         Timer1->start();
         return;
     }
-    case 1:
+    case InteractionModes::Editing:
         World.ClickX = column;
         World.ClickY = row;
         if (!IsInsideGrid(World, column, row)) {
@@ -392,7 +392,7 @@ void TPagrindineForm::MenuVantrellClick()
     abandonReplay();
     showMazePicture();
     World.PathDrawn = false;
-    World.InteractionMode = -1;
+    World.InteractionMode = InteractionModes::ChoosingStart;
     ShowMessage(StartPrompt);
     setPictureCursor(Qt::PointingHandCursor);
 }
@@ -402,7 +402,7 @@ void TPagrindineForm::menuZemelapioRedaktoriusClick()
     Timer1->stop();
     abandonReplay();
     showMazePicture();
-    World.InteractionMode = 1;
+    World.InteractionMode = InteractionModes::Editing;
     setPictureCursor(Qt::PointingHandCursor);
 }
 
@@ -513,7 +513,7 @@ bool TPagrindineForm::isShownCell(std::int32_t x, std::int32_t y) const
 
 void TPagrindineForm::EkranasImageMouseDrag(int x, int y)
 {
-    if (!stroke_.Active || World.InteractionMode != 1)
+    if (!stroke_.Active || World.InteractionMode != InteractionModes::Editing)
         return;
     std::vector<CellChange> changes;
     const std::vector<CellIndex> crossed =

@@ -27,6 +27,14 @@ inline bool GridSizeFits(std::int32_t width, std::int32_t height)
         && std::int64_t{width} * std::int64_t{height} <= MaxMazeCells;
 }
 
+// The values of TMazeWorld::InteractionMode, what the window does with a press on the maze.
+namespace InteractionModes {
+inline constexpr std::int32_t ChoosingGoal = -2;  // the search mode waits for the destination
+inline constexpr std::int32_t ChoosingStart = -1; // the search mode waits for the start
+inline constexpr std::int32_t Running = 0;        // the search is done; presses are ignored
+inline constexpr std::int32_t Editing = 1;        // the map editor: a press toggles a cell
+} // namespace InteractionModes
+
 // Every piece of plain-data state of the main window: the maze, the search's working copy, the
 // route, the search and animation bookkeeping, and the user's settings. Fields are read and
 // written directly by the parts that own the behaviour; the members start at the values the
@@ -66,7 +74,7 @@ struct TMazeWorld {
     std::int32_t GridHeight = 32;
     std::int32_t** MazeGrid = nullptr;   // [column][row]; GridWidth columns of GridHeight cells
     std::int32_t** SearchGrid = nullptr; // same layout; the search's working copy
-    std::int32_t InteractionMode = 1;
+    std::int32_t InteractionMode = InteractionModes::Editing;
     std::string SaveFileName;
     std::int32_t StartX = 0;
     std::int32_t StartY = 0;

@@ -51,10 +51,10 @@ mutant app/pagrindine_forma.cpp \
   'RefreshArea(drawn.boundingRect())' \
   'a tick repaints only what it drew, not what it restored'
 mutant app/pagrindine_forma.cpp \
-  '    Timer1->stop();
+  '    abandonReplay();
     showMazePicture();
     World.PathDrawn = false;' \
-  '    Timer1->stop();
+  '    abandonReplay();
     World.PathDrawn = false;' \
   'choosing the search mode leaves the last sprites on the screen'
 mutant files/maze_text.cpp \
@@ -81,6 +81,15 @@ mutant search/path_search.cpp \
   'std::sqrt(static_cast<double>(dx * dx + dy * dy))' \
   'static_cast<double>((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy))' \
   'moves are ordered by the grid distance instead of the straight-line one'
+mutant search/path_search.cpp \
+  '            if (record != nullptr)
+                record->Back(nextX, nextY);' \
+  '            (void)record;' \
+  'the record of a search leaves out the steps back'
+mutant scene/cells_crossed.cpp \
+  'nextX * ady <= nextY * adx' \
+  'nextX * ady < nextY * adx' \
+  'a drag through the corner of four cells paints the cell below first'
 
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }
