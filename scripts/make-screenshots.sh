@@ -29,11 +29,7 @@ click_cell 18 11 && dismiss_message
 sleep 3
 shoot "$window" screenshot-running.png
 # The arrival draws the red disc on the start cell.
-for _ in $(seq 120); do
-  screenshot "$E2E_WORK/now.png"
-  [[ $(pixel "$E2E_WORK/now.png" $((px + 45)) $((py + 45))) == "255,0,0" ]] && break
-  sleep 0.5
-done
+wait_for_arrival "$E2E_WORK/now.png" 1 1
 sleep 1
 shoot "$window" screenshot-arrived.png
 
@@ -64,11 +60,7 @@ choose_menu "$window" M 0 && dismiss_message
 click_cell 1 1 && dismiss_message
 click_cell 11 11
 xdotool key End && dismiss_message
-for _ in $(seq 120); do
-  screenshot "$E2E_WORK/now.png"
-  [[ $(pixel "$E2E_WORK/now.png" $((px + 45)) $((py + 45))) == "255,0,0" ]] && break
-  sleep 0.5
-done
+wait_for_arrival "$E2E_WORK/now.png" 1 1
 sleep 1
 shoot "$window" screenshot-shortest.png
 choose_menu "$window" V 2          # Search report, of the last search

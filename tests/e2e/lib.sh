@@ -231,3 +231,16 @@ cell_lightness() {
   convert "$1" -crop "30x30+$((PX + $2 * 30))+$((PY + $3 * 30))" +repage -colorspace Gray \
     -format '%[fx:mean]' info:
 }
+
+# Waits, for up to two minutes, for the red disc the arrival draws on the start cell (column,
+# row) of the picture at PX, PY, taking screenshots into SHOT; fails when it does not come.
+# Usage: wait_for_arrival SHOT COLUMN ROW
+wait_for_arrival() {
+  local shot=$1 x=$(( PX + $2 * 30 + 15 )) y=$(( PY + $3 * 30 + 15 ))
+  for _ in $(seq 240); do
+    screenshot "$shot"
+    [[ $(pixel "$shot" "$x" "$y") == "255,0,0" ]] && return 0
+    sleep 0.5
+  done
+  fail "the runner did not arrive"
+}

@@ -45,12 +45,7 @@ dismiss_message
 mapfile -t route < <("$route_tool" "$maze" 1 1 7 3)
 [[ ${route[0]} == "The path length to the destination = "* ]] || fail "route tool: ${route[0]}"
 # The arrival draws the red disc on the start cell.
-for _ in $(seq 240); do
-  screenshot "$shot"
-  [[ $(pixel "$shot" $((px + 45)) $((py + 45))) == "255,0,0" ]] && break
-  sleep 0.5
-done
-[[ $(pixel "$shot" $((px + 45)) $((py + 45))) == "255,0,0" ]] || fail "the runner did not arrive"
+wait_for_arrival "$shot" 1 1
 
 # File -> Export picture, into a file typed in the dialog.
 exported=$E2E_WORK/worksheet.png

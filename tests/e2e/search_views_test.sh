@@ -97,13 +97,7 @@ area_equals "$E2E_WORK/a.png" 0 0 "$E2E_WORK/d.png" || fail "a step back did not
 xdotool key space
 message=$(read_message)
 [[ $message == "$(head -n 1 "$E2E_WORK/route.txt")" ]] || fail "message '$message'"
-for _ in $(seq 120); do
-  screenshot "$shot"
-  [[ $(pixel "$shot" $((px + start[0] * 30 + 15)) $((py + start[1] * 30 + 15))) == "255,0,0" ]] && break
-  sleep 0.5
-done
-[[ $(pixel "$shot" $((px + start[0] * 30 + 15)) $((py + start[1] * 30 + 15))) == "255,0,0" ]] \
-  || fail "the runner did not arrive"
+wait_for_arrival "$shot" "${start[@]}"
 # The shortest route, dashed in white ringed in black, runs beside the red one.
 white=0
 while IFS=, read -r x y; do
