@@ -601,7 +601,9 @@ void TPagrindineForm::startReplay(const SearchRecord& record, FindPathOutcome ou
     EkranasImage->Refresh();
     replay_.emplace(record);
     replayOutcome_ = std::move(outcome);
-    replayTiles_ = ReplayTiles(PathwayTile, ReplayPaletteFor(PathwayTile));
+    const ReplayPalette palette = ReplayPaletteFor(PathwayTile);
+    replayTiles_ = ReplayTiles(PathwayTile, palette);
+    replayLegend_ = ReplayLegend(palette);
     replayHoldTicks_ = 0;
     legendArea_ = QRect();
     legendClock_.invalidate();
@@ -659,8 +661,8 @@ void TPagrindineForm::paintReplayCells(const std::vector<CellIndex>& cells)
 void TPagrindineForm::showReplayLegend()
 {
     showReplayArea(legendArea_); // the legend's background is translucent: start from clean
-    DrawReplayLegend(EkranasImage->Picture(), legendArea_.topLeft(), replayTiles_.Palette(),
-                     {replay_->Position(), replay_->CellsEntered(), replay_->StepsBack()});
+    replayLegend_.Draw(EkranasImage->Picture(), legendArea_.topLeft(),
+                       {replay_->Position(), replay_->CellsEntered(), replay_->StepsBack()});
     EkranasImage->RefreshArea(legendArea_);
     legendClock_.start();
 }

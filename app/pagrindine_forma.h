@@ -150,6 +150,7 @@ private:
     std::optional<SearchReplay> replay_;
     FindPathOutcome replayOutcome_;
     ReplayTiles replayTiles_; // the pathway tile in each state of the replay
+    ReplayLegend replayLegend_;
     int replayHoldTicks_ = 0; // ticks left to hold the cut-out detours in view
     QRect legendArea_;        // where the legend stands on the screen picture
     QElapsedTimer legendClock_; // since the legend's figures were last drawn

@@ -1,9 +1,11 @@
 #include "scene/replay_painting.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -118,43 +120,84 @@ QSize ReplayLegendSize()
     return {150, 70};
 }
 
-QRect DrawReplayLegend(QImage& screenPicture, QPoint at, const ReplayPalette& palette,
-                       const ReplayFigures& figures)
+namespace {
+
+constexpr int LegendTextHeight = 11;
+constexpr int LegendLineHeight = 15;
+constexpr int LegendMargin = 8;
+
+QFont legendFont()
 {
-    const QRect area(at, ReplayLegendSize());
-    QPainter painter(&screenPicture);
+    QFont font;
+    font.setPixelSize(LegendTextHeight);
+    return font;
+}
+
+} // namespace
+
+ReplayLegend::ReplayLegend(const ReplayPalette& palette)
+{
+    const QSize size = ReplayLegendSize();
+    background_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    background_.fill(Qt::transparent);
+    QPainter painter(&background_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(60, 60, 60), 1));
     painter.setBrush(QColor(255, 255, 255, 230));
-    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 4, 4);
+    painter.setFont(legendFont());
+    const QFontMetrics metrics(painter.font());
+    const int width = size.width() - 2 * LegendMargin;
 
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const int left = area.left() + 8;
-    const int lineHeight = 15;
-    int top = area.top() + 6;
-    painter.drawText(QRect(left, top, area.width() - 16, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Steps: %1").arg(figures.Steps));
-    top += lineHeight;
-    const auto swatchLine = [&](const QColor& tint, const QString& text) {
-        const QRect swatch(left, top + 2, 11, 11);
+    int top = 6;
+    const auto textLine = [&](int left, const QString& text) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(left, top, width, LegendLineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+        return QPoint(left + metrics.horizontalAdvance(text), top);
+    };
+    steps_ = textLine(LegendMargin, QStringLiteral("Steps: "));
+    top += LegendLineHeight;
+    for (const auto& [tint, text] : {std::pair{palette.OnPath, QStringLiteral("on the path")},
+                                     std::pair{palette.BackedOut, QStringLiteral("backed out of")}}) {
+        const QRect swatch(LegendMargin, top + 2, 11, 11);
         painter.fillRect(swatch, Qt::white);
         painter.fillRect(swatch, tint);
         painter.setPen(QColor(60, 60, 60));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(swatch);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(left + 17, top, area.width() - 33, lineHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, text);
-        top += lineHeight;
+        textLine(LegendMargin + 17, text);
+        top += LegendLineHeight;
+    }
+    entered_ = textLine(LegendMargin, QStringLiteral("Entered: "));
+    back_ = textLine(LegendMargin + 72, QStringLiteral("Back: "));
+
+    digitWidth_ = 0;
+    for (int digit = 0; digit <= 9; ++digit)
+        digitWidth_ = std::max(digitWidth_, metrics.horizontalAdvance(QString::number(digit)));
+    for (int digit = 0; digit <= 9; ++digit) {
+        digits_[digit] = QImage(digitWidth_, LegendLineHeight, QImage::Format_ARGB32_Premultiplied);
+        digits_[digit].fill(Qt::transparent);
+        QPainter glyph(&digits_[digit]);
+        glyph.setFont(legendFont());
+        glyph.setPen(Qt::black);
+        glyph.drawText(digits_[digit].rect(), Qt::AlignLeft | Qt::AlignVCenter, QString::number(digit));
+    }
+}
+
+QRect ReplayLegend::Draw(QImage& screenPicture, QPoint at, const ReplayFigures& figures) const
+{
+    QPainter painter(&screenPicture);
+    painter.drawImage(at, background_);
+    const auto number = [&](QPoint where, std::int32_t value) {
+        char text[12];
+        const int length = std::snprintf(text, sizeof text, "%d", value);
+        for (int i = 0; i < length; ++i)
+            painter.drawImage(at + where + QPoint(i * digitWidth_, 0), digits_[text[i] - '0']);
     };
-    swatchLine(palette.OnPath, QStringLiteral("on the path"));
-    swatchLine(palette.BackedOut, QStringLiteral("backed out of"));
-    painter.drawText(QRect(left, top, area.width() - 16, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Entered: %1   Back: %2").arg(figures.CellsEntered).arg(figures.StepsBack));
-    return area;
+    number(steps_, figures.Steps);
+    number(entered_, figures.CellsEntered);
+    number(back_, figures.StepsBack);
+    return {at, background_.size()};
 }
 
 QPoint LegendCorner(const QRect& visible, QSize legend, QPoint headCentre,

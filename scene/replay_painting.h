@@ -55,11 +55,29 @@ struct ReplayFigures {
     std::int32_t StepsBack = 0;
 };
 
-// The size of the legend, and the legend itself drawn with its top-left corner at `at` onto the
-// screen picture (never onto the maze picture: it is no part of the maze). Returns the area drawn.
+// The size of the legend.
 QSize ReplayLegendSize();
-QRect DrawReplayLegend(QImage& screenPicture, QPoint at, const ReplayPalette& palette,
-                       const ReplayFigures& figures);
+
+// The legend of a replay: the figures so far and the two tints named. Its words, swatches and
+// the ten digits are drawn once; drawing the legend is then a copy and a few digits, where laying
+// out its text anew cost more than a whole step of the replay.
+class ReplayLegend {
+public:
+    ReplayLegend() = default;
+    explicit ReplayLegend(const ReplayPalette& palette);
+
+    // Draws the legend with its top-left corner at `at` onto the screen picture (never onto the
+    // maze picture: it is no part of the maze). Returns the area drawn.
+    QRect Draw(QImage& screenPicture, QPoint at, const ReplayFigures& figures) const;
+
+private:
+    QImage background_;   // the box, the words and the swatches
+    QImage digits_[10];
+    int digitWidth_ = 0;
+    QPoint steps_;        // where each number starts, its baseline's left end
+    QPoint entered_;
+    QPoint back_;
+};
 
 // The corner of `visible` where a legend of the given size lies farthest from the head cell,
 // among the corners where it covers none of the areas to keep clear (the start and the
