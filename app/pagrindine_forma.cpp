@@ -507,7 +507,7 @@ void TPagrindineForm::pushMazeReplacement(const QString& text, MazeSnapshot repl
 
 bool TPagrindineForm::isShownCell(std::int32_t x, std::int32_t y) const
 {
-    return IsInsideGrid(World, x, y) && x >= 0 && y >= 0 && x * World.CellSize < MazeBitmap.width()
+    return IsInsideGrid(World, x, y) && x * World.CellSize < MazeBitmap.width()
         && y * World.CellSize < MazeBitmap.height();
 }
 

@@ -62,8 +62,10 @@ mutant files/maze_text.cpp \
   "- '0') < 11" \
   "the reader takes ':' for the digit 10"
 mutant files/maze_text.cpp \
-  'value >= 0 && value <= 9' \
-  'value >= 0 && value <= 10' \
+  'if (value >= 0 && value <= 9) {
+        *out++' \
+  'if (value >= 0 && value <= 10) {
+        *out++' \
   "the writer writes 10 as ':'"
 mutant search/path_search.cpp \
   'distance[d] <= minimum' \

@@ -359,7 +359,7 @@ TEST(MazeText, OnlyTheTenDigitsAreOneCharacterCells)
     const std::int32_t values[] = {9, 10, 0, -1, 11};
     for (std::int32_t x = 0; x < 5; ++x)
         world->MazeGrid[x][0] = values[x];
-    EXPECT_EQ(MazeToLines(*world), (Lines{"5,1,", "9,10,0,-1,11,"}));
+    EXPECT_EQ(MazeToText(*world), "5,1,\r\n9,10,0,-1,11,\r\n");
 }
 
 } // namespace
