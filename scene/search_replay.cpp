@@ -62,61 +62,51 @@ void SearchReplay::setCutOut(CellState from, CellState to, std::vector<CellIndex
 
 std::vector<CellIndex> SearchReplay::Forward()
 {
-    std::vector<CellIndex> changed;
-    if (AtEnd())
-        return changed;
-    if (const auto head = Head())
-        changed.push_back(*head);
-    const Step& step = steps_[static_cast<std::size_t>(position_++)];
-    switch (step.Kind) {
-    case StepKind::Enter:
-        state(step.Cell) = CellState::OnPath;
-        path_.push_back(step.Cell);
-        ++cellsEntered_;
-        break;
-    case StepKind::Back:
-        state(step.Cell) = CellState::BackedOut;
-        path_.pop_back();
-        ++stepsBack_;
-        break;
-    case StepKind::MarkCutOut:
-        setCutOut(CellState::OnPath, CellState::CutOut, changed);
-        break;
-    case StepKind::DropCutOut:
-        setCutOut(CellState::CutOut, CellState::BackedOut, changed);
-        break;
-    }
-    if (step.Kind == StepKind::Enter || step.Kind == StepKind::Back)
-        changed.push_back(step.Cell);
-    if (const auto head = Head())
-        changed.push_back(*head);
-    return changed;
+    return move(true);
 }
 
 std::vector<CellIndex> SearchReplay::Backward()
 {
+    return move(false);
+}
+
+std::vector<CellIndex> SearchReplay::move(bool forward)
+{
     std::vector<CellIndex> changed;
-    if (position_ == 0)
+    if (forward ? AtEnd() : position_ == 0)
         return changed;
     if (const auto head = Head())
         changed.push_back(*head);
-    const Step& step = steps_[static_cast<std::size_t>(--position_)];
+    // Forwards a step is done, backwards it is undone.
+    const Step& step = steps_[static_cast<std::size_t>(forward ? position_++ : --position_)];
     switch (step.Kind) {
     case StepKind::Enter:
-        state(step.Cell) = CellState::Unvisited;
-        path_.pop_back();
-        --cellsEntered_;
+        state(step.Cell) = forward ? CellState::OnPath : CellState::Unvisited;
+        if (forward)
+            path_.push_back(step.Cell);
+        else
+            path_.pop_back();
+        cellsEntered_ += forward ? 1 : -1;
         break;
     case StepKind::Back:
-        state(step.Cell) = CellState::OnPath;
-        path_.push_back(step.Cell);
-        --stepsBack_;
+        state(step.Cell) = forward ? CellState::BackedOut : CellState::OnPath;
+        if (forward)
+            path_.pop_back();
+        else
+            path_.push_back(step.Cell);
+        stepsBack_ += forward ? 1 : -1;
         break;
     case StepKind::MarkCutOut:
-        setCutOut(CellState::CutOut, CellState::OnPath, changed);
+        if (forward)
+            setCutOut(CellState::OnPath, CellState::CutOut, changed);
+        else
+            setCutOut(CellState::CutOut, CellState::OnPath, changed);
         break;
     case StepKind::DropCutOut:
-        setCutOut(CellState::BackedOut, CellState::CutOut, changed);
+        if (forward)
+            setCutOut(CellState::CutOut, CellState::BackedOut, changed);
+        else
+            setCutOut(CellState::BackedOut, CellState::CutOut, changed);
         break;
     }
     if (step.Kind == StepKind::Enter || step.Kind == StepKind::Back)

@@ -48,6 +48,7 @@ private:
     };
 
     CellState& state(CellIndex cell);
+    std::vector<CellIndex> move(bool forward);
     void setCutOut(CellState from, CellState to, std::vector<CellIndex>& changed);
 
     std::vector<Step> steps_;
