@@ -350,8 +350,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
                 Timer1->start();
                 return;
             }
-            ShowMessage(QString::fromStdString(outcome.Message));
-            QCoreApplication::quit();
+            showSearchOutcome(outcome);
             return;
         }
         FindPath();
@@ -380,7 +379,11 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
 
 void TPagrindineForm::FindPath()
 {
-    const FindPathOutcome outcome = ::FindPath(World);
+    showSearchOutcome(::FindPath(World));
+}
+
+void TPagrindineForm::showSearchOutcome(const FindPathOutcome& outcome)
+{
     ShowMessage(QString::fromStdString(outcome.Message));
     if (outcome.MustTerminate)
         QCoreApplication::quit(); // ends the program once this handler has returned
@@ -693,7 +696,7 @@ void TPagrindineForm::finishReplay()
     replay_.reset();
     updateReplayActions();
     Timer1->stop();
-    ShowMessage(QString::fromStdString(replayOutcome_.Message));
+    showSearchOutcome(replayOutcome_);
     Timer1->start();
 }
 

@@ -130,6 +130,8 @@ private:
     Stroke stroke_;
     MazeRecipe lastRecipe_;
 
+    // Shows the search's message, and ends the program when the search says it must.
+    void showSearchOutcome(const FindPathOutcome& outcome);
     // Starts the replay of a search whose outcome is shown once the replay is over.
     void startReplay(const SearchRecord& record, FindPathOutcome outcome);
     // One step of the replay forwards or backwards, painted onto the maze picture and shown.
