@@ -1,6 +1,7 @@
 // vantrell-route: runs the program's route search on a maze file from the command line.
 
 #include "files/maze_text.h"
+#include "maze/large_block.h"
 #include "maze/maze_world.h"
 #include "search/path_search.h"
 #include "search/search_record.h"
@@ -49,16 +50,11 @@ constexpr const char* Help =
     "columns 0..20 and rows 0..13, the cells the program's window shows. Errors go to stderr\n"
     "and end the tool with exit code 2.\n";
 
-// The bytes of a file, in a buffer that is not filled before the file is read into it.
-struct FileText {
-    std::unique_ptr<char[]> bytes;
-    std::size_t size = 0;
-    std::string_view view() const { return {bytes.get(), size}; }
-};
-
 // Reads a whole maze file into text with one read. Only a regular file no larger than any maze
-// file can be is read: a device or a pipe would never end. Returns what went wrong, or nothing.
-std::string readMazeFile(const std::string& fileName, FileText& text)
+// file can be is read: a device or a pipe would never end. The buffer is a large block: on a big
+// file, faulting in fresh heap memory a small page at a time would cost more than the read.
+// Returns what went wrong, or nothing.
+std::string readMazeFile(const std::string& fileName, LargeBuffer& text)
 {
     const int descriptor = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
@@ -73,10 +69,12 @@ std::string readMazeFile(const std::string& fileName, FileText& text)
         problem = FileTooLargeMessage(status.st_size);
     } else {
         const auto size = static_cast<std::size_t>(status.st_size);
-        text.bytes = std::make_unique_for_overwrite<char[]>(size);
+        text = LargeBuffer(size);
+        if (!text.Valid() && size != 0)
+            problem = "there is not enough memory to read the file";
         std::size_t done = 0;
-        while (done < size) {
-            const ssize_t count = read(descriptor, text.bytes.get() + done, size - done);
+        while (problem.empty() && done < size) {
+            const ssize_t count = read(descriptor, text.Data() + done, size - done);
             if (count < 0 && errno == EINTR)
                 continue;
             if (count < 0) {
@@ -87,7 +85,7 @@ std::string readMazeFile(const std::string& fileName, FileText& text)
                 break; // the file shrank since it was measured
             done += static_cast<std::size_t>(count);
         }
-        text.size = done;
+        text.Truncate(done);
     }
     close(descriptor);
     return problem;
@@ -174,11 +172,11 @@ int main(int argc, char** argv)
         cell[i] = *value;
     }
 
-    FileText text;
+    LargeBuffer text;
     if (const std::string problem = readMazeFile(positional[0], text); !problem.empty())
         return fail(positional[0] + ": " + problem);
 
-    const MazeReadResult read = ReadMazeText(*world, text.view());
+    const MazeReadResult read = ReadMazeText(*world, text.View());
     switch (read.Status) {
     case MazeReadStatus::Read:
         break;
@@ -190,7 +188,7 @@ int main(int argc, char** argv)
     if (!read.BadRows.empty())
         std::cerr << "vantrell-route: warning: " << positional[0] << ": " << BadRowMessage << ' '
                   << BadRowsSummary(read.BadRows) << '\n';
-    text = FileText(); // nothing of the file is needed any more
+    text = LargeBuffer(); // nothing of the file is needed any more
 
     const auto checkCell = [&](std::int32_t x, std::int32_t y, const char* what) {
         if (!IsInsideGrid(*world, x, y))
