@@ -458,8 +458,8 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
     MazeSnapshot replaced = TakeSnapshot(World); // for Undo, once the file has been read
     // The text lives only while it is read; the grids keep all the maze needs.
     const MazeReadResult result = [&] {
-        const QByteArray text = LoadFileText(fileName, MaxMazeFileBytes);
-        return ReadMazeText(World, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        const LargeBuffer text = LoadFileText(fileName, MaxMazeFileBytes);
+        return ReadMazeText(World, text.View());
     }();
     switch (result.Status) {
     case MazeReadStatus::Read:

@@ -10,6 +10,7 @@
 #include "files/maze_text.h"
 #include "platform/application.h"
 #include "platform/messages.h"
+#include "platform/text_file.h"
 #include "scene/maze_scene.h"
 
 #include <benchmark/benchmark.h>
@@ -88,17 +89,15 @@ double secondsOf(const std::function<void()>& work)
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-// The reader's own time: one read of the file into one buffer and the reader on it; and one
-// composition of the maze it gives.
+// The reader's own time: one read of the file into one buffer, as the window reads it, and the
+// reader on it; and one composition of the maze it gives.
 double readerPlusCompositionSeconds(TPagrindineForm& window, const QString& path)
 {
     return secondsOf([&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
-        bytes.truncate(static_cast<qsizetype>(std::max<qint64>(0, file.read(bytes.data(), bytes.size()))));
-        ReadMazeText(window.World, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        {
+            const LargeBuffer text = LoadFileText(path, MaxMazeFileBytes);
+            ReadMazeText(window.World, text.View());
+        }
         QImage picture = ComposeMaze(window.World, window.BlankBitmap, window.WallTile, window.PathwayTile);
         benchmark::DoNotOptimize(picture.constBits());
     });

@@ -19,13 +19,13 @@ namespace {
 
 } // namespace
 
-QByteArray LoadFileText(const QString& fileName, qint64 maxBytes)
+LargeBuffer LoadFileText(const QString& fileName, qint64 maxBytes)
 {
     // Checked before opening: opening a pipe for reading waits for a writer that may never come.
     if (const QFileInfo info(fileName); info.exists() && !info.isFile())
         fail(QStringLiteral("Cannot read file"), fileName, QStringLiteral("it is not a regular file."));
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         fail(QStringLiteral("Cannot open file"), fileName, file.errorString());
     if (file.isSequential()) // it became something else between the look and the opening
         fail(QStringLiteral("Cannot read file"), fileName, QStringLiteral("it is not a regular file."));
@@ -34,12 +34,16 @@ QByteArray LoadFileText(const QString& fileName, qint64 maxBytes)
         fail(QStringLiteral("Cannot read file"), fileName,
              QString::fromStdString(FileTooLargeMessage(size)));
 
-    // Not filled first: the read writes every byte of it.
-    QByteArray text(static_cast<qsizetype>(size), Qt::Uninitialized);
-    const qint64 read = size == 0 ? 0 : file.read(text.data(), size);
+    // A large block rather than a heap array: filling fresh heap memory a small page at a time
+    // costs more on a big file than the read itself.
+    LargeBuffer text(static_cast<std::size_t>(size));
+    if (!text.Valid())
+        fail(QStringLiteral("Cannot read file"), fileName,
+             QStringLiteral("there is not enough memory to read it."));
+    const qint64 read = size == 0 ? 0 : file.read(text.Data(), size);
     if (read < 0 || file.error() != QFileDevice::NoError)
         fail(QStringLiteral("Cannot read file"), fileName, file.errorString());
-    text.truncate(static_cast<qsizetype>(read)); // the file may have shrunk since it was measured
+    text.Truncate(static_cast<std::size_t>(read)); // the file may have shrunk since it was measured
     return text;
 }
 
