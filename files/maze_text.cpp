@@ -6,6 +6,14 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#define VANTRELL_SSE2 1
+#else
+#define VANTRELL_SSE2 0
+#endif
+
 namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
@@ -244,16 +252,35 @@ bool isDigitComma(const char* text)
     return static_cast<unsigned char>(text[0] - '0') < 10 && text[1] == ',';
 }
 
-// Cuts the next count values of the row into values[0], values[stride], ... From a failed
-// value on, the entries are 0 and nothing more of the line is looked at.
-void cutValues(RowCursor& row, std::int32_t* values, std::ptrdiff_t stride, std::int32_t count)
+// Cuts the next count values of the row into values[0..count). From a failed value on, the
+// entries are 0 and nothing more of the line is looked at.
+void cutValues(RowCursor& row, std::int32_t* values, std::int32_t count)
 {
     const char* next = row.next;
     const char* const end = row.end;
     std::int32_t x = 0;
+#if VANTRELL_SSE2
+    // Almost every cell is one digit and its comma: eight such cells are sixteen bytes, checked
+    // and cut together. Less '0' under each digit and ',' under each comma, a plain cell's two
+    // bytes are at most 9 and exactly 0; what is left is the cell's value in a 16-bit lane.
+    {
+        const __m128i separators = _mm_set1_epi16(0x2C30);
+        const __m128i limits = _mm_set1_epi16(0x0009);
+        const __m128i zero = _mm_setzero_si128();
+        while (!row.failed && count - x >= 8 && end - next >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+            const __m128i digits = _mm_sub_epi8(bytes, separators);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(digits, limits), digits)) != 0xFFFF)
+                break; // not eight plain cells; the cuts below take them
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(values + x), _mm_unpacklo_epi16(digits, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(values + x + 4), _mm_unpackhi_epi16(digits, zero));
+            x += 8;
+            next += 16;
+        }
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
-        // Almost every cell is one digit and its comma: four such cells are eight bytes, checked
-        // and cut together as one 64-bit word.
+        // Four plain cells are eight bytes, checked and cut together as one 64-bit word.
         constexpr std::uint64_t DigitBytes = 0x00FF00FF00FF00FFu;
         constexpr std::uint64_t Commas = 0x2C002C002C002C00u;
         while (!row.failed && count - x >= 4 && end - next >= 8) {
@@ -265,10 +292,10 @@ void cutValues(RowCursor& row, std::int32_t* values, std::ptrdiff_t stride, std:
             if ((word & ~DigitBytes) != Commas || (digits & ~DigitBytes) != 0
                 || ((digits + 0x0076007600760076u) & 0xFF80FF80FF80FF80u) != 0)
                 break; // not four plain cells; the cut below takes them one by one
-            values[x * stride] = static_cast<std::int32_t>(digits & 0xFF);
-            values[(x + 1) * stride] = static_cast<std::int32_t>(digits >> 16 & 0xFF);
-            values[(x + 2) * stride] = static_cast<std::int32_t>(digits >> 32 & 0xFF);
-            values[(x + 3) * stride] = static_cast<std::int32_t>(digits >> 48);
+            values[x] = static_cast<std::int32_t>(digits & 0xFF);
+            values[x + 1] = static_cast<std::int32_t>(digits >> 16 & 0xFF);
+            values[x + 2] = static_cast<std::int32_t>(digits >> 32 & 0xFF);
+            values[x + 3] = static_cast<std::int32_t>(digits >> 48);
             x += 4;
             next += 8;
         }
@@ -276,7 +303,7 @@ void cutValues(RowCursor& row, std::int32_t* values, std::ptrdiff_t stride, std:
     for (; x < count && !row.failed; ++x) {
         // A single cell of one digit and its comma needs no general cut either.
         if (end - next >= 2 && isDigitComma(next)) {
-            values[x * stride] = next[0] - '0';
+            values[x] = next[0] - '0';
             next += 2;
             continue;
         }
@@ -286,23 +313,67 @@ void cutValues(RowCursor& row, std::int32_t* values, std::ptrdiff_t stride, std:
             row.failed = true;
             break;
         }
-        values[x * stride] = *value;
+        values[x] = *value;
         next = working.data();
     }
     row.next = next;
     for (; x < count; ++x)
-        values[x * stride] = 0;
+        values[x] = 0;
+}
+
+// Turns rows x columns values, kept row after row at a distance of pitch, into the grid's
+// columns left... from row top on.
+void transposeInto(TMazeWorld& world, const std::int32_t* values, std::int32_t pitch, std::int32_t rows,
+                   std::int32_t columns, std::int32_t left, std::int32_t top)
+{
+    std::int32_t x = 0;
+#if VANTRELL_SSE2
+    // Four rows of four columns at a time, turned in registers.
+    for (; columns - x >= 4; x += 4) {
+        std::int32_t* const cells[4] = {world.MazeGrid[left + x] + top, world.MazeGrid[left + x + 1] + top,
+                                        world.MazeGrid[left + x + 2] + top, world.MazeGrid[left + x + 3] + top};
+        std::int32_t r = 0;
+        for (; rows - r >= 4; r += 4) {
+            const std::int32_t* const from = values + r * pitch + x;
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + pitch));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 2 * pitch));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 3 * pitch));
+            const __m128i ab01 = _mm_unpacklo_epi32(a, b);
+            const __m128i cd01 = _mm_unpacklo_epi32(c, d);
+            const __m128i ab23 = _mm_unpackhi_epi32(a, b);
+            const __m128i cd23 = _mm_unpackhi_epi32(c, d);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cells[0] + r), _mm_unpacklo_epi64(ab01, cd01));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cells[1] + r), _mm_unpackhi_epi64(ab01, cd01));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cells[2] + r), _mm_unpacklo_epi64(ab23, cd23));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cells[3] + r), _mm_unpackhi_epi64(ab23, cd23));
+        }
+        for (; r < rows; ++r)
+            for (std::int32_t k = 0; k < 4; ++k)
+                cells[k][r] = values[r * pitch + x + k];
+        // The next band's place in these columns, asked for now: the grid is far too big to be
+        // in the cache, and the next band comes back to it only after every other column.
+        for (std::int32_t k = 0; k < 4; ++k)
+            _mm_prefetch(reinterpret_cast<const char*>(cells[k] + rows), _MM_HINT_T0);
+    }
+#endif
+    for (; x < columns; ++x) {
+        std::int32_t* const cells = world.MazeGrid[left + x] + top;
+        for (std::int32_t r = 0; r < rows; ++r)
+            cells[r] = values[r * pitch + x];
+    }
 }
 
 // Fills the grid from the row lines. The grid keeps each column in one piece, so writing it row
 // by row would land every value in another part of memory; instead a band of rows is cut a
-// stretch of columns at a time and each column gets the band's values together.
+// stretch of columns at a time, and the stretch is turned so that each column gets the band's
+// values together.
 template <class NextLine>
 void readRows(TMazeWorld& world, NextLine nextLine, std::vector<std::int32_t>& badRows)
 {
     constexpr std::int32_t BandRows = 16;
     constexpr std::int32_t StretchColumns = 256;
-    std::int32_t values[StretchColumns * BandRows]; // a stretch of the band, column by column
+    std::int32_t values[BandRows * StretchColumns]; // a stretch of the band, row after row
 
     const std::int32_t width = world.GridWidth;
     const std::int32_t height = world.GridHeight;
@@ -317,15 +388,8 @@ void readRows(TMazeWorld& world, NextLine nextLine, std::vector<std::int32_t>& b
         for (std::int32_t left = 0; left < width; left += StretchColumns) {
             const std::int32_t columns = std::min(StretchColumns, width - left);
             for (std::int32_t r = 0; r < rows; ++r)
-                cutValues(band[r], values + r, BandRows, columns);
-            for (std::int32_t x = 0; x < columns; ++x) {
-                std::int32_t* const cells = world.MazeGrid[left + x] + top;
-                const std::int32_t* const column = values + x * BandRows;
-                if (rows == BandRows) // a fixed length the compiler copies in a few moves
-                    std::copy_n(column, BandRows, cells);
-                else
-                    std::copy_n(column, rows, cells);
-            }
+                cutValues(band[r], values + r * StretchColumns, columns);
+            transposeInto(world, values, StretchColumns, rows, columns, left, top);
         }
         for (std::int32_t r = 0; r < rows; ++r)
             if (band[r].failed)

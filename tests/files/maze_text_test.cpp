@@ -122,11 +122,11 @@ TEST(MazeText, LinesSplitAtEveryKindOfBreak)
 // as if it were read one value at a time.
 TEST(MazeText, BadValuesInABigMazeStopOnlyTheirOwnRows)
 {
-    constexpr std::int32_t width = 600;
+    constexpr std::int32_t width = 603; // the last stretch is no whole number of fours either
     constexpr std::int32_t height = 37;
     const auto value = [](std::int32_t x, std::int32_t y) { return (x * 31 + y * 17) % 23 * 47 % 1001 - 300; };
     const std::vector<std::pair<std::int32_t, std::int32_t>> failures = // row, failing column
-        {{0, 0}, {15, 255}, {16, 256}, {20, 599}, {36, 300}};
+        {{0, 0}, {15, 255}, {16, 256}, {20, 599}, {21, 602}, {36, 300}};
 
     Lines lines{std::to_string(width) + "," + std::to_string(height) + ","};
     for (std::int32_t y = 0; y < height; ++y) {
@@ -146,7 +146,7 @@ TEST(MazeText, BadValuesInABigMazeStopOnlyTheirOwnRows)
         const MazeReadResult result = readWith(reader, *world, lines);
 
         ASSERT_EQ(result.Status, MazeReadStatus::Read);
-        EXPECT_EQ(result.BadRows, (std::vector<std::int32_t>{0, 15, 16, 20, 36}));
+        EXPECT_EQ(result.BadRows, (std::vector<std::int32_t>{0, 15, 16, 20, 21, 36}));
         for (std::int32_t y = 0; y < height; ++y) {
             std::int32_t failing = width;
             for (const auto& [row, column] : failures)
@@ -304,13 +304,13 @@ TEST(MazeText, TheTextWriterMatchesTheLineWriter)
     }
 }
 
-// Plain one-digit cells are cut four at a time. Any other piece at any place among them (just
-// outside the digits, a missing or doubled comma, a longer number) must come out as cutting the
-// line one value at a time gives.
+// Plain one-digit cells are cut eight and four at a time. Any other piece at any place among
+// them (just outside the digits, a missing or doubled comma, a longer number) must come out as
+// cutting the line one value at a time gives: in the first eight, the second eight or the last four.
 TEST(MazeText, OddPiecesAmongPlainCellsAreCutOneByOne)
 {
-    const char* const pieces[] = {"/,", ":,", "\x89,", "\xFD,", "\xFF,", "0;", "12,", "-3,", ",", "9,9", " 7,", "x"};
-    constexpr std::int32_t width = 12;
+    const char* const pieces[] = {"/,", ":,", "\x89,", "\xFD,", "\xFF,", "0;", "0+", "0-", "12,", "-3,", ",", "9,9", " 7,", "x"};
+    constexpr std::int32_t width = 20;
     for (const char* piece : pieces) {
         for (std::int32_t at = 0; at < width; ++at) {
             std::string row;
