@@ -50,7 +50,7 @@ public:
     void undo() override;
 
     // How many cells the command holds; the window keeps the total within bounds.
-    std::size_t HeldCells() const { return kept_.Cells.size(); }
+    std::size_t HeldCells() const { return kept_.CellCount(); }
 
 private:
     void swap();

@@ -499,7 +499,7 @@ void TPagrindineForm::enterMapEditor()
 
 void TPagrindineForm::pushMazeReplacement(const QString& text, MazeSnapshot replaced)
 {
-    std::size_t held = replaced.Cells.size();
+    std::size_t held = replaced.CellCount();
     for (int i = 0; i < MazeEdits->count(); ++i)
         if (const auto* step = dynamic_cast<const ReplaceMazeCommand*>(MazeEdits->command(i)))
             held += step->HeldCells();

@@ -1,17 +1,19 @@
 #include "maze/maze_snapshot.h"
 
-#include <algorithm>
+#include <cstring>
+#include <new>
 
 MazeSnapshot TakeSnapshot(const TMazeWorld& world)
 {
     MazeSnapshot snapshot;
     snapshot.Width = world.GridWidth;
     snapshot.Height = world.GridHeight;
-    snapshot.Cells.resize(static_cast<std::size_t>(world.GridWidth)
-                          * static_cast<std::size_t>(world.GridHeight));
-    auto out = snapshot.Cells.begin();
+    const std::size_t columnBytes = static_cast<std::size_t>(world.GridHeight) * sizeof(std::int32_t);
+    snapshot.Cells = LargeBuffer(static_cast<std::size_t>(world.GridWidth) * columnBytes);
+    if (!snapshot.Cells.Valid())
+        throw std::bad_alloc();
     for (std::int32_t x = 0; x < world.GridWidth; ++x)
-        out = std::copy_n(world.MazeGrid[x], world.GridHeight, out);
+        std::memcpy(snapshot.Cells.Data() + static_cast<std::size_t>(x) * columnBytes, world.MazeGrid[x], columnBytes);
     return snapshot;
 }
 
@@ -19,8 +21,8 @@ bool RestoreSnapshot(TMazeWorld& world, const MazeSnapshot& snapshot)
 {
     if (!ReallocateGrids(world, snapshot.Width, snapshot.Height))
         return false;
-    auto in = snapshot.Cells.begin();
-    for (std::int32_t x = 0; x < snapshot.Width; ++x, in += snapshot.Height)
-        std::copy_n(in, snapshot.Height, world.MazeGrid[x]);
+    const std::size_t columnBytes = static_cast<std::size_t>(snapshot.Height) * sizeof(std::int32_t);
+    for (std::int32_t x = 0; x < snapshot.Width; ++x)
+        std::memcpy(world.MazeGrid[x], snapshot.Cells.Data() + static_cast<std::size_t>(x) * columnBytes, columnBytes);
     return true;
 }

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "maze/large_block.h"
 #include "maze/maze_world.h"
 
 #include <cstdint>
-#include <vector>
 
 // A copy of the maze grid and its size, to put back later (taking back a New, an Open or a
 // generated maze).
 struct MazeSnapshot {
     std::int32_t Width = 0;
     std::int32_t Height = 0;
-    std::vector<std::int32_t> Cells; // column after column
+    // The cells' bytes, column after column. A large block: a big maze is copied on every Open,
+    // and fresh heap memory filled a small page at a time would cost far more than the copy.
+    LargeBuffer Cells;
+
+    std::size_t CellCount() const { return Cells.Size() / sizeof(std::int32_t); }
 };
 
+// Throws std::bad_alloc when memory runs out.
 MazeSnapshot TakeSnapshot(const TMazeWorld& world);
 
 // Makes the world's maze the snapshot's. The grids are replaced through ReallocateGrids, so when
