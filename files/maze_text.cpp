@@ -488,25 +488,52 @@ char* appendValue(char* out, std::int32_t value)
 
 } // namespace
 
-std::string MazeToText(const TMazeWorld& world)
+namespace {
+
+// The characters of a value that is not a single digit.
+std::size_t valueLength(std::int32_t value)
+{
+    char number[12];
+    return static_cast<std::size_t>(std::to_chars(number, number + sizeof number, value).ptr - number);
+}
+
+} // namespace
+
+std::size_t MazeTextSize(const TMazeWorld& world)
 {
     const std::int32_t width = world.GridWidth;
     const std::int32_t height = world.GridHeight;
-    std::string text;
-    // Most cells are a digit and a comma; a maze of longer values grows the buffer a few times.
-    text.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2
-                 + static_cast<std::size_t>(height) * 2 + 32);
-    char header[32];
-    char* end = appendValue(header, width);
-    end = appendValue(end, height);
-    text.append(header, end);
-    text += "\r\n";
+    std::size_t size = valueLength(width) + valueLength(height) + 4; // two commas, CR LF
+    size += static_cast<std::size_t>(height) * 2;
+    size += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2;
+    for (std::int32_t x = 0; x < width; ++x) {
+        const std::int32_t* const cells = world.MazeGrid[x];
+        // Nearly every column is single digits only; this check runs through it without a branch.
+        std::uint32_t longer = 0;
+        for (std::int32_t y = 0; y < height; ++y)
+            longer |= static_cast<std::uint32_t>(cells[y]) > 9 ? 1u : 0u;
+        if (longer == 0)
+            continue;
+        for (std::int32_t y = 0; y < height; ++y)
+            if (static_cast<std::uint32_t>(cells[y]) > 9)
+                size += valueLength(cells[y]) - 1;
+    }
+    return size;
+}
+
+char* WriteMazeText(const TMazeWorld& world, char* out)
+{
+    const std::int32_t width = world.GridWidth;
+    const std::int32_t height = world.GridHeight;
+    out = appendValue(out, width);
+    out = appendValue(out, height);
+    *out++ = '\r';
+    *out++ = '\n';
 
     // The grid keeps each column in one piece; a band of rows is gathered column by column into
     // a row-major scratch, so that neither side is walked across its grain.
     constexpr std::int32_t BandRows = 16;
     std::vector<std::int32_t> band(static_cast<std::size_t>(width) * BandRows);
-    std::vector<char> line(static_cast<std::size_t>(width) * 12 + 2);
     for (std::int32_t top = 0; top < height; top += BandRows) {
         const std::int32_t rows = std::min(BandRows, height - top);
         for (std::int32_t x = 0; x < width; ++x) {
@@ -516,7 +543,6 @@ std::string MazeToText(const TMazeWorld& world)
         }
         for (std::int32_t r = 0; r < rows; ++r) {
             const std::int32_t* const values = band.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
-            char* out = line.data();
             std::int32_t x = 0;
             if constexpr (std::endian::native == std::endian::little) {
                 // Four cells of one digit each are eight bytes, stored as one 64-bit word.
@@ -540,8 +566,14 @@ std::string MazeToText(const TMazeWorld& world)
                 out = appendValue(out, values[x]);
             *out++ = '\r';
             *out++ = '\n';
-            text.append(line.data(), out);
         }
     }
+    return out;
+}
+
+std::string MazeToText(const TMazeWorld& world)
+{
+    std::string text(MazeTextSize(world), '\0');
+    WriteMazeText(world, text.data());
     return text;
 }
