@@ -195,6 +195,8 @@ void BM_SaveHandler(benchmark::State& state)
     }
     if (QFileInfo(target).size() != QFileInfo(mazeFile(Side)).size())
         state.SkipWithError("the saved file is not the maze's whole text");
+    if (!freezes.empty()) // the first save of a window: nothing of its memory was touched before
+        state.counters["freeze_first_ms"] = freezes.front() * 1e3;
     reportSpread(state, "freeze", freezes);
     reportSpread(state, "committed", committed);
 }
