@@ -25,6 +25,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <tuple>
 #include <stdexcept>
@@ -80,6 +81,14 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     addAction(FileOpen1);
     addAction(FileSaveAs1);
 
+    // A save written behind the window reports its failure when it ends, in the error box as a
+    // failure inside any handler would.
+    FileSaves = new FileSaveQueue(this);
+    connect(FileSaves, &FileSaveQueue::failed, this,
+            AtHandlerEdge(this, [](TPagrindineForm*, const std::exception_ptr& failure) {
+                std::rethrow_exception(failure);
+            }));
+
     MazeEdits = new QUndoStack(this);
     connect(MazeEdits, &QUndoStack::canUndoChanged, MenuUndo, &QAction::setEnabled);
     connect(MazeEdits, &QUndoStack::canRedoChanged, MenuRedo, &QAction::setEnabled);
@@ -122,8 +131,11 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(MenuRedo, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuRedoClick));
     FileSaveAs1Dialog.WrittenName = savedFileName;
     connect(FileOpen1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
-        if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty())
+        if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty()) {
+            // A file just saved reads back as saved, even while its write is still going on.
+            form->FileSaves->WaitForAll();
             form->FileOpen1Accept(name);
+        }
     }));
     connect(FileSaveAs1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
         if (const QString name = form->FileSaveAs1Dialog.Execute(); !name.isEmpty())
@@ -131,7 +143,11 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     }));
 }
 
-TPagrindineForm::~TPagrindineForm() = default;
+TPagrindineForm::~TPagrindineForm()
+{
+    // However the program ends, a save still being written is finished, and a failure shown.
+    FileSaves->WaitForAll();
+}
 
 void TPagrindineForm::FormCreate()
 {
@@ -201,7 +217,9 @@ void TPagrindineForm::showEvent(QShowEvent* event)
 
 void TPagrindineForm::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window ends the program, whatever dialogs are still open.
+    // Closing the main window ends the program, whatever dialogs are still open. A save still
+    // being written is finished first, and a failure shown while the window is still there.
+    FileSaves->WaitForAll();
     event->accept();
     QCoreApplication::quit();
 }
@@ -486,7 +504,13 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
 void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
 {
     World.SaveFileName = savedFileName(fileName).toStdString();
-    SaveTextToFile(MazeToText(World), QString::fromStdString(World.SaveFileName));
+    // The text is made here, from the maze as it is now; the disk's part of a big save goes on
+    // behind the window. The buffer's fresh memory comes in huge pages, cheap to fill.
+    LargeBuffer text(MazeTextSize(World));
+    if (!text.Valid())
+        throw std::bad_alloc();
+    WriteMazeText(World, text.Data());
+    FileSaves->Save(std::move(text), QString::fromStdString(World.SaveFileName));
 }
 
 // ---- Making mazes ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "maze/maze_generator.h"
 #include "maze/maze_snapshot.h"
 #include "maze/maze_world.h"
+#include "platform/file_save_queue.h"
 #include "platform/file_dialog_action.h"
 #include "platform/image_list.h"
 #include "platform/tick_timer.h"
@@ -87,6 +88,7 @@ public:
     FileDialogAction FileSaveAs1Dialog{this, FileDialogAction::Mode::Save}; // what FileSaveAs1 shows
     FileDialogAction ExportPictureDialog{this, FileDialogAction::Mode::Save};
     QUndoStack* MazeEdits = nullptr; // the steps Edit -> Undo takes back
+    FileSaveQueue* FileSaves = nullptr; // writes the saved mazes, a big one behind the window
 
     TMazeWorld World;
     QImage BlankBitmap;

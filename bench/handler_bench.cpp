@@ -4,7 +4,9 @@
 // - opening (x_reader_plus_composition): one read of the file and the reader on its text, plus
 //   one composition of the picture;
 // - the search press (x_32x32): the same press on a 32 x 32 maze with the same region;
-// - saving: its milliseconds alone (the goal is a bound, not a ratio).
+// - saving: its milliseconds alone (the goal is a bound, not a ratio), the median, fastest and
+//   slowest of its saves; and the time until the file is committed, which the writer thread
+//   finishes after the handler has returned.
 
 #include "app/pagrindine_forma.h"
 #include "files/maze_text.h"
@@ -17,11 +19,14 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -157,15 +162,44 @@ void BM_SearchPress(benchmark::State& state)
 }
 BENCHMARK(BM_SearchPress)->Arg(32)->Arg(Side)->ArgName("side")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The median, the fastest and the slowest of some timings, in milliseconds, as counters.
+void reportSpread(benchmark::State& state, const std::string& name, std::vector<double> seconds)
+{
+    if (seconds.empty())
+        return;
+    std::sort(seconds.begin(), seconds.end());
+    state.counters[name + "_median_ms"] = seconds[seconds.size() / 2] * 1e3;
+    state.counters[name + "_min_ms"] = seconds.front() * 1e3;
+    state.counters[name + "_max_ms"] = seconds.back() * 1e3;
+}
+
+// Saving: the freeze is the handler's own time; the file is committed when the writes it leaves
+// behind have ended too.
 void BM_SaveHandler(benchmark::State& state)
 {
     Window window;
     window->FileOpen1Accept(mazeFile(Side));
     const QString target = folder().filePath(QStringLiteral("saved.txt"));
-    for (auto _ : state)
-        state.SetIterationTime(secondsOf([&] { window->FileSaveAs1Accept(target); }));
+    std::vector<double> freezes;
+    std::vector<double> committed;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        window->FileSaveAs1Accept(target);
+        const double freeze = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        window->FileSaves->WaitForAll();
+        committed.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        freezes.push_back(freeze);
+        state.SetIterationTime(freeze);
+    }
+    if (QFileInfo(target).size() != QFileInfo(mazeFile(Side)).size())
+        state.SkipWithError("the saved file is not the maze's whole text");
+    if (!freezes.empty()) // the first save of a window: nothing of its memory was touched before
+        state.counters["freeze_first_ms"] = freezes.front() * 1e3;
+    reportSpread(state, "freeze", freezes);
+    reportSpread(state, "committed", committed);
 }
-BENCHMARK(BM_SaveHandler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveHandler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 } // namespace
 

@@ -93,3 +93,8 @@ std::vector<std::string> MazeToLines(const TMazeWorld& world);
 // The whole text of a file that holds the world's maze, each line ending with CR LF: the lines
 // of MazeToLines joined, built in one buffer without a string per line.
 std::string MazeToText(const TMazeWorld& world);
+
+// The same text in two steps, for a buffer of the caller's own: its exact length in bytes, and
+// the text written at out, which must hold that many bytes. Returns the end of what was written.
+std::size_t MazeTextSize(const TMazeWorld& world);
+char* WriteMazeText(const TMazeWorld& world, char* out);

@@ -304,6 +304,25 @@ TEST(MazeText, TheTextWriterMatchesTheLineWriter)
     }
 }
 
+// The text written into a buffer of the caller's: its size is told exactly beforehand, whether a
+// column holds only single digits or values of every length, and the writer keeps inside it.
+TEST(MazeText, TheTextSizeIsExactForEveryKindOfColumn)
+{
+    const Cell sizes[] = {{0, 0}, {3, 0}, {0, 3}, {1, 1}, {7, 16}, {17, 33}};
+    const std::int32_t values[] = {0, 9, 10, -1, -2147483647 - 1, 2147483647, 123456, 5};
+    for (const auto& [width, height] : sizes) {
+        auto world = EmptyWorld(width, height);
+        for (std::int32_t x = 0; x < width; ++x)
+            for (std::int32_t y = 0; y < height; ++y) // even columns single digits only
+                world->MazeGrid[x][y] = x % 2 == 0 ? (x + y) % 10 : values[(x * 5 + y * 3) % 8];
+        const std::string expected = JoinLinesCrLf(MazeToLines(*world));
+        ASSERT_EQ(MazeTextSize(*world), expected.size()) << width << " x " << height;
+        std::string buffer(expected.size() + 1, '#');
+        EXPECT_EQ(WriteMazeText(*world, buffer.data()), buffer.data() + expected.size()) << width << " x " << height;
+        EXPECT_EQ(buffer, expected + "#") << width << " x " << height;
+    }
+}
+
 // Plain one-digit cells are cut eight and four at a time. Any other piece at any place among
 // them (just outside the digits, a missing or doubled comma, a longer number) must come out as
 // cutting the line one value at a time gives: in the first eight, the second eight or the last four.
