@@ -34,7 +34,23 @@ if ! wait "$asan_build"; then
   exit 1
 fi
 tail -n 1 "$asan_log"
-ctest --preset asan
 
-./scripts/run-fuzzers.sh
+# Likewise the fuzzing, which keeps one processor busy for a fixed time, runs beside the
+# sanitizer tests at the lowest priority.
+fuzz_log=build/fuzz-run.log
+mkdir -p build
+setsid nice -n 19 ./scripts/run-fuzzers.sh >"$fuzz_log" 2>&1 &
+fuzzing=$!
+if ! ctest --preset asan; then
+  kill -- "-$fuzzing" 2>/dev/null || true
+  wait "$fuzzing" 2>/dev/null || true
+  exit 1
+fi
+echo "Waiting for the fuzzing (its output: $fuzz_log)"
+if ! wait "$fuzzing"; then
+  tail -n 80 "$fuzz_log" >&2
+  echo "The fuzzing failed." >&2
+  exit 1
+fi
+grep -E '^Fuzzing|inputs,' "$fuzz_log"
 echo "All tests passed."

@@ -18,7 +18,7 @@ only=${1:-}
 work=${VANTRELL_MUTANTS_WORK:-$source_tree/build/mutants}
 copy=$work/tree
 build=$copy/build/release
-jobs=$(nproc)
+jobs=$(($(nproc) * 2)) # a fast test counts as two processors (tests/CMakeLists.txt)
 
 # The table of faults: mutant FILE ORIGINAL MUTATED DESCRIPTION. ORIGINAL must occur exactly once
 # in FILE; it may span lines. Keep each ORIGINAL short and distinctive, so that it still matches
@@ -61,6 +61,10 @@ mutant files/maze_text.cpp \
   "- '0') < 10" \
   "- '0') < 11" \
   "the reader takes ':' for the digit 10"
+mutant files/maze_text.cpp \
+  '_mm_set1_epi16(0x0009)' \
+  '_mm_set1_epi16(0x000A)' \
+  "the reader's eight-cell cut takes ':' for the digit 10"
 mutant files/maze_text.cpp \
   'if (value >= 0 && value <= 9) {
         *out++' \
