@@ -35,11 +35,12 @@ if ! wait "$asan_build"; then
 fi
 tail -n 1 "$asan_log"
 
-# Likewise the fuzzing, which keeps one processor busy for a fixed time, runs beside the
-# sanitizer tests at the lowest priority.
+# Likewise the fuzzing runs beside the sanitizer tests at the lowest priority. Sharing the
+# processors it runs fewer inputs a second, so it gets a minute and a half instead of one: more
+# inputs than a minute alone, and still done before the tests.
 fuzz_log=build/fuzz-run.log
 mkdir -p build
-setsid nice -n 19 ./scripts/run-fuzzers.sh >"$fuzz_log" 2>&1 &
+VANTRELL_FUZZ_SECONDS=${VANTRELL_FUZZ_SECONDS:-90} setsid nice -n 19 ./scripts/run-fuzzers.sh >"$fuzz_log" 2>&1 &
 fuzzing=$!
 if ! ctest --preset asan; then
   kill -- "-$fuzzing" 2>/dev/null || true
