@@ -36,11 +36,12 @@ fi
 tail -n 1 "$asan_log"
 
 # Likewise the fuzzing runs beside the sanitizer tests at the lowest priority. Sharing the
-# processors it runs fewer inputs a second, so it gets a minute and a half instead of one: more
-# inputs than a minute alone, and still done before the tests.
+# processors it runs fewer inputs a second, so it is given a count of inputs rather than a time:
+# 400,000, more than a minute of it alone ran, with five minutes as the bound.
 fuzz_log=build/fuzz-run.log
 mkdir -p build
-VANTRELL_FUZZ_SECONDS=${VANTRELL_FUZZ_SECONDS:-90} setsid nice -n 19 ./scripts/run-fuzzers.sh >"$fuzz_log" 2>&1 &
+VANTRELL_FUZZ_RUNS=${VANTRELL_FUZZ_RUNS:-400000} VANTRELL_FUZZ_SECONDS=${VANTRELL_FUZZ_SECONDS:-300} \
+  setsid nice -n 19 ./scripts/run-fuzzers.sh >"$fuzz_log" 2>&1 &
 fuzzing=$!
 if ! ctest --preset asan; then
   kill -- "-$fuzzing" 2>/dev/null || true

@@ -6,6 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${VANTRELL_FUZZ_SECONDS:-60}
+# With VANTRELL_FUZZ_RUNS set, each target stops after that many inputs instead, or at the
+# seconds above if that comes first: a count of inputs that does not shrink when the processors
+# are shared.
+input_limit=${VANTRELL_FUZZ_RUNS:-}
 
 die() { echo "run-fuzzers: $*" >&2; exit 1; }
 
@@ -30,8 +34,8 @@ for name in "${declared[@]}"; do
   work=$(mktemp -d)
   mkdir "$work/corpus"
   cp -r "tests/fuzz/corpus/${name#fuzz_}/." "$work/corpus/"
-  echo "Fuzzing $name for ${seconds}s"
-  if ! (cd "$work" && "$target" -max_total_time="$seconds" -rss_limit_mb=4096 \
+  echo "Fuzzing $name for ${input_limit:+$input_limit inputs or }${seconds}s"
+  if ! (cd "$work" && "$target" -max_total_time="$seconds" ${input_limit:+-runs="$input_limit"} -rss_limit_mb=4096 \
         -print_final_stats=1 corpus >fuzz.log 2>&1); then
     tail -n 60 "$work/fuzz.log" >&2
     die "$name found a fault; the input is kept in $work"
