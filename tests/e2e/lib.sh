@@ -26,21 +26,45 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display (it picks one itself) and openbox on it.
+# Starts Xvfb on a free display (it picks one itself) and openbox on it. On a busy machine, with
+# other tests starting their own X servers at the same moment, a start now and then fails with
+# openbox unable to reach the display; then both are stopped and started afresh, up to three times.
 start_desktop() {
-  local fd_file="$E2E_WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$E2E_WORK/xvfb.log" &
-  E2E_PIDS+=($!)
-  local i
-  for i in $(seq 300); do [[ -s $fd_file ]] && break; sleep 0.1; done
-  [[ -s $fd_file ]] || { cat "$E2E_WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
+  local attempt
+  for attempt in 1 2 3; do
+    try_start_desktop "$attempt" && { unset QT_QPA_PLATFORM; return 0; }
+    echo "start_desktop: attempt $attempt failed; X server and window manager logs follow" >&2
+    cat "$E2E_WORK/xvfb-$attempt.log" "$E2E_WORK/openbox-$attempt.log" >&2 2>/dev/null || true
+  done
+  fail "the X server and openbox did not start"
+}
+
+# One attempt of start_desktop; false when it failed (its servers are stopped then).
+try_start_desktop() {
+  local attempt=$1 i
+  local fd_file="$E2E_WORK/display-$attempt"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$E2E_WORK/xvfb-$attempt.log" &
+  local xvfb=$!
+  E2E_PIDS+=("$xvfb")
+  for i in $(seq 300); do [[ -s $fd_file ]] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+  if [[ ! -s $fd_file ]]; then
+    kill "$xvfb" 2>/dev/null || true
+    return 1
+  fi
   export DISPLAY=":$(tr -d '\n' <"$fd_file")"
-  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  # A busy machine can take a while; give the window manager up to half a minute.
-  for i in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-  wmctrl -m >/dev/null 2>&1 || { cat "$E2E_WORK/openbox.log" >&2; fail "openbox did not start"; }
-  unset QT_QPA_PLATFORM
+  openbox --sm-disable >"$E2E_WORK/openbox-$attempt.log" 2>&1 &
+  local openbox=$!
+  E2E_PIDS+=("$openbox")
+  # A busy machine can take a while; give the window manager up to half a minute, unless it has
+  # already given up.
+  for i in $(seq 300); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    kill -0 "$openbox" 2>/dev/null || break
+    sleep 0.1
+  done
+  wmctrl -m >/dev/null 2>&1 && return 0
+  kill "$openbox" "$xvfb" 2>/dev/null || true
+  return 1
 }
 
 # Starts the program; its pid is in PROGRAM_PID.
