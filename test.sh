@@ -15,44 +15,39 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) * 2))}
 cmake --preset release
 cmake --build --preset release
 
-# The release tests leave the processors idle much of the time, waiting on X servers; the
-# sanitizer build takes that time meanwhile, at the lowest priority so the tests are not slowed.
-cmake --preset asan >/dev/null
-asan_log=build/asan-build.log
-# In a session of its own, so that a failure here stops the whole build, not only its first process.
-setsid nice -n 19 cmake --build --preset asan >"$asan_log" 2>&1 &
-asan_build=$!
-if ! ctest --preset release; then
-  kill -- "-$asan_build" 2>/dev/null || true
-  wait "$asan_build" 2>/dev/null || true
-  exit 1
-fi
-echo "Waiting for the sanitizer build (its output: $asan_log)"
-if ! wait "$asan_build"; then
-  tail -n 80 "$asan_log" >&2
-  echo "The sanitizer build failed." >&2
-  exit 1
-fi
-tail -n 1 "$asan_log"
+# Runs the tests of a preset while a job runs beside them, in the background at the lowest
+# priority, its output in a log; then waits for the job. Either failing fails the whole run. The
+# job has a session of its own, so that stopping it stops everything it started.
+# Usage: test_beside PRESET "WHAT THE JOB IS" LOG COMMAND [ARGUMENTS...]
+test_beside() {
+  local preset=$1 what=$2 log=$3
+  shift 3
+  setsid nice -n 19 "$@" >"$log" 2>&1 &
+  local job=$!
+  if ! ctest --preset "$preset"; then
+    kill -- "-$job" 2>/dev/null || true
+    wait "$job" 2>/dev/null || true
+    exit 1
+  fi
+  echo "Waiting for $what (its output: $log)"
+  if ! wait "$job"; then
+    tail -n 80 "$log" >&2
+    echo "test.sh: $what failed." >&2
+    exit 1
+  fi
+}
 
-# Likewise the fuzzing runs beside the sanitizer tests at the lowest priority. Sharing the
-# processors it runs fewer inputs a second, so it is given a count of inputs rather than a time:
-# 400,000, more than a minute of it alone ran, with five minutes as the bound.
-fuzz_log=build/fuzz-run.log
-mkdir -p build
-VANTRELL_FUZZ_RUNS=${VANTRELL_FUZZ_RUNS:-400000} VANTRELL_FUZZ_SECONDS=${VANTRELL_FUZZ_SECONDS:-300} \
-  setsid nice -n 19 ./scripts/run-fuzzers.sh >"$fuzz_log" 2>&1 &
-fuzzing=$!
-if ! ctest --preset asan; then
-  kill -- "-$fuzzing" 2>/dev/null || true
-  wait "$fuzzing" 2>/dev/null || true
-  exit 1
-fi
-echo "Waiting for the fuzzing (its output: $fuzz_log)"
-if ! wait "$fuzzing"; then
-  tail -n 80 "$fuzz_log" >&2
-  echo "The fuzzing failed." >&2
-  exit 1
-fi
-grep -E '^Fuzzing|inputs,' "$fuzz_log"
+# The release tests leave the processors idle much of the time, waiting on X servers; the
+# sanitizer build takes that time meanwhile.
+cmake --preset asan >/dev/null
+test_beside release "the sanitizer build" build/asan-build.log cmake --build --preset asan
+tail -n 1 build/asan-build.log
+
+# Likewise the fuzzing runs beside the sanitizer tests. Sharing the processors it runs fewer
+# inputs a second, so it is given a count of inputs rather than a time: 400,000, more than a
+# minute of it alone ran, with five minutes as the bound.
+test_beside asan "the fuzzing" build/fuzz-run.log \
+  env VANTRELL_FUZZ_RUNS="${VANTRELL_FUZZ_RUNS:-400000}" VANTRELL_FUZZ_SECONDS="${VANTRELL_FUZZ_SECONDS:-300}" \
+  ./scripts/run-fuzzers.sh
+grep -E '^Fuzzing|inputs,' build/fuzz-run.log
 echo "All tests passed."

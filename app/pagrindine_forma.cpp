@@ -131,11 +131,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(MenuRedo, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuRedoClick));
     FileSaveAs1Dialog.WrittenName = savedFileName;
     connect(FileOpen1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
-        if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty()) {
-            // A file just saved reads back as saved, even while its write is still going on.
-            form->FileSaves->WaitForAll();
+        if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty())
             form->FileOpen1Accept(name);
-        }
     }));
     connect(FileSaveAs1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
         if (const QString name = form->FileSaveAs1Dialog.Execute(); !name.isEmpty())
@@ -470,6 +467,8 @@ void TPagrindineForm::MenuApieProgramaClick()
 
 void TPagrindineForm::FileOpen1Accept(const QString& fileName)
 {
+    // A file just saved reads back as saved, even while its write is still going on.
+    FileSaves->WaitForAll();
     if (!FileExists(fileName))
         return;
     Timer1->stop();

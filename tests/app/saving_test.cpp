@@ -55,6 +55,14 @@ protected:
 
     FileSaveQueue& queue() { return *window().FileSaves; }
 
+    // The file a save is to replace: a 1 x 1 maze.
+    static bool writeEarlierFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(EarlierText) == EarlierText.size();
+    }
+    static inline const QByteArray EarlierText = QByteArrayLiteral("1,1,\r\n1,\r\n");
+
     static QByteArray read(const QString& path)
     {
         QFile file(path);
@@ -76,10 +84,7 @@ TEST_F(Saving, ABigSaveReturnsBeforeTheFileIsWrittenAndTheFileArrivesWhole)
 {
     treatEveryMazeAsBig();
     const QString target = folder.filePath(QStringLiteral("plan.txt"));
-    QFile earlier(target);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("1,1,\r\n1,\r\n");
-    earlier.close();
+    ASSERT_TRUE(writeEarlierFile(target));
     const QByteArray saved = textOf(world());
 
     holdTheWriter();
@@ -170,10 +175,7 @@ TEST_F(Saving, OpeningWaitsForTheSavesStillBeingWritten)
 {
     treatEveryMazeAsBig();
     const QString target = folder.filePath(QStringLiteral("plan.txt"));
-    QFile earlier(target);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("1,1,\r\n1,\r\n");
-    earlier.close();
+    ASSERT_TRUE(writeEarlierFile(target));
     holdTheWriter();
     window().FileSaveAs1Accept(target);
     window().MenuNaujas->trigger();

@@ -70,7 +70,7 @@ std::string readMazeFile(const std::string& fileName, LargeBuffer& text)
     } else {
         const auto size = static_cast<std::size_t>(status.st_size);
         text = LargeBuffer(size);
-        if (!text.Valid() && size != 0)
+        if (!text.Valid())
             problem = "there is not enough memory to read the file";
         std::size_t done = 0;
         while (problem.empty() && done < size) {
