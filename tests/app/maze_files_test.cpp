@@ -75,19 +75,19 @@ protected:
     // user would. Any other modal window (a question the dialog itself asks) is closed and noted.
     void acceptNextFileDialog(const QString& typed)
     {
-        QTimer::singleShot(0, [this, typed] {
+        QTimer::singleShot(0, &testScope, [this, typed] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 dialog->setDirectory(folder);
                 dialog->selectFile(typed);
                 // A dialog that asks its own question shows it inside accept(); this closes it.
-                QTimer::singleShot(0, [this] {
+                QTimer::singleShot(0, &testScope, [this] {
                     if (QWidget* question = QApplication::activeModalWidget();
                         question != nullptr && qobject_cast<QFileDialog*>(question) == nullptr) {
                         dialogQuestions.append(question->windowTitle());
                         question->close();
                         // The dialog stays open after its question is declined; cancel it.
-                        QTimer::singleShot(0, [] {
+                        QTimer::singleShot(0, &testScope, [] {
                             if (auto* still = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
                                 still->reject();
                         });

@@ -184,7 +184,7 @@ TEST_F(Saving, OpeningWaitsForTheSavesStillBeingWritten)
     // The open dialog, answered with the saved file as a user would; the writer goes on a while
     // after the answer.
     std::thread releaser;
-    QTimer::singleShot(0, [this, &releaser] {
+    QTimer::singleShot(0, &testScope, [this, &releaser] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             dialog->setDirectory(folder);
             dialog->selectFile(QStringLiteral("plan.txt"));

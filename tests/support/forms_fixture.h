@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -42,4 +43,7 @@ protected:
     MessageInterceptor recorder{[this](MessageKind kind, const QString& text) {
         (kind == MessageKind::Message ? messages : errorMessages).append(text);
     }};
+    // The context of a test's single-shot answers to dialogs: one still pending when the test ends
+    // goes with it, instead of firing in a later test of the same program.
+    QObject testScope;
 };
