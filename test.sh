@@ -7,9 +7,8 @@ cd "$(dirname "$0")"
 ./scripts/ensure-packages.sh
 
 # Every test keeps to its own temporary folder and its own X display, so CTest runs them side by
-# side. A unit or widget test counts as two processors and an end-to-end test, which mostly waits
-# on its X server, as one: twice the cores keeps the cores busy with the quick tests while
-# several end-to-end tests wait beside them.
+# side. An end-to-end test mostly waits on its X server: twice the cores keeps the cores busy with
+# the test programs while several end-to-end tests wait beside them.
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) * 2))}
 
 cmake --preset release

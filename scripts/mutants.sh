@@ -18,7 +18,7 @@ only=${1:-}
 work=${VANTRELL_MUTANTS_WORK:-$source_tree/build/mutants}
 copy=$work/tree
 build=$copy/build/release
-jobs=$(($(nproc) * 2)) # a fast test counts as two processors (tests/CMakeLists.txt)
+jobs=$(nproc)
 
 # The table of faults: mutant FILE ORIGINAL MUTATED DESCRIPTION. ORIGINAL must occur exactly once
 # in FILE; it may span lines. Keep each ORIGINAL short and distinctive, so that it still matches
