@@ -16,14 +16,23 @@ void ShowCurrentFailure();
 template <class Object, class Handler>
 auto AtHandlerEdge(Object* object, Handler handler)
 {
-    return [object, handler](auto&&... arguments) {
-        try {
-            if constexpr (std::is_invocable_v<Handler, Object*, decltype(arguments)...>)
-                std::invoke(handler, object, std::forward<decltype(arguments)>(arguments)...);
-            else
+    // The wrappers take any arguments and say they return nothing, so that Qt, counting the
+    // arguments a slot takes, learns it without compiling their bodies.
+    if constexpr (std::is_invocable_v<Handler, Object*>) {
+        return [object, handler](auto&&...) -> void {
+            try {
                 std::invoke(handler, object);
-        } catch (...) {
-            ShowCurrentFailure();
-        }
-    };
+            } catch (...) {
+                ShowCurrentFailure();
+            }
+        };
+    } else {
+        return [object, handler](auto&&... arguments) -> void {
+            try {
+                std::invoke(handler, object, std::forward<decltype(arguments)>(arguments)...);
+            } catch (...) {
+                ShowCurrentFailure();
+            }
+        };
+    }
 }

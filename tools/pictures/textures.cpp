@@ -128,8 +128,13 @@ Canvas roughStone()
     Rng rng(101);
     std::vector<std::pair<double, double>> centres;
     for (int gy = 0; gy < 3; ++gy)
-        for (int gx = 0; gx < 3; ++gx)
-            centres.emplace_back(gx * 10 + rng.between(2, 8) + (gy % 2) * 3, gy * 10 + rng.between(2, 8));
+        for (int gx = 0; gx < 3; ++gx) {
+            // Drawn one after the other, the row first: arguments of one call may be evaluated
+            // in any order, and each compiler would scatter the stones differently.
+            const int cy = gy * 10 + rng.between(2, 8);
+            const int cx = gx * 10 + rng.between(2, 8) + (gy % 2) * 3;
+            centres.emplace_back(cx, cy);
+        }
     const Rgb tones[] = {{150, 144, 134}, {128, 124, 118}, {166, 158, 144}, {138, 134, 130}, {118, 114, 108},
                          {156, 150, 142}, {132, 126, 114}, {146, 142, 138}, {124, 120, 112}};
     auto nearest = [&](int x, int y, int* index) {
