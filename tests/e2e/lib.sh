@@ -134,10 +134,18 @@ pixels() {
   echo
 }
 
+# The sizes of the committed pictures compared so far, "WIDTHxHEIGHT" by file: they do not change
+# while a test runs, unlike the pictures it makes in its own folder.
+declare -A E2E_PICTURE_SIZES=()
+
 # True when the WIDTHxHEIGHT area of a screenshot at X,Y equals the picture file pixel for pixel.
 area_equals() {
   local shot=$1 x=$2 y=$3 picture=$4 size diff
-  size=$(identify -format '%wx%h' "$picture")
+  size=${E2E_PICTURE_SIZES[$picture]:-}
+  if [[ -z $size ]]; then
+    size=$(identify -format '%wx%h' "$picture")
+    [[ $picture == "$E2E_WORK"/* ]] || E2E_PICTURE_SIZES[$picture]=$size
+  fi
   diff=$(convert "$shot" -crop "${size}+${x}+${y}" +repage "$picture" -compose difference \
     -composite -format '%[fx:maxima.r+maxima.g+maxima.b]' info: 2>/dev/null)
   [[ $diff == 0 ]]
@@ -206,13 +214,35 @@ read_message() {
   printf '%s\n' "$text"
 }
 
-# Finds where the maze picture starts inside the client area: the first grass-textured row.
+# Prints the pixels of a picture file as text, a line of "R G B ..." numbers for each row; with a
+# WIDTHxHEIGHT+X+Y geometry, only that part of it.
+pixel_rows() {
+  convert "$1" ${2:+-crop "$2" +repage} -depth 8 -compress none ppm:- | awk '
+    { for (i = 1; i <= NF; i++) word[n++] = $i }
+    END {  # word 0 is "P3", then the width, the height and the largest value
+      k = 4
+      for (y = 0; y < word[2]; y++) {
+        row = ""
+        for (x = 0; x < 3 * word[1]; x++) row = row " " word[k++]
+        print row
+      }
+    }'
+}
+
+# Finds where the maze picture starts inside the client area: the first row, at most 60 pixels
+# down (below the menu bar), from which the bitmap shows pixel for pixel.
 picture_origin() {
-  local shot=$1 cx=$2 cy=$3 bitmap=$4 menu
-  for menu in $(seq 0 60); do
-    if area_equals "$shot" "$cx" $((cy + menu)) "$bitmap"; then echo "$cx $((cy + menu))"; return 0; fi
-  done
-  fail "cannot find the maze picture"
+  local shot=$1 cx=$2 cy=$3 bitmap=$4 size menu
+  size=$(identify -format '%wx%h' "$bitmap")
+  menu=$(awk 'NR == FNR { want[n++] = $0; next } { have[m++] = $0 }
+    END {
+      for (top = 0; top + n <= m; top++) {
+        for (r = 0; r < n && have[top + r] == want[r]; r++) {}
+        if (r == n) { print top; exit }
+      }
+    }' <(pixel_rows "$bitmap") <(pixel_rows "$shot" "${size%x*}x$((${size#*x} + 60))+$cx+$cy"))
+  [[ -n $menu ]] || fail "cannot find the maze picture"
+  echo "$cx $((cy + menu))"
 }
 
 # Starts the program, waits for its main window and finds its maze picture, which must show the
@@ -250,10 +280,17 @@ generate_maze() {
   sleep 0.3
 }
 
-# The mean lightness (0 to 1) of one maze cell of a screenshot whose picture starts at PX, PY.
+# The mean lightness (0 to 1) of maze cells of a screenshot whose picture starts at PX, PY, one
+# line for each cell given as X,Y, in the same order.
+# Usage: cell_lightness SHOT X,Y...
 cell_lightness() {
-  convert "$1" -crop "30x30+$((PX + $2 * 30))+$((PY + $3 * 30))" +repage -colorspace Gray \
-    -format '%[fx:mean]' info:
+  local shot=$1 cell crops=()
+  shift
+  for cell in "$@"; do
+    crops+=('(' -clone 0 -crop "30x30+$((PX + ${cell%,*} * 30))+$((PY + ${cell#*,} * 30))" +repage
+      -colorspace Gray ')')
+  done
+  convert "$shot" "${crops[@]}" -delete 0 -format '%[fx:mean]\n' info:
 }
 
 # Waits, for up to two minutes, for the red disc the arrival draws on the start cell (column,
@@ -262,8 +299,10 @@ cell_lightness() {
 wait_for_arrival() {
   local shot=$1 x=$(( PX + $2 * 30 + 15 )) y=$(( PY + $3 * 30 + 15 ))
   for _ in $(seq 240); do
-    screenshot "$shot"
-    [[ $(pixel "$shot" "$x" "$y") == "255,0,0" ]] && return 0
+    # One look: the screenshot kept, and the one pixel read from it.
+    [[ $(convert x:root -write "$shot" \
+          -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:) \
+       == "255,0,0" ]] && return 0
     sleep 0.5
   done
   fail "the runner did not arrive"

@@ -24,12 +24,11 @@ mapfile -t rows < <(tail -n +2 "$maze" | tr -d '\r')
 row_pictures=()
 for ((y = 0; y < 13; y++)); do
   IFS=, read -r -a cells <<<"${rows[$y]}"
-  tiles=()
+  row_pictures+=('(')
   for ((x = 0; x < 20; x++)); do
-    if [[ ${cells[$x]} == 1 ]]; then tiles+=("$bitmaps/ID_SIENA_001.bmp"); else tiles+=("$bitmaps/ID_TAKAS_001.bmp"); fi
+    if [[ ${cells[$x]} == 1 ]]; then row_pictures+=("$bitmaps/ID_SIENA_001.bmp"); else row_pictures+=("$bitmaps/ID_TAKAS_001.bmp"); fi
   done
-  convert "${tiles[@]}" +append "$E2E_WORK/row$y.png"
-  row_pictures+=("$E2E_WORK/row$y.png")
+  row_pictures+=(+append ')')
 done
 convert "${row_pictures[@]}" -append "$E2E_WORK/expected.png"
 area_equals "$shot" "$px" "$py" "$E2E_WORK/expected.png" \

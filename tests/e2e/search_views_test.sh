@@ -34,14 +34,14 @@ dismiss_message
 click_cell "${goal[@]}"
 xdotool key space                  # pause at once, then back to the start
 sleep 0.3
-for _ in $(seq 60); do xdotool key Left; done
+xdotool key $(printf 'Left %.0s' $(seq 60))
 sleep 0.3
 
 # Forward to the step after the first one back out of the dead end: the state the record gives.
 first_back=0
 while [[ ${steps[$first_back]} != back* ]]; do first_back=$((first_back + 1)); done
 position=$((first_back + 3))
-for ((i = 1; i < position; i++)); do xdotool key Right; sleep 0.02; done
+xdotool key --delay 20 $(printf 'Right %.0s' $(seq $((position - 1))))
 sleep 0.5
 shot=$E2E_WORK/paused.png
 screenshot "$shot"
@@ -53,15 +53,20 @@ for ((i = 0; i < position; i++)); do
 done
 head=${path[-1]}
 checked_path=0 checked_back=0
+cells=()
 for cell in "${!state[@]}"; do
-  IFS=, read -r x y <<<"$cell"
   [[ $cell == "${start[0]},${start[1]}" || $cell == "$head" ]] && continue  # under the runner, the marker
-  lightness=$(cell_lightness "$shot" "$x" "$y")
+  cells+=("$cell")
+done
+mapfile -t lightness < <(cell_lightness "$shot" "${cells[@]}")
+((${#lightness[@]} == ${#cells[@]})) || fail "cannot measure the cells' lightness"
+for i in "${!cells[@]}"; do
+  cell=${cells[$i]}
   if [[ ${state[$cell]} == path ]]; then
-    awk -v l="$lightness" 'BEGIN { exit !(l < 0.25) }' || fail "cell $cell on the path is not dark ($lightness)"
+    awk -v l="${lightness[$i]}" 'BEGIN { exit !(l < 0.25) }' || fail "cell $cell on the path is not dark (${lightness[$i]})"
     checked_path=$((checked_path + 1))
   else
-    awk -v l="$lightness" 'BEGIN { exit !(l > 0.85) }' || fail "cell $cell backed out of is not pale ($lightness)"
+    awk -v l="${lightness[$i]}" 'BEGIN { exit !(l > 0.85) }' || fail "cell $cell backed out of is not pale (${lightness[$i]})"
     checked_back=$((checked_back + 1))
   fi
 done
@@ -99,13 +104,14 @@ message=$(read_message)
 [[ $message == "$(head -n 1 "$E2E_WORK/route.txt")" ]] || fail "message '$message'"
 wait_for_arrival "$shot" "${start[@]}"
 # The shortest route, dashed in white ringed in black, runs beside the red one.
-white=0
+points=()
 while IFS=, read -r x y; do
-  for d in 0 4 8 12; do
-    [[ $(pixel "$shot" $((px + x * 30 + 22 + d - 6)) $((py + y * 30 + 22))) == "255,255,255" ]] && white=$((white + 1))
-  done
+  for d in 0 4 8 12; do points+=("$((px + x * 30 + 22 + d - 6)),$((py + y * 30 + 22))"); done
 done < <(tail -n +2 "$E2E_WORK/route.txt" | head -n 6)
-((white >= 4)) || fail "no white dashes beside the route ($white)"
+read -r -a colours < <(pixels "$shot" "${points[@]}")
+white=0
+for colour in "${colours[@]}"; do [[ $colour == "255,255,255" ]] && white=$((white + 1)); done
+((${#colours[@]} == ${#points[@]} && white >= 4)) || fail "no white dashes beside the route ($white)"
 
 # The report followed the search: its copy has the lengths --report prints.
 xdotool windowactivate --sync "$report" 2>/dev/null || true
