@@ -140,12 +140,13 @@ for i in "${!names[@]}"; do
   if ! cmake --build "$build" >"$log" 2>&1; then
     result="does not build"
     survivors=$((survivors + 1))
-  elif ctest --test-dir "$build" -L 'unit|gui' -j "$jobs" --stop-on-failure >>"$log" 2>&1; then
+  elif ctest --test-dir "$build" -L 'unit|gui' -j "$jobs" --stop-on-failure --output-on-failure >>"$log" 2>&1; then
     result="SURVIVED"
     survivors=$((survivors + 1))
   else
     failed=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Failed.*/\1/p' "$log" | head -n 1)
-    result="caught by ${failed:-a failing test}"
+    failed_case=$(sed -n 's/^\[  FAILED  \] \([^ ,]*\).*/\1/p' "$log" | head -n 1)
+    result="caught by ${failed:-a failing test}${failed_case:+ ($failed_case)}"
   fi
   cp "$source_tree/$file" "$target"
   results+=("$result|$file|$name")

@@ -7,9 +7,6 @@
 
 namespace {
 
-const QString StartPrompt = QStringLiteral("Please choose the starting position.");
-const QString DestinationPrompt = QStringLiteral("Please choose the final destination.");
-
 class Interaction : public FormsTest {
 protected:
     // A press in the middle of cell (x, y) with the given button.

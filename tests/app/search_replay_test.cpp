@@ -7,9 +7,6 @@
 
 namespace {
 
-const QString StartPrompt = QStringLiteral("Please choose the starting position.");
-const QString DestinationPrompt = QStringLiteral("Please choose the final destination.");
-
 class SearchReplayInWindow : public FormsTest {
 protected:
     void pressCell(int x, int y)

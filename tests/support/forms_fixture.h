@@ -14,6 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+// The prompts for the start and the destination of a search, as the user reads them.
+inline const QString StartPrompt = QStringLiteral("Please choose the starting position.");
+inline const QString DestinationPrompt = QStringLiteral("Please choose the final destination.");
+
 // Creates the four forms afresh for every test, in the program's order, and records every message
 // box instead of showing it.
 class FormsTest : public testing::Test {
