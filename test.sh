@@ -14,39 +14,56 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) * 2))}
 cmake --preset release
 cmake --build --preset release
 
-# Runs the tests of a preset while a job runs beside them, in the background at the lowest
-# priority, its output in a log; then waits for the job. Either failing fails the whole run. The
-# job has a session of its own, so that stopping it stops everything it started.
-# Usage: test_beside PRESET "WHAT THE JOB IS" LOG COMMAND [ARGUMENTS...]
-test_beside() {
-  local preset=$1 what=$2 log=$3
-  shift 3
-  setsid nice -n 19 "$@" >"$log" 2>&1 &
-  local job=$!
-  if ! ctest --preset "$preset"; then
-    kill -- "-$job" 2>/dev/null || true
-    wait "$job" 2>/dev/null || true
-    exit 1
-  fi
-  echo "Waiting for $what (its output: $log)"
-  if ! wait "$job"; then
-    tail -n 80 "$log" >&2
-    echo "test.sh: $what failed." >&2
+# Jobs beside the tests run in the background at low priority, each with its output in a log and
+# a session of its own, so that stopping one stops everything it started. Any of them failing, or
+# the tests, fails the whole run.
+declare -A beside_pid=() beside_what=() beside_log=()
+
+# Usage: start_beside NAME NICENESS "WHAT THE JOB IS" LOG COMMAND [ARGUMENTS...]
+start_beside() {
+  local name=$1 niceness=$2
+  beside_what[$name]=$3 beside_log[$name]=$4
+  shift 4
+  setsid nice -n "$niceness" "$@" >"${beside_log[$name]}" 2>&1 &
+  beside_pid[$name]=$!
+}
+
+stop_beside() {
+  local pid
+  for pid in "${beside_pid[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+
+# Usage: wait_beside NAME
+wait_beside() {
+  local name=$1
+  echo "Waiting for ${beside_what[$name]} (its output: ${beside_log[$name]})"
+  if ! wait "${beside_pid[$name]}"; then
+    tail -n 80 "${beside_log[$name]}" >&2
+    echo "test.sh: ${beside_what[$name]} failed." >&2
+    stop_beside
     exit 1
   fi
 }
 
-# The release tests leave the processors idle much of the time, waiting on X servers; the
-# sanitizer build takes that time meanwhile.
-cmake --preset asan >/dev/null
-test_beside release "the sanitizer build" build/asan-build.log cmake --build --preset asan
-tail -n 1 build/asan-build.log
+run_tests() {
+  ctest --preset "$1" || { stop_beside; exit 1; }
+}
 
-# Likewise the fuzzing runs beside the sanitizer tests. Sharing the processors it runs fewer
-# inputs a second, so it is given a count of inputs rather than a time: 400,000, more than a
-# minute of it alone ran, with five minutes as the bound.
-test_beside asan "the fuzzing" build/fuzz-run.log \
-  env VANTRELL_FUZZ_RUNS="${VANTRELL_FUZZ_RUNS:-400000}" VANTRELL_FUZZ_SECONDS="${VANTRELL_FUZZ_SECONDS:-300}" \
+# The tests leave the processors idle much of the time, waiting on X servers. The sanitizer build
+# takes that time during the release tests, and the fuzzing, lower still, what the build leaves;
+# the fuzzing goes on beside the sanitizer tests. Sharing the processors it runs fewer inputs a
+# second, so it is given a count of inputs rather than a time: 400,000, more than a minute of it
+# alone ran, with ten minutes as the bound.
+cmake --preset asan >/dev/null
+start_beside sanitizer_build 10 "the sanitizer build" build/asan-build.log cmake --build --preset asan
+start_beside fuzzing 19 "the fuzzing" build/fuzz-run.log \
+  env VANTRELL_FUZZ_RUNS="${VANTRELL_FUZZ_RUNS:-400000}" VANTRELL_FUZZ_SECONDS="${VANTRELL_FUZZ_SECONDS:-600}" \
   ./scripts/run-fuzzers.sh
+run_tests release
+wait_beside sanitizer_build
+tail -n 1 build/asan-build.log
+run_tests asan
+wait_beside fuzzing
 grep -E '^Fuzzing|inputs,' build/fuzz-run.log
 echo "All tests passed."
