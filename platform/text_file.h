@@ -7,9 +7,9 @@
 #include <string_view>
 
 // The whole text of a file, read at once into one large block (see LargeBuffer). Only a regular
-// file is read: a device, a pipe or a folder would never end or is no text. A file larger than maxBytes is refused
-// before anything of it is read. Throws std::runtime_error with a message naming the file when
-// the file is refused or cannot be read.
+// file is read: a device, a pipe or a folder would never end or is no text. A file larger than
+// maxBytes is refused before anything of it is read. Throws std::runtime_error with a message
+// naming the file when the file is refused or cannot be read.
 LargeBuffer LoadFileText(const QString& fileName, qint64 maxBytes);
 
 // Writes the text, replacing any file of that name. The new text goes to a temporary file first

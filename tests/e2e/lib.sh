@@ -118,17 +118,21 @@ screenshot() { import -window root "$1"; }
 
 # The colour of one screen pixel of a screenshot, as "R,G,B".
 pixel() {
-  convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
+  convert "$1" -format "$(colour_format "$2" "$3")" info:
+}
+
+# The ImageMagick format that prints the colour of pixel X,Y as "R,G,B".
+colour_format() {
+  echo "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]"
 }
 
 # The colours of several screen pixels of a screenshot, given as X,Y each, printed as "R,G,B"
 # words on one line, in the same order.
 pixels() {
-  local shot=$1 format="" point x y
+  local shot=$1 format="" point
   shift
   for point in "$@"; do
-    x=${point%,*} y=${point#*,}
-    format+="%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)] "
+    format+="$(colour_format "${point%,*}" "${point#*,}") "
   done
   convert "$shot" -format "$format" info:
   echo
@@ -300,9 +304,8 @@ wait_for_arrival() {
   local shot=$1 x=$(( PX + $2 * 30 + 15 )) y=$(( PY + $3 * 30 + 15 ))
   for _ in $(seq 240); do
     # One look: the screenshot kept, and the one pixel read from it.
-    [[ $(convert x:root -write "$shot" \
-          -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:) \
-       == "255,0,0" ]] && return 0
+    [[ $(convert x:root -write "$shot" -format "$(colour_format "$x" "$y")" info:) == "255,0,0" ]] \
+      && return 0
     sleep 0.5
   done
   fail "the runner did not arrive"
