@@ -38,7 +38,6 @@ const QString StartPrompt = QStringLiteral("Please choose the starting position.
 const QString DestinationPrompt = QStringLiteral("Please choose the final destination.");
 const QString MazeFileFilter = QStringLiteral("Maze TXT Files (*.txt)");
 const QString MazeFileExtension = QStringLiteral("txt");
-const QString PictureFileFilter = QStringLiteral("PNG pictures (*.png)");
 const QString PictureFileExtension = QStringLiteral("png");
 
 // The most maze cells the undo steps may hold in their copies of replaced mazes (256 MB). A step
@@ -160,7 +159,7 @@ void TPagrindineForm::FormCreate()
     FileOpen1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
     FileSaveAs1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
     FileSaveAs1Dialog.DefaultExtension = MazeFileExtension;
-    ExportPictureDialog.Filters = {PictureFileFilter};
+    ExportPictureDialog.Filters = PictureFileFilters();
     ExportPictureDialog.DefaultExtension = PictureFileExtension;
 
     World.GridWidth = 32;

@@ -1,5 +1,6 @@
 #include "platform/file_dialog_action.h"
 
+#include "platform/file_replacement.h"
 #include "platform/overwrite_question.h"
 
 #include <QFileDialog>
@@ -27,7 +28,8 @@ QString FileDialogAction::Execute()
     const QString accepted = dialog_->selectedFiles().constFirst();
     if (mode_ == Mode::Save) {
         const QString written = WrittenName ? WrittenName(accepted) : accepted;
-        if (QFileInfo::exists(written) && !ConfirmOverwrite(owner_, written))
+        // A folder, pipe or device of that name is not asked about: the save refuses it.
+        if (QFileInfo::exists(written) && IsReplaceableFile(written) && !ConfirmOverwrite(owner_, written))
             return {};
     }
     return accepted;

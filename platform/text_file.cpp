@@ -1,11 +1,11 @@
 #include "platform/text_file.h"
 
 #include "files/maze_text.h"
+#include "platform/file_replacement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -49,13 +49,7 @@ LargeBuffer LoadFileText(const QString& fileName, qint64 maxBytes)
 
 void SaveTextToFile(std::string_view text, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("Cannot create file"), fileName, file.errorString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-        fail(QStringLiteral("Cannot write file"), fileName, file.errorString());
-    if (!file.commit())
-        fail(QStringLiteral("Cannot write file"), fileName, file.errorString());
+    ReplaceFileContents(fileName, text);
 }
 
 bool FileExists(const QString& fileName)

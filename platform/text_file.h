@@ -12,9 +12,9 @@
 // naming the file when the file is refused or cannot be read.
 LargeBuffer LoadFileText(const QString& fileName, qint64 maxBytes);
 
-// Writes the text, replacing any file of that name. The new text goes to a temporary file first
-// and replaces the old file only once it is complete, so a failure leaves an earlier file
-// untouched. Throws std::runtime_error with a message naming the file on failure.
+// Writes the text, replacing any file of that name, as ReplaceFileContents does: a failure leaves
+// an earlier file untouched and throws std::runtime_error with a message naming the file and the
+// cause.
 void SaveTextToFile(std::string_view text, const QString& fileName);
 
 // True only for an existing file (not a folder).

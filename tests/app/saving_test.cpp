@@ -4,17 +4,23 @@
 #include "support/forms_fixture.h"
 
 #include "files/maze_text.h"
+#include "platform/file_replacement.h"
 #include "platform/file_save_queue.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -147,6 +153,47 @@ TEST_F(Saving, AFailedBackgroundSaveShowsTheSameErrorWhenItsWriteEnds)
     release();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !errorMessages.isEmpty(); }));
     EXPECT_EQ(errorMessages, QStringList{atOnce});
+}
+
+// A full disk, small or big save: the earlier file stays byte for byte and the box names the
+// cause, from the writer thread as at once.
+TEST_F(Saving, ASaveOnAFullDiskLeavesTheEarlierFileAndSaysWhy)
+{
+    const QString target = folder.filePath(QStringLiteral("plan.txt"));
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "big" : "small");
+        ASSERT_TRUE(writeEarlierFile(target));
+        if (big)
+            treatEveryMazeAsBig();
+        errorMessages.clear();
+        {
+            const FileReplacementFault fault(FileReplacementStep::Write, ENOSPC);
+            try {
+                window().FileSaveAs1Accept(target);
+            } catch (const std::runtime_error& error) {
+                errorMessages << QString::fromUtf8(error.what());
+            }
+            queue().WaitForAll();
+        }
+        ASSERT_EQ(errorMessages.size(), 1);
+        EXPECT_TRUE(errorMessages.constFirst().contains(noSpace)) << errorMessages.constFirst().toStdString();
+        EXPECT_EQ(read(target), EarlierText);
+    }
+}
+
+// A pipe named in the save dialog is refused, as opening one is, and stays a pipe.
+TEST_F(Saving, APipeIsNotReplaced)
+{
+    const QString pipe = folder.filePath(QStringLiteral("plan.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    try {
+        window().FileSaveAs1Accept(pipe);
+        ADD_FAILURE() << "the save went through";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).endsWith(QStringLiteral("it is not a regular file.")));
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
 // Closing the window waits for the writes still pending, then shows their failures while the
