@@ -12,14 +12,23 @@ SearchReplay::SearchReplay(const SearchRecord& record)
         width_ = std::max(width_, step.X + 1);
         height_ = std::max(height_, step.Y + 1);
     }
-    if (record.LengthAfterElimination() < record.LengthBeforeElimination()) {
-        const RoutePoints& kept = record.RoutesAfterPasses().back();
-        for (const RoutePoint& point : record.FoundRoute())
-            if (std::find(kept.begin(), kept.end(), point) == kept.end())
-                cutOut_.push_back({point.X, point.Y});
-        steps_.push_back({StepKind::MarkCutOut, {}});
-        steps_.push_back({StepKind::DropCutOut, {}});
+    // One step for each pass of the loop elimination that shortened the route: it shows the route
+    // after that pass and the cells that pass cut out. A last step lets the cut-out cells of the
+    // last such pass join the cells backed out of.
+    const SearchRecord::Route* before = &record.FoundRoute();
+    for (const SearchRecord::Route& after : record.RoutesAfterPasses()) {
+        if (after.size() < before->size()) {
+            std::vector<CellIndex> cut;
+            for (const RoutePoint& point : *before)
+                if (std::find(after.begin(), after.end(), point) == after.end())
+                    cut.push_back({point.X, point.Y});
+            steps_.push_back({StepKind::MarkCutOut, {}, static_cast<std::int32_t>(cutOut_.size())});
+            cutOut_.push_back(std::move(cut));
+        }
+        before = &after;
     }
+    if (!cutOut_.empty())
+        steps_.push_back({StepKind::DropCutOut, {}, static_cast<std::int32_t>(cutOut_.size()) - 1});
     states_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
                    CellState::Unvisited);
 }
@@ -50,9 +59,12 @@ bool SearchReplay::ShowsCutOut() const
     return position_ > 0 && steps_[static_cast<std::size_t>(position_ - 1)].Kind == StepKind::MarkCutOut;
 }
 
-void SearchReplay::setCutOut(CellState from, CellState to, std::vector<CellIndex>& changed)
+void SearchReplay::setCutOut(std::int32_t pass, CellState from, CellState to,
+                             std::vector<CellIndex>& changed)
 {
-    for (const CellIndex cell : cutOut_) {
+    if (pass < 0)
+        return;
+    for (const CellIndex cell : cutOut_[static_cast<std::size_t>(pass)]) {
         if (state(cell) == from) {
             state(cell) = to;
             changed.push_back(cell);
@@ -97,16 +109,20 @@ std::vector<CellIndex> SearchReplay::move(bool forward)
         stepsBack_ += forward ? 1 : -1;
         break;
     case StepKind::MarkCutOut:
-        if (forward)
-            setCutOut(CellState::OnPath, CellState::CutOut, changed);
-        else
-            setCutOut(CellState::CutOut, CellState::OnPath, changed);
+        // The cells this pass cut out are marked; those the pass before cut out are let go.
+        if (forward) {
+            setCutOut(step.Pass - 1, CellState::CutOut, CellState::BackedOut, changed);
+            setCutOut(step.Pass, CellState::OnPath, CellState::CutOut, changed);
+        } else {
+            setCutOut(step.Pass, CellState::CutOut, CellState::OnPath, changed);
+            setCutOut(step.Pass - 1, CellState::BackedOut, CellState::CutOut, changed);
+        }
         break;
     case StepKind::DropCutOut:
         if (forward)
-            setCutOut(CellState::CutOut, CellState::BackedOut, changed);
+            setCutOut(step.Pass, CellState::CutOut, CellState::BackedOut, changed);
         else
-            setCutOut(CellState::BackedOut, CellState::CutOut, changed);
+            setCutOut(step.Pass, CellState::BackedOut, CellState::CutOut, changed);
         break;
     }
     if (step.Kind == StepKind::Enter || step.Kind == StepKind::Back)

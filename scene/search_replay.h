@@ -10,8 +10,9 @@
 // Where a replay of a recorded search stands: which cells are on the search's current path (its
 // stack), which it has backed out of, and which cell is the head of the path. The replay goes
 // through the recorded steps one at a time, forwards and backwards; when the loop elimination
-// shortened the route, two more steps follow the search's own: the detours it cut out are marked,
-// then they join the cells backed out of, and the route that remains is left on the path.
+// shortened the route, one more step follows the search's own for each pass that shortened it,
+// showing the route after that pass with the detours that pass cut out marked, and a last step
+// lets them join the cells backed out of, leaving the route that remains on the path.
 class SearchReplay {
 public:
     enum class CellState : std::uint8_t { Unvisited, OnPath, BackedOut, CutOut };
@@ -44,15 +45,18 @@ private:
     enum class StepKind : std::uint8_t { Enter, Back, MarkCutOut, DropCutOut };
     struct Step {
         StepKind Kind;
-        CellIndex Cell; // for Enter and Back
+        CellIndex Cell;        // for Enter and Back
+        std::int32_t Pass = 0; // for MarkCutOut and DropCutOut: which of cutOut_
     };
 
     CellState& state(CellIndex cell);
     std::vector<CellIndex> move(bool forward);
-    void setCutOut(CellState from, CellState to, std::vector<CellIndex>& changed);
+    // Moves the cells the given shortening pass cut out from one state to another; nothing for a
+    // pass before the first.
+    void setCutOut(std::int32_t pass, CellState from, CellState to, std::vector<CellIndex>& changed);
 
     std::vector<Step> steps_;
-    std::vector<CellIndex> cutOut_; // the detours the loop elimination removes
+    std::vector<std::vector<CellIndex>> cutOut_; // the detours each shortening pass removed
     std::vector<CellIndex> cells_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;

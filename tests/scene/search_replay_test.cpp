@@ -1,10 +1,15 @@
 #include "scene/search_replay.h"
+#include "files/maze_text.h"
 #include "search/path_search.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 #include <map>
 
 namespace {
@@ -137,6 +142,93 @@ TEST(SearchReplay, EndsWithTheDetoursCutOutOfTheRoute)
     std::sort(route.begin(), route.end(), byPlace);
     EXPECT_EQ(onPath, route);
     EXPECT_EQ(replay.StateOf(0, 0), State::BackedOut);
+}
+
+// Each pass of the loop elimination that shortened the route has a step of its own: it shows the
+// route after that pass, with the cells that pass cut out, and a step back shows the one before.
+TEST(SearchReplay, ShowsEachLoopEliminationPassAtItsOwnStep)
+{
+    struct Case {
+        const char* what;
+        std::unique_ptr<TMazeWorld> world;
+        std::vector<std::int32_t> lengthsAfterPasses;
+    };
+    std::vector<Case> cases;
+    {
+        auto labyrinth = std::make_unique<TMazeWorld>();
+        std::ifstream file(VANTRELL_EXAMPLES_DIR "/labyrinth.txt", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(ReadMazeText(*labyrinth, text).Status, MazeReadStatus::Read);
+        labyrinth->UseApriori = false;
+        labyrinth->StartX = 12; labyrinth->StartY = 10;
+        labyrinth->GoalX = 16; labyrinth->GoalY = 12;
+        cases.push_back({"labyrinth, two passes", std::move(labyrinth), {8, 6}});
+    }
+    {
+        auto open = EmptyWorld();
+        open->UseApriori = false;
+        open->StartX = 2; open->StartY = 9;
+        open->GoalX = 0; open->GoalY = 10;
+        cases.push_back({"open floor, three passes", std::move(open), {7, 5, 3}});
+    }
+
+    using Cells = std::set<std::pair<int, int>>;
+    const auto cellsIn = [](const SearchReplay& replay, State wanted) {
+        Cells cells;
+        for (const CellIndex cell : replay.Cells())
+            if (replay.StateOf(cell.X, cell.Y) == wanted)
+                cells.insert({cell.X, cell.Y});
+        return cells;
+    };
+    const auto cellsOf = [](const RoutePoints& route) {
+        Cells cells;
+        for (const RoutePoint point : route)
+            cells.insert({point.X, point.Y});
+        return cells;
+    };
+
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SearchRecord record = recordOf(*c.world);
+        std::vector<RoutePoints> routes{record.FoundRoute()};
+        for (const RoutePoints& route : record.RoutesAfterPasses())
+            if (route.size() < routes.back().size())
+                routes.push_back(route);
+        ASSERT_EQ(routes.size(), c.lengthsAfterPasses.size() + 1);
+        for (std::size_t pass = 0; pass < c.lengthsAfterPasses.size(); ++pass)
+            ASSERT_EQ(static_cast<std::int32_t>(routes[pass + 1].size()) - 1, c.lengthsAfterPasses[pass]);
+
+        SearchReplay replay(record);
+        ASSERT_EQ(replay.Length(),
+                  static_cast<std::int32_t>(record.Steps().size() + c.lengthsAfterPasses.size() + 1));
+        while (replay.Position() < static_cast<std::int32_t>(record.Steps().size()))
+            replay.Forward();
+        EXPECT_EQ(cellsIn(replay, State::OnPath), cellsOf(routes[0]));
+
+        for (std::size_t pass = 1; pass < routes.size(); ++pass) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass);
+            const Cells before = cellsOf(routes[pass - 1]);
+            const Cells after = cellsOf(routes[pass]);
+            Cells cut;
+            std::set_difference(before.begin(), before.end(), after.begin(), after.end(),
+                                std::inserter(cut, cut.end()));
+            const Cells cutBefore = cellsIn(replay, State::CutOut);
+
+            replay.Forward();
+            EXPECT_TRUE(replay.ShowsCutOut());
+            EXPECT_EQ(cellsIn(replay, State::OnPath), after);
+            EXPECT_EQ(cellsIn(replay, State::CutOut), cut);
+
+            replay.Backward(); // the step before, exactly
+            EXPECT_EQ(cellsIn(replay, State::OnPath), before);
+            EXPECT_EQ(cellsIn(replay, State::CutOut), cutBefore);
+            replay.Forward();
+        }
+        replay.Forward();
+        EXPECT_TRUE(replay.AtEnd());
+        EXPECT_TRUE(cellsIn(replay, State::CutOut).empty());
+        EXPECT_EQ(cellsIn(replay, State::OnPath), cellsOf(routes.back()));
+    }
 }
 
 TEST(SearchReplay, NoCutOutStepsWhenNothingWasCut)
