@@ -235,9 +235,13 @@ void TPagrindineForm::LoadTextures()
 void TPagrindineForm::RedrawMaze()
 {
     abandonReplay(); // a composed maze has no tints
-
-    MazeBitmap = ComposeMaze(World, BlankBitmap, WallTile, PathwayTile);
+    composeMazePicture();
     showMazePicture();
+}
+
+void TPagrindineForm::composeMazePicture()
+{
+    MazeBitmap = ComposeMaze(World, BlankBitmap, WallTile, PathwayTile);
 }
 
 void TPagrindineForm::NewMaze()
@@ -406,7 +410,8 @@ void TPagrindineForm::showSearchOutcome(const FindPathOutcome& outcome)
 void TPagrindineForm::MenuVantrellClick()
 {
     Timer1->stop();
-    abandonReplay();
+    if (abandonReplay())
+        composeMazePicture(); // a replay cut short leaves no tints behind
     showMazePicture();
     World.PathDrawn = false;
     World.InteractionMode = InteractionModes::ChoosingStart;
@@ -417,7 +422,8 @@ void TPagrindineForm::MenuVantrellClick()
 void TPagrindineForm::menuZemelapioRedaktoriusClick()
 {
     Timer1->stop();
-    abandonReplay();
+    if (abandonReplay())
+        composeMazePicture(); // a replay cut short leaves no tints behind
     showMazePicture();
     World.InteractionMode = InteractionModes::Editing;
     setPictureCursor(Qt::PointingHandCursor);
@@ -616,7 +622,7 @@ void TPagrindineForm::startReplay(const SearchRecord& record, FindPathOutcome ou
 {
     // A replay starts on the plain maze: the tints and the route of an earlier search would mix
     // with this one's.
-    MazeBitmap = ComposeMaze(World, BlankBitmap, WallTile, PathwayTile);
+    composeMazePicture();
     {
         QPainter painter(&EkranasImage->Picture());
         painter.drawImage(0, 0, MazeBitmap);
@@ -711,6 +717,16 @@ void TPagrindineForm::showReplayArea(const QRect& area)
 
 void TPagrindineForm::finishReplay()
 {
+    // The head's marker belongs to the moving head: the cell it ends on keeps its tint only.
+    if (const std::optional<CellIndex> head = replay_->Head()) {
+        QRect cell;
+        {
+            QPainter maze(&MazeBitmap);
+            cell = DrawReplayCell(maze, World, WallTile, replayTiles_, *head,
+                                  replay_->StateOf(head->X, head->Y), false);
+        }
+        showReplayArea(cell);
+    }
     // The legend leaves with the replay; the next tick restores its area from the maze picture.
     staleArea_ += legendArea_;
     staleArea_ += EkranasImage->Picture().rect().intersected(
@@ -722,13 +738,14 @@ void TPagrindineForm::finishReplay()
     Timer1->start();
 }
 
-void TPagrindineForm::abandonReplay()
+bool TPagrindineForm::abandonReplay()
 {
     if (!replay_)
-        return;
+        return false;
     replay_.reset();
     replayHoldTicks_ = 0;
     updateReplayActions();
+    return true;
 }
 
 void TPagrindineForm::updateReplayActions()

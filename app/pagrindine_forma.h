@@ -104,6 +104,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Composes the maze picture afresh from the maze and the textures, without route or tints.
+    void composeMazePicture();
     // Shows the maze picture without any sprite.
     void showMazePicture();
     // Draws one sprite with a painter on the screen picture and remembers the area for the next
@@ -142,8 +144,9 @@ private:
     void paintReplayCells(const std::vector<CellIndex>& cells);
     // Shows the outcome and lets the runner set off, as a search without replay does at once.
     void finishReplay();
-    // Drops the replay without finishing it (a mode, New, Open or new textures came first).
-    void abandonReplay();
+    // Drops the replay without finishing it (a mode, New, Open or new textures came first); true
+    // when there was one. Its tints stay on the maze picture until it is composed afresh.
+    bool abandonReplay();
     // Shows the maze picture in the given area of the screen with the sprites the replay keeps
     // over it: the runner on the start and the carrot on the destination.
     void showReplayArea(const QRect& area);

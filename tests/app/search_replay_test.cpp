@@ -3,7 +3,18 @@
 #include "support/forms_fixture.h"
 #include "support/pictures.h"
 
+#include "scene/maze_scene.h"
+#include "scene/route_drawing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -132,6 +143,107 @@ TEST_F(SearchReplayInWindow, ClicksAreIgnoredAndAModeEndsIt)
     EXPECT_FALSE(window().Timer1->isActive());
     EXPECT_EQ(screen(), window().MazeBitmap) << "the mode shows the maze picture, without legend";
     EXPECT_EQ(messages.size(), 2) << "an abandoned replay shows no length";
+}
+
+// What the maze picture must be once a replay has ended: the plain maze when it was cut short,
+// and when it reached its end (by itself or skipped) the tints of the last step with no marker
+// of the head left on the destination, then the red route on that after the arrival.
+TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
+{
+    const auto composed = [this] {
+        return ComposeMaze(world(), window().BlankBitmap, window().WallTile, window().PathwayTile);
+    };
+    const auto tintedAtTheEnd = [this, &composed](const SearchRecord& record) {
+        QImage picture = composed();
+        SearchReplay replay(record);
+        while (!replay.AtEnd())
+            replay.Forward();
+        const ReplayTiles tiles(window().PathwayTile, ReplayPaletteFor(window().PathwayTile));
+        QPainter painter(&picture);
+        for (const CellIndex cell : replay.Cells())
+            DrawReplayCell(painter, world(), window().WallTile, tiles, cell,
+                           replay.StateOf(cell.X, cell.Y), false);
+        return picture;
+    };
+
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("small.txt"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("3,2,\r\n0,1,0,\r\n1,0,0,\r\n");
+    }
+    struct Way {
+        const char* name;
+        bool reachesTheEnd;
+        std::function<void()> end;
+    };
+    const std::vector<Way> ways = {
+        {"its end", true, [this] {
+             while (window().Replay())
+                 window().Timer1Timer();
+         }},
+        {"Skip to the end", true, [this] { window().MenuSkipToEnd->trigger(); }},
+        {"Map editor", false, [this] { window().menuZemelapioRedaktorius->trigger(); }},
+        {"Map editor while paused", false, [this] {
+             window().MenuPause->trigger();
+             window().menuZemelapioRedaktorius->trigger();
+         }},
+        {"Vantrell", false, [this] { window().MenuVantrell->trigger(); }},
+        {"Vantrell while paused", false, [this] {
+             window().MenuPause->trigger();
+             window().MenuVantrell->trigger();
+         }},
+        {"New", false, [this] { window().MenuNaujas->trigger(); }},
+        {"Open", false, [this, file] { window().FileOpen1Accept(file); }},
+        {"Generate", false, [this] { window().GenerateMazeAccept(MazeRecipe{}); }},
+        {"Undo", false, [this] { window().MenuUndo->trigger(); }},
+        {"new textures", false, [] {
+             TeksturuForm->Show();
+             TeksturuForm->Siena5ImageClick();
+             TeksturuForm->OKButton->click();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(ReallocateGrids(world(), 32, 32)); // Open and Generate leave other sizes
+        window().MenuNaujas->trigger();
+        pressCell(9, 9); // a step for Undo to take back
+        SearchRecord record;
+        {
+            // The search the window is about to replay, made beforehand on the same maze.
+            for (int y = 0; y <= 2; ++y)
+                world().MazeGrid[3][y] = 1;
+            world().MazeGrid[0][0] = 1;
+            world().MazeGrid[0][2] = 1;
+            world().UseApriori = false;
+            world().StartX = 1; world().StartY = 1;
+            world().GoalX = 5; world().GoalY = 1;
+            FindPath(world(), &record);
+        }
+        searchWithReplay();
+        ASSERT_TRUE(window().Replay().has_value());
+        for (int tick = 0; tick < 4; ++tick)
+            window().Timer1Timer();
+
+        way.end();
+        EXPECT_FALSE(window().Replay().has_value());
+        const QImage expected = way.reachesTheEnd ? tintedAtTheEnd(record) : composed();
+        EXPECT_EQ(opaque(window().MazeBitmap), opaque(expected));
+        if (!way.reachesTheEnd)
+            continue;
+
+        // The runner arrives; the route is drawn on the tints, and a new search shows both.
+        for (int tick = 0; tick < 2000 && !world().PathDrawn; ++tick)
+            window().Timer1Timer();
+        ASSERT_TRUE(world().PathDrawn);
+        QImage withRoute = expected;
+        DrawRoute(withRoute, world());
+        EXPECT_EQ(opaque(window().MazeBitmap), opaque(withRoute));
+        window().MenuVantrell->trigger();
+        EXPECT_EQ(opaque(screen()), opaque(withRoute));
+        window().menuZemelapioRedaktorius->trigger();
+    }
 }
 
 TEST_F(SearchReplayInWindow, NothingToReplayWithTheOptionOff)
