@@ -126,6 +126,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(MenuStepBack, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuStepBackClick));
     connect(MenuSkipToEnd, &QAction::triggered, this,
             AtHandlerEdge(this, &TPagrindineForm::MenuSkipToEndClick));
+    connect(MenuShowShortestRoute, &QAction::triggered, this,
+            AtHandlerEdge(this, &TPagrindineForm::MenuShowShortestRouteClick));
     connect(MenuUndo, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuUndoClick));
     connect(MenuRedo, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuRedoClick));
     FileSaveAs1Dialog.WrittenName = savedFileName;
@@ -242,6 +244,7 @@ void TPagrindineForm::RedrawMaze()
 void TPagrindineForm::composeMazePicture()
 {
     MazeBitmap = ComposeMaze(World, BlankBitmap, WallTile, PathwayTile);
+    routeBitmap_ = QImage();
 }
 
 void TPagrindineForm::NewMaze()
@@ -306,13 +309,27 @@ void TPagrindineForm::Timer1Timer()
 void TPagrindineForm::DrawFoundPath()
 {
     const QRect drawn = DrawRoute(MazeBitmap, World);
-    if (World.PathLength >= 1 && MenuShowShortestRoute->isChecked())
-        DrawShortestRoute(MazeBitmap, World, FindShortestRoute(World));
-    if (World.PathLength >= 1)
+    if (World.PathLength >= 1) {
+        routeBitmap_ = MazeBitmap; // so that the shortest route can come and go at once
+        if (MenuShowShortestRoute->isChecked())
+            DrawShortestRoute(MazeBitmap, World, FindShortestRoute(World));
         showMazePicture(); // the arrival shows the whole route, without sprites
-    else
+    } else {
         staleArea_ += drawn; // the start disc shows from the next restore on
+    }
     World.PathDrawn = true;
+}
+
+void TPagrindineForm::MenuShowShortestRouteClick()
+{
+    // Only the arrival's picture, while the runner still spins beside the carrot, has its
+    // shortest route to show or take away; later searches draw it at their arrival.
+    if (!World.PathDrawn || World.PathLength < 1 || routeBitmap_.isNull())
+        return;
+    MazeBitmap = routeBitmap_;
+    if (MenuShowShortestRoute->isChecked())
+        DrawShortestRoute(MazeBitmap, World, FindShortestRoute(World));
+    showMazePicture();
 }
 
 // ---- Mouse and menu -------------------------------------------------------------------------
@@ -414,6 +431,7 @@ void TPagrindineForm::MenuVantrellClick()
         composeMazePicture(); // a replay cut short leaves no tints behind
     showMazePicture();
     World.PathDrawn = false;
+    routeBitmap_ = QImage(); // the next arrival draws its own route
     World.InteractionMode = InteractionModes::ChoosingStart;
     ShowMessage(StartPrompt);
     setPictureCursor(Qt::PointingHandCursor);

@@ -74,6 +74,8 @@ public:
 
     // Comparing searches: the four settings side by side, and the shortest route.
     void MenuSearchReportClick();
+    // Draws or takes away the shortest route beside the red one at once, after an arrival.
+    void MenuShowShortestRouteClick();
     SearchReportDialog* SearchReport() const;
 
     // Operations on the world and the picture.
@@ -166,6 +168,9 @@ private:
     // The four settings compared on the last search, for the report; nothing before the first.
     std::optional<SettingsComparison> lastComparison_;
     std::size_t lastComparisonInUse_ = 0; // the row of the settings that search used
+    // The maze picture with the arrival's red route and without the shortest route; null when the
+    // picture has been composed or a new search begun since.
+    QImage routeBitmap_;
     // Compares the settings for the search just made and hands the result to an open report.
     void compareLastSearch();
 };

@@ -148,6 +148,14 @@ TEST_F(SearchReport, TheShortestRouteIsDrawnBesideTheRedOne)
     EXPECT_EQ(maze.pixel(2 * 30 + 15, 2 * 30 + 15), qRgb(255, 0, 0)) << "the red start disc stays";
     EXPECT_EQ(maze.pixel(6 * 30 + 15, 13 * 30 + 15), qRgb(255, 0, 0)) << "the red line stays in the gap";
 
+    // Unticked and ticked again after the arrival, the dashes go and come back at once.
+    const QImage withDashes = maze.copy();
+    window().MenuShowShortestRoute->trigger();
+    EXPECT_NE(window().MazeBitmap.pixel(6 * 30 + 15 + ShortestRouteOffset, y), qRgb(255, 255, 255));
+    EXPECT_EQ(window().EkranasImage->Picture(), window().MazeBitmap) << "shown at once";
+    window().MenuShowShortestRoute->trigger();
+    EXPECT_EQ(window().MazeBitmap, withDashes);
+
     // Without the option the picture has no dashes.
     window().MenuShowShortestRoute->setChecked(false);
     window().MenuVantrell->trigger();
