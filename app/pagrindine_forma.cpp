@@ -20,6 +20,7 @@
 #include "search/shortest_route.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QShowEvent>
@@ -91,6 +92,10 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     MazeEdits = new QUndoStack(this);
     connect(MazeEdits, &QUndoStack::canUndoChanged, MenuUndo, &QAction::setEnabled);
     connect(MazeEdits, &QUndoStack::canRedoChanged, MenuRedo, &QAction::setEnabled);
+    // Every change of the maze is a step on the stack: the search report's figures are then old.
+    connect(MazeEdits, &QUndoStack::indexChanged, this, AtHandlerEdge(this, [](TPagrindineForm* form, int) {
+                form->mazeChanged();
+            }));
 
     // Every handler runs behind AtHandlerEdge: a failure is shown in the error box there and
     // never unwinds through Qt.
@@ -382,12 +387,14 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
             FindPathOutcome outcome = ::FindPath(World, &record);
             if (!outcome.MustTerminate) {
                 startReplay(record, std::move(outcome));
+                updateSearchReport();
                 Timer1->start();
                 return;
             }
             showSearchOutcome(outcome);
             return;
         }
+        updateSearchReport();
         FindPath();
         Timer1->start();
         return;
@@ -454,6 +461,7 @@ void TPagrindineForm::MenuNaujasClick()
     NewMaze();
     menuZemelapioRedaktorius->setChecked(true);
     pushMazeReplacement(QStringLiteral("New"), std::move(replaced));
+    setMazeOrigin(drawnMazeName());
 }
 
 void TPagrindineForm::MenuIseitiClick()
@@ -519,6 +527,7 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
 
     RedrawMaze();
     pushMazeReplacement(QStringLiteral("Open"), std::move(replaced));
+    setMazeOrigin(QFileInfo(fileName).fileName());
     MenuVantrellClick();
     MenuVantrell->setChecked(true);
 }
@@ -533,6 +542,7 @@ void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
         throw std::bad_alloc();
     WriteMazeText(World, text.Data());
     FileSaves->Save(std::move(text), QString::fromStdString(World.SaveFileName));
+    setMazeOrigin(QFileInfo(QString::fromStdString(World.SaveFileName)).fileName());
 }
 
 // ---- Making mazes ---------------------------------------------------------------------------
@@ -620,6 +630,7 @@ void TPagrindineForm::GenerateMazeAccept(const MazeRecipe& recipe)
                                  + std::to_string(recipe.Height) + " cells.");
     RedrawMaze();
     pushMazeReplacement(QStringLiteral("Generate maze"), std::move(replaced));
+    setMazeOrigin(tr("generated, seed %1").arg(recipe.Seed));
 }
 
 void TPagrindineForm::MenuExportPictureClick()
@@ -751,6 +762,7 @@ void TPagrindineForm::finishReplay()
         QRect(World.RunnerX, World.RunnerY, World.CellSize, World.CellSize));
     replay_.reset();
     updateReplayActions();
+    updateSearchReport();
     Timer1->stop();
     showSearchOutcome(replayOutcome_);
     Timer1->start();
@@ -763,6 +775,7 @@ bool TPagrindineForm::abandonReplay()
     replay_.reset();
     replayHoldTicks_ = 0;
     updateReplayActions();
+    updateSearchReport();
     return true;
 }
 
@@ -836,8 +849,49 @@ void TPagrindineForm::compareLastSearch()
 {
     lastComparison_ = CompareSettings(World);
     lastComparisonInUse_ = RunIndexOf(World.UseApriori, World.UseLoopElimination);
-    if (searchReport_ != nullptr && searchReport_->isVisible())
-        searchReport_->ShowComparison(*lastComparison_, lastComparisonInUse_);
+    lastSubject_ = {mazeDescription(), QPoint(World.StartX, World.StartY), QPoint(World.GoalX, World.GoalY)};
+    comparisonOutdated_ = false;
+}
+
+void TPagrindineForm::updateSearchReport()
+{
+    if (searchReport_ == nullptr || !searchReport_->isVisible() || !lastComparison_)
+        return;
+    // A replay still running keeps its figures to itself: its length would spoil the lesson.
+    if (replay_) {
+        searchReport_->ShowReplayRunning(lastSubject_);
+        return;
+    }
+    searchReport_->ShowComparison(*lastComparison_, lastComparisonInUse_, lastSubject_);
+    if (comparisonOutdated_)
+        searchReport_->MarkOutdated();
+}
+
+void TPagrindineForm::mazeChanged()
+{
+    if (!lastComparison_ || comparisonOutdated_)
+        return;
+    comparisonOutdated_ = true;
+    if (searchReport_ != nullptr && searchReport_->isVisible() && !replay_)
+        searchReport_->MarkOutdated();
+}
+
+void TPagrindineForm::setMazeOrigin(const QString& origin)
+{
+    mazeOrigin_ = origin;
+    mazeOriginStep_ = MazeEdits->index();
+}
+
+QString TPagrindineForm::mazeDescription() const
+{
+    if (MazeEdits->index() == mazeOriginStep_ || mazeOrigin_ == drawnMazeName())
+        return mazeOrigin_;
+    return tr("%1, edited").arg(mazeOrigin_);
+}
+
+QString TPagrindineForm::drawnMazeName()
+{
+    return tr("drawn");
 }
 
 SearchReportDialog* TPagrindineForm::SearchReport() const
@@ -849,7 +903,6 @@ void TPagrindineForm::MenuSearchReportClick()
 {
     if (searchReport_ == nullptr)
         searchReport_ = new SearchReportDialog(this);
-    if (lastComparison_)
-        searchReport_->ShowComparison(*lastComparison_, lastComparisonInUse_);
     searchReport_->Show();
+    updateSearchReport();
 }

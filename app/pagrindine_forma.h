@@ -9,6 +9,7 @@
 #include "platform/tick_timer.h"
 #include "scene/replay_painting.h"
 #include "scene/search_replay.h"
+#include "dialogs/search_report_text.h"
 #include "search/path_search.h"
 #include "search/settings_comparison.h"
 #include "ui_pagrindine_forma.h"
@@ -171,8 +172,23 @@ private:
     // The maze picture with the arrival's red route and without the shortest route; null when the
     // picture has been composed or a new search begun since.
     QImage routeBitmap_;
-    // Compares the settings for the search just made and hands the result to an open report.
+    // Compares the settings for the search just made, for the report.
     void compareLastSearch();
+    // Shows an open report what it may show now: the last comparison, or that the search is being
+    // replayed, and whether the maze has changed since.
+    void updateSearchReport();
+    // The maze has changed (a step was done or taken back): the last comparison is now old.
+    void mazeChanged();
+    SearchReportSubject lastSubject_;
+    bool comparisonOutdated_ = false;
+
+    // Where the maze came from, for the report: a file's name, a generated maze's seed or the
+    // user's drawing, and the step of the undo history that made it so. A later step has edited it.
+    void setMazeOrigin(const QString& origin);
+    QString mazeDescription() const;
+    static QString drawnMazeName();
+    QString mazeOrigin_ = drawnMazeName();
+    int mazeOriginStep_ = 0;
 };
 
 extern TPagrindineForm* PagrindineForm;

@@ -1,35 +1,51 @@
 #include "dialogs/search_report.h"
 
 #include "dialogs/dialog_window.h"
-#include "dialogs/search_report_text.h"
+#include "platform/window_placement.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 
-constexpr int ReportWidth = 720;
-constexpr int ReportHeight = 320;
+// Within 640 pixels: the report fits beside the window on a screen of 1280 and under it on most.
+constexpr int ReportWidth = 640;
+constexpr int ReportHeight = 350;
+
+// The headings as the table shows them, their words on two lines so that seven columns fit.
+QStringList twoLineHeadings()
+{
+    QStringList headings = ReportHeadings();
+    for (QString& heading : headings)
+        if (const qsizetype space = heading.indexOf(QLatin1Char(' ')); space > 0)
+            heading[space] = QLatin1Char('\n');
+    return headings;
+}
 
 } // namespace
 
 SearchReportDialog::SearchReportDialog(QWidget* parent)
     : ProgramDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Search report"));
+    setWindowTitle(tr("Search report"));
 
     HintLabel = new QLabel(
-        QStringLiteral("Choose a start and a destination in Mode \u2192 Vantrell: the four settings "
-                       "of the search are compared here."),
+        tr("Choose a start and a destination in Mode \u2192 Vantrell: the four settings of the "
+           "search are compared here."),
         this);
     HintLabel->setGeometry(8, 6, ReportWidth - 16, 28);
     HintLabel->setWordWrap(true);
 
+    SubjectLabel = new QLabel(this);
+    SubjectLabel->setGeometry(8, 36, ReportWidth - 16, 16);
+    SubjectLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     Table = new QTableWidget(4, static_cast<int>(ReportHeadings().size()), this);
-    Table->setGeometry(8, 38, ReportWidth - 16, 132);
-    Table->setHorizontalHeaderLabels(ReportHeadings());
+    Table->setGeometry(8, 56, ReportWidth - 16, 142);
+    Table->setHorizontalHeaderLabels(twoLineHeadings());
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -40,10 +56,10 @@ SearchReportDialog::SearchReportDialog(QWidget* parent)
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     ShortestLabel = new QLabel(this);
-    ShortestLabel->setGeometry(8, 176, ReportWidth - 16, 16);
+    ShortestLabel->setGeometry(8, 204, ReportWidth - 16, 16);
 
     Chart = new RouteLengthChart(this);
-    Chart->setGeometry(8, 198, ReportWidth - 16, ReportHeight - 206);
+    Chart->setGeometry(8, 226, ReportWidth - 16, ReportHeight - 234);
 
     SetUpDialogWindow(*this, QSize(ReportWidth, ReportHeight));
 
@@ -60,15 +76,64 @@ SearchReportDialog::SearchReportDialog(QWidget* parent)
 
 void SearchReportDialog::FormShow()
 {
-    CentreOnScreen(*this);
+    // Beside the main window, never over the maze it reports on.
+    if (parentWidget() != nullptr)
+        PlaceBeside(*this, *parentWidget()->window());
+    else
+        CentreOnScreen(*this);
 }
 
-void SearchReportDialog::ShowComparison(const SettingsComparison& comparison, std::size_t inUse)
+void SearchReportDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    ProgramDialog::keyPressEvent(event);
+}
+
+void SearchReportDialog::clearFigures()
+{
+    Table->clearContents();
+    ShortestLabel->clear();
+    Chart->SetComparison(std::nullopt, 0);
+    Table->setEnabled(true);
+    Chart->setEnabled(true);
+}
+
+void SearchReportDialog::ShowReplayRunning(const SearchReportSubject& subject)
+{
+    comparison_.reset();
+    subject_ = subject;
+    outdated_ = false;
+    clearFigures();
+    HintLabel->setText(ReplayRunningText());
+    SubjectLabel->setText(SubjectLine(subject));
+}
+
+void SearchReportDialog::MarkOutdated()
+{
+    if (!comparison_ || outdated_)
+        return;
+    outdated_ = true;
+    HintLabel->setText(OutdatedText());
+    // Greyed: figures of a maze that is no longer there.
+    Table->setEnabled(false);
+    Chart->setEnabled(false);
+}
+
+void SearchReportDialog::ShowComparison(const SettingsComparison& comparison, std::size_t inUse,
+                                        const SearchReportSubject& subject)
 {
     comparison_ = comparison;
     inUse_ = inUse;
-    HintLabel->setText(QStringLiteral("The last search under each of the four settings; the row "
-                                      "of the settings in use is in bold."));
+    subject_ = subject;
+    outdated_ = false;
+    Table->setEnabled(true);
+    Chart->setEnabled(true);
+    SubjectLabel->setText(SubjectLine(subject));
+    HintLabel->setText(tr("The last search under each of the four settings; the row of the "
+                          "settings in use is in bold."));
     for (int row = 0; row < 4; ++row) {
         const QStringList cells =
             ReportCells(comparison.Runs[static_cast<std::size_t>(row)], comparison.ShortestLength,
@@ -83,12 +148,12 @@ void SearchReportDialog::ShowComparison(const SettingsComparison& comparison, st
         }
     }
     ShortestLabel->setText(comparison.ShortestLength >= 0
-                               ? QStringLiteral("Shortest route: %1 moves").arg(comparison.ShortestLength)
-                               : QStringLiteral("No route exists between the start and the destination."));
+                               ? tr("Shortest route: %1 moves").arg(comparison.ShortestLength)
+                               : tr("No route exists between the start and the destination."));
     Chart->SetComparison(comparison, inUse);
 }
 
 QString SearchReportDialog::CopyText() const
 {
-    return comparison_ ? ReportAsTabSeparatedText(*comparison_, inUse_) : QString();
+    return comparison_ ? ReportAsTabSeparatedText(*comparison_, inUse_, subject_, outdated_) : QString();
 }

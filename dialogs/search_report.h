@@ -2,6 +2,7 @@
 
 #include "dialogs/program_dialog.h"
 #include "dialogs/route_length_chart.h"
+#include "dialogs/search_report_text.h"
 #include "search/settings_comparison.h"
 
 #include <QLabel>
@@ -10,28 +11,45 @@
 #include <optional>
 
 // View -> Search report: for the last search, what each of the four settings finds on the same
-// maze, start and destination, beside the shortest route; as a table and as a bar chart. It shows
-// the comparison the main window hands it and keeps none of the main window's state.
+// maze, start and destination, beside the shortest route; as a table and as a bar chart, under a
+// line naming the maze, the start and the destination. It shows the comparison the main window
+// hands it and keeps none of the main window's state. It never shows old figures as current:
+// while the search is being replayed it shows none, and once the maze has changed it says that
+// they belong to the maze as it was. It opens beside the main window; Escape closes it.
 class SearchReportDialog : public ProgramDialog {
     Q_OBJECT
 
 public:
     explicit SearchReportDialog(QWidget* parent = nullptr);
 
-    // Shows the comparison; inUse is the index of the settings the search used.
-    void ShowComparison(const SettingsComparison& comparison, std::size_t inUse);
+    // Shows the comparison of the search made on the subject; inUse is the index of the settings
+    // the search used.
+    void ShowComparison(const SettingsComparison& comparison, std::size_t inUse,
+                        const SearchReportSubject& subject);
+    // Shows no figures, only that the search on the subject is being replayed.
+    void ShowReplayRunning(const SearchReportSubject& subject);
+    // The maze has changed since the search shown: its figures are no longer current.
+    void MarkOutdated();
 
-    // The text Ctrl+C puts on the clipboard; empty before the first search.
+    // The text Ctrl+C puts on the clipboard; empty before the first search and during a replay.
     QString CopyText() const;
 
     void FormShow() override;
 
+    QLabel* SubjectLabel = nullptr;
     QTableWidget* Table = nullptr;
     QLabel* ShortestLabel = nullptr;
     QLabel* HintLabel = nullptr;
     RouteLengthChart* Chart = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void clearFigures();
+
     std::optional<SettingsComparison> comparison_;
     std::size_t inUse_ = 0;
+    SearchReportSubject subject_;
+    bool outdated_ = false;
 };

@@ -1,10 +1,22 @@
 #include "dialogs/search_report_text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString onOff(bool on)
 {
     return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("SearchReport", text);
+}
+
+QString cellName(QPoint cell)
+{
+    return QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y());
 }
 
 } // namespace
@@ -36,9 +48,32 @@ QStringList ReportCells(const SettingsRun& run, std::int32_t shortestLength, boo
             found ? QString::number(run.Length - shortestLength) : QString()};
 }
 
-QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size_t inUse)
+QString SubjectLine(const SearchReportSubject& subject)
 {
-    QStringList lines{ReportHeadings().join(QLatin1Char('\t'))};
+    return tr("Maze: %1   Start: %2   Destination: %3")
+        .arg(subject.Maze, cellName(subject.Start), cellName(subject.Destination));
+}
+
+QString ReplayRunningText()
+{
+    return tr("The search is being replayed: its figures follow when the replay ends.");
+}
+
+QString OutdatedText()
+{
+    return tr("The maze has changed since this search: these figures belong to the maze as it "
+              "was. Search again for figures of the maze as it is.");
+}
+
+QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size_t inUse,
+                                 const SearchReportSubject& subject, bool outdated)
+{
+    QStringList lines{tr("Maze") + QLatin1Char('\t') + subject.Maze,
+                      tr("Start") + QLatin1Char('\t') + cellName(subject.Start),
+                      tr("Destination") + QLatin1Char('\t') + cellName(subject.Destination)};
+    if (outdated)
+        lines.append(tr("Note") + QLatin1Char('\t') + OutdatedText());
+    lines.append(ReportHeadings().join(QLatin1Char('\t')));
     for (std::size_t i = 0; i < comparison.Runs.size(); ++i)
         lines.append(ReportCells(comparison.Runs[i], comparison.ShortestLength, i == inUse)
                          .join(QLatin1Char('\t')));

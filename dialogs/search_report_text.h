@@ -2,10 +2,25 @@
 
 #include "search/settings_comparison.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 // The words of the search report, shared by its table, its chart and the text it copies.
+
+// What a search was made on, as the report names it.
+struct SearchReportSubject {
+    QString Maze; // "labyrinth.txt", "generated, seed 7", "drawn", with ", edited" after a change
+    QPoint Start;
+    QPoint Destination;
+};
+
+// "Maze: labyrinth.txt   Start: 12,10   Destination: 16,12"
+QString SubjectLine(const SearchReportSubject& subject);
+// What the report says in place of its figures while the search is still being replayed.
+QString ReplayRunningText();
+// What it says above figures whose maze has changed since their search.
+QString OutdatedText();
 
 // "on, on": distance ordering, then loop elimination.
 QString SettingsShortName(const SettingsRun& run);
@@ -15,6 +30,8 @@ QString NoRouteText();
 QStringList ReportHeadings();
 QStringList ReportCells(const SettingsRun& run, std::int32_t shortestLength, bool inUse);
 
-// The table as tab-separated lines, with the shortest length last, ready to paste into a
-// spreadsheet.
-QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size_t inUse);
+// The table as tab-separated lines, ready to paste into a spreadsheet: first the maze, the start
+// and the destination (and a note when the maze has changed since), then the headings, a line
+// for each run, and the shortest length last.
+QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size_t inUse,
+                                 const SearchReportSubject& subject, bool outdated);

@@ -9,7 +9,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -109,12 +116,128 @@ TEST_F(SearchReport, CtrlCCopiesTheTableAsTabSeparatedText)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&report()));
     QTest::keyClick(&report(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], QStringLiteral("In use\tDistance ordering\tLoop elimination\tRoute length\t"
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines.mid(0, 3), QStringList({QStringLiteral("Maze\tdrawn"), QStringLiteral("Start\t2,2"),
+                                            QStringLiteral("Destination\t9,2")}));
+    EXPECT_EQ(lines[3], QStringLiteral("In use\tDistance ordering\tLoop elimination\tRoute length\t"
                                        "Cells entered\tSteps back\tLonger than shortest"));
-    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("yes\ton\ton\t")));
-    EXPECT_EQ(lines[5], QStringLiteral("Shortest route\t%1").arg(3 + 2 * 11 + 4));
-    EXPECT_EQ(lines[1].count(QLatin1Char('\t')), 6);
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("yes\ton\ton\t")));
+    EXPECT_EQ(lines[8], QStringLiteral("Shortest route\t%1").arg(3 + 2 * 11 + 4));
+    EXPECT_EQ(lines[4].count(QLatin1Char('\t')), 6);
+}
+
+// The report names what the search was made on: the maze, as drawn, opened or generated, and
+// whether it was edited after that, with the start and the destination.
+TEST_F(SearchReport, NamesTheMazeTheStartAndTheDestination)
+{
+    window().MenuSearchReport->trigger();
+    search();
+    EXPECT_EQ(report().SubjectLabel->text(), QStringLiteral("Maze: drawn   Start: 2,2   Destination: 9,2"));
+
+    QTemporaryDir folder;
+    const QString plan = QDir(folder.path()).filePath(QStringLiteral("plan.txt"));
+    window().FileSaveAs1Accept(plan);
+    const auto searchAgain = [this] {
+        window().MenuVantrell->trigger();
+        pressCell(2, 2);
+        pressCell(9, 2);
+        return report().SubjectLabel->text();
+    };
+    EXPECT_TRUE(searchAgain().startsWith(QStringLiteral("Maze: plan.txt   "))) << "named as saved";
+    window().menuZemelapioRedaktorius->trigger();
+    pressCell(12, 12);
+    EXPECT_TRUE(searchAgain().startsWith(QStringLiteral("Maze: plan.txt, edited   ")));
+    window().MenuUndo->trigger();
+    EXPECT_TRUE(searchAgain().startsWith(QStringLiteral("Maze: plan.txt   "))) << "the edit taken back";
+
+    window().FileOpen1Accept(plan);
+    pressCell(2, 2);
+    pressCell(9, 2);
+    EXPECT_TRUE(report().SubjectLabel->text().startsWith(QStringLiteral("Maze: plan.txt   ")));
+
+    MazeRecipe recipe;
+    recipe.Seed = 7;
+    window().GenerateMazeAccept(recipe);
+    window().MenuVantrell->trigger();
+    pressCell(1, 1);
+    pressCell(3, 1);
+    EXPECT_EQ(report().SubjectLabel->text(),
+              QStringLiteral("Maze: generated, seed 7   Start: 1,1   Destination: 3,1"));
+}
+
+// Once the maze changes, the figures are said to belong to the maze as it was, on screen and in
+// the copy, until the next search.
+TEST_F(SearchReport, SaysWhenItsFiguresBelongToAMazeThatHasChanged)
+{
+    window().MenuSearchReport->trigger();
+    search();
+    const QString current = report().HintLabel->text();
+    EXPECT_FALSE(report().CopyText().contains(QStringLiteral("Note\t")));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"an edit", [this] {
+             window().menuZemelapioRedaktorius->trigger();
+             pressCell(12, 12);
+         }},
+        {"Undo", [this] { window().MenuUndo->trigger(); }},
+        {"New", [this] { window().MenuNaujas->trigger(); }},
+        {"Generate", [this] { window().GenerateMazeAccept(MazeRecipe{}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(ReallocateGrids(world(), 32, 32));
+        window().MenuNaujas->trigger();
+        search();
+        EXPECT_EQ(report().HintLabel->text(), current);
+        change();
+        EXPECT_TRUE(report().HintLabel->text().startsWith(QStringLiteral("The maze has changed since this search")));
+        EXPECT_FALSE(report().Table->isEnabled()) << "greyed";
+        EXPECT_TRUE(report().CopyText().contains(QStringLiteral("Note\tThe maze has changed")));
+    }
+    // Closed and opened again, it still says so.
+    report().close();
+    window().MenuSearchReport->trigger();
+    EXPECT_TRUE(report().HintLabel->text().startsWith(QStringLiteral("The maze has changed")));
+}
+
+// While the search is being replayed the report shows no figure of it; they come at the end.
+TEST_F(SearchReport, ShowsNothingOfASearchWhileItIsReplayed)
+{
+    window().MenuSearchReport->trigger();
+    window().MenuShowSearch->setChecked(true);
+    search();
+    ASSERT_TRUE(window().Replay().has_value());
+    EXPECT_EQ(report().HintLabel->text(),
+              QStringLiteral("The search is being replayed: its figures follow when the replay ends."));
+    EXPECT_EQ(report().Table->item(0, 3), nullptr);
+    EXPECT_TRUE(report().ShortestLabel->text().isEmpty());
+    EXPECT_TRUE(report().CopyText().isEmpty());
+    EXPECT_EQ(report().SubjectLabel->text(), QStringLiteral("Maze: drawn   Start: 2,2   Destination: 9,2"));
+
+    report().close(); // opened again during the replay: still nothing
+    window().MenuSearchReport->trigger();
+    EXPECT_TRUE(report().CopyText().isEmpty());
+
+    window().MenuSkipToEnd->trigger();
+    ASSERT_NE(report().Table->item(0, 3), nullptr);
+    EXPECT_EQ(report().Table->item(3, 3)->text(), QString::number(world().PathLength));
+}
+
+// Within 640 pixels, every column in view; Escape closes it.
+TEST_F(SearchReport, FitsWithin640PixelsAndClosesWithEscape)
+{
+    window().MenuSearchReport->trigger();
+    search(false);
+    EXPECT_LE(report().frameGeometry().width(), 640 + 16);
+    EXPECT_LE(report().width(), 640);
+    EXPECT_EQ(report().Table->horizontalScrollBar()->maximum(), 0) << "no column out of view";
+    EXPECT_EQ(report().Table->verticalScrollBar()->maximum(), 0) << "no row out of view";
+    for (QLabel* label : {report().HintLabel, report().SubjectLabel, report().ShortestLabel})
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+
+    report().activateWindow();
+    QTest::keyClick(&report(), Qt::Key_Escape);
+    EXPECT_FALSE(report().isVisible());
 }
 
 TEST_F(SearchReport, OpeningItLaterShowsTheLastSearch)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Where a window of the given outer size (frame included) stands beside another window's outer
+// frame on the screen area, so that it covers none of it: to its right when there is room, else
+// to its left, below it or above it, lined up with its top (or left) edge and kept on the screen.
+// When no side has room, the side with the most, kept on the screen.
+QPoint PositionBeside(const QRect& anchor, QSize outer, const QRect& screen);
+
+// Moves the window beside the anchor window, on the anchor's screen, from its first showing on:
+// a window not yet framed takes the frame its window manager announces.
+void PlaceBeside(QWidget& window, const QWidget& anchor);
