@@ -12,6 +12,7 @@
 #include "platform/picture_file.h"
 #include "platform/screen_centring.h"
 #include "platform/text_file.h"
+#include "platform/unsaved_changes_question.h"
 #include "scene/cells_crossed.h"
 #include "scene/maze_scene.h"
 #include "scene/route_drawing.h"
@@ -77,7 +78,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     modeGroup_->addAction(MenuVantrell);
     modeGroup_->addAction(menuZemelapioRedaktorius);
 
-    // The file actions are not on the menu; the window carries them for the Ctrl+O shortcut.
+    // The file actions are not on the menu; the window carries them for the Ctrl+O shortcut. The
+    // Open item shows the same keys only while its menu is open, so that they are never ambiguous.
     addAction(FileOpen1);
     addAction(FileSaveAs1);
 
@@ -85,13 +87,16 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // failure inside any handler would.
     FileSaves = new FileSaveQueue(this);
     connect(FileSaves, &FileSaveQueue::failed, this,
-            AtHandlerEdge(this, [](TPagrindineForm*, const std::exception_ptr& failure) {
+            AtHandlerEdge(this, [](TPagrindineForm* form, const std::exception_ptr& failure) {
+                form->MazeEdits->resetClean(); // the maze on the screen is not the one on the disk
                 std::rethrow_exception(failure);
             }));
 
     MazeEdits = new QUndoStack(this);
     connect(MazeEdits, &QUndoStack::canUndoChanged, MenuUndo, &QAction::setEnabled);
     connect(MazeEdits, &QUndoStack::canRedoChanged, MenuRedo, &QAction::setEnabled);
+    // The caption marks a maze changed since it was started, opened or saved, the usual way.
+    connect(MazeEdits, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     // Every change of the maze is a step on the stack: the search report's figures are then old.
     connect(MazeEdits, &QUndoStack::indexChanged, this, AtHandlerEdge(this, [](TPagrindineForm* form, int) {
                 form->mazeChanged();
@@ -167,6 +172,7 @@ void TPagrindineForm::FormCreate()
     FileSaveAs1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
     FileSaveAs1Dialog.DefaultExtension = MazeFileExtension;
     ExportPictureDialog.Filters = PictureFileFilters();
+    ExportPictureDialog.Title = tr("Export picture");
     ExportPictureDialog.DefaultExtension = PictureFileExtension;
 
     World.GridWidth = 32;
@@ -223,8 +229,37 @@ void TPagrindineForm::closeEvent(QCloseEvent* event)
     // Closing the main window ends the program, whatever dialogs are still open. A save still
     // being written is finished first, and a failure shown while the window is still there.
     FileSaves->WaitForAll();
+    // Nothing drawn is lost without a question.
+    if (!MazeEdits->isClean()) {
+        switch (AskAboutUnsavedChanges(this)) {
+        case UnsavedChangesAnswer::Save:
+            if (saveBeforeClosing())
+                break;
+            [[fallthrough]];
+        case UnsavedChangesAnswer::Cancel:
+            event->ignore();
+            return;
+        case UnsavedChangesAnswer::DontSave:
+            break;
+        }
+    }
     event->accept();
     QCoreApplication::quit();
+}
+
+bool TPagrindineForm::saveBeforeClosing()
+{
+    const QString name = FileSaveAs1Dialog.Execute();
+    if (name.isEmpty())
+        return false; // the save dialog was cancelled: so is the closing
+    try {
+        FileSaveAs1Accept(name);
+    } catch (const std::exception& failure) {
+        ShowException(QString::fromLocal8Bit(failure.what()));
+        return false;
+    }
+    FileSaves->WaitForAll(); // a big save's failure shows here, and marks the maze unsaved again
+    return MazeEdits->isClean();
 }
 
 void TPagrindineForm::setPictureCursor(Qt::CursorShape shape)
@@ -527,6 +562,7 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
 
     RedrawMaze();
     pushMazeReplacement(QStringLiteral("Open"), std::move(replaced));
+    MazeEdits->setClean();
     setMazeOrigin(QFileInfo(fileName).fileName());
     MenuVantrellClick();
     MenuVantrell->setChecked(true);
@@ -542,6 +578,7 @@ void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
         throw std::bad_alloc();
     WriteMazeText(World, text.Data());
     FileSaves->Save(std::move(text), QString::fromStdString(World.SaveFileName));
+    MazeEdits->setClean();
     setMazeOrigin(QFileInfo(QString::fromStdString(World.SaveFileName)).fileName());
 }
 

@@ -137,6 +137,8 @@ private:
     Stroke stroke_;
     MazeRecipe lastRecipe_;
 
+    // Asks for a file and saves the maze to it before the window closes; true once it is saved.
+    bool saveBeforeClosing();
     // Shows the search's message, and ends the program when the search says it must.
     void showSearchOutcome(const FindPathOutcome& outcome);
     // Starts the replay of a search whose outcome is shown once the replay is over.

@@ -21,6 +21,8 @@ QString FileDialogAction::Execute()
         // The dialog would ask about the name typed, which need not be the file written.
         dialog_->setOption(QFileDialog::DontConfirmOverwrite, mode_ == Mode::Save);
     }
+    if (!Title.isEmpty())
+        dialog_->setWindowTitle(Title);
     dialog_->setNameFilters(Filters);
     dialog_->setDefaultSuffix(DefaultExtension);
     if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty())

@@ -20,6 +20,7 @@ public:
 
     QStringList Filters;
     QString DefaultExtension;
+    QString Title; // the dialog's title; empty: the file dialog's own ("Open", "Save As")
 
     // For a save: the name of the file that will really be written for the accepted name (the
     // accept handler may change its extension). The dialog itself asks nothing; when that file

@@ -169,7 +169,17 @@ ReplayLegend::ReplayLegend(const ReplayPalette& palette)
         top += LegendLineHeight;
     }
     entered_ = textLine(LegendMargin, QStringLiteral("Entered: "));
-    back_ = textLine(LegendMargin + 72, QStringLiteral("Back: "));
+    // "Back: " follows the number of cells entered, however many digits it has, two spaces on.
+    const QString back = QStringLiteral("Back: ");
+    backLabel_ = QImage(metrics.horizontalAdvance(back), LegendLineHeight, QImage::Format_ARGB32_Premultiplied);
+    backLabel_.fill(Qt::transparent);
+    {
+        QPainter label(&backLabel_);
+        label.setFont(legendFont());
+        label.setPen(Qt::black);
+        label.drawText(backLabel_.rect(), Qt::AlignLeft | Qt::AlignVCenter, back);
+    }
+    figureGap_ = metrics.horizontalAdvance(QStringLiteral("  "));
 
     digitWidth_ = 0;
     for (int digit = 0; digit <= 9; ++digit)
@@ -188,15 +198,18 @@ QRect ReplayLegend::Draw(QImage& screenPicture, QPoint at, const ReplayFigures& 
 {
     QPainter painter(&screenPicture);
     painter.drawImage(at, background_);
+    // Returns where the number ends.
     const auto number = [&](QPoint where, std::int32_t value) {
         char text[12];
         const int length = std::snprintf(text, sizeof text, "%d", value);
         for (int i = 0; i < length; ++i)
             painter.drawImage(at + where + QPoint(i * digitWidth_, 0), digits_[text[i] - '0']);
+        return where + QPoint(length * digitWidth_, 0);
     };
     number(steps_, figures.Steps);
-    number(entered_, figures.CellsEntered);
-    number(back_, figures.StepsBack);
+    const QPoint back = number(entered_, figures.CellsEntered) + QPoint(figureGap_, 0);
+    painter.drawImage(at + back, backLabel_);
+    number(back + QPoint(backLabel_.width(), 0), figures.StepsBack);
     return {at, background_.size()};
 }
 

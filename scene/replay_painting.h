@@ -76,7 +76,8 @@ private:
     int digitWidth_ = 0;
     QPoint steps_;        // where each number starts, its baseline's left end
     QPoint entered_;
-    QPoint back_;
+    QImage backLabel_;  // "Back: ", placed after the number of cells entered
+    int figureGap_ = 0; // two spaces between that number and it
 };
 
 // The corner of `visible` where a legend of the given size lies farthest from the head cell,

@@ -67,4 +67,4 @@ choose_menu "$window" V 2          # Search report, of the last search
 report=$(wait_window "Search report")
 sleep 0.8
 shoot "$report" screenshot-report.png
-wmctrl -c "Vantrell "
+close_main_window

@@ -6,6 +6,8 @@
 #include "files/maze_text.h"
 #include "platform/file_replacement.h"
 #include "platform/file_save_queue.h"
+#include "platform/overwrite_question.h"
+#include "platform/unsaved_changes_question.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +22,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
+#include <vector>
 #include <cstring>
 #include <future>
 #include <thread>
@@ -194,6 +198,74 @@ TEST_F(Saving, APipeIsNotReplaced)
         EXPECT_TRUE(QString::fromUtf8(error.what()).endsWith(QStringLiteral("it is not a regular file.")));
     }
     EXPECT_FALSE(QFileInfo(pipe).isFile());
+}
+
+// Closing asks whether to save a maze changed since it was started, opened or saved, and only
+// then; the caption marks the change the usual way.
+TEST_F(Saving, ClosingAsksToSaveAChangedMaze)
+{
+    const QString target = folder.filePath(QStringLiteral("plan.txt"));
+    const auto press = [this](int x, int y) {
+        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
+        QTest::mouseRelease(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
+    };
+    // Answers the save dialog with the target, as a user would, or cancels it.
+    const auto answerSaveDialog = [this](bool accept) {
+        QTimer::singleShot(0, &testScope, [this, accept] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                dialog->setDirectory(folder);
+                dialog->selectFile(QStringLiteral("plan.txt"));
+                accept ? static_cast<QDialog*>(dialog)->accept() : static_cast<QDialog*>(dialog)->reject();
+            }
+        });
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        UnsavedChangesAnswer answer;
+        int asked;   // times the question was asked
+        bool closed;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, UnsavedChangesAnswer::Cancel, 0, true},
+        {"an edit, cancelled", [&] { press(1, 1); }, UnsavedChangesAnswer::Cancel, 1, false},
+        {"an edit, not saved", [&] { press(1, 1); }, UnsavedChangesAnswer::DontSave, 1, true},
+        {"an edit, saved", [&] { press(1, 1); answerSaveDialog(true); }, UnsavedChangesAnswer::Save, 1, true},
+        {"an edit, the save dialog cancelled", [&] { press(1, 1); answerSaveDialog(false); },
+         UnsavedChangesAnswer::Save, 1, false},
+        {"an edit taken back", [&] { press(1, 1); window().MenuUndo->trigger(); }, UnsavedChangesAnswer::Cancel, 0, true},
+        {"an edit saved before", [&] { press(1, 1); window().FileSaveAs1Accept(target); }, UnsavedChangesAnswer::Cancel, 0, true},
+        {"New", [this] { window().MenuNaujas->trigger(); }, UnsavedChangesAnswer::Cancel, 1, false},
+        {"a file opened", [&] { window().FileOpen1Accept(target); }, UnsavedChangesAnswer::Cancel, 0, true},
+        {"a big save that failed", [&] {
+             treatEveryMazeAsBig();
+             press(1, 1);
+             const FileReplacementFault fault(FileReplacementStep::Commit, ENOSPC);
+             window().FileSaveAs1Accept(target);
+             queue().WaitForAll();
+             queue().SmallTextBytes = FileSaveQueue::DefaultSmallTextBytes;
+         }, UnsavedChangesAnswer::Cancel, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown(); // a fresh window for each case
+        SetUp();
+        ASSERT_TRUE(writeEarlierFile(target));
+        errorMessages.clear();
+        c.before();
+        EXPECT_EQ(window().isWindowModified(), c.asked == 1);
+        int asked = 0;
+        const OverwriteQuestionOverride replace([](const QString&) { return true; });
+        const UnsavedChangesQuestionOverride answerer([&] {
+            ++asked;
+            return c.answer;
+        });
+        EXPECT_EQ(window().close(), c.closed);
+        EXPECT_EQ(asked, c.asked);
+        if (c.answer == UnsavedChangesAnswer::Save && c.closed) {
+            EXPECT_EQ(read(target), textOf(world())) << "saved before closing";
+        }
+    }
 }
 
 // Closing the window waits for the writes still pending, then shows their failures while the

@@ -7,12 +7,15 @@
 #include "scene/route_drawing.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFile>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -243,6 +246,45 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
         window().MenuVantrell->trigger();
         EXPECT_EQ(opaque(screen()), opaque(withRoute));
         window().menuZemelapioRedaktorius->trigger();
+    }
+}
+
+// The legend's last line keeps its figures apart, two spaces between the cells entered and
+// "Back", however many digits each has: "Entered: 153  Back: 80".
+TEST_F(SearchReplayInWindow, TheLegendKeepsItsFiguresApart)
+{
+    const ReplayLegend legend(ReplayPaletteFor(window().PathwayTile));
+    const QSize size = ReplayLegendSize();
+    // The gaps between the words and numbers of the last line, left to right: runs of columns
+    // without ink at least three pixels wide (letters and digits stand closer).
+    const auto gapsOfLastLine = [&](const ReplayFigures& figures) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        legend.Draw(picture, QPoint(0, 0), figures);
+        std::vector<int> gaps;
+        int lastInk = -1;
+        for (int x = 4; x < size.width() - 4; ++x) {
+            bool ink = false;
+            for (int y = size.height() - 18; y < size.height() - 4; ++y)
+                ink = ink || qGray(picture.pixel(x, y)) < 160;
+            if (!ink)
+                continue;
+            if (lastInk >= 0 && x - lastInk - 1 >= 3)
+                gaps.push_back(x - lastInk - 1);
+            lastInk = x;
+        }
+        EXPECT_LT(lastInk, size.width() - 6) << "inside the legend";
+        return gaps;
+    };
+    QFont font;
+    font.setPixelSize(11);
+    const int twoSpaces = QFontMetrics(font).horizontalAdvance(QStringLiteral("  "));
+    for (const ReplayFigures& figures : {ReplayFigures{5, 1, 0}, ReplayFigures{400, 153, 80}, ReplayFigures{999, 294, 288}}) {
+        SCOPED_TRACE(figures.CellsEntered);
+        // "Entered:", the number, "Back:" and its number: three gaps, the middle one two spaces.
+        const std::vector<int> gaps = gapsOfLastLine(figures);
+        ASSERT_EQ(gaps.size(), 3u);
+        EXPECT_GE(gaps[1], twoSpaces - 2);
     }
 }
 

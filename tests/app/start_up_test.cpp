@@ -3,7 +3,15 @@
 #include "support/forms_fixture.h"
 #include "support/pictures.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <functional>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QMenu>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -11,7 +19,9 @@ using StartUp = FormsTest;
 
 TEST_F(StartUp, OpensInMapEditingWithAnEmptyGrassMaze)
 {
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("Vantrell "));
+    // Shown as "Vantrell ", and as "Vantrell *" once the maze has changed since it was saved.
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Vantrell [*]"));
+    EXPECT_FALSE(window().isWindowModified());
     window().show();
     EXPECT_EQ(window().EkranasImage->size(), QSize(627, 416));
     EXPECT_TRUE(window().menuZemelapioRedaktorius->isChecked());
@@ -130,6 +140,57 @@ TEST_F(Composition, AnotherWallTextureChangesOnlyTheWallCells)
                     << x << "," << y;
             }
         }
+}
+
+// The standard keys show in the menus and act from the window; every item has its underlined
+// letter, none twice in one menu.
+TEST_F(StartUp, TheMenusShowTheirKeysAndMnemonics)
+{
+    EXPECT_EQ(window().MenuAtidaryti->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(window().MenuIssaugoti->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(window().MenuIseiti->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    for (QAction* menu : window().MainMenu1->actions()) {
+        SCOPED_TRACE(menu->text().toStdString());
+        QSet<int> letters;
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+            ASSERT_FALSE(mnemonic.isEmpty()) << item->text().toStdString();
+            const int letter = mnemonic[0].key();
+            EXPECT_FALSE(letters.contains(letter)) << item->text().toStdString();
+            letters.insert(letter);
+        }
+    }
+
+    // Each key reaches its action from the window, Ctrl+O too, which two actions show. (A fresh
+    // window for each: after a modal dialog the offscreen window is not made active again.)
+    const auto dialogTitleAfter = [this](const std::function<void()>& act) {
+        TearDown();
+        SetUp();
+        window().show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+        QString title;
+        QTimer::singleShot(0, &testScope, [&title] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                static_cast<QDialog*>(dialog)->reject();
+            }
+        });
+        act();
+        return title;
+    };
+    EXPECT_FALSE(dialogTitleAfter([this] { QTest::keyClick(&window(), Qt::Key_O, Qt::ControlModifier); }).isEmpty());
+    EXPECT_FALSE(dialogTitleAfter([this] { QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier); }).isEmpty());
+    EXPECT_EQ(dialogTitleAfter([this] { window().MenuExportPicture->trigger(); }), QStringLiteral("Export picture"));
+
+    TearDown();
+    SetUp();
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window().isVisible()) << "Ctrl+Q closes the window";
 }
 
 } // namespace

@@ -73,6 +73,6 @@ done
 # Closing the main window ends the program even while a dialog is open.
 choose_menu "$window" H 0
 wait_window "About" >/dev/null
-wmctrl -c "Vantrell "
+close_main_window
 expect_exit_code 0
 echo "dialogs: passed"

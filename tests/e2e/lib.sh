@@ -174,6 +174,25 @@ expect_exit_code() {
   [[ $code == "$want" ]] || fail "exit code $code, expected $want"
 }
 
+# Closes the main window as a desktop would (its close button, through the window manager).
+# When the maze was changed since it was last saved, the program asks whether to save it: the
+# answer is "Don't save", its underlined letter D.
+close_main_window() {
+  local i box
+  wmctrl -c "Vantrell "
+  for i in $(seq 50); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || return 0
+    box=$(xdotool search --onlyvisible --name "^Vantrell\$" 2>/dev/null | head -n 1 || true)
+    if [[ -n $box ]]; then
+      xdotool windowactivate --sync "$box" 2>/dev/null || true
+      sleep 0.2
+      xdotool key alt+d
+      return 0
+    fi
+    sleep 0.1
+  done
+}
+
 # Chooses an item of the main window's menu bar with the keyboard, as a person without a mouse
 # would: Alt and the menu's underlined letter open it on its first item, Down walks to the item
 # (past separators and disabled items), Return chooses it.

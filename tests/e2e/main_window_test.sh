@@ -40,6 +40,6 @@ area_equals "$shot" $((cx + 90)) $((picture_top + 60)) "$bitmaps/ID_SIENA_001.bm
 area_equals "$shot" $((cx + 120)) $((picture_top + 60)) "$bitmaps/ID_TAKAS_001.bmp" \
   || fail "the neighbouring cell changed"
 
-wmctrl -c "Vantrell "
+close_main_window
 expect_exit_code 0
 echo "main window: passed"

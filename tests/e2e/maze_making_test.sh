@@ -67,6 +67,6 @@ convert "$exported" -crop 30x30+$((7 * 30))+$((3 * 30)) +repage "$E2E_WORK/goal.
   || fail "the destination cell holds a sprite"
 area_equals "$exported" 0 0 "$bitmaps/ID_SIENA_001.bmp" || fail "the border is no wall in the picture"
 
-wmctrl -c "Vantrell "
+close_main_window
 expect_exit_code 0
 echo "maze making: passed (${#route[@]} route points)"

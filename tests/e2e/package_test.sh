@@ -81,6 +81,6 @@ fi
 start_desktop
 start_program "$program"
 window=$(wait_window "Vantrell ")
-wmctrl -c "Vantrell "
+close_main_window
 expect_exit_code 0
 echo "package: passed"

@@ -66,6 +66,6 @@ done
 area_equals "$shot" $((px + 10 * 30)) $((py + 10 * 30)) "$bitmaps/ID_TAKAS_001.bmp" \
   || fail "a cell off the route changed"
 
-wmctrl -c "Vantrell "
+close_main_window
 expect_exit_code 0
 echo "search run: passed (${moves} moves; the program said '$length_message')"

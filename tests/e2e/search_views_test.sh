@@ -124,11 +124,13 @@ shortest=$(sed -n 's/.*"shortest_length": \([0-9a-z]*\).*/\1/p' <<<"$json")
 [[ $(tail -n 1 <<<"$copied") == "Shortest route"$'\t'"$shortest" ]] || fail "report: $(tail -n 1 <<<"$copied")"
 mapfile -t lengths < <(grep -o '"route_length": [0-9a-z]*' <<<"$json" | awk '{print $2}')
 for row in 0 1 2 3; do
-  line=$(sed -n "$((row + 2))p" <<<"$copied")
+  line=$(sed -n "$((row + 5))p" <<<"$copied")   # after the maze, start, destination and headings
   [[ $(cut -f4 <<<"$line") == "${lengths[$row]}" ]] || fail "report row $row: '$line', expected length ${lengths[$row]}"
 done
-[[ $(sed -n 5p <<<"$copied" | cut -f1) == yes ]] || fail "the row of the settings in use is not marked"
+[[ $(sed -n 8p <<<"$copied" | cut -f1) == yes ]] || fail "the row of the settings in use is not marked"
+[[ $(head -n 3 <<<"$copied") == "Maze"$'\t'"generated, seed 7"$'\n'"Start"$'\t'"5,3"$'\n'"Destination"$'\t'"5,7" ]] ||
+  fail "the report does not name the maze, start and destination: $(head -n 3 <<<"$copied")"
 
-wmctrl -c "Vantrell "
+close_main_window
 expect_exit_code 0
 echo "search views: passed (paused at step $position, $checked_path cells on the path, $checked_back backed out of)"

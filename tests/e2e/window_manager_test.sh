@@ -112,7 +112,7 @@ xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
 wait_window_gone "Vantrell"
 echo "a failing link opener is reported"
-wmctrl -c "Vantrell "
+close_main_window
 expect_exit_code 0
 
 # An opener that succeeds: no message.
@@ -130,7 +130,7 @@ for i in $(seq 50); do [[ -s $E2E_WORK/links ]] && break; sleep 0.1; done
 [[ -s $E2E_WORK/links ]] || fail "the opener was not started"
 sleep 1
 xdotool search --onlyvisible --name '^Vantrell$' >/dev/null 2>&1 && fail "a message for a link that opened"
-wmctrl -c "Vantrell "
+close_main_window
 expect_exit_code 0
 echo "a link that opens shows no message"
 
@@ -146,7 +146,7 @@ area_equals "$E2E_WORK/spiral.png" "$px" $((py + 30)) "$bitmaps/ID_SIENA_001.bmp
   || fail "the spiral's wall under the top row is not shown"
 dismiss_message
 expect_centred "main window with a maze" "$window"
-wmctrl -c "Vantrell "
+close_main_window
 expect_exit_code 0
 echo "a maze on the command line opens at start"
 echo "window manager: passed"

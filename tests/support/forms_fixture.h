@@ -6,6 +6,7 @@
 #include "dialogs/teksturu_forma.h"
 #include "platform/application.h"
 #include "platform/messages.h"
+#include "platform/unsaved_changes_question.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,9 @@ protected:
     MessageInterceptor recorder{[this](MessageKind kind, const QString& text) {
         (kind == MessageKind::Message ? messages : errorMessages).append(text);
     }};
+    // Closing a changed maze asks whether to save it; unless a test answers otherwise, nothing is
+    // saved (a real box would wait for ever).
+    UnsavedChangesQuestionOverride unsavedChangesAnswer{[] { return UnsavedChangesAnswer::DontSave; }};
     // The context of a test's single-shot answers to dialogs: one still pending when the test ends
     // goes with it, instead of firing in a later test of the same program.
     QObject testScope;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// What the user answers when the window closes on a maze changed since it was last saved.
+enum class UnsavedChangesAnswer { Save, DontSave, Cancel };
+
+// Asks whether to save the changed maze before closing: Save, Don't save or Cancel (also
+// Escape and the box's close button).
+UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* parent);
+
+// While one of these lives, the question goes to its answerer instead of the user (tests answer
+// it and count how often it was asked).
+class UnsavedChangesQuestionOverride {
+public:
+    using Answerer = std::function<UnsavedChangesAnswer()>;
+    explicit UnsavedChangesQuestionOverride(Answerer answerer);
+    ~UnsavedChangesQuestionOverride();
+    UnsavedChangesQuestionOverride(const UnsavedChangesQuestionOverride&) = delete;
+    UnsavedChangesQuestionOverride& operator=(const UnsavedChangesQuestionOverride&) = delete;
+
+private:
+    Answerer previous_;
+};
