@@ -25,7 +25,7 @@ TEST(MazeTool, WritesTheGeneratedMazeAsAMazeFile)
     ASSERT_EQ(result.Status, MazeReadStatus::Read);
     EXPECT_TRUE(result.BadRows.empty());
     auto generated = EmptyWorld();
-    ASSERT_TRUE(GenerateMaze(*generated, {21, 14, 7, 10}));
+    ASSERT_TRUE(GenerateMaze(*generated, {21, 14, 7, 10, 0}));
     ASSERT_EQ(read->GridWidth, 21);
     ASSERT_EQ(read->GridHeight, 14);
     for (int x = 0; x < 21; ++x)

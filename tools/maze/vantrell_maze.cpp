@@ -49,7 +49,10 @@ bool parseSeed(std::string_view text, std::uint64_t& seed)
 int main(int argc, char** argv)
 {
     std::vector<std::string> positional;
+    // Without options the tool makes a perfect maze, whatever the window proposes.
     MazeRecipe recipe;
+    recipe.LoopPercent = 0;
+    recipe.OpenPercent = 0;
     bool seedGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
