@@ -14,7 +14,7 @@ void BM_GenerateMaze(benchmark::State& state)
     auto world = EmptyWorld();
     std::uint64_t seed = 1;
     for (auto _ : state) {
-        GenerateMaze(*world, {side, side, seed++, 10});
+        GenerateMaze(*world, {side, side, seed++, 10, 20});
         benchmark::DoNotOptimize(world->MazeGrid[1][1]);
     }
     state.SetItemsProcessed(state.iterations() * side * side);

@@ -6,17 +6,17 @@
 
 #include <optional>
 
-// Asks for the size, the share of loops and the seed of a maze to generate. Unlike the other
-// dialogs it is modal and has OK and Cancel, which Enter and Escape press: it asks a question
-// before something happens, where the others change settings as they go.
+// Asks for the size, the shares of loops and open spaces and the seed of a maze to generate. Unlike
+// the other dialogs it is modal and has OK and Cancel, which Enter and Escape press: it asks a
+// question before something happens, where the others change settings as they go.
 class GenerateMazeDialog : public ProgramDialog, public Ui::GenerateMazeDialog {
     Q_OBJECT
 
 public:
     explicit GenerateMazeDialog(QWidget* parent = nullptr);
 
-    // Shows the dialog with the given size and share of loops and a new seed; returns what the
-    // user accepted, or nothing when cancelled.
+    // Shows the dialog with the given size and shares and a new seed; returns what the user
+    // accepted, or nothing when cancelled.
     std::optional<MazeRecipe> Ask(const MazeRecipe& proposal);
 
     // The recipe the controls show now; the seed is nothing while its text is not a seed.
@@ -28,5 +28,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fitSeedField();
     void newSeed();
 };

@@ -70,6 +70,40 @@ void openLoops(std::int32_t** grid, const RoomGrid& rooms, SeededRandom& random,
     }
 }
 
+// For an even height the row above the bottom border has no rooms: each room of the last row
+// reaches down into it. The same for an even width and the column left of the right border. The
+// cells between these reaches stay wall, so that no loop appears.
+void reachIntoLastLines(std::int32_t** grid, const RoomGrid& rooms, std::int32_t width,
+                        std::int32_t height)
+{
+    if (height % 2 == 0)
+        for (std::int32_t i = 0; i < rooms.Columns; ++i)
+            grid[2 * i + 1][height - 2] = 0;
+    if (width % 2 == 0)
+        for (std::int32_t j = 0; j < rooms.Rows; ++j)
+            grid[width - 2][2 * j + 1] = 0;
+}
+
+// Opens each corner with the given chance, column by column, together with the cells beside it
+// inside the border.
+void openSpaces(std::int32_t** grid, std::int32_t width, std::int32_t height, SeededRandom& random,
+                std::int32_t percent)
+{
+    for (std::int32_t x = 2; x <= width - 2; x += 2) {
+        for (std::int32_t y = 2; y <= height - 2; y += 2) {
+            if (random.Below(100) >= static_cast<std::uint64_t>(percent))
+                continue;
+            grid[x][y] = 0;
+            grid[x - 1][y] = 0;
+            grid[x][y - 1] = 0;
+            if (x + 1 <= width - 2)
+                grid[x + 1][y] = 0;
+            if (y + 1 <= height - 2)
+                grid[x][y + 1] = 0;
+        }
+    }
+}
+
 } // namespace
 
 bool GenerateMaze(TMazeWorld& world, const MazeRecipe& recipe)
@@ -96,5 +130,10 @@ bool GenerateMaze(TMazeWorld& world, const MazeRecipe& recipe)
     SeededRandom random(recipe.Seed);
     openSpanningWalk(world.MazeGrid, rooms, random, stack);
     openLoops(world.MazeGrid, rooms, random, std::clamp(recipe.LoopPercent, 0, MaxLoopPercent));
+    reachIntoLastLines(world.MazeGrid, rooms, recipe.Width, recipe.Height);
+    // Open spaces come last, so that the walk and the loops of a seed stay the ones it gave before
+    // open spaces were added.
+    if (const std::int32_t open = std::clamp(recipe.OpenPercent, 0, MaxOpenPercent); open > 0)
+        openSpaces(world.MazeGrid, recipe.Width, recipe.Height, random, open);
     return true;
 }

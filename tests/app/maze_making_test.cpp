@@ -210,20 +210,100 @@ TEST_F(MazeMaking, TheGenerateDialogOffersTheLastSizeAndANewSeed)
         EXPECT_EQ(dialog.WidthSpinBox->value(), 30);
         EXPECT_EQ(dialog.HeightSpinBox->value(), 20);
         EXPECT_EQ(dialog.LoopsSpinBox->value(), 10);
+        EXPECT_EQ(dialog.OpenSpinBox->value(), 35);
         dialog.SeedEdit->setText(QStringLiteral("18446744073709551616")); // one past 64 bits
         EXPECT_FALSE(dialog.OKButton->isEnabled());
         dialog.SeedEdit->setText(QStringLiteral("18446744073709551615"));
         EXPECT_TRUE(dialog.OKButton->isEnabled());
+        dialog.OpenSpinBox->setValue(45);
         dialog.OKButton->click();
     });
-    const std::optional<MazeRecipe> recipe = dialog.Ask({30, 20, 5, 10});
+    const std::optional<MazeRecipe> recipe = dialog.Ask({30, 20, 5, 10, 35});
     ASSERT_TRUE(recipe.has_value());
     EXPECT_EQ(recipe->Seed, 18446744073709551615u);
     EXPECT_EQ(recipe->Width, 30);
     EXPECT_EQ(recipe->LoopPercent, 10);
+    EXPECT_EQ(recipe->OpenPercent, 45);
 
     QTimer::singleShot(0, &dialog, [&] { dialog.CancelButton->click(); });
-    EXPECT_FALSE(dialog.Ask({30, 20, 5, 10}).has_value());
+    EXPECT_FALSE(dialog.Ask({30, 20, 5, 10, 35}).has_value());
+}
+
+// The first proposal is the maze for a lesson: the part the search covers, with open spaces.
+TEST_F(MazeMaking, TheFirstProposalIsTheSearchRegionWithOpenSpaces)
+{
+    QTimer::singleShot(0, &testScope, [&] {
+        auto* dialog = window().findChild<GenerateMazeDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->WidthSpinBox->value(), world().MaxCellX + 1);
+        EXPECT_EQ(dialog->HeightSpinBox->value(), world().MaxCellY + 1);
+        EXPECT_EQ(dialog->LoopsSpinBox->value(), MazeRecipe{}.LoopPercent);
+        EXPECT_EQ(dialog->OpenSpinBox->value(), MazeRecipe{}.OpenPercent);
+        EXPECT_GT(dialog->OpenSpinBox->value(), 0);
+        dialog->CancelButton->click();
+    });
+    window().MenuGenerateMaze->trigger();
+    EXPECT_EQ(world().GridWidth, 32) << "cancelled: the maze stays";
+}
+
+// Where the text cursor of a line edit stands, in the field's own pixels.
+int cursorAt(const QLineEdit& field)
+{
+    return field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+// New proposes seeds short enough to write on the board; the longest seed still goes in and
+// shows whole, without scrolling.
+TEST_F(MazeMaking, NewProposesShortSeedsAndTheFieldShowsAnySeedWhole)
+{
+    GenerateMazeDialog dialog(&window());
+    QStringList seeds;
+    for (int i = 0; i < 50; ++i) {
+        dialog.NewSeedButton->click();
+        const QString seed = dialog.SeedEdit->text();
+        EXPECT_LE(seed.size(), 6) << seed.toStdString();
+        EXPECT_TRUE(dialog.Recipe().has_value()) << seed.toStdString();
+        seeds.append(seed);
+    }
+    seeds.removeDuplicates();
+    EXPECT_GT(seeds.size(), 1);
+
+    dialog.show();
+    const QString longest = QStringLiteral("18446744073709551615");
+    dialog.SeedEdit->setText(longest);
+    ASSERT_EQ(dialog.Recipe()->Seed, 18446744073709551615u);
+    // A field too narrow scrolls its text to keep the cursor in sight: the cursor at the end then
+    // stands less than the text's width from where it stands at the start.
+    dialog.SeedEdit->setCursorPosition(0);
+    dialog.SeedEdit->grab();
+    const int start = cursorAt(*dialog.SeedEdit);
+    dialog.SeedEdit->setCursorPosition(static_cast<int>(longest.size()));
+    dialog.SeedEdit->grab();
+    const int end = cursorAt(*dialog.SeedEdit);
+    EXPECT_EQ(end - start, dialog.SeedEdit->fontMetrics().horizontalAdvance(longest));
+    EXPECT_LE(dialog.SeedEdit->geometry().right(), dialog.NewSeedButton->geometry().left());
+    EXPECT_LE(dialog.NewSeedButton->geometry().right(), dialog.width());
+}
+
+// The size boxes stop at their ends instead of wrapping round, and say how far they go.
+TEST_F(MazeMaking, TheGenerateDialogsBoxesStopAtTheirEnds)
+{
+    GenerateMazeDialog dialog(&window());
+    for (QSpinBox* box : {dialog.WidthSpinBox, dialog.HeightSpinBox}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->minimum(), 1);
+        EXPECT_TRUE(box->toolTip().contains(QString::number(box->maximum())));
+        box->setValue(box->maximum());
+        box->stepUp();
+        EXPECT_EQ(box->value(), box->maximum());
+        box->setValue(box->minimum());
+        box->stepDown();
+        EXPECT_EQ(box->value(), box->minimum());
+    }
+    EXPECT_TRUE(GridSizeFits(dialog.WidthSpinBox->maximum(), dialog.HeightSpinBox->maximum()));
+    EXPECT_EQ(dialog.LoopsSpinBox->maximum(), MaxLoopPercent);
+    EXPECT_EQ(dialog.OpenSpinBox->maximum(), MaxOpenPercent);
+    EXPECT_FALSE(dialog.OpenSpinBox->toolTip().isEmpty());
 }
 
 } // namespace

@@ -286,16 +286,18 @@ click_cell() {
   sleep 0.2
 }
 
-# File -> Generate maze with the size proposed (the search region), the given seed and share of
-# loops (0 unless given), typed into the dialog, then Enter.
+# File -> Generate maze with the size proposed (the search region), the given seed and shares of
+# loops and open spaces (0 unless given), typed into the dialog, then Enter.
 generate_maze() {
-  local window=$1 seed=$2 loops=${3:-0} dialog
+  local window=$1 seed=$2 loops=${3:-0} open=${4:-0} dialog
   choose_menu "$window" F 1
   dialog=$(wait_window "Generate maze")
   xdotool windowactivate --sync "$dialog" 2>/dev/null || true
   sleep 0.3
   xdotool key Tab Tab ctrl+a
   xdotool type "$loops"
+  xdotool key Tab ctrl+a
+  xdotool type "$open"
   xdotool key Tab ctrl+a
   xdotool type "$seed"
   xdotool key Return

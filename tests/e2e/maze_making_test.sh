@@ -11,11 +11,12 @@ start_desktop
 start_main_window "$program" "$bitmaps"
 window=$WINDOW px=$PX py=$PY
 
-# File -> Generate maze: the size proposed is the search region; type the seed and press Enter.
-generate_maze "$window" 7
+# File -> Generate maze: the size proposed is the search region; type the seed and the shares the
+# dialog proposes, and press Enter.
+generate_maze "$window" 7 0 20
 
 maze=$E2E_WORK/seven.txt
-"$maze_tool" 21 14 --seed 7 >"$maze"
+"$maze_tool" 21 14 --seed 7 --loops 0 --open 20 >"$maze"
 shot=$E2E_WORK/generated.png
 screenshot "$shot"
 mapfile -t rows < <(tail -n +2 "$maze" | tr -d '\r')
@@ -34,14 +35,15 @@ convert "${row_pictures[@]}" -append "$E2E_WORK/expected.png"
 area_equals "$shot" "$px" "$py" "$E2E_WORK/expected.png" \
   || fail "the window does not show the maze vantrell-maze makes from the same seed"
 
-# A search from the top-left room to one a dozen moves away.
+# A search from the top-left room to one in the first column, across open spaces where loop
+# elimination cuts detours.
 choose_menu "$window" M 0
 dismiss_message
 click_cell 1 1
 dismiss_message
-click_cell 7 3
+click_cell 1 11
 dismiss_message
-mapfile -t route < <("$route_tool" "$maze" 1 1 7 3)
+mapfile -t route < <("$route_tool" "$maze" 1 1 1 11)
 [[ ${route[0]} == "The path length to the destination = "* ]] || fail "route tool: ${route[0]}"
 # The arrival draws the red disc on the start cell.
 wait_for_arrival "$shot" 1 1
@@ -62,7 +64,7 @@ for ((i = 1; i < ${#route[@]}; i++)); do
     || fail "route point $x,$y is not red in the picture"
 done
 # No carrot or spinner on the destination: the cell's corner shows the pathway tile.
-convert "$exported" -crop 30x30+$((7 * 30))+$((3 * 30)) +repage "$E2E_WORK/goal.png"
+convert "$exported" -crop 30x30+$((1 * 30))+$((11 * 30)) +repage "$E2E_WORK/goal.png"
 [[ $(pixel "$E2E_WORK/goal.png" 1 1) == $(pixel "$bitmaps/ID_TAKAS_001.bmp" 1 1) ]] \
   || fail "the destination cell holds a sprite"
 area_equals "$exported" 0 0 "$bitmaps/ID_SIENA_001.bmp" || fail "the border is no wall in the picture"

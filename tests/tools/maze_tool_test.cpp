@@ -14,23 +14,32 @@ ToolRun runMazeTool(const std::string& arguments)
 
 TEST(MazeTool, WritesTheGeneratedMazeAsAMazeFile)
 {
-    const ToolRun run = runMazeTool("21 14 --seed 7 --loops 10");
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_TRUE(run.errors.empty()) << "a given seed is not announced";
-    EXPECT_EQ(runMazeTool("21 14 --seed 7 --loops 10").out, run.out) << "the same seed, the same maze";
+    struct Case {
+        const char* arguments;
+        MazeRecipe recipe;
+    };
+    for (const Case& c : {Case{"21 14 --seed 7 --loops 10", {21, 14, 7, 10, 0}},
+                          Case{"--open 25 21 14 --seed 7", {21, 14, 7, 0, 25}},
+                          Case{"22 15 --seed 3 --open 100 --loops 30", {22, 15, 3, 30, 100}}}) {
+        SCOPED_TRACE(c.arguments);
+        const ToolRun run = runMazeTool(c.arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_TRUE(run.errors.empty()) << "a given seed is not announced";
+        EXPECT_EQ(runMazeTool(c.arguments).out, run.out) << "the same seed, the same maze";
 
-    // The text reads back as the maze the generator makes in the program.
-    auto read = EmptyWorld();
-    const MazeReadResult result = ReadMazeLines(*read, SplitLineViews(run.out));
-    ASSERT_EQ(result.Status, MazeReadStatus::Read);
-    EXPECT_TRUE(result.BadRows.empty());
-    auto generated = EmptyWorld();
-    ASSERT_TRUE(GenerateMaze(*generated, {21, 14, 7, 10}));
-    ASSERT_EQ(read->GridWidth, 21);
-    ASSERT_EQ(read->GridHeight, 14);
-    for (int x = 0; x < 21; ++x)
-        for (int y = 0; y < 14; ++y)
-            EXPECT_EQ(read->MazeGrid[x][y], generated->MazeGrid[x][y]) << x << "," << y;
+        // The text reads back as the maze the generator makes in the program.
+        auto read = EmptyWorld();
+        const MazeReadResult result = ReadMazeLines(*read, SplitLineViews(run.out));
+        ASSERT_EQ(result.Status, MazeReadStatus::Read);
+        EXPECT_TRUE(result.BadRows.empty());
+        auto generated = EmptyWorld();
+        ASSERT_TRUE(GenerateMaze(*generated, c.recipe));
+        ASSERT_EQ(read->GridWidth, c.recipe.Width);
+        ASSERT_EQ(read->GridHeight, c.recipe.Height);
+        for (int x = 0; x < c.recipe.Width; ++x)
+            for (int y = 0; y < c.recipe.Height; ++y)
+                EXPECT_EQ(read->MazeGrid[x][y], generated->MazeGrid[x][y]) << x << "," << y;
+    }
 }
 
 TEST(MazeTool, NamesTheSeedItChose)
@@ -42,15 +51,59 @@ TEST(MazeTool, NamesTheSeedItChose)
     EXPECT_EQ(runMazeTool("9 9 --seed " + seed).out, run.out);
 }
 
+// Each refusal says what is wrong in one message, writes no maze, and names no seed: a seed named
+// for a maze that is never made would be a seed for nothing.
 TEST(MazeTool, RefusesBadArguments)
 {
-    for (const char* arguments : {"", "21", "21 14 15", "0 5", "21 x", "21 14 --seed", "21 14 --seed -1",
-                                  "21 14 --seed 18446744073709551616", "21 14 --loops 31",
-                                  "21 14 --loops -1", "21 14 --wobble", "100000 100000 --seed 1"}) {
-        const ToolRun run = runMazeTool(arguments);
-        EXPECT_EQ(run.exitCode, 2) << arguments;
-        EXPECT_TRUE(run.out.empty()) << arguments;
-        EXPECT_EQ(run.errors.rfind("vantrell-maze: ", 0), 0u) << arguments << ": " << run.errors;
+    struct Case {
+        const char* arguments;
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{"", "expected a width and a height"},
+             Case{"21", "expected a width and a height"},
+             Case{"21 14 15", "expected a width and a height"},
+             Case{"0 5", "at least 1"},
+             Case{"21 x", "at least 1"},
+             Case{"21 14 --seed", "--seed needs"},
+             Case{"21 14 --seed -1", "--seed needs"},
+             Case{"21 14 --seed 18446744073709551616", "--seed needs"},
+             Case{"21 14 --loops 31", "--loops needs a percentage from 0 to 30"},
+             Case{"21 14 --loops -1", "--loops needs"},
+             Case{"21 14 --open 101", "--open needs a percentage from 0 to 100"},
+             Case{"21 14 --open", "--open needs"},
+             Case{"21 14 --wobble", "unknown option --wobble"},
+             Case{"100000 100000", "100000 x 100000 cells are more than a maze may hold"},
+             Case{"100000 100000 --seed 1", "more than a maze may hold"},
+             Case{"21 14 --seed 1 --seed 2", "--seed is given more than once"},
+             Case{"21 14 --loops 5 --loops 5", "--loops is given more than once"},
+             Case{"--open 5 21 14 --open 6", "--open is given more than once"},
+         }) {
+        SCOPED_TRACE(c.arguments);
+        const ToolRun run = runMazeTool(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(run.errors.rfind("vantrell-maze: ", 0), 0u) << run.errors;
+        EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find("vantrell-maze: seed"), std::string::npos) << run.errors;
+    }
+}
+
+// Output that cannot be written is an error, whether it fails inside the stream's buffer (a large
+// maze) or only at the final flush (a small one, the help, the version).
+TEST(MazeTool, SaysWhenItsOutputCannotBeWritten)
+{
+    struct Case {
+        const char* arguments;
+        const char* what;
+    };
+    for (const Case& c : {Case{"21 14 --seed 7", "the maze"}, Case{"301 301 --seed 7", "the maze"},
+                          Case{"--help", "the help"}, Case{"--version", "the version"}}) {
+        SCOPED_TRACE(c.arguments);
+        const ToolRun run = runMazeTool(std::string(c.arguments) + " >/dev/full");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.errors,
+                  std::string("vantrell-maze: cannot write ") + c.what + ": No space left on device\n");
     }
 }
 
