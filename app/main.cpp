@@ -1,8 +1,6 @@
 #include "app/command_line.h"
+#include "app/forms.h"
 #include "app/pagrindine_forma.h"
-#include "dialogs/apie_forma.h"
-#include "dialogs/nustatymai_forma.h"
-#include "dialogs/teksturu_forma.h"
 #include "platform/application.h"
 #include "platform/messages.h"
 
@@ -23,10 +21,7 @@ int main(int argc, char* argv[])
         // The icon it carries is the fallback where no icon theme has the program's icon.
         QApplication::setWindowIcon(
             QIcon::fromTheme(QStringLiteral(VANTRELL_APP_ID), QIcon(QStringLiteral(":/icons/vantrell"))));
-        Application::CreateForm(PagrindineForm);
-        Application::CreateForm(ApieForma, PagrindineForm);
-        Application::CreateForm(TeksturuForm, PagrindineForm);
-        Application::CreateForm(NustatymaiForm, PagrindineForm);
+        CreateForms();
         PagrindineForm->show();
         // A maze named on the command line opens once the window is up, exactly as File > Open
         // would open it; a failure shows in the error box like any handler's.

@@ -1,10 +1,12 @@
 #include "app/pagrindine_forma.h"
 
-#include "app/maze_edits.h"
+#include "app/maze_editor.h"
+#include "app/replay_controller.h"
+#include "app/search_session.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/generate_dialog.h"
-#include "dialogs/search_report.h"
 #include "dialogs/nustatymai_forma.h"
+#include "dialogs/search_report.h"
 #include "dialogs/teksturu_forma.h"
 #include "files/maze_text.h"
 #include "platform/handler_edge.h"
@@ -13,23 +15,20 @@
 #include "platform/screen_centring.h"
 #include "platform/text_file.h"
 #include "platform/unsaved_changes_question.h"
-#include "scene/cells_crossed.h"
 #include "scene/maze_scene.h"
 #include "scene/route_drawing.h"
 #include "scene/runner_steps.h"
-#include "search/path_search.h"
 #include "search/shortest_route.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QCoreApplication>
-#include <QPainter>
+#include <QFileInfo>
 #include <QShowEvent>
+#include <QUndoStack>
 
-#include <algorithm>
 #include <exception>
 #include <new>
-#include <tuple>
 #include <stdexcept>
 
 TPagrindineForm* PagrindineForm = nullptr;
@@ -41,11 +40,6 @@ const QString DestinationPrompt = QStringLiteral("Please choose the final destin
 const QString MazeFileFilter = QStringLiteral("Maze TXT Files (*.txt)");
 const QString MazeFileExtension = QStringLiteral("txt");
 const QString PictureFileExtension = QStringLiteral("png");
-
-// The most maze cells the undo steps may hold in their copies of replaced mazes (256 MB). A step
-// that would go past it forgets the older steps first: a few replacements of the largest mazes
-// must not exhaust the memory.
-constexpr std::size_t MaxCellsHeldForUndo = std::size_t{1} << 26;
 
 QString toQString(std::string_view text)
 {
@@ -83,63 +77,40 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     addAction(FileOpen1);
     addAction(FileSaveAs1);
 
-    // A save written behind the window reports its failure when it ends, in the error box as a
-    // failure inside any handler would.
+    mazeEditor_ = new MazeEditor(World, this);
+    searchSession_ = new SearchSession(World, this);
+    replayController_ = new ReplayController(
+        World, {MazeBitmap, *EkranasImage, WallTile, PathwayTile, RunnerSprites, CarrotSprites}, *Timer1, this);
     FileSaves = new FileSaveQueue(this);
-    connect(FileSaves, &FileSaveQueue::failed, this,
-            AtHandlerEdge(this, [](TPagrindineForm* form, const std::exception_ptr& failure) {
-                form->MazeEdits->resetClean(); // the maze on the screen is not the one on the disk
-                std::rethrow_exception(failure);
-            }));
-
-    MazeEdits = new QUndoStack(this);
-    connect(MazeEdits, &QUndoStack::canUndoChanged, MenuUndo, &QAction::setEnabled);
-    connect(MazeEdits, &QUndoStack::canRedoChanged, MenuRedo, &QAction::setEnabled);
-    // The caption marks a maze changed since it was started, opened or saved, the usual way.
-    connect(MazeEdits, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
-    // Every change of the maze is a step on the stack: the search report's figures are then old.
-    connect(MazeEdits, &QUndoStack::indexChanged, this, AtHandlerEdge(this, [](TPagrindineForm* form, int) {
-                form->mazeChanged();
-            }));
 
     // Every handler runs behind AtHandlerEdge: a failure is shown in the error box there and
     // never unwinds through Qt.
+    const auto onTriggered = [this](QAction* action, void (TPagrindineForm::*handler)()) {
+        connect(action, &QAction::triggered, this, AtHandlerEdge(this, handler));
+    };
+    onTriggered(MenuApiePrograma, &TPagrindineForm::MenuApieProgramaClick);
+    onTriggered(MenuIseiti, &TPagrindineForm::MenuIseitiClick);
+    onTriggered(MenuAtidaryti, &TPagrindineForm::MenuAtidarytiClick);
+    onTriggered(MenuIssaugoti, &TPagrindineForm::MenuIssaugotiClick);
+    onTriggered(MenuVantrell, &TPagrindineForm::MenuVantrellClick);
+    onTriggered(menuZemelapioRedaktorius, &TPagrindineForm::menuZemelapioRedaktoriusClick);
+    onTriggered(MenuZaidimoNustatymai, &TPagrindineForm::MenuZaidimoNustatymaiClick);
+    onTriggered(MenuNaujas, &TPagrindineForm::MenuNaujasClick);
+    onTriggered(MenuTeksturos, &TPagrindineForm::MenuTeksturosClick);
+    onTriggered(MenuGenerateMaze, &TPagrindineForm::MenuGenerateMazeClick);
+    onTriggered(MenuExportPicture, &TPagrindineForm::MenuExportPictureClick);
+    onTriggered(MenuSearchReport, &TPagrindineForm::MenuSearchReportClick);
+    onTriggered(MenuPause, &TPagrindineForm::MenuPauseClick);
+    onTriggered(MenuStep, &TPagrindineForm::MenuStepClick);
+    onTriggered(MenuStepBack, &TPagrindineForm::MenuStepBackClick);
+    onTriggered(MenuSkipToEnd, &TPagrindineForm::MenuSkipToEndClick);
+    onTriggered(MenuShowShortestRoute, &TPagrindineForm::MenuShowShortestRouteClick);
+    onTriggered(MenuUndo, &TPagrindineForm::MenuUndoClick);
+    onTriggered(MenuRedo, &TPagrindineForm::MenuRedoClick);
     connect(Timer1, &TickTimer::timeout, this, AtHandlerEdge(this, &TPagrindineForm::Timer1Timer));
-    connect(EkranasImage, &PictureView::mouseDown, this,
-            AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
-    connect(MenuApiePrograma, &QAction::triggered, this,
-            AtHandlerEdge(this, &TPagrindineForm::MenuApieProgramaClick));
-    connect(MenuIseiti, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuIseitiClick));
-    connect(MenuAtidaryti, &QAction::triggered, this,
-            AtHandlerEdge(this, &TPagrindineForm::MenuAtidarytiClick));
-    connect(MenuIssaugoti, &QAction::triggered, this,
-            AtHandlerEdge(this, &TPagrindineForm::MenuIssaugotiClick));
-    connect(MenuVantrell, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuVantrellClick));
-    connect(menuZemelapioRedaktorius, &QAction::triggered, this,
-            AtHandlerEdge(this, &TPagrindineForm::menuZemelapioRedaktoriusClick));
-    connect(MenuZaidimoNustatymai, &QAction::triggered, this,
-            AtHandlerEdge(this, &TPagrindineForm::MenuZaidimoNustatymaiClick));
-    connect(MenuNaujas, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuNaujasClick));
-    connect(MenuTeksturos, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuTeksturosClick));
-    connect(EkranasImage, &PictureView::mouseDrag, this,
-            AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDrag));
-    connect(EkranasImage, &PictureView::mouseUp, this,
-            AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseUp));
-    connect(MenuGenerateMaze, &QAction::triggered, this,
-            AtHandlerEdge(this, &TPagrindineForm::MenuGenerateMazeClick));
-    connect(MenuExportPicture, &QAction::triggered, this,
-            AtHandlerEdge(this, &TPagrindineForm::MenuExportPictureClick));
-    connect(MenuSearchReport, &QAction::triggered, this,
-            AtHandlerEdge(this, &TPagrindineForm::MenuSearchReportClick));
-    connect(MenuPause, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuPauseClick));
-    connect(MenuStep, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuStepClick));
-    connect(MenuStepBack, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuStepBackClick));
-    connect(MenuSkipToEnd, &QAction::triggered, this,
-            AtHandlerEdge(this, &TPagrindineForm::MenuSkipToEndClick));
-    connect(MenuShowShortestRoute, &QAction::triggered, this,
-            AtHandlerEdge(this, &TPagrindineForm::MenuShowShortestRouteClick));
-    connect(MenuUndo, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuUndoClick));
-    connect(MenuRedo, &QAction::triggered, this, AtHandlerEdge(this, &TPagrindineForm::MenuRedoClick));
+    connect(EkranasImage, &PictureView::mouseDown, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
+    connect(EkranasImage, &PictureView::mouseDrag, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDrag));
+    connect(EkranasImage, &PictureView::mouseUp, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseUp));
     FileSaveAs1Dialog.WrittenName = savedFileName;
     connect(FileOpen1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
         if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty())
@@ -149,12 +120,40 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
         if (const QString name = form->FileSaveAs1Dialog.Execute(); !name.isEmpty())
             form->FileSaveAs1Accept(name);
     }));
+
+    // What the capabilities report.
+    QUndoStack& steps = mazeEditor_->Steps();
+    connect(&steps, &QUndoStack::canUndoChanged, MenuUndo, &QAction::setEnabled);
+    connect(&steps, &QUndoStack::canRedoChanged, MenuRedo, &QAction::setEnabled);
+    // The caption marks a maze changed since it was started, opened or saved, the usual way.
+    connect(&steps, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    // Every change of the maze is a step: the search report's figures are then old.
+    connect(&steps, &QUndoStack::indexChanged, searchSession_, &SearchSession::MazeChanged);
+    connect(mazeEditor_, &MazeEditor::mazeChanged, this, AtHandlerEdge(this, &TPagrindineForm::RedrawMaze));
+    connect(searchSession_, &SearchSession::reportChanged, this, AtHandlerEdge(this, &TPagrindineForm::showSearchReport));
+    connect(replayController_, &ReplayController::actionsChanged, this,
+            AtHandlerEdge(this, &TPagrindineForm::showReplayActions));
+    connect(replayController_, &ReplayController::finished, this, AtHandlerEdge(this, &TPagrindineForm::replayFinished));
+    // A save written behind the window reports its failure when it ends, in the error box as a
+    // failure inside any handler would.
+    connect(FileSaves, &FileSaveQueue::failed, this,
+            AtHandlerEdge(this, [](TPagrindineForm* form, const std::exception_ptr& failure) {
+                form->mazeEditor_->Steps().resetClean(); // the maze on the screen is not the one on the disk
+                std::rethrow_exception(failure);
+            }));
 }
 
 TPagrindineForm::~TPagrindineForm()
 {
     // However the program ends, a save still being written is finished, and a failure shown.
     FileSaves->WaitForAll();
+}
+
+void TPagrindineForm::AttachDialogs(TApieForma&, TTeksturuForm& textures, TNustatymaiForm& settings)
+{
+    settings.ActOn(World, *Timer1);
+    textures.ShowTexturesOf(World, WallTile, PathwayTile);
+    connect(&textures, &TTeksturuForm::texturesChosen, this, AtHandlerEdge(this, &TPagrindineForm::TexturesChosen));
 }
 
 void TPagrindineForm::FormCreate()
@@ -230,7 +229,7 @@ void TPagrindineForm::closeEvent(QCloseEvent* event)
     // being written is finished first, and a failure shown while the window is still there.
     FileSaves->WaitForAll();
     // Nothing drawn is lost without a question.
-    if (!MazeEdits->isClean()) {
+    if (!mazeEditor_->Steps().isClean()) {
         switch (AskAboutUnsavedChanges(this)) {
         case UnsavedChangesAnswer::Save:
             if (saveBeforeClosing())
@@ -259,7 +258,7 @@ bool TPagrindineForm::saveBeforeClosing()
         return false;
     }
     FileSaves->WaitForAll(); // a big save's failure shows here, and marks the maze unsaved again
-    return MazeEdits->isClean();
+    return mazeEditor_->Steps().isClean();
 }
 
 void TPagrindineForm::setPictureCursor(Qt::CursorShape shape)
@@ -272,6 +271,14 @@ void TPagrindineForm::setPictureCursor(Qt::CursorShape shape)
 void TPagrindineForm::LoadTextures()
 {
     ::LoadTextures(World, WallTile, PathwayTile);
+}
+
+void TPagrindineForm::TexturesChosen(std::int32_t wallTexture, std::int32_t pathwayTexture)
+{
+    World.WallTexture = wallTexture;
+    World.PathwayTexture = pathwayTexture;
+    LoadTextures();
+    RedrawMaze();
 }
 
 void TPagrindineForm::RedrawMaze()
@@ -311,11 +318,8 @@ void TPagrindineForm::drawSprite(QPainter& painter, const ImageList& sprites, in
 
 void TPagrindineForm::Timer1Timer()
 {
-    if (replay_) {
-        if (replayHoldTicks_ > 0)
-            --replayHoldTicks_;
-        else
-            stepReplay(true);
+    if (replayController_->Active()) {
+        replayController_->Tick();
         return;
     }
 
@@ -416,22 +420,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
             drawSprite(painter, *CarrotSprites, 0, World.GoalPixelX, World.GoalPixelY);
         }
         EkranasImage->Refresh();
-        compareLastSearch();
-        if (MenuShowSearch->isChecked()) {
-            SearchRecord record;
-            FindPathOutcome outcome = ::FindPath(World, &record);
-            if (!outcome.MustTerminate) {
-                startReplay(record, std::move(outcome));
-                updateSearchReport();
-                Timer1->start();
-                return;
-            }
-            showSearchOutcome(outcome);
-            return;
-        }
-        updateSearchReport();
-        FindPath();
-        Timer1->start();
+        startSearch();
         return;
     }
     case InteractionModes::Editing:
@@ -441,22 +430,36 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
             RedrawMaze();
             return;
         }
-        {
-            // The press toggles its cell and starts a stroke: a drag paints what the cell became.
-            const std::int32_t before = World.MazeGrid[column][row];
-            stroke_ = {true, stroke_.Serial + 1, before == 1 ? 0 : 1, QPoint(x, y)};
-            MazeEdits->push(new PaintStrokeCommand(World, [this] { RedrawMaze(); }, stroke_.Serial,
-                                                   {{column, row, before, stroke_.Value}}));
-        }
+        // The press toggles its cell and starts a stroke: a drag paints what the cell became.
+        mazeEditor_->Press(column, row, QPoint(x, y));
         return;
     default:
         return;
     }
 }
 
+void TPagrindineForm::startSearch()
+{
+    if (MenuShowSearch->isChecked()) {
+        SearchRecord record;
+        FindPathOutcome outcome = searchSession_->Run(mazeEditor_->Description(), &record);
+        if (outcome.MustTerminate) {
+            showSearchOutcome(outcome);
+            return;
+        }
+        // A replay starts on the plain maze: the tints and the route of an earlier search would
+        // mix with this one's.
+        composeMazePicture();
+        replayController_->Start(record, std::move(outcome));
+    } else {
+        FindPath();
+    }
+    Timer1->start();
+}
+
 void TPagrindineForm::FindPath()
 {
-    showSearchOutcome(::FindPath(World));
+    showSearchOutcome(searchSession_->Run(mazeEditor_->Description(), nullptr));
 }
 
 void TPagrindineForm::showSearchOutcome(const FindPathOutcome& outcome)
@@ -495,8 +498,8 @@ void TPagrindineForm::MenuNaujasClick()
     MazeSnapshot replaced = TakeSnapshot(World);
     NewMaze();
     menuZemelapioRedaktorius->setChecked(true);
-    pushMazeReplacement(QStringLiteral("New"), std::move(replaced));
-    setMazeOrigin(drawnMazeName());
+    mazeEditor_->RecordReplacement(QStringLiteral("New"), std::move(replaced));
+    mazeEditor_->SetOrigin(MazeEditor::DrawnOrigin());
 }
 
 void TPagrindineForm::MenuIseitiClick()
@@ -561,9 +564,9 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
         ShowMessage(toQString(BadRowMessage) + QLatin1Char('\n') + toQString(BadRowsSummary(result.BadRows)));
 
     RedrawMaze();
-    pushMazeReplacement(QStringLiteral("Open"), std::move(replaced));
-    MazeEdits->setClean();
-    setMazeOrigin(QFileInfo(fileName).fileName());
+    mazeEditor_->RecordReplacement(QStringLiteral("Open"), std::move(replaced));
+    mazeEditor_->Steps().setClean();
+    mazeEditor_->SetOrigin(QFileInfo(fileName).fileName());
     MenuVantrellClick();
     MenuVantrell->setChecked(true);
 }
@@ -577,9 +580,10 @@ void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
     if (!text.Valid())
         throw std::bad_alloc();
     WriteMazeText(World, text.Data());
-    FileSaves->Save(std::move(text), QString::fromStdString(World.SaveFileName));
-    MazeEdits->setClean();
-    setMazeOrigin(QFileInfo(QString::fromStdString(World.SaveFileName)).fileName());
+    const QString written = QString::fromStdString(World.SaveFileName);
+    FileSaves->Save(std::move(text), written);
+    mazeEditor_->Steps().setClean();
+    mazeEditor_->SetOrigin(QFileInfo(written).fileName());
 }
 
 // ---- Making mazes ---------------------------------------------------------------------------
@@ -590,61 +594,30 @@ void TPagrindineForm::enterMapEditor()
     menuZemelapioRedaktorius->setChecked(true);
 }
 
-void TPagrindineForm::pushMazeReplacement(const QString& text, MazeSnapshot replaced)
-{
-    std::size_t held = replaced.CellCount();
-    for (int i = 0; i < MazeEdits->count(); ++i)
-        if (const auto* step = dynamic_cast<const ReplaceMazeCommand*>(MazeEdits->command(i)))
-            held += step->HeldCells();
-    if (held > MaxCellsHeldForUndo)
-        MazeEdits->clear();
-    MazeEdits->push(new ReplaceMazeCommand(text, World, [this] { RedrawMaze(); }, std::move(replaced)));
-}
-
-bool TPagrindineForm::isShownCell(std::int32_t x, std::int32_t y) const
-{
-    return IsInsideGrid(World, x, y) && x * World.CellSize < MazeBitmap.width()
-        && y * World.CellSize < MazeBitmap.height();
-}
-
 void TPagrindineForm::EkranasImageMouseDrag(int x, int y)
 {
-    if (!stroke_.Active || World.InteractionMode != InteractionModes::Editing)
-        return;
-    std::vector<CellChange> changes;
-    const std::vector<CellIndex> crossed =
-        CellsCrossed(stroke_.Last.x(), stroke_.Last.y(), x, y, World.CellSize);
-    for (const CellIndex& cell : crossed) {
-        if (!isShownCell(cell.X, cell.Y))
-            continue;
-        const std::int32_t before = World.MazeGrid[cell.X][cell.Y];
-        if (before != stroke_.Value)
-            changes.push_back({cell.X, cell.Y, before, stroke_.Value});
-    }
-    stroke_.Last = QPoint(x, y);
-    if (!changes.empty())
-        MazeEdits->push(new PaintStrokeCommand(World, [this] { RedrawMaze(); }, stroke_.Serial,
-                                               std::move(changes)));
+    if (World.InteractionMode == InteractionModes::Editing)
+        mazeEditor_->Drag(QPoint(x, y), MazeBitmap.size());
 }
 
 void TPagrindineForm::EkranasImageMouseUp()
 {
-    stroke_.Active = false;
+    mazeEditor_->EndStroke();
 }
 
 void TPagrindineForm::MenuUndoClick()
 {
     // A step back is an edit: it goes back to the map editor, as New does.
-    stroke_.Active = false;
+    mazeEditor_->EndStroke();
     enterMapEditor();
-    MazeEdits->undo();
+    mazeEditor_->Undo();
 }
 
 void TPagrindineForm::MenuRedoClick()
 {
-    stroke_.Active = false;
+    mazeEditor_->EndStroke();
     enterMapEditor();
-    MazeEdits->redo();
+    mazeEditor_->Redo();
 }
 
 void TPagrindineForm::MenuGenerateMazeClick()
@@ -666,8 +639,8 @@ void TPagrindineForm::GenerateMazeAccept(const MazeRecipe& recipe)
                                  + std::to_string(recipe.Width) + " x "
                                  + std::to_string(recipe.Height) + " cells.");
     RedrawMaze();
-    pushMazeReplacement(QStringLiteral("Generate maze"), std::move(replaced));
-    setMazeOrigin(tr("generated, seed %1").arg(recipe.Seed));
+    mazeEditor_->RecordReplacement(QStringLiteral("Generate maze"), std::move(replaced));
+    mazeEditor_->SetOrigin(tr("generated, seed %1").arg(recipe.Seed));
 }
 
 void TPagrindineForm::MenuExportPictureClick()
@@ -684,252 +657,59 @@ void TPagrindineForm::ExportPictureAccept(const QString& fileName)
 
 // ---- Showing the search ---------------------------------------------------------------------
 
-void TPagrindineForm::startReplay(const SearchRecord& record, FindPathOutcome outcome)
+const std::optional<SearchReplay>& TPagrindineForm::Replay() const
 {
-    // A replay starts on the plain maze: the tints and the route of an earlier search would mix
-    // with this one's.
-    composeMazePicture();
-    {
-        QPainter painter(&EkranasImage->Picture());
-        painter.drawImage(0, 0, MazeBitmap);
-        RunnerSprites->Draw(painter, World.RunnerX, World.RunnerY, 0);
-        CarrotSprites->Draw(painter, World.GoalPixelX, World.GoalPixelY, 0);
-    }
-    EkranasImage->Refresh();
-    replay_.emplace(record);
-    replayOutcome_ = std::move(outcome);
-    const ReplayPalette palette = ReplayPaletteFor(PathwayTile);
-    replayTiles_ = ReplayTiles(PathwayTile, palette);
-    replayLegend_ = ReplayLegend(palette);
-    replayHoldTicks_ = 0;
-    legendArea_ = QRect();
-    legendClock_.invalidate();
-    MenuPause->setChecked(false);
-    updateReplayActions();
-}
-
-void TPagrindineForm::stepReplay(bool forward)
-{
-    paintReplayCells(forward ? replay_->Forward() : replay_->Backward());
-    if (forward && replay_->ShowsCutOut())
-        replayHoldTicks_ = std::max(1, 1000 / std::max(1, Timer1->interval()));
-    if (replay_->AtEnd() && !MenuPause->isChecked())
-        finishReplay();
-    else if (MenuPause->isChecked()) // while it runs, only a pause or its end change the items
-        updateReplayActions();
-}
-
-void TPagrindineForm::paintReplayCells(const std::vector<CellIndex>& cells)
-{
-    QRect area;
-    const std::optional<CellIndex> head = replay_->Head();
-    {
-        QPainter maze(&MazeBitmap);
-        for (const CellIndex cell : cells)
-            area |= DrawReplayCell(maze, World, WallTile, replayTiles_, cell,
-                                   replay_->StateOf(cell.X, cell.Y), head && *head == cell);
-    }
-
-    // The legend keeps to the corner of the visible picture farthest from the head.
-    // (A window not laid out yet, as in tests, counts as showing the whole picture.)
-    QRect visible = EkranasImage->rect().intersected(MazeBitmap.rect());
-    if (visible.width() < ReplayLegendSize().width() || visible.height() < ReplayLegendSize().height())
-        visible = MazeBitmap.rect();
-    const QPoint headCentre = head ? QPoint(head->X * World.CellSize + World.CellSize / 2,
-                                            head->Y * World.CellSize + World.CellSize / 2)
-                                   : visible.center();
-    const QRect oldLegend = legendArea_;
-    const std::vector<QRect> sprites{RunnerSprites->FrameRect(World.RunnerX, World.RunnerY),
-                                     CarrotSprites->FrameRect(World.GoalPixelX, World.GoalPixelY)};
-    legendArea_ = QRect(LegendCorner(visible, ReplayLegendSize(), headCentre, sprites),
-                        ReplayLegendSize());
-    // Text is dear to draw, and nobody reads figures that change a thousand times a second: the
-    // legend follows at most every 40 ms while the replay runs, at every step when it is paused,
-    // and whenever a cell under it or its place changed.
-    const bool legendDue = MenuPause->isChecked() || replay_->AtEnd() || oldLegend != legendArea_
-        || area.intersects(legendArea_) || !legendClock_.isValid() || legendClock_.elapsed() >= 40;
-    if (oldLegend != legendArea_)
-        showReplayArea(oldLegend);
-    showReplayArea(area);
-    if (legendDue)
-        showReplayLegend();
-}
-
-void TPagrindineForm::showReplayLegend()
-{
-    showReplayArea(legendArea_); // the legend's background is translucent: start from clean
-    replayLegend_.Draw(EkranasImage->Picture(), legendArea_.topLeft(),
-                       {replay_->Position(), replay_->CellsEntered(), replay_->StepsBack()});
-    EkranasImage->RefreshArea(legendArea_);
-    legendClock_.start();
-}
-
-void TPagrindineForm::showReplayArea(const QRect& area)
-{
-    if (area.isEmpty())
-        return;
-    QPainter painter(&EkranasImage->Picture());
-    painter.setClipRect(area);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area.topLeft(), MazeBitmap, area);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (area.intersects(RunnerSprites->FrameRect(World.RunnerX, World.RunnerY)))
-        RunnerSprites->Draw(painter, World.RunnerX, World.RunnerY, 0);
-    if (area.intersects(CarrotSprites->FrameRect(World.GoalPixelX, World.GoalPixelY)))
-        CarrotSprites->Draw(painter, World.GoalPixelX, World.GoalPixelY, 0);
-    painter.end();
-    EkranasImage->RefreshArea(area);
-}
-
-void TPagrindineForm::finishReplay()
-{
-    // The head's marker belongs to the moving head: the cell it ends on keeps its tint only.
-    if (const std::optional<CellIndex> head = replay_->Head()) {
-        QRect cell;
-        {
-            QPainter maze(&MazeBitmap);
-            cell = DrawReplayCell(maze, World, WallTile, replayTiles_, *head,
-                                  replay_->StateOf(head->X, head->Y), false);
-        }
-        showReplayArea(cell);
-    }
-    // The legend leaves with the replay; the next tick restores its area from the maze picture.
-    staleArea_ += legendArea_;
-    staleArea_ += EkranasImage->Picture().rect().intersected(
-        QRect(World.RunnerX, World.RunnerY, World.CellSize, World.CellSize));
-    replay_.reset();
-    updateReplayActions();
-    updateSearchReport();
-    Timer1->stop();
-    showSearchOutcome(replayOutcome_);
-    Timer1->start();
+    return replayController_->Replay();
 }
 
 bool TPagrindineForm::abandonReplay()
 {
-    if (!replay_)
+    if (!replayController_->Abandon())
         return false;
-    replay_.reset();
-    replayHoldTicks_ = 0;
-    updateReplayActions();
-    updateSearchReport();
+    searchSession_->ReplayEnded();
     return true;
 }
 
-void TPagrindineForm::updateReplayActions()
+void TPagrindineForm::replayFinished(const FindPathOutcome& outcome, const QRegion& leftBehind)
 {
-    const bool replaying = replay_.has_value();
-    const bool paused = replaying && MenuPause->isChecked();
-    MenuPause->setEnabled(replaying);
-    if (!replaying)
-        MenuPause->setChecked(false);
-    MenuStep->setEnabled(paused && !replay_->AtEnd());
-    MenuStepBack->setEnabled(paused && replay_->Position() > 1);
-    MenuSkipToEnd->setEnabled(replaying);
+    staleArea_ += leftBehind; // the runner's next tick restores it from the maze picture
+    searchSession_->ReplayEnded();
+    Timer1->stop();
+    showSearchOutcome(outcome);
+    Timer1->start();
+}
+
+void TPagrindineForm::showReplayActions()
+{
+    MenuPause->setEnabled(replayController_->CanPause());
+    MenuPause->setChecked(replayController_->Paused());
+    MenuStep->setEnabled(replayController_->CanStep());
+    MenuStepBack->setEnabled(replayController_->CanStepBack());
+    MenuSkipToEnd->setEnabled(replayController_->CanSkip());
 }
 
 void TPagrindineForm::MenuPauseClick()
 {
-    if (!replay_)
-        return;
-    if (MenuPause->isChecked()) {
-        Timer1->stop();
-        if (!legendArea_.isEmpty())
-            showReplayLegend(); // the figures of the very step it stopped on
-        updateReplayActions();
-    } else if (replay_->AtEnd()) {
-        finishReplay();
-    } else {
-        updateReplayActions();
-        Timer1->start();
-    }
+    replayController_->TogglePause();
+    showReplayActions(); // the item shows the replay's state, whatever the click made of it
 }
 
 void TPagrindineForm::MenuStepClick()
 {
-    if (replay_ && MenuPause->isChecked() && !replay_->AtEnd()) {
-        replayHoldTicks_ = 0;
-        stepReplay(true);
-    }
+    replayController_->Step();
 }
 
 void TPagrindineForm::MenuStepBackClick()
 {
-    if (replay_ && MenuPause->isChecked() && replay_->Position() > 1) {
-        replayHoldTicks_ = 0;
-        stepReplay(false);
-    }
+    replayController_->StepBack();
 }
 
 void TPagrindineForm::MenuSkipToEndClick()
 {
-    if (!replay_)
-        return;
-    // Every remaining step at once; each cell they touch is painted once, as it ends up.
-    std::vector<CellIndex> touched;
-    while (!replay_->AtEnd()) {
-        const std::vector<CellIndex> changed = replay_->Forward();
-        touched.insert(touched.end(), changed.begin(), changed.end());
-    }
-    std::sort(touched.begin(), touched.end(),
-              [](CellIndex a, CellIndex b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    paintReplayCells(touched);
-    MenuPause->setChecked(false);
-    replayHoldTicks_ = 0;
-    finishReplay();
+    replayController_->SkipToEnd();
 }
 
 // ---- Comparing searches ---------------------------------------------------------------------
-
-void TPagrindineForm::compareLastSearch()
-{
-    lastComparison_ = CompareSettings(World);
-    lastComparisonInUse_ = RunIndexOf(World.UseApriori, World.UseLoopElimination);
-    lastSubject_ = {mazeDescription(), QPoint(World.StartX, World.StartY), QPoint(World.GoalX, World.GoalY)};
-    comparisonOutdated_ = false;
-}
-
-void TPagrindineForm::updateSearchReport()
-{
-    if (searchReport_ == nullptr || !searchReport_->isVisible() || !lastComparison_)
-        return;
-    // A replay still running keeps its figures to itself: its length would spoil the lesson.
-    if (replay_) {
-        searchReport_->ShowReplayRunning(lastSubject_);
-        return;
-    }
-    searchReport_->ShowComparison(*lastComparison_, lastComparisonInUse_, lastSubject_);
-    if (comparisonOutdated_)
-        searchReport_->MarkOutdated();
-}
-
-void TPagrindineForm::mazeChanged()
-{
-    if (!lastComparison_ || comparisonOutdated_)
-        return;
-    comparisonOutdated_ = true;
-    if (searchReport_ != nullptr && searchReport_->isVisible() && !replay_)
-        searchReport_->MarkOutdated();
-}
-
-void TPagrindineForm::setMazeOrigin(const QString& origin)
-{
-    mazeOrigin_ = origin;
-    mazeOriginStep_ = MazeEdits->index();
-}
-
-QString TPagrindineForm::mazeDescription() const
-{
-    if (MazeEdits->index() == mazeOriginStep_ || mazeOrigin_ == drawnMazeName())
-        return mazeOrigin_;
-    return tr("%1, edited").arg(mazeOrigin_);
-}
-
-QString TPagrindineForm::drawnMazeName()
-{
-    return tr("drawn");
-}
 
 SearchReportDialog* TPagrindineForm::SearchReport() const
 {
@@ -941,5 +721,11 @@ void TPagrindineForm::MenuSearchReportClick()
     if (searchReport_ == nullptr)
         searchReport_ = new SearchReportDialog(this);
     searchReport_->Show();
-    updateSearchReport();
+    showSearchReport();
+}
+
+void TPagrindineForm::showSearchReport()
+{
+    if (searchReport_ != nullptr && searchReport_->isVisible())
+        searchReport_->ShowContent(searchSession_->ReportContent());
 }

@@ -1,6 +1,7 @@
 // The cost of the pictures: composing mazes, one animation tick, and starting the window, each
 // beside its floor measured in the same run.
 
+#include "app/maze_editor.h"
 #include "app/pagrindine_forma.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
@@ -10,6 +11,8 @@
 #include "scene/maze_scene.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QUndoStack>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -109,7 +112,7 @@ void BM_DragAcrossThePicture(benchmark::State& state)
 {
     Application::CreateForm(PagrindineForm);
     TPagrindineForm& window = *PagrindineForm;
-    window.MazeEdits->setUndoLimit(16); // the stack must not grow with the iterations
+    window.Editor().Steps().setUndoLimit(16); // the stack must not grow with the iterations
     for (auto _ : state) {
         // Each press toggles the corner cell back, so every stroke repaints the whole diagonal.
         window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5, 5);

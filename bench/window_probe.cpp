@@ -4,6 +4,7 @@
 //   window_probe ticks SECONDS  the program's window running its animation at a 1 ms interval;
 //                               prints ticks per second and the CPU time used
 
+#include "app/forms.h"
 #include "app/pagrindine_forma.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
@@ -44,10 +45,7 @@ double cpuSeconds()
 
 void createForms()
 {
-    Application::CreateForm(PagrindineForm);
-    Application::CreateForm(ApieForma, PagrindineForm);
-    Application::CreateForm(TeksturuForm, PagrindineForm);
-    Application::CreateForm(NustatymaiForm, PagrindineForm);
+    CreateForms();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "dialogs/nustatymai_forma.h"
 
-#include "app/pagrindine_forma.h"
 #include "dialogs/dialog_window.h"
 #include "platform/handler_edge.h"
 
@@ -34,34 +33,46 @@ TNustatymaiForm::TNustatymaiForm(QWidget* parent)
 }
 
 // Each control's handler writes back exactly the value set here, so showing changes no setting.
+void TNustatymaiForm::ActOn(TMazeWorld& world, TickTimer& timer)
+{
+    world_ = &world;
+    timer_ = &timer;
+}
+
 void TNustatymaiForm::FormShow()
 {
     CentreOnScreen(*this);
-    GreitisTrackBar->setValue(SlowestTickInterval - PagrindineForm->Timer1->interval());
-    JudejimoGreitisTrackBar->setValue(PagrindineForm->World.RunnerSpeed);
-    AprioriCheckBox->setChecked(PagrindineForm->World.UseApriori);
-    KelioKilpuApkarpymasCheckBox->setChecked(PagrindineForm->World.UseLoopElimination);
+    if (world_ == nullptr)
+        return;
+    GreitisTrackBar->setValue(SlowestTickInterval - timer_->interval());
+    JudejimoGreitisTrackBar->setValue(world_->RunnerSpeed);
+    AprioriCheckBox->setChecked(world_->UseApriori);
+    KelioKilpuApkarpymasCheckBox->setChecked(world_->UseLoopElimination);
 }
 
 void TNustatymaiForm::GreitisTrackBarChange()
 {
     // A running timer goes on at the new pace; a stopped one stays stopped.
-    PagrindineForm->Timer1->setInterval(SlowestTickInterval - GreitisTrackBar->value());
+    if (timer_ != nullptr)
+        timer_->setInterval(SlowestTickInterval - GreitisTrackBar->value());
 }
 
 void TNustatymaiForm::JudejimoGreitisTrackBarChange()
 {
-    PagrindineForm->World.RunnerSpeed = JudejimoGreitisTrackBar->value();
+    if (world_ != nullptr)
+        world_->RunnerSpeed = JudejimoGreitisTrackBar->value();
 }
 
 void TNustatymaiForm::AprioriCheckBoxClick()
 {
-    PagrindineForm->World.UseApriori = AprioriCheckBox->isChecked();
+    if (world_ != nullptr)
+        world_->UseApriori = AprioriCheckBox->isChecked();
 }
 
 void TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick()
 {
-    PagrindineForm->World.UseLoopElimination = KelioKilpuApkarpymasCheckBox->isChecked();
+    if (world_ != nullptr)
+        world_->UseLoopElimination = KelioKilpuApkarpymasCheckBox->isChecked();
 }
 
 void TNustatymaiForm::OKButtonClick()

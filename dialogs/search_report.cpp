@@ -92,6 +92,19 @@ void SearchReportDialog::keyPressEvent(QKeyEvent* event)
     ProgramDialog::keyPressEvent(event);
 }
 
+void SearchReportDialog::ShowContent(const SearchReportContent& content)
+{
+    if (!content.Comparison)
+        return; // the hint stays until the first search
+    if (content.Replaying) {
+        showReplayRunning(content.Subject);
+        return;
+    }
+    showComparison(*content.Comparison, content.InUse, content.Subject);
+    if (content.Outdated)
+        markOutdated();
+}
+
 void SearchReportDialog::clearFigures()
 {
     Table->clearContents();
@@ -101,7 +114,7 @@ void SearchReportDialog::clearFigures()
     Chart->setEnabled(true);
 }
 
-void SearchReportDialog::ShowReplayRunning(const SearchReportSubject& subject)
+void SearchReportDialog::showReplayRunning(const SearchReportSubject& subject)
 {
     comparison_.reset();
     subject_ = subject;
@@ -111,7 +124,7 @@ void SearchReportDialog::ShowReplayRunning(const SearchReportSubject& subject)
     SubjectLabel->setText(SubjectLine(subject));
 }
 
-void SearchReportDialog::MarkOutdated()
+void SearchReportDialog::markOutdated()
 {
     if (!comparison_ || outdated_)
         return;
@@ -122,7 +135,7 @@ void SearchReportDialog::MarkOutdated()
     Chart->setEnabled(false);
 }
 
-void SearchReportDialog::ShowComparison(const SettingsComparison& comparison, std::size_t inUse,
+void SearchReportDialog::showComparison(const SettingsComparison& comparison, std::size_t inUse,
                                         const SearchReportSubject& subject)
 {
     comparison_ = comparison;

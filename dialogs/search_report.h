@@ -10,6 +10,15 @@
 
 #include <optional>
 
+// What the search report is handed to show.
+struct SearchReportContent {
+    std::optional<SettingsComparison> Comparison; // none before the first search
+    std::size_t InUse = 0;                        // the row of the settings the search used
+    SearchReportSubject Subject;                  // what the search was made on
+    bool Replaying = false; // the search is still being replayed: none of its figures show
+    bool Outdated = false;  // the maze has changed since the search
+};
+
 // View -> Search report: for the last search, what each of the four settings finds on the same
 // maze, start and destination, beside the shortest route; as a table and as a bar chart, under a
 // line naming the maze, the start and the destination. It shows the comparison the main window
@@ -22,14 +31,9 @@ class SearchReportDialog : public ProgramDialog {
 public:
     explicit SearchReportDialog(QWidget* parent = nullptr);
 
-    // Shows the comparison of the search made on the subject; inUse is the index of the settings
-    // the search used.
-    void ShowComparison(const SettingsComparison& comparison, std::size_t inUse,
-                        const SearchReportSubject& subject);
-    // Shows no figures, only that the search on the subject is being replayed.
-    void ShowReplayRunning(const SearchReportSubject& subject);
-    // The maze has changed since the search shown: its figures are no longer current.
-    void MarkOutdated();
+    // Shows what it is handed: a hint before the first search, that the search is being
+    // replayed, or the comparison, said to be old when the maze has changed since.
+    void ShowContent(const SearchReportContent& content);
 
     // The text Ctrl+C puts on the clipboard; empty before the first search and during a replay.
     QString CopyText() const;
@@ -46,6 +50,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showComparison(const SettingsComparison& comparison, std::size_t inUse,
+                        const SearchReportSubject& subject);
+    void showReplayRunning(const SearchReportSubject& subject);
+    void markOutdated();
     void clearFigures();
 
     std::optional<SettingsComparison> comparison_;

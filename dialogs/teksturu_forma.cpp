@@ -1,6 +1,5 @@
 #include "dialogs/teksturu_forma.h"
 
-#include "app/pagrindine_forma.h"
 #include "dialogs/dialog_window.h"
 #include "platform/handler_edge.h"
 #include "platform/resource_bitmap.h"
@@ -72,10 +71,19 @@ std::array<PictureBox*, 9> TTeksturuForm::pathwayImages() const
 void TTeksturuForm::FormShow()
 {
     CentreOnScreen(*this);
-    ChosenWallTexture = PagrindineForm->World.WallTexture;
-    ChosenPathwayTexture = PagrindineForm->World.PathwayTexture;
-    PasirinktaSienaImage->Assign(PagrindineForm->WallTile);
-    PasirinktasKeliasImage->Assign(PagrindineForm->PathwayTile);
+    if (world_ == nullptr)
+        return;
+    ChosenWallTexture = world_->WallTexture;
+    ChosenPathwayTexture = world_->PathwayTexture;
+    PasirinktaSienaImage->Assign(*wallTile_);
+    PasirinktasKeliasImage->Assign(*pathwayTile_);
+}
+
+void TTeksturuForm::ShowTexturesOf(const TMazeWorld& world, const QImage& wallTile, const QImage& pathwayTile)
+{
+    world_ = &world;
+    wallTile_ = &wallTile;
+    pathwayTile_ = &pathwayTile;
 }
 
 void TTeksturuForm::wallImageClick(std::int32_t number)
@@ -111,10 +119,7 @@ void TTeksturuForm::Kelias9ImageClick() { pathwayImageClick(9); }
 
 void TTeksturuForm::OKButtonClick()
 {
-    PagrindineForm->World.WallTexture = ChosenWallTexture;
-    PagrindineForm->World.PathwayTexture = ChosenPathwayTexture;
-    PagrindineForm->LoadTextures();
-    PagrindineForm->RedrawMaze();
+    emit texturesChosen(ChosenWallTexture, ChosenPathwayTexture);
     close();
 }
 

@@ -4,6 +4,7 @@
 #include "support/pictures.h"
 
 #include "scene/maze_scene.h"
+#include "scene/replay_painting.h"
 #include "scene/route_drawing.h"
 
 #include <QDir>

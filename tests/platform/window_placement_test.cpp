@@ -33,8 +33,9 @@ TEST(PositionBeside, TakesTheFirstSideWithRoomAndStaysOnTheScreen)
         EXPECT_EQ(at, c.expected);
         const QRect placed(at, c.outer);
         EXPECT_TRUE(c.screen.contains(placed)) << "on the screen";
-        if (std::string_view(c.name).substr(0, 2) != "no")
+        if (std::string_view(c.name).substr(0, 2) != "no") {
             EXPECT_FALSE(placed.intersects(c.anchor)) << "beside, not over";
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/forms.h"
 #include "app/pagrindine_forma.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
@@ -25,10 +26,7 @@ class FormsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application::CreateForm(PagrindineForm);
-        Application::CreateForm(ApieForma, PagrindineForm);
-        Application::CreateForm(TeksturuForm, PagrindineForm);
-        Application::CreateForm(NustatymaiForm, PagrindineForm);
+        CreateForms();
     }
 
     void TearDown() override

@@ -1,0 +1,93 @@
+#include "app/maze_editor.h"
+
+#include "app/maze_edits.h"
+#include "scene/cells_crossed.h"
+
+#include <QUndoStack>
+
+#include <utility>
+#include <vector>
+
+MazeEditor::MazeEditor(TMazeWorld& world, QObject* parent)
+    : QObject(parent)
+    , world_(world)
+    , steps_(new QUndoStack(this))
+{
+}
+
+void MazeEditor::Press(std::int32_t column, std::int32_t row, QPoint at)
+{
+    const std::int32_t before = world_.MazeGrid[column][row];
+    stroke_ = {true, stroke_.Serial + 1, before == 1 ? 0 : 1, at};
+    steps_->push(new PaintStrokeCommand(world_, [this] { emit mazeChanged(); }, stroke_.Serial,
+                                        {{column, row, before, stroke_.Value}}));
+}
+
+void MazeEditor::Drag(QPoint at, QSize shownPicture)
+{
+    if (!stroke_.Active)
+        return;
+    // Only cells the picture shows, in part at least: a cell beyond it is never seen to change.
+    const auto shown = [&](CellIndex cell) {
+        return IsInsideGrid(world_, cell.X, cell.Y) && cell.X * world_.CellSize < shownPicture.width()
+            && cell.Y * world_.CellSize < shownPicture.height();
+    };
+    std::vector<CellChange> changes;
+    for (const CellIndex& cell : CellsCrossed(stroke_.Last.x(), stroke_.Last.y(), at.x(), at.y(), world_.CellSize)) {
+        if (!shown(cell))
+            continue;
+        const std::int32_t before = world_.MazeGrid[cell.X][cell.Y];
+        if (before != stroke_.Value)
+            changes.push_back({cell.X, cell.Y, before, stroke_.Value});
+    }
+    stroke_.Last = at;
+    if (!changes.empty())
+        steps_->push(new PaintStrokeCommand(world_, [this] { emit mazeChanged(); }, stroke_.Serial,
+                                            std::move(changes)));
+}
+
+void MazeEditor::EndStroke()
+{
+    stroke_.Active = false;
+}
+
+void MazeEditor::RecordReplacement(const QString& text, MazeSnapshot replaced)
+{
+    std::size_t held = replaced.CellCount();
+    for (int i = 0; i < steps_->count(); ++i)
+        if (const auto* step = dynamic_cast<const ReplaceMazeCommand*>(steps_->command(i)))
+            held += step->HeldCells();
+    if (held > MaxCellsHeld)
+        steps_->clear();
+    steps_->push(new ReplaceMazeCommand(text, world_, [this] { emit mazeChanged(); }, std::move(replaced)));
+}
+
+void MazeEditor::Undo()
+{
+    EndStroke();
+    steps_->undo();
+}
+
+void MazeEditor::Redo()
+{
+    EndStroke();
+    steps_->redo();
+}
+
+void MazeEditor::SetOrigin(const QString& origin)
+{
+    origin_ = origin;
+    originStep_ = steps_->index();
+}
+
+QString MazeEditor::Description() const
+{
+    if (steps_->index() == originStep_ || origin_ == DrawnOrigin())
+        return origin_;
+    return tr("%1, edited").arg(origin_);
+}
+
+QString MazeEditor::DrawnOrigin()
+{
+    return tr("drawn");
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "maze/maze_snapshot.h"
+#include "maze/maze_world.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+class QUndoStack;
+
+// Editing the maze in the map editor, and the history Edit -> Undo walks: the strokes a press and
+// a drag paint, whole mazes replaced (New, Open, a generated maze) and the memory their copies
+// may hold. It also knows where the maze came from (a file, a seed, the user's drawing), for the
+// search report. It changes the world's maze grid and tells mazeChanged; it draws nothing.
+class MazeEditor : public QObject {
+    Q_OBJECT
+
+public:
+    MazeEditor(TMazeWorld& world, QObject* parent = nullptr);
+
+    // The history of steps; its clean state is the maze last opened, saved or started empty.
+    QUndoStack& Steps() const { return *steps_; }
+
+    // A press on a cell of the grid, at a point of the picture: toggles the cell between wall and
+    // pathway and starts a stroke that paints what it became.
+    void Press(std::int32_t column, std::int32_t row, QPoint at);
+    // The pointer moved to a point of the picture while the button is held: every cell it crossed
+    // that the picture shows (of the given size) takes the stroke's value.
+    void Drag(QPoint at, QSize shownPicture);
+    // The button was let go, or the stroke was cut short by a step back or forward.
+    void EndStroke();
+    bool Stroking() const { return stroke_.Active; }
+
+    // Records the maze now in the world, which replaced `replaced`, as one step (New, Open, a
+    // generated maze). The copies the steps keep of replaced mazes stay within MaxCellsHeld: older
+    // steps are forgotten first.
+    void RecordReplacement(const QString& text, MazeSnapshot replaced);
+
+    void Undo();
+    void Redo();
+
+    // The maze now in the world came from this (a file's name, "generated, seed N", "drawn").
+    void SetOrigin(const QString& origin);
+    // Its origin, with ", edited" once a step has changed it since.
+    QString Description() const;
+    static QString DrawnOrigin();
+
+    // The most maze cells the steps may hold in their copies of replaced mazes (256 MB): a few
+    // replacements of the largest mazes must not exhaust the memory.
+    static constexpr std::size_t MaxCellsHeld = std::size_t{1} << 26;
+
+signals:
+    // A cell or the whole maze changed (done, taken back or done again): compose it afresh.
+    void mazeChanged();
+
+private:
+    // The stroke being painted while a button is held.
+    struct Stroke {
+        bool Active = false;
+        int Serial = 0;          // tells the steps of one stroke from those of the next
+        std::int32_t Value = 0;  // what the first cell became, and every cell after it becomes
+        QPoint Last;             // where the pointer was last seen, in picture pixels
+    };
+
+    TMazeWorld& world_;
+    QUndoStack* steps_;
+    Stroke stroke_;
+    QString origin_ = DrawnOrigin();
+    int originStep_ = 0; // the step of the history at which the maze was the origin
+};

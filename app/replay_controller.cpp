@@ -1,0 +1,141 @@
+#include "app/replay_controller.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+ReplayController::ReplayController(const TMazeWorld& world, Pictures pictures, TickTimer& timer, QObject* parent)
+    : QObject(parent)
+    , world_(world)
+    , pictures_(pictures)
+    , timer_(timer)
+{
+}
+
+ReplayScreen::Canvas ReplayController::canvas() const
+{
+    return {pictures_.Maze, pictures_.Screen.Picture(), world_, pictures_.WallTile, *pictures_.Runner,
+            *pictures_.Carrot, pictures_.Screen.rect().intersected(pictures_.Maze.rect())};
+}
+
+void ReplayController::show(const QRegion& areas) const
+{
+    for (const QRect& area : areas)
+        pictures_.Screen.RefreshArea(area);
+}
+
+void ReplayController::Start(const SearchRecord& record, FindPathOutcome outcome)
+{
+    {
+        QPainter painter(&pictures_.Screen.Picture());
+        painter.drawImage(0, 0, pictures_.Maze);
+        pictures_.Runner->Draw(painter, world_.RunnerX, world_.RunnerY, 0);
+        pictures_.Carrot->Draw(painter, world_.GoalPixelX, world_.GoalPixelY, 0);
+    }
+    pictures_.Screen.Refresh();
+    replay_.emplace(record);
+    outcome_ = std::move(outcome);
+    screen_ = ReplayScreen(pictures_.PathwayTile);
+    holdTicks_ = 0;
+    paused_ = false;
+    emit actionsChanged();
+}
+
+void ReplayController::Tick()
+{
+    if (!replay_)
+        return;
+    if (holdTicks_ > 0)
+        --holdTicks_;
+    else
+        step(true);
+}
+
+void ReplayController::step(bool forward)
+{
+    show(screen_.PaintCells(canvas(), *replay_, forward ? replay_->Forward() : replay_->Backward(), paused_));
+    // A second's worth of ticks on the detours a loop-elimination pass cut out.
+    if (forward && replay_->ShowsCutOut())
+        holdTicks_ = std::max(1, 1000 / std::max(1, timer_.interval()));
+    if (replay_->AtEnd() && !paused_)
+        finish();
+    else if (paused_) // while it runs, only a pause or its end change the items
+        emit actionsChanged();
+}
+
+void ReplayController::Step()
+{
+    if (CanStep()) {
+        holdTicks_ = 0;
+        step(true);
+    }
+}
+
+void ReplayController::StepBack()
+{
+    if (CanStepBack()) {
+        holdTicks_ = 0;
+        step(false);
+    }
+}
+
+void ReplayController::SkipToEnd()
+{
+    if (!replay_)
+        return;
+    // Every remaining step at once; each cell they touch is painted once, as it ends up.
+    std::vector<CellIndex> touched;
+    while (!replay_->AtEnd()) {
+        const std::vector<CellIndex> changed = replay_->Forward();
+        touched.insert(touched.end(), changed.begin(), changed.end());
+    }
+    std::sort(touched.begin(), touched.end(),
+              [](CellIndex a, CellIndex b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    show(screen_.PaintCells(canvas(), *replay_, touched, paused_));
+    paused_ = false;
+    holdTicks_ = 0;
+    finish();
+}
+
+void ReplayController::TogglePause()
+{
+    if (!replay_)
+        return;
+    paused_ = !paused_;
+    if (paused_) {
+        timer_.stop();
+        show(screen_.PaintLegend(canvas(), *replay_)); // the figures of the very step it stopped on
+        emit actionsChanged();
+    } else if (replay_->AtEnd()) {
+        finish();
+    } else {
+        emit actionsChanged();
+        timer_.start();
+    }
+}
+
+void ReplayController::finish()
+{
+    QRegion leftBehind;
+    show(screen_.Finish(canvas(), *replay_, leftBehind));
+    replay_.reset();
+    paused_ = false;
+    const FindPathOutcome outcome = std::move(outcome_);
+    emit actionsChanged();
+    emit finished(outcome, leftBehind);
+}
+
+bool ReplayController::Abandon()
+{
+    if (!replay_)
+        return false;
+    replay_.reset();
+    paused_ = false;
+    holdTicks_ = 0;
+    emit actionsChanged();
+    return true;
+}

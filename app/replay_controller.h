@@ -1,0 +1,87 @@
+#pragma once
+
+#include "maze/maze_world.h"
+#include "platform/image_list.h"
+#include "platform/picture_view.h"
+#include "platform/tick_timer.h"
+#include "scene/replay_screen.h"
+#include "scene/search_replay.h"
+#include "search/path_search.h"
+
+#include <QImage>
+#include <QObject>
+#include <QRegion>
+
+#include <memory>
+#include <optional>
+
+// View -> Show the search: the replay of a search's record on the maze, one step a tick of the
+// window's timer, before the length message and the runner. It keeps where the replay stands,
+// the search's outcome to show at its end, the hold on the detours loop elimination cut out, and
+// whether it is paused; the View items show its state (actionsChanged). It paints through a
+// ReplayScreen onto the window's pictures and tells finished when the replay has reached its end.
+class ReplayController : public QObject {
+    Q_OBJECT
+
+public:
+    // The window's pictures and sprites the replay is painted on and over.
+    struct Pictures {
+        QImage& Maze;
+        PictureView& Screen;
+        const QImage& WallTile;
+        const QImage& PathwayTile;
+        const std::unique_ptr<ImageList>& Runner;
+        const std::unique_ptr<ImageList>& Carrot;
+    };
+
+    ReplayController(const TMazeWorld& world, Pictures pictures, TickTimer& timer, QObject* parent = nullptr);
+
+    // Starts the replay of the record on the maze picture as it is (the caller composes it plain
+    // first), showing the runner on the start and the carrot on the destination; the outcome is
+    // handed back with finished. Running, not paused.
+    void Start(const SearchRecord& record, FindPathOutcome outcome);
+    // A tick of the timer: the next step, or a tick of holding the cut-out detours in view.
+    void Tick();
+    // While paused: one step forwards or back; nothing at either end.
+    void Step();
+    void StepBack();
+    // Every remaining step at once, then the end.
+    void SkipToEnd();
+    // Pauses a running replay, or lets a paused one go on (and end, when it stands at its end).
+    void TogglePause();
+    // Drops the replay without finishing it; true when there was one. Its tints stay on the maze
+    // picture until the caller composes it afresh.
+    bool Abandon();
+
+    bool Active() const { return replay_.has_value(); }
+    bool Paused() const { return paused_; }
+    const std::optional<SearchReplay>& Replay() const { return replay_; }
+
+    // What the View items may do now.
+    bool CanPause() const { return Active(); }
+    bool CanStep() const { return Active() && paused_ && !replay_->AtEnd(); }
+    bool CanStepBack() const { return Active() && paused_ && replay_->Position() > 1; }
+    bool CanSkip() const { return Active(); }
+
+signals:
+    // Whether it runs, is paused, or can step, changed.
+    void actionsChanged();
+    // The replay has reached its end and is gone. leftBehind: areas where the screen picture
+    // still differs from the maze picture, for the runner's next tick to restore.
+    void finished(const FindPathOutcome& outcome, const QRegion& leftBehind);
+
+private:
+    ReplayScreen::Canvas canvas() const;
+    void show(const QRegion& areas) const;
+    void step(bool forward);
+    void finish();
+
+    const TMazeWorld& world_;
+    Pictures pictures_;
+    TickTimer& timer_;
+    std::optional<SearchReplay> replay_;
+    FindPathOutcome outcome_;
+    ReplayScreen screen_;
+    bool paused_ = false;
+    int holdTicks_ = 0; // ticks left to hold the cut-out detours in view
+};
