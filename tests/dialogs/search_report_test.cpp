@@ -22,11 +22,6 @@ namespace {
 
 class SearchReport : public FormsTest {
 protected:
-    void pressCell(int x, int y)
-    {
-        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
-    }
-
     // A wall across column 6 with a gap at the bottom of the region, a search from (2,2) to (9,2).
     void search(bool apriori = true)
     {
