@@ -15,11 +15,6 @@ namespace {
 
 class Animation : public FormsTest {
 protected:
-    void pressCell(int x, int y)
-    {
-        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
-    }
-
     void search(Cell start, Cell goal)
     {
         window().MenuVantrell->trigger();

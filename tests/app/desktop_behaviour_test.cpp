@@ -31,8 +31,6 @@ protected:
         ASSERT_GT(window().EkranasImage->height(), 960);
     }
 
-    void press(QPoint at) { QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, at); }
-
     std::unique_ptr<TMazeWorld> copyOfWorld() const
     {
         auto copy = EmptyWorld(PagrindineForm->World.GridWidth, PagrindineForm->World.GridHeight);
@@ -103,7 +101,7 @@ TEST_F(DesktopBehaviour, ThePictureEdgesStillTakePresses)
     window().resize(1000, 1000);
     for (const auto& [at, cell] : {std::pair{QPoint(639, 0), Cell{21, 0}}, std::pair{QPoint(0, 479), Cell{0, 15}},
                                    std::pair{QPoint(639, 479), Cell{21, 15}}}) {
-        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, at);
+        press(at);
         EXPECT_EQ(world().MazeGrid[cell.first][cell.second], 1) << at.x() << "," << at.y();
     }
 }

@@ -9,12 +9,6 @@ namespace {
 
 class Interaction : public FormsTest {
 protected:
-    // A press in the middle of cell (x, y) with the given button.
-    void pressCell(int x, int y, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mousePress(window().EkranasImage, button, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
-    }
-
     void chooseSearchMode() { window().MenuVantrell->trigger(); }
 };
 

@@ -56,8 +56,8 @@ protected:
         world().MazeGrid[7][7] = 1;
         window().RedrawMaze();
         window().MenuVantrell->trigger();
-        QTest::mousePress(window().EkranasImage, Qt::LeftButton, {}, QPoint(15, 15));
-        QTest::mousePress(window().EkranasImage, Qt::LeftButton, {}, QPoint(95, 15));
+        press(QPoint(15, 15));
+        press(QPoint(95, 15));
         messages.clear();
         ASSERT_TRUE(window().Timer1->isActive());
     }

@@ -18,9 +18,6 @@ const QString Pathway = QStringLiteral("ID_TAKAS_001");
 
 class MazeMaking : public FormsTest {
 protected:
-    void press(QPoint at) { QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, at); }
-    void release(QPoint at) { QTest::mouseRelease(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, at); }
-
     // One move of the pointer with the left button held, however far it jumps.
     void dragTo(QPoint at)
     {
@@ -29,8 +26,6 @@ protected:
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(view, &move);
     }
-
-    static QPoint centre(int x, int y) { return {x * 30 + 15, y * 30 + 15}; }
 
     std::vector<std::vector<std::int32_t>> grid()
     {

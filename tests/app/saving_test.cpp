@@ -206,8 +206,8 @@ TEST_F(Saving, ClosingAsksToSaveAChangedMaze)
 {
     const QString target = folder.filePath(QStringLiteral("plan.txt"));
     const auto press = [this](int x, int y) {
-        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
-        QTest::mouseRelease(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
+        pressCell(x, y);
+        FormsTest::release(centre(x, y)); // the button (this fixture's release() frees the writer)
     };
     // Answers the save dialog with the target, as a user would, or cancels it.
     const auto answerSaveDialog = [this](bool accept) {

@@ -24,11 +24,6 @@ namespace {
 
 class SearchReplayInWindow : public FormsTest {
 protected:
-    void pressCell(int x, int y)
-    {
-        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
-    }
-
     // A wall with a dead end before it: from (1,1) to (5,1) the plain order first goes left into
     // the pocket at (0,1), backs out, and goes round the wall in column 3.
     void searchWithReplay()

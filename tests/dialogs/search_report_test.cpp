@@ -22,11 +22,6 @@ namespace {
 
 class SearchReport : public FormsTest {
 protected:
-    void pressCell(int x, int y)
-    {
-        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier, QPoint(x * 30 + 15, y * 30 + 15));
-    }
-
     // A wall across column 6 with a gap at the bottom of the region, a search from (2,2) to (9,2).
     void search(bool apriori = true)
     {
@@ -63,13 +58,11 @@ TEST_F(SearchReport, FollowsEachSearchWithItsFourRows)
     EXPECT_EQ(report().ShortestLabel->text(), QStringLiteral("Shortest route: %1 moves").arg(shortest));
 
     for (int row = 0; row < 4; ++row) {
-        auto alone = EmptyWorld();
+        auto alone = EmptyWorldFrom({2, 2}, {9, 2});
         for (int y = 0; y <= 12; ++y)
             alone->MazeGrid[6][y] = 1;
         alone->UseApriori = row >= 2;
         alone->UseLoopElimination = row % 2 == 1;
-        alone->StartX = 2; alone->StartY = 2;
-        alone->GoalX = 9; alone->GoalY = 2;
         SearchRecord record;
         FindPath(*alone, &record);
         SCOPED_TRACE(row);

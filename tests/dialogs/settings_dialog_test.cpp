@@ -44,12 +44,6 @@ protected:
         else
             window().Timer1->stop();
     }
-
-    void pressCell(int x, int y)
-    {
-        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(x * 30 + 15, y * 30 + 15));
-    }
 };
 
 TEST_F(SettingsDialog, OpeningShowsTheSettingsInUseAndChangesNone)

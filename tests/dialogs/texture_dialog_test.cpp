@@ -74,12 +74,6 @@ protected:
                     << "cell " << x << "," << y;
             }
     }
-
-    void pressCell(int x, int y)
-    {
-        QTest::mousePress(window().EkranasImage, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(x * 30 + 15, y * 30 + 15));
-    }
 };
 
 TEST_F(TextureDialog, ThumbnailsHoldTheNineTexturesOfTheirPageInOrder)

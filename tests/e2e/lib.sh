@@ -305,6 +305,21 @@ generate_maze() {
   sleep 0.3
 }
 
+# The start of a test on a generated maze: the desktop, the main window (WINDOW, PX and PY as
+# start_main_window sets them), File -> Generate maze with the given seed and shares, and in the
+# file MAZE the same maze as vantrell-maze makes it from the same seed and shares.
+# Usage: start_with_generated_maze PROGRAM BITMAP_FOLDER MAZE_TOOL SEED [LOOPS [OPEN]]
+start_with_generated_maze() {
+  local program=$1 bitmaps=$2 maze_tool=$3 seed=$4 loops=${5:-0} open=${6:-0}
+  start_desktop
+  start_main_window "$program" "$bitmaps"
+  generate_maze "$WINDOW" "$seed" "$loops" "$open"
+  MAZE=$E2E_WORK/seed-$seed.txt
+  # The size the dialog proposes is the search region, 21 x 14.
+  "$maze_tool" 21 14 --seed "$seed" --loops "$loops" --open "$open" >"$MAZE" \
+    || fail "vantrell-maze made no maze from seed $seed"
+}
+
 # The mean lightness (0 to 1) of maze cells of a screenshot whose picture starts at PX, PY, one
 # line for each cell given as X,Y, in the same order.
 # Usage: cell_lightness SHOT X,Y...

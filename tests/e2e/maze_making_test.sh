@@ -7,16 +7,11 @@
 source "$(dirname "$0")/lib.sh"
 program=$1 maze_tool=$2 route_tool=$3 bitmaps=$4
 
-start_desktop
-start_main_window "$program" "$bitmaps"
-window=$WINDOW px=$PX py=$PY
-
 # File -> Generate maze: the size proposed is the search region; type the seed and the shares the
-# dialog proposes, and press Enter.
-generate_maze "$window" 7 0 20
+# dialog proposes, and press Enter. The same maze from vantrell-maze is in MAZE.
+start_with_generated_maze "$program" "$bitmaps" "$maze_tool" 7 0 20
+window=$WINDOW px=$PX py=$PY maze=$MAZE
 
-maze=$E2E_WORK/seven.txt
-"$maze_tool" 21 14 --seed 7 --loops 0 --open 20 >"$maze"
 shot=$E2E_WORK/generated.png
 screenshot "$shot"
 mapfile -t rows < <(tail -n +2 "$maze" | tr -d '\r')

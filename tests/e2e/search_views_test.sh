@@ -9,12 +9,8 @@
 source "$(dirname "$0")/lib.sh"
 program=$1 maze_tool=$2 route_tool=$3 bitmaps=$4
 
-start_desktop
-start_main_window "$program" "$bitmaps"
-window=$WINDOW px=$PX py=$PY
-generate_maze "$window" 7
-maze=$E2E_WORK/seven.txt
-"$maze_tool" 21 14 --seed 7 >"$maze"
+start_with_generated_maze "$program" "$bitmaps" "$maze_tool" 7
+window=$WINDOW px=$PX py=$PY maze=$MAZE
 
 choose_menu "$window" V 0          # Show the search
 choose_menu "$window" V 1          # Show the shortest route

@@ -51,11 +51,9 @@ std::unique_ptr<TMazeWorld> deadEndWorld()
 
 std::unique_ptr<TMazeWorld> plainOrderWorld()
 {
-    auto world = EmptyWorld();
+    auto world = EmptyWorldFrom({2, 2}, {4, 4});
     world->UseApriori = false;
     world->UseLoopElimination = true;
-    world->StartX = 2; world->StartY = 2;
-    world->GoalX = 4; world->GoalY = 4;
     return world;
 }
 
@@ -165,10 +163,8 @@ TEST(SearchReplay, ShowsEachLoopEliminationPassAtItsOwnStep)
         cases.push_back({"labyrinth, two passes", std::move(labyrinth), {8, 6}});
     }
     {
-        auto open = EmptyWorld();
+        auto open = EmptyWorldFrom({2, 9}, {0, 10});
         open->UseApriori = false;
-        open->StartX = 2; open->StartY = 9;
-        open->GoalX = 0; open->GoalY = 10;
         cases.push_back({"open floor, three passes", std::move(open), {7, 5, 3}});
     }
 

@@ -39,11 +39,9 @@ class EmptyMazeSearch : public testing::TestWithParam<SearchCase> {};
 TEST_P(EmptyMazeSearch, FindsTheRouteTheDepthFirstOrderGives)
 {
     const SearchCase& c = GetParam();
-    auto world = EmptyWorld();
+    auto world = EmptyWorldFrom(c.start, c.goal);
     world->UseApriori = c.apriori;
     world->UseLoopElimination = c.loopElimination;
-    std::tie(world->StartX, world->StartY) = c.start;
-    std::tie(world->GoalX, world->GoalY) = c.goal;
 
     const FindPathOutcome outcome = FindPath(*world);
 
@@ -82,10 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FindPath, PlacesTheRunnerOnTheStartAimedAtTheSecondPoint)
 {
-    auto world = EmptyWorld();
+    auto world = EmptyWorldFrom({2, 2}, {2, 0});
     world->RunnerSpeed = 7;
-    world->StartX = 2; world->StartY = 2;
-    world->GoalX = 2; world->GoalY = 0;
     world->RunnerArrived = 1;
     world->RunnerFrame = 3; world->CarrotFrame = 5; world->PathDrawn = true;
     FindPath(*world);
@@ -120,12 +116,10 @@ TEST_P(BlockedSearch, ReportsNoRouteAndKeepsTheRunnerOnTheStart)
 {
     const BlockedCase& c = GetParam();
     for (const bool apriori : {true, false}) {
-        auto world = EmptyWorld();
+        auto world = EmptyWorldFrom(c.start, c.goal);
         world->UseApriori = apriori;
         for (const auto& [x, y] : c.blocked)
             world->MazeGrid[x][y] = c.blockingCode;
-        std::tie(world->StartX, world->StartY) = c.start;
-        std::tie(world->GoalX, world->GoalY) = c.goal;
 
         EXPECT_EQ(FindPath(*world).Message, "The path to the destination does not exist.");
         EXPECT_EQ(world->PathLength, 0);
@@ -161,10 +155,8 @@ TEST(FindPath, StaysInsideAGridSmallerThanTheRegion)
     for (const Case& c : {Case{10, 7, {0, 0}, {9, 6}, 15}, Case{1, 1, {0, 0}, {0, 0}, 0},
                           Case{3, 2, {2, 1}, {0, 0}, 3}, Case{21, 1, {0, 0}, {20, 0}, 20}}) {
         for (const bool apriori : {true, false}) {
-            auto world = EmptyWorld(c.width, c.height);
+            auto world = EmptyWorldFrom(c.start, c.goal, c.width, c.height);
             world->UseApriori = apriori;
-            std::tie(world->StartX, world->StartY) = c.start;
-            std::tie(world->GoalX, world->GoalY) = c.goal;
             FindPath(*world);
             ASSERT_TRUE(world->PathFound) << c.width << " x " << c.height;
             if (apriori) {
@@ -186,12 +178,10 @@ TEST(FindPath, StaysInsideAGridSmallerThanTheRegion)
 
 TEST(FindPath, TwoSearchesInARowGiveTheSameRoute)
 {
-    auto world = EmptyWorld();
+    auto world = EmptyWorldFrom({2, 2}, {8, 3});
     world->UseLoopElimination = false;
     world->UseApriori = false;
     world->MazeGrid[5][2] = 1;
-    world->StartX = 2; world->StartY = 2;
-    world->GoalX = 8; world->GoalY = 3;
     FindPath(*world);
     const Route first = RouteOf(*world);
     world->PathX[first.size()] = 99; // stale points beyond the route are not part of it
@@ -248,7 +238,7 @@ TEST(FindPath, ResultsDoNotDependOnTheWorkingGridOutsideTheRegion)
     for (const bool apriori : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (apriori ? ", nearest first" : ", fixed order"));
-            auto world = EmptyWorld(c.width, c.height);
+            auto world = EmptyWorldFrom(c.start, c.goal, c.width, c.height);
             world->UseApriori = apriori;
             std::uint32_t seed = 7;
             for (std::int32_t x = 0; x < c.width; ++x)
@@ -258,10 +248,6 @@ TEST(FindPath, ResultsDoNotDependOnTheWorkingGridOutsideTheRegion)
                 }
             world->MazeGrid[c.start.first][c.start.second] = 0;
             world->MazeGrid[c.goal.first][c.goal.second] = 0;
-            world->StartX = c.start.first;
-            world->StartY = c.start.second;
-            world->GoalX = c.goal.first;
-            world->GoalY = c.goal.second;
 
             const SearchResult fromFullCopy = searchWithScratch(*world, 2);
             EXPECT_EQ(searchWithScratch(*world, 0), fromFullCopy);
@@ -274,18 +260,13 @@ TEST(FindPath, ResultsDoNotDependOnTheWorkingGridOutsideTheRegion)
 // The same region in a small and in a very large maze: the same search.
 TEST(FindPath, ABigMazeIsSearchedAsItsRegion)
 {
-    auto small = EmptyWorld(32, 32);
-    auto big = EmptyWorld(3000, 3000);
+    auto small = EmptyWorldFrom({1, 1}, {19, 12}, 32, 32);
+    auto big = EmptyWorldFrom({1, 1}, {19, 12}, 3000, 3000);
     for (std::int32_t x = 0; x < 21; ++x)
         for (std::int32_t y = 0; y < 14; ++y)
             small->MazeGrid[x][y] = big->MazeGrid[x][y] = (x * 7 + y * 13) % 11 == 0 ? 1 : 0;
-    for (TMazeWorld* world : {small.get(), big.get()}) {
+    for (TMazeWorld* world : {small.get(), big.get()})
         world->MazeGrid[1][1] = world->MazeGrid[19][12] = 0;
-        world->StartX = 1;
-        world->StartY = 1;
-        world->GoalX = 19;
-        world->GoalY = 12;
-    }
     EXPECT_EQ(searchWithScratch(*big, 2), searchWithScratch(*small, 2));
     EXPECT_TRUE(big->PathFound);
 }

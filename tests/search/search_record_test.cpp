@@ -113,11 +113,9 @@ TEST(SearchRecord, ChangesNoResultAndReplaysToTheFoundRoute)
             SCOPED_TRACE("apriori " + std::to_string(apriori) + ", elimination "
                          + std::to_string(elimination));
             const auto prepare = [&] {
-                auto world = EmptyWorld();
+                auto world = EmptyWorldFrom({2, 2}, {4, 4});
                 world->UseApriori = apriori;
                 world->UseLoopElimination = elimination;
-                world->StartX = 2; world->StartY = 2;
-                world->GoalX = 4; world->GoalY = 4;
                 return world;
             };
             auto plain = prepare();
@@ -142,11 +140,9 @@ TEST(SearchRecord, ChangesNoResultAndReplaysToTheFoundRoute)
 // its way, and the loop elimination takes it down to the shortest route in its passes.
 TEST(SearchRecord, EightySixMoveRouteWithoutEitherHeuristic)
 {
-    auto world = EmptyWorld();
+    auto world = EmptyWorldFrom({2, 2}, {4, 4});
     world->UseApriori = false;
     world->UseLoopElimination = false;
-    world->StartX = 2; world->StartY = 2;
-    world->GoalX = 4; world->GoalY = 4;
     SearchRecord record;
     FindPath(*world, &record);
 

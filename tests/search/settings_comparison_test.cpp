@@ -20,11 +20,9 @@ void PrintTo(const ComparisonCase& c, std::ostream* os) { *os << c.name; }
 
 std::unique_ptr<TMazeWorld> worldOf(const ComparisonCase& c)
 {
-    auto world = EmptyWorld(c.width, c.height);
+    auto world = EmptyWorldFrom(c.start, c.goal, c.width, c.height);
     for (const auto& [x, y] : c.walls)
         world->MazeGrid[x][y] = 1;
-    std::tie(world->StartX, world->StartY) = c.start;
-    std::tie(world->GoalX, world->GoalY) = c.goal;
     return world;
 }
 

@@ -45,11 +45,9 @@ class ShortestRoute : public testing::TestWithParam<ShortestCase> {};
 TEST_P(ShortestRoute, HasTheLengthOfTheShortestWalkThroughTheSearchRegion)
 {
     const ShortestCase& c = GetParam();
-    auto world = EmptyWorld();
+    auto world = EmptyWorldFrom(c.start, c.goal);
     for (const auto& [x, y] : c.walls)
         world->MazeGrid[x][y] = 1;
-    std::tie(world->StartX, world->StartY) = c.start;
-    std::tie(world->GoalX, world->GoalY) = c.goal;
 
     const RoutePoints route = FindShortestRoute(*world);
 
@@ -86,12 +84,10 @@ TEST(ShortestRoute, NeverLongerThanTheDepthFirstRoutes)
     const auto next = [&state] { state = state * 1664525u + 1013904223u; return state >> 8; };
     for (int maze = 0; maze < 40; ++maze) {
         SCOPED_TRACE("maze " + std::to_string(maze));
-        auto world = EmptyWorld();
+        auto world = EmptyWorldFrom({0, 0}, {20, 13});
         for (std::int32_t x = 0; x <= 20; ++x)
             for (std::int32_t y = 0; y <= 13; ++y)
                 world->MazeGrid[x][y] = next() % 100 < 30 ? 1 : 0;
-        world->StartX = 0; world->StartY = 0;
-        world->GoalX = 20; world->GoalY = 13;
         world->MazeGrid[0][0] = 0;
         world->MazeGrid[20][13] = 0;
 

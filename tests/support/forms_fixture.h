@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 // The prompts for the start and the destination of a search, as the user reads them.
 inline const QString StartPrompt = QStringLiteral("Please choose the starting position.");
@@ -40,6 +42,22 @@ protected:
 
     TPagrindineForm& window() { return *PagrindineForm; }
     TMazeWorld& world() { return PagrindineForm->World; }
+
+    // The middle of cell (x, y) on the maze picture.
+    static QPoint centre(int x, int y) { return {x * 30 + 15, y * 30 + 15}; }
+
+    // A press, or a release, of a mouse button on the maze picture at a point of it.
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(window().EkranasImage, button, Qt::NoModifier, at);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(window().EkranasImage, button, Qt::NoModifier, at);
+    }
+
+    // A press in the middle of cell (x, y).
+    void pressCell(int x, int y, Qt::MouseButton button = Qt::LeftButton) { press(centre(x, y), button); }
 
     QStringList messages;      // plain message boxes, in order
     QStringList errorMessages; // the application's error box

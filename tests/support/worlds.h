@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,16 @@ inline std::unique_ptr<TMazeWorld> EmptyWorld(std::int32_t width = 32, std::int3
 {
     auto world = std::make_unique<TMazeWorld>();
     ReallocateGrids(*world, width, height);
+    return world;
+}
+
+// An empty world with the start and the destination of a search chosen.
+inline std::unique_ptr<TMazeWorld> EmptyWorldFrom(Cell start, Cell goal, std::int32_t width = 32,
+                                                  std::int32_t height = 32)
+{
+    auto world = EmptyWorld(width, height);
+    std::tie(world->StartX, world->StartY) = start;
+    std::tie(world->GoalX, world->GoalY) = goal;
     return world;
 }
 

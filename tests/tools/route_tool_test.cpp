@@ -175,12 +175,10 @@ TEST_F(RouteTool, ReportPrintsTheFourSettingsAsJson)
     std::string expected = "{\n  \"settings\": [\n";
     for (const bool apriori : {false, true}) {
         for (const bool elimination : {false, true}) {
-            auto world = EmptyWorld();
+            auto world = EmptyWorldFrom({2, 2}, {4, 4});
             world->MazeGrid[10][10] = 1;
             world->UseApriori = apriori;
             world->UseLoopElimination = elimination;
-            world->StartX = 2; world->StartY = 2;
-            world->GoalX = 4; world->GoalY = 4;
             SearchRecord record;
             FindPath(*world, &record);
             expected += std::string("    {\"distance_ordering\": ") + (apriori ? "true" : "false")
