@@ -1,6 +1,8 @@
 #include "app/pagrindine_forma.h"
 
 #include "app/maze_editor.h"
+#include "app/maze_files.h"
+#include "app/maze_screen.h"
 #include "app/replay_controller.h"
 #include "app/search_session.h"
 #include "dialogs/apie_forma.h"
@@ -41,17 +43,6 @@ const QString MazeFileFilter = QStringLiteral("Maze TXT Files (*.txt)");
 const QString MazeFileExtension = QStringLiteral("txt");
 const QString PictureFileExtension = QStringLiteral("png");
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The file a save writes for the name accepted in the save dialog.
-QString savedFileName(const QString& acceptedName)
-{
-    return ChangeFileExt(acceptedName, QStringLiteral(".txt"));
-}
-
 } // namespace
 
 TPagrindineForm::TPagrindineForm(QWidget* parent)
@@ -65,6 +56,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
 
     Timer1 = new TickTimer(this);
     Timer1->setInterval(100);
+    mazeScreen_ = std::make_unique<MazeScreen>(
+        World, MazeScreen::Pictures{MazeBitmap, *EkranasImage, RunnerSprites, SpinnerSprites, CarrotSprites});
 
     // The two mode items act as radio items that may also both be cleared.
     modeGroup_ = new QActionGroup(this);
@@ -111,7 +104,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(EkranasImage, &PictureView::mouseDown, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
     connect(EkranasImage, &PictureView::mouseDrag, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDrag));
     connect(EkranasImage, &PictureView::mouseUp, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseUp));
-    FileSaveAs1Dialog.WrittenName = savedFileName;
+    FileSaveAs1Dialog.WrittenName = SavedFileName;
     connect(FileOpen1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
         if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty())
             form->FileOpen1Accept(name);
@@ -291,7 +284,7 @@ void TPagrindineForm::RedrawMaze()
 void TPagrindineForm::composeMazePicture()
 {
     MazeBitmap = ComposeMaze(World, BlankBitmap, WallTile, PathwayTile);
-    routeBitmap_ = QImage();
+    mazeScreen_->MazeComposed();
 }
 
 void TPagrindineForm::NewMaze()
@@ -303,15 +296,7 @@ void TPagrindineForm::NewMaze()
 
 void TPagrindineForm::showMazePicture()
 {
-    EkranasImage->Assign(MazeBitmap);
-    staleArea_ = QRegion();
-    EkranasImage->Refresh();
-}
-
-void TPagrindineForm::drawSprite(QPainter& painter, const ImageList& sprites, int frame, int x, int y)
-{
-    sprites.Draw(painter, x, y, frame);
-    staleArea_ += sprites.FrameRect(x, y).intersected(EkranasImage->Picture().rect());
+    mazeScreen_->ShowMazePicture();
 }
 
 // ---- The animation --------------------------------------------------------------------------
@@ -323,57 +308,17 @@ void TPagrindineForm::Timer1Timer()
         return;
     }
 
-    // Restore: only the areas where the screen picture differs from the maze picture.
-    const QRegion restored = staleArea_;
-    staleArea_ = QRegion();
-    QRegion drawn;
-    {
-        QPainter painter(&EkranasImage->Picture());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& area : restored)
-            painter.drawImage(area.topLeft(), MazeBitmap, area);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
-        const TickFrames frames = NextTickFrames(World);
-        drawSprite(painter, *CarrotSprites, frames.Carrot.Frame, frames.Carrot.X, frames.Carrot.Y);
-        drawSprite(painter, frames.Spinning ? *SpinnerSprites : *RunnerSprites, frames.Runner.Frame,
-                   frames.Runner.X, frames.Runner.Y);
-        drawn = staleArea_;
-    }
-
-    const bool wasDrawn = World.PathDrawn;
-    if (MoveRunner(World))
-        DrawFoundPath();
-
-    if (World.PathDrawn != wasDrawn && World.PathLength >= 1)
-        return; // the whole maze picture with the route has just been shown
-    EkranasImage->RefreshArea((restored + drawn).boundingRect());
+    mazeScreen_->Tick(MenuShowShortestRoute->isChecked());
 }
 
 void TPagrindineForm::DrawFoundPath()
 {
-    const QRect drawn = DrawRoute(MazeBitmap, World);
-    if (World.PathLength >= 1) {
-        routeBitmap_ = MazeBitmap; // so that the shortest route can come and go at once
-        if (MenuShowShortestRoute->isChecked())
-            DrawShortestRoute(MazeBitmap, World, FindShortestRoute(World));
-        showMazePicture(); // the arrival shows the whole route, without sprites
-    } else {
-        staleArea_ += drawn; // the start disc shows from the next restore on
-    }
-    World.PathDrawn = true;
+    mazeScreen_->DrawFoundPath(MenuShowShortestRoute->isChecked());
 }
 
 void TPagrindineForm::MenuShowShortestRouteClick()
 {
-    // Only the arrival's picture, while the runner still spins beside the carrot, has its
-    // shortest route to show or take away; later searches draw it at their arrival.
-    if (!World.PathDrawn || World.PathLength < 1 || routeBitmap_.isNull())
-        return;
-    MazeBitmap = routeBitmap_;
-    if (MenuShowShortestRoute->isChecked())
-        DrawShortestRoute(MazeBitmap, World, FindShortestRoute(World));
-    showMazePicture();
+    mazeScreen_->ShowShortestRoute(MenuShowShortestRoute->isChecked());
 }
 
 // ---- Mouse and menu -------------------------------------------------------------------------
@@ -399,7 +344,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
         World.InteractionMode = InteractionModes::ChoosingGoal;
         {
             QPainter painter(&EkranasImage->Picture());
-            drawSprite(painter, *RunnerSprites, 0, World.RunnerX, World.RunnerY);
+            mazeScreen_->DrawSprite(painter, *RunnerSprites, 0, World.RunnerX, World.RunnerY);
         }
         EkranasImage->Refresh();
         ShowMessage(DestinationPrompt);
@@ -417,7 +362,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
         World.GoalPixelY = World.CellSize * World.GoalY;
         {
             QPainter painter(&EkranasImage->Picture());
-            drawSprite(painter, *CarrotSprites, 0, World.GoalPixelX, World.GoalPixelY);
+            mazeScreen_->DrawSprite(painter, *CarrotSprites, 0, World.GoalPixelX, World.GoalPixelY);
         }
         EkranasImage->Refresh();
         startSearch();
@@ -476,7 +421,7 @@ void TPagrindineForm::MenuVantrellClick()
         composeMazePicture(); // a replay cut short leaves no tints behind
     showMazePicture();
     World.PathDrawn = false;
-    routeBitmap_ = QImage(); // the next arrival draws its own route
+    mazeScreen_->ForgetRoute(); // the next arrival draws its own route
     World.InteractionMode = InteractionModes::ChoosingStart;
     ShowMessage(StartPrompt);
     setPictureCursor(Qt::PointingHandCursor);
@@ -542,27 +487,8 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
         return;
     Timer1->stop();
     MazeSnapshot replaced = TakeSnapshot(World); // for Undo, once the file has been read
-    // The text lives only while it is read; the grids keep all the maze needs.
-    const MazeReadResult result = [&] {
-        const LargeBuffer text = LoadFileText(fileName, MaxMazeFileBytes);
-        return ReadMazeText(World, text.View());
-    }();
-    switch (result.Status) {
-    case MazeReadStatus::Read:
-        break;
-    case MazeReadStatus::RowCountMismatch:
-        ShowMessage(toQString(CorruptedMazeFileMessage));
+    if (!ReadMazeFile(World, fileName))
         return;
-    case MazeReadStatus::HeaderError:
-    case MazeReadStatus::TooLarge:
-    case MazeReadStatus::OutOfMemory:
-    case MazeReadStatus::NotEightBitText:
-        throw std::runtime_error(result.Message);
-    }
-    // One box for all the rows that failed, however many: a generated file can fail on every row.
-    if (!result.BadRows.empty())
-        ShowMessage(toQString(BadRowMessage) + QLatin1Char('\n') + toQString(BadRowsSummary(result.BadRows)));
-
     RedrawMaze();
     mazeEditor_->RecordReplacement(QStringLiteral("Open"), std::move(replaced));
     mazeEditor_->Steps().setClean();
@@ -573,15 +499,11 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
 
 void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
 {
-    World.SaveFileName = savedFileName(fileName).toStdString();
+    World.SaveFileName = SavedFileName(fileName).toStdString();
     // The text is made here, from the maze as it is now; the disk's part of a big save goes on
-    // behind the window. The buffer's fresh memory comes in huge pages, cheap to fill.
-    LargeBuffer text(MazeTextSize(World));
-    if (!text.Valid())
-        throw std::bad_alloc();
-    WriteMazeText(World, text.Data());
+    // behind the window.
     const QString written = QString::fromStdString(World.SaveFileName);
-    FileSaves->Save(std::move(text), written);
+    FileSaves->Save(MazeFileText(World), written);
     mazeEditor_->Steps().setClean();
     mazeEditor_->SetOrigin(QFileInfo(written).fileName());
 }
@@ -672,7 +594,7 @@ bool TPagrindineForm::abandonReplay()
 
 void TPagrindineForm::replayFinished(const FindPathOutcome& outcome, const QRegion& leftBehind)
 {
-    staleArea_ += leftBehind; // the runner's next tick restores it from the maze picture
+    mazeScreen_->MarkStale(leftBehind); // the runner's next tick restores it from the maze picture
     searchSession_->ReplayEnded();
     Timer1->stop();
     showSearchOutcome(outcome);

@@ -22,6 +22,7 @@
 
 class GenerateMazeDialog;
 class MazeEditor;
+class MazeScreen;
 class QActionGroup;
 class ReplayController;
 class SearchReportDialog;
@@ -32,7 +33,8 @@ class TTeksturuForm;
 
 // The main window: the maze picture, the menu and the world's state. It is a shell: each
 // capability has a class of its own (MazeEditor: strokes and the steps Undo takes back;
-// SearchSession: the searches and their comparison; ReplayController: the replay of a search),
+// SearchSession: the searches and their comparison; ReplayController: the replay of a search;
+// MazeScreen: the runner's animation and the routes drawn at its arrival),
 // and the window's handlers hand the work to them and show what they report.
 class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Q_OBJECT
@@ -120,9 +122,6 @@ private:
     void composeMazePicture();
     // Shows the maze picture without any sprite.
     void showMazePicture();
-    // Draws one sprite with a painter on the screen picture and remembers the area for the next
-    // restore.
-    void drawSprite(QPainter& painter, const ImageList& sprites, int frame, int x, int y);
     void setPictureCursor(Qt::CursorShape shape);
     // Enters the map editor, as its menu item does, with the item checked.
     void enterMapEditor();
@@ -149,13 +148,7 @@ private:
     QPointer<SearchReportDialog> searchReport_;
     QActionGroup* modeGroup_ = nullptr;
     MazeRecipe lastRecipe_;
-
-    // Areas of the screen picture that differ from the maze picture: the sprites of the last tick
-    // and anything drawn onto the maze picture since it was last shown.
-    QRegion staleArea_;
-    // The maze picture with the arrival's red route and without the shortest route; null when the
-    // picture has been composed or a new search begun since.
-    QImage routeBitmap_;
+    std::unique_ptr<MazeScreen> mazeScreen_; // the runner's animation over the maze picture
 };
 
 extern TPagrindineForm* PagrindineForm;
