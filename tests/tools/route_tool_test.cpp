@@ -230,7 +230,7 @@ TEST_F(RouteTool, ATraceThatCannotBeWrittenLeavesTheEarlierOne)
 {
     const std::filesystem::path trace = dir / "trace.txt";
     std::ofstream(trace, std::ios::binary) << "an earlier trace\n";
-    const std::string arguments = (dir / "empty.txt").string() + " 2 2 4 4 --no-apriori --trace " + trace.string();
+    const std::string arguments = (dir / "empty.txt").string() + " 2 2 20 13 --no-apriori --trace " + trace.string();
 
     std::string errors;
     const ToolRun run = RunTool("trap '' XFSZ; ulimit -f 1; " VANTRELL_ROUTE, arguments);
@@ -240,9 +240,10 @@ TEST_F(RouteTool, ATraceThatCannotBeWrittenLeavesTheEarlierOne)
     EXPECT_EQ(contentsOf(trace), "an earlier trace\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << "the maze and the trace only";
 
-    // Without the limit the same trace is written, and more than the limit's 512 bytes.
+    // Without the limit the same trace is written, and more than the limit (one block, of 512
+    // bytes in some shells and 1024 in others).
     ASSERT_EQ(runTool(arguments).exitCode, 0);
-    EXPECT_GT(contentsOf(trace).size(), 512u);
+    EXPECT_GT(contentsOf(trace).size(), 1024u);
 }
 
 // A small file system that fills up, as a real disk does: the trace and the output each fail
