@@ -1,5 +1,10 @@
 #include "app/command_line.h"
 
+#include "app/pagrindine_forma.h"
+#include "files/maze_text.h"
+#include "platform/handler_edge.h"
+#include "platform/text_file.h"
+
 #include "project_info.h"
 
 #include <QCommandLineParser>
@@ -9,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -44,8 +50,15 @@ void AnswerHelpAndVersion(int& argc, char** argv)
 {
     // A plain application object for the parser only: the windowed one needs a display, and
     // help and version must answer on any terminal. Qt's own options are still in the command
-    // line here, so only a request for help or the version is acted on.
-    const QCoreApplication reading(argc, argv);
+    // line here, so only a request for help or the version is acted on. The parser's usage line
+    // names the program as the first argument does; that is the command's name, not the path
+    // it happened to be started by.
+    std::vector<char*> arguments(argv, argv + argc);
+    char commandName[] = "vantrell";
+    if (argc > 0)
+        arguments[0] = commandName;
+    int count = argc;
+    const QCoreApplication reading(count, arguments.data());
     SetProgramNames();
     Parser command;
     command.parser.parse(QCoreApplication::arguments());
@@ -69,4 +82,15 @@ CommandLine ReadCommandLine(const QCoreApplication& application)
     if (!files.isEmpty())
         result.mazeFile = QFileInfo(files.first()).absoluteFilePath();
     return result;
+}
+
+void OpenMazeFromCommandLine(TPagrindineForm& form, const QString& fileName)
+{
+    AtHandlerEdge(&form, [&fileName](TPagrindineForm* window) {
+        // Open passes over a name that is no file without a word, as its dialog offers only
+        // files. Reading the name says what is wrong with it, in Open's own words.
+        if (!FileExists(fileName))
+            LoadFileText(fileName, MaxMazeFileBytes);
+        window->FileOpen1Accept(fileName);
+    })();
 }

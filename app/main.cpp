@@ -24,10 +24,10 @@ int main(int argc, char* argv[])
         CreateForms();
         PagrindineForm->show();
         // A maze named on the command line opens once the window is up, exactly as File > Open
-        // would open it; a failure shows in the error box like any handler's.
+        // would open it; a failure shows in the error box like any handler's, over the empty maze.
         if (!commandLine.mazeFile.isEmpty())
             QTimer::singleShot(0, PagrindineForm,
-                               [name = commandLine.mazeFile] { PagrindineForm->FileOpen1Accept(name); });
+                               [name = commandLine.mazeFile] { OpenMazeFromCommandLine(*PagrindineForm, name); });
         Application::exec();
         delete PagrindineForm; // the dialogs belong to it and go with it
     } catch (const std::exception& error) {

@@ -1,5 +1,5 @@
 // Reading and writing a 4000 x 4000 maze held in memory as text, beside the floor of a raw pass
-// over the same bytes. Every timed benchmark reports its time as a multiple of that floor
+// over the same bytes, and reading only the corner a search covers (as the route tool does). Every timed benchmark reports its time as a multiple of that floor
 // (counter x_raw_pass, in processor time), measured in this same run; the reader also against
 // filling fresh grids alone (x_fill_grid), the writer against a raw write of the same bytes into
 // a fresh buffer (x_raw_write). BM_ReadPeakMemory reads a maze once in a child process, the
@@ -163,6 +163,23 @@ void BM_ReadMaze(benchmark::State& state)
     reportAgainstFloor(state, begin);
 }
 BENCHMARK(BM_ReadMaze)->Unit(benchmark::kMillisecond);
+
+// What the route tool reads: the whole file checked, only the search region's corner kept.
+void BM_ReadMazeCorner(benchmark::State& state)
+{
+    const std::string& text = bigMazeText();
+    rawPassSeconds();
+    auto world = EmptyWorld(32, 32);
+    const auto begin = Clock::now();
+    for (auto _ : state) {
+        const MazeCornerRead read = ReadMazeTextCorner(*world, text, 21, 14);
+        if (read.Result.Status != MazeReadStatus::Read || !read.Result.BadRows.empty() || read.FileWidth != Side)
+            state.SkipWithError("the maze was not read whole");
+        benchmark::DoNotOptimize(world->MazeGrid[20][13]);
+    }
+    reportAgainstFloor(state, begin);
+}
+BENCHMARK(BM_ReadMazeCorner)->Unit(benchmark::kMillisecond);
 
 // A second floor: what any reader pays for the grid alone. Fresh grids of the maze's size, every
 // cell written once in the cheapest order (column after column), no text looked at.

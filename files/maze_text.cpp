@@ -253,7 +253,9 @@ bool isDigitComma(const char* text)
 }
 
 // Cuts the next count values of the row into values[0..count). From a failed value on, the
-// entries are 0 and nothing more of the line is looked at.
+// entries are 0 and nothing more of the line is looked at. Without Keep the values are only
+// checked, by the same rules, and values is not written (it may be null).
+template <bool Keep>
 void cutValues(RowCursor& row, std::int32_t* values, std::int32_t count)
 {
     const char* next = row.next;
@@ -272,8 +274,10 @@ void cutValues(RowCursor& row, std::int32_t* values, std::int32_t count)
             const __m128i digits = _mm_sub_epi8(bytes, separators);
             if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(digits, limits), digits)) != 0xFFFF)
                 break; // not eight plain cells; the cuts below take them
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(values + x), _mm_unpacklo_epi16(digits, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(values + x + 4), _mm_unpackhi_epi16(digits, zero));
+            if constexpr (Keep) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(values + x), _mm_unpacklo_epi16(digits, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(values + x + 4), _mm_unpackhi_epi16(digits, zero));
+            }
             x += 8;
             next += 16;
         }
@@ -292,10 +296,12 @@ void cutValues(RowCursor& row, std::int32_t* values, std::int32_t count)
             if ((word & ~DigitBytes) != Commas || (digits & ~DigitBytes) != 0
                 || ((digits + 0x0076007600760076u) & 0xFF80FF80FF80FF80u) != 0)
                 break; // not four plain cells; the cut below takes them one by one
-            values[x] = static_cast<std::int32_t>(digits & 0xFF);
-            values[x + 1] = static_cast<std::int32_t>(digits >> 16 & 0xFF);
-            values[x + 2] = static_cast<std::int32_t>(digits >> 32 & 0xFF);
-            values[x + 3] = static_cast<std::int32_t>(digits >> 48);
+            if constexpr (Keep) {
+                values[x] = static_cast<std::int32_t>(digits & 0xFF);
+                values[x + 1] = static_cast<std::int32_t>(digits >> 16 & 0xFF);
+                values[x + 2] = static_cast<std::int32_t>(digits >> 32 & 0xFF);
+                values[x + 3] = static_cast<std::int32_t>(digits >> 48);
+            }
             x += 4;
             next += 8;
         }
@@ -303,7 +309,8 @@ void cutValues(RowCursor& row, std::int32_t* values, std::int32_t count)
     for (; x < count && !row.failed; ++x) {
         // A single cell of one digit and its comma needs no general cut either.
         if (end - next >= 2 && isDigitComma(next)) {
-            values[x] = next[0] - '0';
+            if constexpr (Keep)
+                values[x] = next[0] - '0';
             next += 2;
             continue;
         }
@@ -313,12 +320,14 @@ void cutValues(RowCursor& row, std::int32_t* values, std::int32_t count)
             row.failed = true;
             break;
         }
-        values[x] = *value;
+        if constexpr (Keep)
+            values[x] = *value;
         next = working.data();
     }
     row.next = next;
-    for (; x < count; ++x)
-        values[x] = 0;
+    if constexpr (Keep)
+        for (; x < count; ++x)
+            values[x] = 0;
 }
 
 // Turns rows x columns values, kept row after row at a distance of pitch, into the grid's
@@ -364,12 +373,15 @@ void transposeInto(TMazeWorld& world, const std::int32_t* values, std::int32_t p
     }
 }
 
-// Fills the grid from the row lines. The grid keeps each column in one piece, so writing it row
-// by row would land every value in another part of memory; instead a band of rows is cut a
-// stretch of columns at a time, and the stretch is turned so that each column gets the band's
-// values together.
+// Fills the grid from the row lines of a maze fileWidth values wide. The grid keeps each column
+// in one piece, so writing it row by row would land every value in another part of memory;
+// instead a band of rows is cut a stretch of columns at a time, and the stretch is turned so
+// that each column gets the band's values together. A grid smaller than the file's maze keeps
+// its corner: the values beyond it are checked by the same rules and dropped, so a row fails
+// exactly as it would in a grid of the whole maze.
 template <class NextLine>
-void readRows(TMazeWorld& world, NextLine nextLine, std::vector<std::int32_t>& badRows)
+void readRows(TMazeWorld& world, std::int32_t fileWidth, std::int32_t fileHeight, NextLine nextLine,
+              std::vector<std::int32_t>& badRows)
 {
     constexpr std::int32_t BandRows = 16;
     constexpr std::int32_t StretchColumns = 256;
@@ -388,12 +400,21 @@ void readRows(TMazeWorld& world, NextLine nextLine, std::vector<std::int32_t>& b
         for (std::int32_t left = 0; left < width; left += StretchColumns) {
             const std::int32_t columns = std::min(StretchColumns, width - left);
             for (std::int32_t r = 0; r < rows; ++r)
-                cutValues(band[r], values + r * StretchColumns, columns);
+                cutValues<true>(band[r], values + r * StretchColumns, columns);
             transposeInto(world, values, StretchColumns, rows, columns, left, top);
         }
-        for (std::int32_t r = 0; r < rows; ++r)
+        for (std::int32_t r = 0; r < rows; ++r) {
+            cutValues<false>(band[r], nullptr, fileWidth - width);
             if (band[r].failed)
                 badRows.push_back(top + r);
+        }
+    }
+    for (std::int32_t y = height; y < fileHeight; ++y) {
+        const std::string_view line = nextLine();
+        RowCursor row{line.data(), line.data() + line.size()};
+        cutValues<false>(row, nullptr, fileWidth);
+        if (row.failed)
+            badRows.push_back(y);
     }
 }
 
@@ -424,10 +445,10 @@ bool readHeader(std::string_view header, MazeReadResult& result, std::int32_t& w
     return true;
 }
 
-// Checks the row count and the size, then replaces the grids; false, with the result saying why,
-// when the maze in use must stay.
+// Checks the row count and the size, then replaces the grids by ones of the size, cut to the kept
+// columns and rows; false, with the result saying why, when the maze in use must stay.
 bool makeGrids(TMazeWorld& world, std::int32_t width, std::int32_t height, std::int64_t rowLines,
-               MazeReadResult& result)
+               MazeReadResult& result, std::int32_t keptColumns, std::int32_t keptRows)
 {
     if (std::int64_t{height} != rowLines || width < 0) {
         result.Status = MazeReadStatus::RowCountMismatch;
@@ -439,7 +460,7 @@ bool makeGrids(TMazeWorld& world, std::int32_t width, std::int32_t height, std::
             + std::to_string(height) + " cells are more than this program can hold.";
         return false;
     }
-    if (!ReallocateGrids(world, width, height)) {
+    if (!ReallocateGrids(world, std::min(width, keptColumns), std::min(height, keptRows))) {
         result.Status = MazeReadStatus::OutOfMemory;
         result.Message = "There is not enough memory for a maze of " + std::to_string(width)
             + " x " + std::to_string(height) + " cells.";
@@ -472,15 +493,20 @@ MazeReadResult ReadMazeLines(TMazeWorld& world, std::span<const std::string_view
     std::int32_t width = 0;
     std::int32_t height = 0;
     if (!readHeader(lines[0], result, width, height)
-        || !makeGrids(world, width, height, static_cast<std::int64_t>(lines.size()) - 1, result))
+        || !makeGrids(world, width, height, static_cast<std::int64_t>(lines.size()) - 1, result, width, height))
         return result;
 
     std::size_t next = 1;
-    readRows(world, [&] { return lines[next++]; }, result.BadRows);
+    readRows(world, width, height, [&] { return lines[next++]; }, result.BadRows);
     return result;
 }
 
-MazeReadResult ReadMazeText(TMazeWorld& world, std::string_view text)
+namespace {
+
+// ReadMazeText, keeping at most the given columns and rows of the maze; the file's own size is
+// handed back in fileWidth and fileHeight once the header reads.
+MazeReadResult readMazeText(TMazeWorld& world, std::string_view text, std::int32_t keptColumns,
+                            std::int32_t keptRows, std::int32_t& fileWidth, std::int32_t& fileHeight)
 {
     MazeReadResult result;
     if (const char* encoding = wideEncoding(text)) {
@@ -497,18 +523,36 @@ MazeReadResult ReadMazeText(TMazeWorld& world, std::string_view text)
         result.Message = "The maze file is empty.";
         return result;
     }
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    if (!readHeader(header, result, width, height)
-        || !makeGrids(world, width, height, cursor.CountRest(), result))
+    if (!readHeader(header, result, fileWidth, fileHeight)
+        || !makeGrids(world, fileWidth, fileHeight, cursor.CountRest(), result, keptColumns, keptRows))
         return result;
 
-    readRows(world, [&] {
+    readRows(world, fileWidth, fileHeight, [&] {
         std::string_view line;
         cursor.Next(line);
         return line;
     }, result.BadRows);
     return result;
+}
+
+} // namespace
+
+MazeReadResult ReadMazeText(TMazeWorld& world, std::string_view text)
+{
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    return readMazeText(world, text, MaxMazeWidth, MaxMazeHeight, width, height);
+}
+
+MazeCornerRead ReadMazeTextCorner(TMazeWorld& world, std::string_view text, std::int32_t columns,
+                                  std::int32_t rows)
+{
+    MazeCornerRead read;
+    read.Result = readMazeText(world, text, std::max(columns, 0), std::max(rows, 0), read.FileWidth,
+                               read.FileHeight);
+    if (read.Result.Status == MazeReadStatus::HeaderError || read.Result.Status == MazeReadStatus::NotEightBitText)
+        read.FileWidth = read.FileHeight = 0;
+    return read;
 }
 
 std::vector<std::string> MazeToLines(const TMazeWorld& world)

@@ -87,6 +87,20 @@ MazeReadResult ReadMazeLines(TMazeWorld& world, std::span<const std::string_view
 // file in UTF-16 or UTF-32 is refused with its own message.
 MazeReadResult ReadMazeText(TMazeWorld& world, std::string_view text);
 
+// What ReadMazeTextCorner gives: the reader's verdict and the size of the file's maze.
+struct MazeCornerRead {
+    MazeReadResult Result;
+    std::int32_t FileWidth = 0;  // the header's width and height; 0 when the header does not read
+    std::int32_t FileHeight = 0;
+};
+
+// Reads the whole text as ReadMazeText does, with the same status, message and bad rows, but the
+// grids keep only the maze's top-left corner of at most columns x rows cells: every other value
+// is checked by the same rules and dropped. A caller that needs a few cells of a big file (a
+// search that covers only part of it) neither fills nor holds the grids of the whole maze.
+MazeCornerRead ReadMazeTextCorner(TMazeWorld& world, std::string_view text, std::int32_t columns,
+                                  std::int32_t rows);
+
 // The lines of a file that holds the world's maze.
 std::vector<std::string> MazeToLines(const TMazeWorld& world);
 

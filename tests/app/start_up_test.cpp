@@ -1,17 +1,25 @@
 // The main window right after start-up, and how it composes the maze picture.
 
+#include "app/command_line.h"
 #include "support/forms_fixture.h"
 #include "support/pictures.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <functional>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QMenu>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -54,6 +62,75 @@ TEST_F(StartUp, OpensInMapEditingWithAnEmptyGrassMaze)
     EXPECT_EQ(window().RunnerSprites->Count(), 4);
     EXPECT_EQ(window().SpinnerSprites->Count(), 9);
     EXPECT_EQ(window().CarrotSprites->Count(), 7);
+}
+
+// What File > Open says on being handed the name, or nothing when it opens it quietly.
+QString openSays(TPagrindineForm& window, const QString& name)
+{
+    try {
+        window.FileOpen1Accept(name);
+    } catch (const std::runtime_error& error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
+}
+
+// A maze named on the command line that cannot be opened: the error box File > Open shows for
+// such a file, once, and then the program as it starts, with the empty maze in the map editor.
+TEST_F(StartUp, AMazeOnTheCommandLineThatCannotBeOpenedShowsOpensErrorBox)
+{
+    const QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString missing = folder.filePath(QStringLiteral("missing.txt"));
+    const QString native = QDir::toNativeSeparators(missing);
+
+    struct Case { const char* name; QString path; QString box; };
+    const Case cases[] = {
+        {"a missing file", missing, QStringLiteral("Cannot open file \"%1\": No such file or directory").arg(native)},
+        {"a folder", folder.path(), QStringLiteral("Cannot read file \"%1\": it is not a regular file.")
+                                        .arg(QDir::toNativeSeparators(folder.path()))},
+        {"a pipe", fifo, openSays(window(), fifo)},
+    };
+    ASSERT_EQ(cases[2].box, QStringLiteral("Cannot read file \"%1\": it is not a regular file.")
+                                .arg(QDir::toNativeSeparators(fifo)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errorMessages.clear();
+        OpenMazeFromCommandLine(window(), c.path);
+        EXPECT_EQ(errorMessages, QStringList{c.box});
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(world().GridWidth, 32);
+        EXPECT_EQ(world().GridHeight, 32);
+        EXPECT_EQ(world().InteractionMode, InteractionModes::Editing);
+        EXPECT_TRUE(window().menuZemelapioRedaktorius->isChecked());
+    }
+
+    // A file that cannot be read (as root every file can).
+    const QString locked = folder.filePath(QStringLiteral("locked.txt"));
+    QFile(locked).open(QIODevice::WriteOnly);
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    if (QFile probe(locked); !probe.open(QIODevice::ReadOnly)) {
+        errorMessages.clear();
+        OpenMazeFromCommandLine(window(), locked);
+        EXPECT_EQ(errorMessages, QStringList{openSays(window(), locked)});
+        EXPECT_EQ(errorMessages, QStringList{QStringLiteral("Cannot open file \"%1\": Permission denied")
+                                                 .arg(QDir::toNativeSeparators(locked))});
+    }
+
+    // A good file still opens as Open opens it: the search begins, with no box.
+    const QString maze = folder.filePath(QStringLiteral("maze.txt"));
+    {
+        QFile file(maze);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("3,2,\r\n0,1,0,\r\n0,0,0,\r\n");
+    }
+    errorMessages.clear();
+    OpenMazeFromCommandLine(window(), maze);
+    EXPECT_TRUE(errorMessages.isEmpty());
+    EXPECT_EQ(world().GridWidth, 3);
+    EXPECT_EQ(world().MazeGrid[1][0], 1);
+    EXPECT_EQ(messages, QStringList{StartPrompt});
 }
 
 struct Probe {

@@ -87,3 +87,21 @@ for page in "$build"/docs/*.1; do
 done
 ((count >= 5)) || fail "only $count documented commands found"
 echo "documented commands: $count passed"
+
+# The program as a desktop or a script starts it, by its full path. Its help names the command,
+# not that path.
+usage=$("$build/app/vantrell" --help | head -n 1)
+[[ $usage == "Usage: vantrell [options] [MAZE.txt]" ]] || fail "'vantrell --help' by its path begins: $usage"
+echo "ok: the help names the program vantrell"
+
+# A maze named on the command line that does not exist: Open's error box, then the window as it
+# starts, which closes as usual.
+[[ $desktop_started == true ]] || { start_desktop; desktop_started=true; }
+start_program "$build/app/vantrell" "$E2E_WORK/missing.txt"
+wait_window "Vantrell " >/dev/null
+message=$(read_message)
+[[ $message == "Cannot open file \"$E2E_WORK/missing.txt\": No such file or directory" ]] \
+  || fail "a missing maze on the command line showed: $message"
+wmctrl -c "Vantrell "
+expect_exit_code 0
+echo "ok: a missing maze on the command line shows Open's error box"

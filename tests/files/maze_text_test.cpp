@@ -60,9 +60,7 @@ TEST_P(ReadingAFile, GivesTheMazeOrLeavesTheOldOneWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grammar, ReadingAFile,
-    testing::Values(
+const ReadCase GrammarCases[] = {
         ReadCase{"Example", {"3,2,", "0,1,0,", "1,0,0,"}, MazeReadStatus::Read,
                  {{0, 1, 0}, {1, 0, 0}}, {}},
         ReadCase{"TextAfterTheHeaderIsIgnored", {"5,3,extra", "0,0,0,0,0,", "1,1,1,1,1,", "0,1,0,1,0,"},
@@ -95,8 +93,62 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"WidthWithinTheCellLimitButTooWide", {"33554432,0,"}, MazeReadStatus::TooLarge, {}, {}},
         ReadCase{"OneColumnTooWide", {"65537,0,"}, MazeReadStatus::TooLarge, {}, {}},
         ReadCase{"WidestMazeWithoutRows", {"65536,0,"}, MazeReadStatus::Read, {}, {}},
-        ReadCase{"ZeroWidthWithRows", {"0,3,", "", "junk", ""}, MazeReadStatus::Read, {{}, {}, {}}, {}}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+        ReadCase{"ZeroWidthWithRows", {"0,3,", "", "junk", ""}, MazeReadStatus::Read, {{}, {}, {}}, {}},
+};
+
+std::string caseName(const testing::TestParamInfo<ReadCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Grammar, ReadingAFile, testing::ValuesIn(GrammarCases), caseName);
+
+// Reading only a corner must judge a file exactly as reading all of it: the same status, message
+// and bad rows, the file's size, and the corner's cells as the whole maze has them.
+void expectTheCornerOfTheWholeRead(std::string_view text, std::int32_t columns, std::int32_t rows)
+{
+    SCOPED_TRACE("corner of " + std::to_string(columns) + " x " + std::to_string(rows));
+    auto whole = EmptyWorld(6, 4);
+    whole->MazeGrid[5][3] = 1;
+    const MazeReadResult expected = ReadMazeText(*whole, text);
+    auto corner = EmptyWorld(6, 4);
+    corner->MazeGrid[5][3] = 1;
+
+    const MazeCornerRead read = ReadMazeTextCorner(*corner, text, columns, rows);
+
+    EXPECT_EQ(read.Result.Status, expected.Status);
+    EXPECT_EQ(read.Result.Message, expected.Message);
+    EXPECT_EQ(read.Result.BadRows, expected.BadRows);
+    if (expected.Status != MazeReadStatus::Read) {
+        EXPECT_EQ(corner->GridWidth, 6);
+        EXPECT_EQ(corner->GridHeight, 4);
+        EXPECT_EQ(corner->MazeGrid[5][3], 1);
+        return;
+    }
+    EXPECT_EQ(read.FileWidth, whole->GridWidth);
+    EXPECT_EQ(read.FileHeight, whole->GridHeight);
+    ASSERT_EQ(corner->GridWidth, std::min(whole->GridWidth, std::max(columns, 0)));
+    ASSERT_EQ(corner->GridHeight, std::min(whole->GridHeight, std::max(rows, 0)));
+    for (std::int32_t x = 0; x < corner->GridWidth; ++x)
+        for (std::int32_t y = 0; y < corner->GridHeight; ++y)
+            ASSERT_EQ(corner->MazeGrid[x][y], whole->MazeGrid[x][y]) << "cell " << x << "," << y;
+}
+
+class ReadingACorner : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadingACorner, JudgesTheFileAsTheWholeReadDoes)
+{
+    const std::string text = JoinLinesCrLf(GetParam().lines);
+    for (const auto& [columns, rows] : {Cell{0, 0}, Cell{1, 1}, Cell{2, 1}, Cell{1, 3}, Cell{3, 2},
+                                        Cell{21, 14}, Cell{-1, 5}})
+        expectTheCornerOfTheWholeRead(text, columns, rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grammar, ReadingACorner, testing::ValuesIn(GrammarCases), caseName);
+
+TEST(MazeText, ACornerOfAFileThatIsNoMazeTextIsRefusedAlike)
+{
+    for (const std::string& text : {std::string("\xFF\xFE" "2\0,\0" "1\0,\0", 10), std::string(),
+                                    std::string("3,x,\r\n"), std::string(100, '7') + ",1,\r\n0,\r\n"})
+        expectTheCornerOfTheWholeRead(text, 21, 14);
+}
 
 TEST(MazeText, HeaderErrorsQuoteTheBadText)
 {
@@ -156,6 +208,30 @@ TEST(MazeText, BadValuesInABigMazeStopOnlyTheirOwnRows)
                 ASSERT_EQ(world->MazeGrid[x][y], x < failing ? value(x, y) : 0) << "cell " << x << "," << y;
         }
     }
+}
+
+// The same maze read a corner at a time: corners that end inside, at and just past a band of rows
+// and a stretch of columns, the region a search covers, and corners larger than the maze.
+TEST(MazeText, ACornerOfABigMazeHoldsItsCellsAndItsBadRowsAreAllFound)
+{
+    constexpr std::int32_t width = 603;
+    constexpr std::int32_t height = 37;
+    const std::vector<std::pair<std::int32_t, std::int32_t>> failures = // row, failing column
+        {{0, 0}, {3, 20}, {13, 21}, {15, 255}, {16, 256}, {20, 599}, {21, 602}, {36, 300}};
+    std::string text = std::to_string(width) + "," + std::to_string(height) + ",\r\n";
+    for (std::int32_t y = 0; y < height; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            bool fails = false;
+            for (const auto& [row, column] : failures)
+                fails = fails || (row == y && column == x);
+            text += fails ? std::string("1x") : std::to_string((x * 31 + y * 17) % 23 * 47 % 1001 - 300);
+            text += ',';
+        }
+        text += y % 3 == 0 ? "trailing\r\n" : "\r\n";
+    }
+    for (const auto& [columns, rows] : {Cell{0, 0}, Cell{21, 14}, Cell{255, 15}, Cell{256, 16}, Cell{257, 17},
+                                        Cell{600, 36}, Cell{603, 37}, Cell{5000, 5000}, Cell{1, 37}, Cell{603, 1}})
+        expectTheCornerOfTheWholeRead(text, columns, rows);
 }
 
 TEST(MazeText, TheDefaultMazeIsWrittenAsThirtyThreeLines)

@@ -9,15 +9,19 @@
 // - a maze that was read, written and read again is the same, cell for cell;
 // - reading the whole text gives what reading its lines gives, unless the text is UTF-16 or
 //   UTF-32, which is refused;
+// - reading only a corner of the maze from the text judges it alike and holds the corner's cells;
 // - every message the reader gives is short, valid UTF-8 without control characters, however
 //   bad the bytes it quotes.
-// Headers far beyond the largest maze the program accepts are skipped: they are refused before
-// anything is read, which the unit tests show for each limit.
+// A file the reader would take as a maze of more than HarnessCells cells is skipped before
+// anything is allocated: filling and checking grids of millions of cells costs up to seconds an
+// input, and a smaller maze with the same rows finds the same faults. Headers that the reader
+// refuses, however large, cost nothing and are still fed to it.
 // Any failed check aborts, which libFuzzer reports with the input that caused it.
 
 #include "files/maze_text.h"
 #include "maze/maze_world.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -157,9 +161,12 @@ void checkRows(const TMazeWorld& world, const std::vector<std::string>& lines,
     check(failed == badRows, "the rows reported as bad are not the rows that failed");
 }
 
-// Mazes up to this many cells are also written and read back; bigger ones take too long to be
-// worth it on every input, and the unit tests write and read large mazes already.
-constexpr std::int64_t RoundTripCells = std::int64_t{1} << 20;
+// The largest maze the harness lets the reader take: 2^14 cells. Under the sanitizers and the
+// fuzzer's own bookkeeping every cell costs about a microsecond across the checks, so a maze of
+// this size takes some 10 ms, and the rate stays high whatever inputs the corpus grows to hold.
+// It still spans several bands of rows (16) and stretches of columns (256) of the reader, each
+// way, so no path of the reader is left out; the unit tests read and write large mazes.
+constexpr std::int64_t HarnessCells = std::int64_t{1} << 14;
 
 void checkRoundTrip(const TMazeWorld& world)
 {
@@ -232,6 +239,31 @@ void checkMessage(std::string_view message)
     check(isPrintableUtf8(message), "a message is not printable UTF-8");
 }
 
+// Reading a corner of the maze, of a size taken from the input, must judge the text as reading
+// all of it did and keep the same cells of the corner.
+void checkCornerReading(std::string_view text, const MazeReadResult& whole, const TMazeWorld& world)
+{
+    const auto columns = static_cast<std::int32_t>(text.size() % 300);
+    const auto rows = static_cast<std::int32_t>(text.size() % 37);
+    TMazeWorld& other = worldWithOldMaze(1);
+    const MazeCornerRead corner = ReadMazeTextCorner(other, text, columns, rows);
+    check(corner.Result.Status == whole.Status, "the corner and the whole were judged differently");
+    check(corner.Result.Message == whole.Message, "the corner and the whole gave different messages");
+    check(corner.Result.BadRows == whole.BadRows, "the corner and the whole gave different bad rows");
+    if (whole.Status != MazeReadStatus::Read) {
+        checkOldMazeKept(other);
+        return;
+    }
+    check(corner.FileWidth == world.GridWidth && corner.FileHeight == world.GridHeight,
+          "the corner read gave another size of the file");
+    check(other.GridWidth == std::min(columns, world.GridWidth) && other.GridHeight == std::min(rows, world.GridHeight),
+          "the corner has the wrong size");
+    checkEveryCellIsThere(other);
+    for (std::int32_t x = 0; x < other.GridWidth; ++x)
+        for (std::int32_t y = 0; y < other.GridHeight; ++y)
+            check(other.MazeGrid[x][y] == world.MazeGrid[x][y], "the corner and the whole gave different cells");
+}
+
 // The reader's verdict on the whole text must be the one it gives on the lines.
 void checkTextReading(std::string_view text, const MazeReadResult& fromLines, const TMazeWorld& world)
 {
@@ -250,6 +282,7 @@ void checkTextReading(std::string_view text, const MazeReadResult& fromLines, co
     check(fromText.BadRows == fromLines.BadRows, "the text and its lines gave different bad rows");
     if (fromText.Status != MazeReadStatus::Read) {
         checkOldMazeKept(other);
+        checkCornerReading(text, fromText, world);
         return;
     }
     check(other.GridWidth == world.GridWidth && other.GridHeight == world.GridHeight,
@@ -257,6 +290,7 @@ void checkTextReading(std::string_view text, const MazeReadResult& fromLines, co
     for (std::int32_t x = 0; x < world.GridWidth; ++x)
         for (std::int32_t y = 0; y < world.GridHeight; ++y)
             check(other.MazeGrid[x][y] == world.MazeGrid[x][y], "the text and its lines gave different cells");
+    checkCornerReading(text, fromText, world);
 }
 
 } // namespace
@@ -273,9 +307,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(quoted.size() <= MaxQuotedCharacters * 4 + 3, "a quote is too long");
 
     const Expected expected = expectedFor(lines);
-    if (expected.headerReads
-        && (expected.width > 2 * std::int64_t{MaxMazeWidth} || expected.height > 2 * std::int64_t{MaxMazeHeight}
-            || std::int64_t{expected.width} * expected.height > 2 * MaxMazeCells))
+    if (expected.sizeAccepted && std::int64_t{expected.width} * expected.height > HarnessCells)
         return 0;
 
     TMazeWorld& world = worldWithOldMaze(0);
@@ -300,7 +332,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "the grids do not have the header's size");
     checkRows(world, lines, result.BadRows);
     checkTextReading(text, result, world);
-    if (std::int64_t{world.GridWidth} * world.GridHeight <= RoundTripCells)
-        checkRoundTrip(world);
+    checkRoundTrip(world);
     return 0;
 }

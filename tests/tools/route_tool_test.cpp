@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +27,12 @@ ToolRun runTool(const std::string& arguments, std::string* errors = nullptr)
     if (errors)
         *errors = run.errors;
     return run;
+}
+
+std::string contentsOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class RouteTool : public testing::Test {
@@ -196,6 +205,151 @@ TEST_F(RouteTool, ReportPrintsTheFourSettingsAsJson)
     EXPECT_EQ(none.exitCode, 0);
     EXPECT_NE(none.out.find("\"route_length\": null"), std::string::npos);
     EXPECT_NE(none.out.find("\"shortest_length\": null"), std::string::npos);
+}
+
+// Output that cannot be written is an error, never a success: the tool says why and exits 2,
+// whatever it was printing.
+TEST_F(RouteTool, OutputThatCannotBeWrittenEndsWithExitCode2)
+{
+    const std::string maze = (dir / "empty.txt").string();
+    for (const std::string& arguments : {maze + " 2 2 4 4", maze + " 2 2 4 4 --report",
+                                         maze + " 2 2 21 5", std::string("--help"), std::string("--version")}) {
+        std::string errors;
+        const ToolRun run = runTool(arguments + " >/dev/full", &errors);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(errors, "vantrell-route: cannot write the output: No space left on device\n") << arguments;
+    }
+}
+
+// A trace that cannot be written whole leaves the earlier trace byte for byte, and no temporary
+// file beside it. A file size limit stands in for a full disk here; the child that meets it
+// ignores SIGXFSZ, so the write fails with EFBIG instead of killing it.
+TEST_F(RouteTool, ATraceThatCannotBeWrittenLeavesTheEarlierOne)
+{
+    const std::filesystem::path trace = dir / "trace.txt";
+    std::ofstream(trace, std::ios::binary) << "an earlier trace\n";
+    const std::string arguments = (dir / "empty.txt").string() + " 2 2 20 13 --no-apriori --trace " + trace.string();
+
+    std::string errors;
+    const ToolRun run = RunTool("trap '' XFSZ; ulimit -f 1; " VANTRELL_ROUTE, arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.errors, "vantrell-route: cannot write the trace to " + trace.string() + ": File too large\n");
+    EXPECT_EQ(contentsOf(trace), "an earlier trace\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << "the maze and the trace only";
+
+    // Without the limit the same trace is written, and more than the limit (one block, of 512
+    // bytes in some shells and 1024 in others).
+    ASSERT_EQ(runTool(arguments).exitCode, 0);
+    EXPECT_GT(contentsOf(trace).size(), 1024u);
+}
+
+// A small file system that fills up, as a real disk does: the trace and the output each fail
+// with the system's own words, and the earlier trace stays whole. Mounting needs root.
+TEST_F(RouteTool, OnAFullDiskTheEarlierTraceStaysAndTheOutputFails)
+{
+    const std::filesystem::path disk = dir / "disk";
+    std::filesystem::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << "); needs root";
+    struct Unmount {
+        std::filesystem::path disk;
+        ~Unmount() { umount(disk.c_str()); }
+    } unmount{disk};
+
+    const std::filesystem::path trace = disk / "trace.txt";
+    std::ofstream(trace, std::ios::binary) << "an earlier trace\n";
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+            ;
+    }
+    const std::string maze = (dir / "empty.txt").string();
+
+    std::string errors;
+    ToolRun run = runTool(maze + " 2 2 4 4 --no-apriori --trace " + trace.string(), &errors);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(errors, "vantrell-route: cannot write the trace to " + trace.string() + ": No space left on device\n");
+    EXPECT_EQ(contentsOf(trace), "an earlier trace\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), {}), 2) << "the filler and the trace only";
+
+    for (const char* option : {"", " --report"}) {
+        run = runTool(maze + " 2 2 4 4" + std::string(option) + " >" + (disk / "out.txt").string(), &errors);
+        EXPECT_EQ(run.exitCode, 2) << option;
+        EXPECT_EQ(errors, "vantrell-route: cannot write the output: No space left on device\n") << option;
+    }
+}
+
+// The trace must never take the place of the maze being read, under whatever name, nor of
+// anything that is not a regular file. Each is refused before anything is written.
+TEST_F(RouteTool, RefusesATraceOverTheMazeOrOverWhatIsNoFile)
+{
+    const std::filesystem::path maze = dir / "empty.txt";
+    const std::string mazeText = contentsOf(maze);
+    std::filesystem::create_hard_link(maze, dir / "hard-link.txt");
+    std::filesystem::create_symlink(maze, dir / "soft-link.txt");
+    std::filesystem::create_directories(dir / "sub");
+    const std::filesystem::path fifo = dir / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    struct Case { std::string trace; const char* says; };
+    const Case cases[] = {
+        {maze.string(), "is the maze file being read"},
+        {(dir / "sub" / ".." / "empty.txt").string(), "is the maze file being read"},
+        {(dir / "hard-link.txt").string(), "is the maze file being read"},
+        {(dir / "soft-link.txt").string(), "is the maze file being read"},
+        {(dir / "sub").string(), "it is not a regular file"},
+        {fifo.string(), "it is not a regular file"},
+        {"/dev/null", "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::string errors;
+        const ToolRun run = runTool(maze.string() + " 2 2 4 4 --trace " + c.trace, &errors);
+        EXPECT_EQ(run.exitCode, 2) << c.trace;
+        EXPECT_EQ(run.out, "") << c.trace;
+        EXPECT_EQ(errors.rfind("vantrell-route: ", 0), 0u) << c.trace;
+        EXPECT_NE(errors.find(c.says), std::string::npos) << c.trace << ": " << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.trace;
+    }
+    EXPECT_EQ(contentsOf(maze), mazeText);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "soft-link.txt"));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "sub"));
+}
+
+// A trace through a symbolic link replaces the file it leads to and keeps the link; an earlier
+// file keeps its permissions.
+TEST_F(RouteTool, ATraceThroughALinkKeepsTheLinkAndThePermissions)
+{
+    const std::filesystem::path target = dir / "kept.txt";
+    std::ofstream(target) << "old\n";
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
+    std::filesystem::create_symlink(target, dir / "link.txt");
+
+    ASSERT_EQ(runTool((dir / "empty.txt").string() + " 2 2 3 2 --trace " + (dir / "link.txt").string()).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(contentsOf(target), "enter 2,2\nenter 3,2\npass 1 1\n");
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+}
+
+// With both, the report is printed and the trace records the search under the settings given:
+// each exactly as either option alone gives it.
+TEST_F(RouteTool, ReportAndTraceTogetherGiveBoth)
+{
+    const std::string maze = (dir / "empty.txt").string() + " 2 2 4 4 --no-apriori";
+    const std::filesystem::path alone = dir / "alone.txt";
+    const std::filesystem::path both = dir / "both.txt";
+
+    const ToolRun report = runTool(maze + " --report");
+    ASSERT_EQ(runTool(maze + " --trace " + alone.string()).exitCode, 0);
+    const ToolRun together = runTool(maze + " --report --trace " + both.string());
+
+    EXPECT_EQ(together.exitCode, 0);
+    EXPECT_EQ(together.out, report.out);
+    EXPECT_EQ(together.out.rfind("{\n  \"settings\"", 0), 0u);
+    EXPECT_EQ(contentsOf(both), contentsOf(alone));
+    EXPECT_EQ(contentsOf(both).rfind("enter 2,2\nenter 1,2\n", 0), 0u) << "the fixed order of moves";
 }
 
 } // namespace

@@ -13,12 +13,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -40,21 +45,31 @@ constexpr const char* Help =
     "  --no-loop-elimination  keep the detours of the route as the search found it\n"
     "  --trace FILE           also write the record of the search to FILE, one event a line:\n"
     "                         'enter X,Y' for a cell entered (the start first), 'back X,Y' for a\n"
-    "                         cell backed out of, 'pass N LENGTH' after each loop-elimination pass\n"
+    "                         cell backed out of, 'pass N LENGTH' after each loop-elimination pass.\n"
+    "                         FILE is replaced only once the whole record is written; the maze\n"
+    "                         file itself and anything but a regular file are refused\n"
     "  --report               print instead, as JSON, what the search finds under each of its four\n"
     "                         settings (route length, cells entered, steps back) and the length of\n"
-    "                         a shortest route; a length is null where no route exists\n"
+    "                         a shortest route; a length is null where no route exists. With\n"
+    "                         --trace, the trace still records the search with the settings given\n"
     "\n"
     "The first line printed is the program's message; the route follows, one point x,y a line,\n"
     "from the start to the destination (the start alone when no route exists). The search covers\n"
-    "columns 0..20 and rows 0..13, the cells the program's window shows. Errors go to stderr\n"
-    "and end the tool with exit code 2.\n";
+    "columns 0..20 and rows 0..13, the cells the program's window shows. Errors, an output that\n"
+    "cannot be written among them, go to stderr and end the tool with exit code 2.\n";
+
+// The maze file as read: its text, and which file it is on its device.
+struct MazeFile {
+    LargeBuffer text;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
 
 // Reads a whole maze file into text with one read. Only a regular file no larger than any maze
 // file can be is read: a device or a pipe would never end. The buffer is a large block: on a big
 // file, faulting in fresh heap memory a small page at a time would cost more than the read.
 // Returns what went wrong, or nothing.
-std::string readMazeFile(const std::string& fileName, LargeBuffer& text)
+std::string readMazeFile(const std::string& fileName, MazeFile& file)
 {
     const int descriptor = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
@@ -68,7 +83,10 @@ std::string readMazeFile(const std::string& fileName, LargeBuffer& text)
     } else if (status.st_size > MaxMazeFileBytes) {
         problem = FileTooLargeMessage(status.st_size);
     } else {
+        file.device = status.st_dev;
+        file.inode = status.st_ino;
         const auto size = static_cast<std::size_t>(status.st_size);
+        LargeBuffer& text = file.text;
         text = LargeBuffer(size);
         if (!text.Valid())
             problem = "there is not enough memory to read the file";
@@ -88,6 +106,87 @@ std::string readMazeFile(const std::string& fileName, LargeBuffer& text)
         text.Truncate(done);
     }
     close(descriptor);
+    return problem;
+}
+
+// Writes all of text to the descriptor. Returns 0, or the errno of the write that failed.
+int writeAll(int descriptor, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t count = write(descriptor, text.data(), text.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return errno;
+        if (count == 0)
+            return EIO; // a write that takes nothing and names no error would loop for ever
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return 0;
+}
+
+// Where a trace named fileName is written: the name itself, or for a symbolic link the file it
+// leads to, so that the link stays a link. Refuses the maze file being read (through whatever
+// name or link) and anything that is not a regular file. Returns what went wrong, or nothing.
+std::string traceTarget(const std::string& fileName, const MazeFile& maze, std::string& target)
+{
+    target = fileName;
+    struct stat status {};
+    if (lstat(fileName.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return {}; // a new file
+        return "cannot write the trace to " + fileName + ": " + std::strerror(errno);
+    }
+    if (S_ISLNK(status.st_mode)) {
+        char* const resolved = realpath(fileName.c_str(), nullptr);
+        if (resolved == nullptr)
+            return "cannot write the trace to " + fileName + ": " + std::strerror(errno);
+        target = resolved;
+        std::free(resolved);
+        if (stat(target.c_str(), &status) != 0)
+            return "cannot write the trace to " + fileName + ": " + std::strerror(errno);
+    }
+    if (status.st_dev == maze.device && status.st_ino == maze.inode)
+        return "the trace file " + fileName
+            + " is the maze file being read; the trace would destroy the maze. Name another file";
+    if (!S_ISREG(status.st_mode))
+        return "cannot write the trace to " + fileName + ": it is not a regular file";
+    return {};
+}
+
+// Replaces the file target by text: the text goes to a temporary file beside it, is flushed to
+// the disk and only then renamed over the target, so that a failure at any step leaves an
+// earlier file as it was. The new file keeps an earlier file's permissions. Returns the errno of
+// the step that failed, or 0.
+int replaceFile(const std::string& target, std::string_view text)
+{
+    const std::filesystem::path path(target);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+
+    struct stat earlier {};
+    mode_t mode = 0;
+    if (stat(target.c_str(), &earlier) == 0) {
+        mode = earlier.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    int problem = fchmod(descriptor, mode) == 0 ? 0 : errno;
+    if (problem == 0)
+        problem = writeAll(descriptor, text);
+    if (problem == 0 && fsync(descriptor) != 0)
+        problem = errno;
+    if (close(descriptor) != 0 && problem == 0)
+        problem = errno;
+    if (problem == 0 && rename(temporary.c_str(), target.c_str()) != 0)
+        problem = errno;
+    if (problem != 0)
+        unlink(temporary.c_str());
     return problem;
 }
 
@@ -128,6 +227,27 @@ int fail(const std::string& message)
     return UsageOrInputError;
 }
 
+// Writes what the tool prints to standard output and closes it, so that an output lost on a full
+// disk or a closed pipe is said and ends the tool with exit code 2, never as a success.
+int finish(std::string_view output, int exitCode)
+{
+    int problem = writeAll(STDOUT_FILENO, output);
+    // Some file systems report a lost write only when the file is closed.
+    if (close(STDOUT_FILENO) != 0 && problem == 0 && errno != EINTR)
+        problem = errno;
+    if (problem != 0)
+        return fail(std::string("cannot write the output: ") + std::strerror(problem));
+    return exitCode;
+}
+
+// The columns or rows the search may need of the maze: the search region, and the start and the
+// destination wherever they lie (each cell's value is checked, and the search marks the start).
+std::int32_t cellsNeeded(std::int32_t regionLast, std::int32_t start, std::int32_t goal)
+{
+    const std::int64_t last = std::max({std::int64_t{regionLast}, std::int64_t{start}, std::int64_t{goal}});
+    return static_cast<std::int32_t>(std::min<std::int64_t>(last + 1, INT32_MAX));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,14 +258,10 @@ int main(int argc, char** argv)
     bool report = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            std::cout << Usage << '\n' << Help;
-            return 0;
-        }
-        if (argument == "--version") {
-            std::cout << "vantrell-route " VANTRELL_VERSION "\n";
-            return 0;
-        }
+        if (argument == "--help" || argument == "-h")
+            return finish(std::string(Usage) + '\n' + Help, 0);
+        if (argument == "--version")
+            return finish("vantrell-route " VANTRELL_VERSION "\n", 0);
         if (argument == "--trace") {
             if (i + 1 >= argc)
                 return fail("--trace needs a file name\n" + std::string(Usage));
@@ -172,29 +288,37 @@ int main(int argc, char** argv)
         cell[i] = *value;
     }
 
-    LargeBuffer text;
-    if (const std::string problem = readMazeFile(positional[0], text); !problem.empty())
+    MazeFile maze;
+    if (const std::string problem = readMazeFile(positional[0], maze); !problem.empty())
         return fail(positional[0] + ": " + problem);
+    std::string traceTo;
+    if (!traceFile.empty())
+        if (const std::string problem = traceTarget(traceFile, maze, traceTo); !problem.empty())
+            return fail(problem);
 
-    const MazeReadResult read = ReadMazeText(*world, text.View());
-    switch (read.Status) {
+    // The search reads only its region, the start and the destination: the rest of the file is
+    // checked as the program would check it, and not kept.
+    const MazeCornerRead read =
+        ReadMazeTextCorner(*world, maze.text.View(), cellsNeeded(world->MaxCellX, cell[0], cell[2]),
+                           cellsNeeded(world->MaxCellY, cell[1], cell[3]));
+    switch (read.Result.Status) {
     case MazeReadStatus::Read:
         break;
     case MazeReadStatus::RowCountMismatch:
         return fail(positional[0] + ": " + std::string(CorruptedMazeFileMessage));
     default:
-        return fail(positional[0] + ": " + read.Message);
+        return fail(positional[0] + ": " + read.Result.Message);
     }
-    if (!read.BadRows.empty())
+    if (!read.Result.BadRows.empty())
         std::cerr << "vantrell-route: warning: " << positional[0] << ": " << BadRowMessage << ' '
-                  << BadRowsSummary(read.BadRows) << '\n';
-    text = LargeBuffer(); // nothing of the file is needed any more
+                  << BadRowsSummary(read.Result.BadRows) << '\n';
+    maze.text = LargeBuffer(); // nothing of the file is needed any more
 
     const auto checkCell = [&](std::int32_t x, std::int32_t y, const char* what) {
-        if (!IsInsideGrid(*world, x, y))
+        if (x < 0 || y < 0 || x >= read.FileWidth || y >= read.FileHeight)
             return std::string(what) + " (" + std::to_string(x) + "," + std::to_string(y)
-                + ") is outside the " + std::to_string(world->GridWidth) + " x "
-                + std::to_string(world->GridHeight) + " maze";
+                + ") is outside the " + std::to_string(read.FileWidth) + " x "
+                + std::to_string(read.FileHeight) + " maze";
         if (world->MazeGrid[x][y] != 0)
             return std::string(what) + " (" + std::to_string(x) + "," + std::to_string(y)
                 + ") is not a pathway cell";
@@ -209,23 +333,26 @@ int main(int argc, char** argv)
     world->StartY = cell[1];
     world->GoalX = cell[2];
     world->GoalY = cell[3];
+    std::ostringstream output;
     if (report) {
-        writeReport(std::cout, CompareSettings(*world));
-        return std::cout ? 0 : UsageOrInputError;
+        writeReport(output, CompareSettings(*world));
+        if (traceFile.empty())
+            return finish(output.view(), 0);
     }
     SearchRecord record;
     const FindPathOutcome outcome = FindPath(*world, traceFile.empty() ? nullptr : &record);
     if (!traceFile.empty()) {
-        std::ofstream trace(traceFile, std::ios::binary | std::ios::trunc);
+        std::ostringstream trace;
         writeTrace(trace, record);
-        trace.close();
-        if (!trace)
-            return fail("cannot write the trace to " + traceFile);
+        if (const int problem = replaceFile(traceTo, trace.view()); problem != 0)
+            return fail("cannot write the trace to " + traceFile + ": " + std::strerror(problem));
     }
-    std::cout << outcome.Message << '\n';
+    if (report)
+        return finish(output.view(), 0);
+    output << outcome.Message << '\n';
     if (outcome.MustTerminate)
-        return 1;
+        return finish(output.view(), 1);
     for (std::int32_t i = 0; i <= world->PathLength; ++i)
-        std::cout << world->PathX[i] << ',' << world->PathY[i] << '\n';
-    return 0;
+        output << world->PathX[i] << ',' << world->PathY[i] << '\n';
+    return finish(output.view(), 0);
 }
