@@ -62,6 +62,17 @@ void MazeEditor::RecordReplacement(const QString& text, MazeSnapshot replaced)
     steps_->push(new ReplaceMazeCommand(text, world_, [this] { emit mazeChanged(); }, std::move(replaced)));
 }
 
+bool MazeEditor::ReplaceMaze(const QString& text, const QString& origin, const std::function<bool()>& replace)
+{
+    MazeSnapshot replaced = TakeSnapshot(world_);
+    if (!replace())
+        return false;
+    emit mazeChanged();
+    RecordReplacement(text, std::move(replaced));
+    SetOrigin(origin);
+    return true;
+}
+
 void MazeEditor::Undo()
 {
     EndStroke();

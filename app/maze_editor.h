@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QUndoStack;
 
@@ -39,6 +40,12 @@ public:
     // generated maze). The copies the steps keep of replaced mazes stay within MaxCellsHeld: older
     // steps are forgotten first.
     void RecordReplacement(const QString& text, MazeSnapshot replaced);
+
+    // Replaces the whole maze by what `replace` makes of the world, as one step named `text`, and
+    // tells mazeChanged; the new maze came from `origin`. When `replace` returns false the maze
+    // stays as it was and nothing is recorded. Throws std::bad_alloc when there is no memory for
+    // the copy Undo needs.
+    bool ReplaceMaze(const QString& text, const QString& origin, const std::function<bool()>& replace);
 
     void Undo();
     void Redo();

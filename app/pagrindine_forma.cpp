@@ -8,9 +8,7 @@
 #include "dialogs/apie_forma.h"
 #include "dialogs/generate_dialog.h"
 #include "dialogs/nustatymai_forma.h"
-#include "dialogs/search_report.h"
 #include "dialogs/teksturu_forma.h"
-#include "files/maze_text.h"
 #include "platform/handler_edge.h"
 #include "platform/messages.h"
 #include "platform/picture_file.h"
@@ -18,9 +16,7 @@
 #include "platform/text_file.h"
 #include "platform/unsaved_changes_question.h"
 #include "scene/maze_scene.h"
-#include "scene/route_drawing.h"
 #include "scene/runner_steps.h"
-#include "search/shortest_route.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -93,10 +89,6 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     onTriggered(MenuGenerateMaze, &TPagrindineForm::MenuGenerateMazeClick);
     onTriggered(MenuExportPicture, &TPagrindineForm::MenuExportPictureClick);
     onTriggered(MenuSearchReport, &TPagrindineForm::MenuSearchReportClick);
-    onTriggered(MenuPause, &TPagrindineForm::MenuPauseClick);
-    onTriggered(MenuStep, &TPagrindineForm::MenuStepClick);
-    onTriggered(MenuStepBack, &TPagrindineForm::MenuStepBackClick);
-    onTriggered(MenuSkipToEnd, &TPagrindineForm::MenuSkipToEndClick);
     onTriggered(MenuShowShortestRoute, &TPagrindineForm::MenuShowShortestRouteClick);
     onTriggered(MenuUndo, &TPagrindineForm::MenuUndoClick);
     onTriggered(MenuRedo, &TPagrindineForm::MenuRedoClick);
@@ -123,9 +115,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // Every change of the maze is a step: the search report's figures are then old.
     connect(&steps, &QUndoStack::indexChanged, searchSession_, &SearchSession::MazeChanged);
     connect(mazeEditor_, &MazeEditor::mazeChanged, this, AtHandlerEdge(this, &TPagrindineForm::RedrawMaze));
-    connect(searchSession_, &SearchSession::reportChanged, this, AtHandlerEdge(this, &TPagrindineForm::showSearchReport));
-    connect(replayController_, &ReplayController::actionsChanged, this,
-            AtHandlerEdge(this, &TPagrindineForm::showReplayActions));
+    replayController_->BindActions(MenuPause, MenuStep, MenuStepBack, MenuSkipToEnd);
     connect(replayController_, &ReplayController::finished, this, AtHandlerEdge(this, &TPagrindineForm::replayFinished));
     // A save written behind the window reports its failure when it ends, in the error box as a
     // failure inside any handler would.
@@ -182,15 +172,9 @@ void TPagrindineForm::FormCreate()
     World.PathwayTexture = 1;
     LoadTextures();
 
-    const auto fill = [](int width, int height, const char* family, int frames) {
-        auto sprites = std::make_unique<ImageList>(width, height);
-        for (int frame = 1; frame <= frames; ++frame)
-            sprites->ResInstLoad(QStringLiteral("%1%2").arg(QLatin1String(family)).arg(frame, 3, 10, QLatin1Char('0')));
-        return sprites;
-    };
-    RunnerSprites = fill(30, 30, "ID_SMALL_TIVVEL_RUNNING_", RunnerFrameCount);
-    SpinnerSprites = fill(30, 41, "ID_SMALL_TIVVEL_SPINNING_", SpinnerFrameCount);
-    CarrotSprites = fill(30, 45, "ID_MORKIUKAS_", CarrotFrameCount);
+    RunnerSprites = ImageList::FromResources(30, 30, "ID_SMALL_TIVVEL_RUNNING_", RunnerFrameCount);
+    SpinnerSprites = ImageList::FromResources(30, 41, "ID_SMALL_TIVVEL_SPINNING_", SpinnerFrameCount);
+    CarrotSprites = ImageList::FromResources(30, 45, "ID_MORKIUKAS_", CarrotFrameCount);
 
     World.RunnerFrame = 0;
     World.CarrotFrame = 0;
@@ -222,18 +206,9 @@ void TPagrindineForm::closeEvent(QCloseEvent* event)
     // being written is finished first, and a failure shown while the window is still there.
     FileSaves->WaitForAll();
     // Nothing drawn is lost without a question.
-    if (!mazeEditor_->Steps().isClean()) {
-        switch (AskAboutUnsavedChanges(this)) {
-        case UnsavedChangesAnswer::Save:
-            if (saveBeforeClosing())
-                break;
-            [[fallthrough]];
-        case UnsavedChangesAnswer::Cancel:
-            event->ignore();
-            return;
-        case UnsavedChangesAnswer::DontSave:
-            break;
-        }
+    if (!mazeEditor_->Steps().isClean() && !MayCloseWithUnsavedChanges(this, [this] { return saveBeforeClosing(); })) {
+        event->ignore();
+        return;
     }
     event->accept();
     QCoreApplication::quit();
@@ -439,12 +414,9 @@ void TPagrindineForm::menuZemelapioRedaktoriusClick()
 
 void TPagrindineForm::MenuNaujasClick()
 {
-    menuZemelapioRedaktoriusClick();
-    MazeSnapshot replaced = TakeSnapshot(World);
-    NewMaze();
-    menuZemelapioRedaktorius->setChecked(true);
-    mazeEditor_->RecordReplacement(QStringLiteral("New"), std::move(replaced));
-    mazeEditor_->SetOrigin(MazeEditor::DrawnOrigin());
+    enterMapEditor();
+    if (!mazeEditor_->ReplaceMaze(QStringLiteral("New"), MazeEditor::DrawnOrigin(), [this] { return NewMazeGrids(World); }))
+        throw std::bad_alloc();
 }
 
 void TPagrindineForm::MenuIseitiClick()
@@ -486,13 +458,10 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
     if (!FileExists(fileName))
         return;
     Timer1->stop();
-    MazeSnapshot replaced = TakeSnapshot(World); // for Undo, once the file has been read
-    if (!ReadMazeFile(World, fileName))
+    if (!mazeEditor_->ReplaceMaze(QStringLiteral("Open"), QFileInfo(fileName).fileName(),
+                                  [&] { return ReadMazeFile(World, fileName); }))
         return;
-    RedrawMaze();
-    mazeEditor_->RecordReplacement(QStringLiteral("Open"), std::move(replaced));
     mazeEditor_->Steps().setClean();
-    mazeEditor_->SetOrigin(QFileInfo(fileName).fileName());
     MenuVantrellClick();
     MenuVantrell->setChecked(true);
 }
@@ -555,14 +524,10 @@ void TPagrindineForm::MenuGenerateMazeClick()
 void TPagrindineForm::GenerateMazeAccept(const MazeRecipe& recipe)
 {
     enterMapEditor();
-    MazeSnapshot replaced = TakeSnapshot(World);
-    if (!GenerateMaze(World, recipe))
-        throw std::runtime_error("There is not enough memory for a maze of "
-                                 + std::to_string(recipe.Width) + " x "
-                                 + std::to_string(recipe.Height) + " cells.");
-    RedrawMaze();
-    mazeEditor_->RecordReplacement(QStringLiteral("Generate maze"), std::move(replaced));
-    mazeEditor_->SetOrigin(tr("generated, seed %1").arg(recipe.Seed));
+    if (!mazeEditor_->ReplaceMaze(QStringLiteral("Generate maze"), tr("generated, seed %1").arg(recipe.Seed),
+                                  [&] { return GenerateMaze(World, recipe); }))
+        throw std::runtime_error("There is not enough memory for a maze of " + std::to_string(recipe.Width)
+                                 + " x " + std::to_string(recipe.Height) + " cells.");
 }
 
 void TPagrindineForm::MenuExportPictureClick()
@@ -601,53 +566,14 @@ void TPagrindineForm::replayFinished(const FindPathOutcome& outcome, const QRegi
     Timer1->start();
 }
 
-void TPagrindineForm::showReplayActions()
-{
-    MenuPause->setEnabled(replayController_->CanPause());
-    MenuPause->setChecked(replayController_->Paused());
-    MenuStep->setEnabled(replayController_->CanStep());
-    MenuStepBack->setEnabled(replayController_->CanStepBack());
-    MenuSkipToEnd->setEnabled(replayController_->CanSkip());
-}
-
-void TPagrindineForm::MenuPauseClick()
-{
-    replayController_->TogglePause();
-    showReplayActions(); // the item shows the replay's state, whatever the click made of it
-}
-
-void TPagrindineForm::MenuStepClick()
-{
-    replayController_->Step();
-}
-
-void TPagrindineForm::MenuStepBackClick()
-{
-    replayController_->StepBack();
-}
-
-void TPagrindineForm::MenuSkipToEndClick()
-{
-    replayController_->SkipToEnd();
-}
-
 // ---- Comparing searches ---------------------------------------------------------------------
 
 SearchReportDialog* TPagrindineForm::SearchReport() const
 {
-    return searchReport_;
+    return searchSession_->Report();
 }
 
 void TPagrindineForm::MenuSearchReportClick()
 {
-    if (searchReport_ == nullptr)
-        searchReport_ = new SearchReportDialog(this);
-    searchReport_->Show();
-    showSearchReport();
-}
-
-void TPagrindineForm::showSearchReport()
-{
-    if (searchReport_ != nullptr && searchReport_->isVisible())
-        searchReport_->ShowContent(searchSession_->ReportContent());
+    searchSession_->ShowReport(this);
 }

@@ -78,11 +78,8 @@ public:
     void MenuExportPictureClick();
     void ExportPictureAccept(const QString& fileName);
 
-    // Showing the search: its record replayed on the maze before the runner sets off.
-    void MenuPauseClick();
-    void MenuStepClick();
-    void MenuStepBackClick();
-    void MenuSkipToEndClick();
+    // Showing the search: its record replayed on the maze before the runner sets off (the View
+    // items drive the ReplayController).
     const std::optional<SearchReplay>& Replay() const;
 
     // Comparing searches: the four settings side by side, and the shortest route.
@@ -136,10 +133,6 @@ private:
     bool abandonReplay();
     // The replay has reached its end: the message, then the runner sets off.
     void replayFinished(const FindPathOutcome& outcome, const QRegion& leftBehind);
-    // The View items show what the replay may do now.
-    void showReplayActions();
-    // An open search report shows what the search session has for it.
-    void showSearchReport();
 
     MazeEditor* mazeEditor_ = nullptr;
     SearchSession* searchSession_ = nullptr;

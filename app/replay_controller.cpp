@@ -1,5 +1,8 @@
 #include "app/replay_controller.h"
 
+#include "platform/handler_edge.h"
+
+#include <QAction>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,6 +16,35 @@ ReplayController::ReplayController(const TMazeWorld& world, Pictures pictures, T
     , pictures_(pictures)
     , timer_(timer)
 {
+}
+
+void ReplayController::BindActions(QAction* pause, QAction* step, QAction* stepBack, QAction* skip)
+{
+    pauseAction_ = pause;
+    stepAction_ = step;
+    stepBackAction_ = stepBack;
+    skipAction_ = skip;
+    // A click on Pause toggles its check by itself: the item then shows the replay's state again.
+    connect(pause, &QAction::triggered, this, AtHandlerEdge(this, [](ReplayController* replay) {
+                replay->TogglePause();
+                replay->showActions();
+            }));
+    connect(step, &QAction::triggered, this, AtHandlerEdge(this, &ReplayController::Step));
+    connect(stepBack, &QAction::triggered, this, AtHandlerEdge(this, &ReplayController::StepBack));
+    connect(skip, &QAction::triggered, this, AtHandlerEdge(this, &ReplayController::SkipToEnd));
+    connect(this, &ReplayController::actionsChanged, this, &ReplayController::showActions);
+    showActions();
+}
+
+void ReplayController::showActions() const
+{
+    if (pauseAction_ == nullptr)
+        return;
+    pauseAction_->setEnabled(CanPause());
+    pauseAction_->setChecked(Paused());
+    stepAction_->setEnabled(CanStep());
+    stepBackAction_->setEnabled(CanStepBack());
+    skipAction_->setEnabled(CanSkip());
 }
 
 ReplayScreen::Canvas ReplayController::canvas() const

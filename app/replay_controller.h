@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QRegion>
 
+class QAction;
+
 #include <memory>
 #include <optional>
 
@@ -35,6 +37,10 @@ public:
     };
 
     ReplayController(const TMazeWorld& world, Pictures pictures, TickTimer& timer, QObject* parent = nullptr);
+
+    // The View items that drive the replay (Pause, Step, Step back, Skip to the end): they act on
+    // it, and show its state (enabled, the pause's check), never hold it.
+    void BindActions(QAction* pause, QAction* step, QAction* stepBack, QAction* skip);
 
     // Starts the replay of the record on the maze picture as it is (the caller composes it plain
     // first), showing the runner on the start and the carrot on the destination; the outcome is
@@ -73,6 +79,7 @@ signals:
 private:
     ReplayScreen::Canvas canvas() const;
     void show(const QRegion& areas) const;
+    void showActions() const;
     void step(bool forward);
     void finish();
 
@@ -84,4 +91,8 @@ private:
     ReplayScreen screen_;
     bool paused_ = false;
     int holdTicks_ = 0; // ticks left to hold the cut-out detours in view
+    QAction* pauseAction_ = nullptr;
+    QAction* stepAction_ = nullptr;
+    QAction* stepBackAction_ = nullptr;
+    QAction* skipAction_ = nullptr;
 };

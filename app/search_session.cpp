@@ -6,6 +6,21 @@ SearchSession::SearchSession(TMazeWorld& world, QObject* parent)
     : QObject(parent)
     , world_(world)
 {
+    connect(this, &SearchSession::reportChanged, this, &SearchSession::updateReport);
+}
+
+void SearchSession::ShowReport(QWidget* window)
+{
+    if (report_ == nullptr)
+        report_ = new SearchReportDialog(window);
+    report_->Show();
+    updateReport();
+}
+
+void SearchSession::updateReport()
+{
+    if (report_ != nullptr && report_->isVisible())
+        report_->ShowContent(content_);
 }
 
 FindPathOutcome SearchSession::Run(const QString& maze, SearchRecord* record)

@@ -6,12 +6,14 @@
 #include "search/search_record.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 // The searches the user starts, and their comparison: each search first runs the four settings
 // on the same maze, start and destination, for the search report. The session keeps what the
 // report is to show (reportChanged tells when it changed): nothing of a search still being
-// replayed, and, once the maze has changed, that the figures belong to the maze as it was.
+// replayed, and, once the maze has changed, that the figures belong to the maze as it was. An
+// open search report shows it.
 class SearchSession : public QObject {
     Q_OBJECT
 
@@ -29,10 +31,18 @@ public:
 
     const SearchReportContent& ReportContent() const { return content_; }
 
+    // View -> Search report: shows the report, made the first time beside the given window; while
+    // it is open it follows every change.
+    void ShowReport(QWidget* window);
+    SearchReportDialog* Report() const { return report_; }
+
 signals:
     void reportChanged();
 
 private:
+    void updateReport();
+
     TMazeWorld& world_;
     SearchReportContent content_;
+    QPointer<SearchReportDialog> report_;
 };

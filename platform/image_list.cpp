@@ -47,3 +47,11 @@ void ImageList::Draw(QPainter& painter, int x, int y, int index) const
     painter.drawImage(QPoint(x, y), Frame(index));
     painter.restore();
 }
+
+std::unique_ptr<ImageList> ImageList::FromResources(int width, int height, const char* family, int frames)
+{
+    auto sprites = std::make_unique<ImageList>(width, height);
+    for (int frame = 1; frame <= frames; ++frame)
+        sprites->ResInstLoad(QStringLiteral("%1%2").arg(QLatin1String(family)).arg(frame, 3, 10, QLatin1Char('0')));
+    return sprites;
+}

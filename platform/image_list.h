@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -14,6 +15,8 @@ class QPainter;
 class ImageList {
 public:
     ImageList(int width, int height);
+    // A list of `frames` frames loaded from the resources named family001, family002, ...
+    static std::unique_ptr<ImageList> FromResources(int width, int height, const char* family, int frames);
 
     // Appends the named bitmap as the next frame; false when there is no such picture, and then
     // the list stays as it was.

@@ -42,6 +42,19 @@ UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* parent)
     return UnsavedChangesAnswer::Cancel;
 }
 
+bool MayCloseWithUnsavedChanges(QWidget* parent, const std::function<bool()>& save)
+{
+    switch (AskAboutUnsavedChanges(parent)) {
+    case UnsavedChangesAnswer::Save:
+        return save();
+    case UnsavedChangesAnswer::DontSave:
+        return true;
+    case UnsavedChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 UnsavedChangesQuestionOverride::UnsavedChangesQuestionOverride(Answerer answerer)
     : previous_(std::move(overridingAnswerer()))
 {

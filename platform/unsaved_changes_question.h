@@ -11,6 +11,10 @@ enum class UnsavedChangesAnswer { Save, DontSave, Cancel };
 // Escape and the box's close button).
 UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* parent);
 
+// Whether a window may close on a maze changed since it was last saved: asks, and for Save runs
+// `save`, which tells whether the maze is saved then. True for Don't save, and for Save once saved.
+bool MayCloseWithUnsavedChanges(QWidget* parent, const std::function<bool()>& save);
+
 // While one of these lives, the question goes to its answerer instead of the user (tests answer
 // it and count how often it was asked).
 class UnsavedChangesQuestionOverride {
