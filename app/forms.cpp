@@ -5,6 +5,7 @@
 #include "dialogs/nustatymai_forma.h"
 #include "dialogs/teksturu_forma.h"
 #include "platform/application.h"
+#include "platform/handler_edge.h"
 
 void CreateForms()
 {
@@ -12,5 +13,10 @@ void CreateForms()
     Application::CreateForm(ApieForma, PagrindineForm);
     Application::CreateForm(TeksturuForm, PagrindineForm);
     Application::CreateForm(NustatymaiForm, PagrindineForm);
-    PagrindineForm->AttachDialogs(*ApieForma, *TeksturuForm, *NustatymaiForm);
+    // The dialogs are handed what they act on, and signal what they cause.
+    TPagrindineForm& window = *PagrindineForm;
+    NustatymaiForm->ActOn(window.World, *window.Timer1);
+    TeksturuForm->ShowTexturesOf(window.World, window.WallTile, window.PathwayTile);
+    QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, &window,
+                     AtHandlerEdge(&window, &TPagrindineForm::TexturesChosen));
 }

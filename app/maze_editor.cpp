@@ -5,6 +5,8 @@
 
 #include <QUndoStack>
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,14 @@ bool MazeEditor::ReplaceMaze(const QString& text, const QString& origin, const s
     RecordReplacement(text, std::move(replaced));
     SetOrigin(origin);
     return true;
+}
+
+void MazeEditor::Generate(const MazeRecipe& recipe)
+{
+    if (!ReplaceMaze(QStringLiteral("Generate maze"), tr("generated, seed %1").arg(recipe.Seed),
+                     [&] { return GenerateMaze(world_, recipe); }))
+        throw std::runtime_error("There is not enough memory for a maze of " + std::to_string(recipe.Width)
+                                 + " x " + std::to_string(recipe.Height) + " cells.");
 }
 
 void MazeEditor::Undo()

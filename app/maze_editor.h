@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maze/maze_generator.h"
 #include "maze/maze_snapshot.h"
 #include "maze/maze_world.h"
 
@@ -46,6 +47,9 @@ public:
     // stays as it was and nothing is recorded. Throws std::bad_alloc when there is no memory for
     // the copy Undo needs.
     bool ReplaceMaze(const QString& text, const QString& origin, const std::function<bool()>& replace);
+
+    // Replaces the maze by a generated one (see GenerateMaze). Throws when memory runs out.
+    void Generate(const MazeRecipe& recipe);
 
     void Undo();
     void Redo();

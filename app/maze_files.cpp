@@ -1,8 +1,17 @@
 #include "app/maze_files.h"
 
+#include "app/maze_editor.h"
 #include "files/maze_text.h"
+#include "platform/handler_edge.h"
 #include "platform/messages.h"
+#include "platform/picture_file.h"
 #include "platform/text_file.h"
+#include "platform/unsaved_changes_question.h"
+
+#include <QFileInfo>
+#include <QUndoStack>
+
+#include <exception>
 
 #include <new>
 #include <stdexcept>
@@ -55,4 +64,71 @@ LargeBuffer MazeFileText(const TMazeWorld& world)
 QString SavedFileName(const QString& acceptedName)
 {
     return ChangeFileExt(acceptedName, QStringLiteral(".txt"));
+}
+
+MazeFiles::MazeFiles(TMazeWorld& world, MazeEditor& editor, FileSaveQueue& saves, FileDialogAction& openDialog,
+                     FileDialogAction& saveDialog, FileDialogAction& exportDialog, QObject* parent)
+    : QObject(parent)
+    , world_(world)
+    , editor_(editor)
+    , saves_(saves)
+    , saveDialog_(saveDialog)
+{
+    const QString filter = QStringLiteral("Maze TXT Files (*.txt)");
+    openDialog.Filters = {filter, filter};
+    saveDialog_.Filters = {filter, filter};
+    saveDialog_.DefaultExtension = QStringLiteral("txt");
+    saveDialog_.WrittenName = SavedFileName;
+    exportDialog.Filters = PictureFileFilters();
+    exportDialog.Title = tr("Export picture");
+    exportDialog.DefaultExtension = QStringLiteral("png");
+    // A save written behind the window reports its failure when it ends, in the error box as a
+    // failure inside any handler would.
+    connect(&saves_, &FileSaveQueue::failed, this,
+            AtHandlerEdge(this, [](MazeFiles* files, const std::exception_ptr& failure) {
+                files->editor_.Steps().resetClean(); // the maze on the screen is not the one on the disk
+                std::rethrow_exception(failure);
+            }));
+}
+
+bool MazeFiles::Open(const QString& fileName)
+{
+    if (!editor_.ReplaceMaze(QStringLiteral("Open"), QFileInfo(fileName).fileName(),
+                             [&] { return ReadMazeFile(world_, fileName); }))
+        return false;
+    editor_.Steps().setClean();
+    return true;
+}
+
+void MazeFiles::Save(const QString& acceptedName)
+{
+    world_.SaveFileName = SavedFileName(acceptedName).toStdString();
+    // The text is made here, from the maze as it is now; the disk's part of a big save goes on
+    // behind the window.
+    const QString written = QString::fromStdString(world_.SaveFileName);
+    saves_.Save(MazeFileText(world_), written);
+    editor_.Steps().setClean();
+    editor_.SetOrigin(QFileInfo(written).fileName());
+}
+
+bool MazeFiles::MayClose(QWidget* window)
+{
+    // A save still being written is finished first, and a failure shown while the window is
+    // still there.
+    saves_.WaitForAll();
+    if (editor_.Steps().isClean())
+        return true;
+    return MayCloseWithUnsavedChanges(window, [this] {
+        const QString name = saveDialog_.Execute();
+        if (name.isEmpty())
+            return false; // the save dialog was cancelled: so is the closing
+        try {
+            Save(name);
+        } catch (const std::exception& failure) {
+            ShowException(QString::fromLocal8Bit(failure.what()));
+            return false;
+        }
+        saves_.WaitForAll(); // a big save's failure shows here, and marks the maze unsaved again
+        return editor_.Steps().isClean();
+    });
 }

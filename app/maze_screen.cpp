@@ -28,6 +28,15 @@ void MazeScreen::DrawSprite(QPainter& painter, const ImageList& sprites, int fra
     staleArea_ += sprites.FrameRect(x, y).intersected(pictures_.Screen.Picture().rect());
 }
 
+void MazeScreen::ShowSprite(const ImageList& sprites, int x, int y)
+{
+    {
+        QPainter painter(&pictures_.Screen.Picture());
+        DrawSprite(painter, sprites, 0, x, y);
+    }
+    pictures_.Screen.Refresh();
+}
+
 void MazeScreen::Tick(bool withShortestRoute)
 {
     // Restore: only the areas where the screen picture differs from the maze picture.

@@ -33,6 +33,8 @@ public:
     // Draws a sprite's frame onto the screen with the painter and remembers its area for the next
     // restore.
     void DrawSprite(QPainter& painter, const ImageList& sprites, int frame, int x, int y);
+    // Draws a sprite's first frame onto the screen and shows it at once.
+    void ShowSprite(const ImageList& sprites, int x, int y);
     // Areas where the screen differs from the maze picture, for the next tick to restore.
     void MarkStale(const QRegion& areas) { staleArea_ += areas; }
 

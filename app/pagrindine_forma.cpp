@@ -14,20 +14,16 @@
 #include "platform/picture_file.h"
 #include "platform/screen_centring.h"
 #include "platform/text_file.h"
-#include "platform/unsaved_changes_question.h"
 #include "scene/maze_scene.h"
 #include "scene/runner_steps.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QShowEvent>
 #include <QUndoStack>
 
-#include <exception>
 #include <new>
-#include <stdexcept>
 
 TPagrindineForm* PagrindineForm = nullptr;
 
@@ -35,9 +31,6 @@ namespace {
 
 const QString StartPrompt = QStringLiteral("Please choose the starting position.");
 const QString DestinationPrompt = QStringLiteral("Please choose the final destination.");
-const QString MazeFileFilter = QStringLiteral("Maze TXT Files (*.txt)");
-const QString MazeFileExtension = QStringLiteral("txt");
-const QString PictureFileExtension = QStringLiteral("png");
 
 } // namespace
 
@@ -71,6 +64,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     replayController_ = new ReplayController(
         World, {MazeBitmap, *EkranasImage, WallTile, PathwayTile, RunnerSprites, CarrotSprites}, *Timer1, this);
     FileSaves = new FileSaveQueue(this);
+    mazeFiles_ = new MazeFiles(World, *mazeEditor_, *FileSaves, FileOpen1Dialog, FileSaveAs1Dialog,
+                               ExportPictureDialog, this);
 
     // Every handler runs behind AtHandlerEdge: a failure is shown in the error box there and
     // never unwinds through Qt.
@@ -96,7 +91,6 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(EkranasImage, &PictureView::mouseDown, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
     connect(EkranasImage, &PictureView::mouseDrag, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDrag));
     connect(EkranasImage, &PictureView::mouseUp, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseUp));
-    FileSaveAs1Dialog.WrittenName = SavedFileName;
     connect(FileOpen1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
         if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty())
             form->FileOpen1Accept(name);
@@ -116,27 +110,14 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(&steps, &QUndoStack::indexChanged, searchSession_, &SearchSession::MazeChanged);
     connect(mazeEditor_, &MazeEditor::mazeChanged, this, AtHandlerEdge(this, &TPagrindineForm::RedrawMaze));
     replayController_->BindActions(MenuPause, MenuStep, MenuStepBack, MenuSkipToEnd);
+    connect(replayController_, &ReplayController::ended, searchSession_, &SearchSession::ReplayEnded);
     connect(replayController_, &ReplayController::finished, this, AtHandlerEdge(this, &TPagrindineForm::replayFinished));
-    // A save written behind the window reports its failure when it ends, in the error box as a
-    // failure inside any handler would.
-    connect(FileSaves, &FileSaveQueue::failed, this,
-            AtHandlerEdge(this, [](TPagrindineForm* form, const std::exception_ptr& failure) {
-                form->mazeEditor_->Steps().resetClean(); // the maze on the screen is not the one on the disk
-                std::rethrow_exception(failure);
-            }));
 }
 
 TPagrindineForm::~TPagrindineForm()
 {
     // However the program ends, a save still being written is finished, and a failure shown.
     FileSaves->WaitForAll();
-}
-
-void TPagrindineForm::AttachDialogs(TApieForma&, TTeksturuForm& textures, TNustatymaiForm& settings)
-{
-    settings.ActOn(World, *Timer1);
-    textures.ShowTexturesOf(World, WallTile, PathwayTile);
-    connect(&textures, &TTeksturuForm::texturesChosen, this, AtHandlerEdge(this, &TPagrindineForm::TexturesChosen));
 }
 
 void TPagrindineForm::FormCreate()
@@ -148,14 +129,8 @@ void TPagrindineForm::FormCreate()
     World.UseApriori = true;
     World.UseLoopElimination = true;
     World.InteractionMode = InteractionModes::Editing;
-    setPictureCursor(Qt::PointingHandCursor);
+    EkranasImage->setCursor(Qt::PointingHandCursor);
 
-    FileOpen1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
-    FileSaveAs1Dialog.Filters = {MazeFileFilter, MazeFileFilter};
-    FileSaveAs1Dialog.DefaultExtension = MazeFileExtension;
-    ExportPictureDialog.Filters = PictureFileFilters();
-    ExportPictureDialog.Title = tr("Export picture");
-    ExportPictureDialog.DefaultExtension = PictureFileExtension;
 
     World.GridWidth = 32;
     World.GridHeight = 32;
@@ -202,11 +177,9 @@ void TPagrindineForm::showEvent(QShowEvent* event)
 
 void TPagrindineForm::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window ends the program, whatever dialogs are still open. A save still
-    // being written is finished first, and a failure shown while the window is still there.
-    FileSaves->WaitForAll();
-    // Nothing drawn is lost without a question.
-    if (!mazeEditor_->Steps().isClean() && !MayCloseWithUnsavedChanges(this, [this] { return saveBeforeClosing(); })) {
+    // Closing the main window ends the program, whatever dialogs are still open; nothing drawn is
+    // lost without a question.
+    if (!mazeFiles_->MayClose(this)) {
         event->ignore();
         return;
     }
@@ -214,27 +187,7 @@ void TPagrindineForm::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-bool TPagrindineForm::saveBeforeClosing()
-{
-    const QString name = FileSaveAs1Dialog.Execute();
-    if (name.isEmpty())
-        return false; // the save dialog was cancelled: so is the closing
-    try {
-        FileSaveAs1Accept(name);
-    } catch (const std::exception& failure) {
-        ShowException(QString::fromLocal8Bit(failure.what()));
-        return false;
-    }
-    FileSaves->WaitForAll(); // a big save's failure shows here, and marks the maze unsaved again
-    return mazeEditor_->Steps().isClean();
-}
-
-void TPagrindineForm::setPictureCursor(Qt::CursorShape shape)
-{
-    EkranasImage->setCursor(shape);
-}
-
-// ---- The picture ----------------------------------------------------------------------------
+// ---- The picture and the animation ----------------------------------------------------------
 
 void TPagrindineForm::LoadTextures()
 {
@@ -251,7 +204,7 @@ void TPagrindineForm::TexturesChosen(std::int32_t wallTexture, std::int32_t path
 
 void TPagrindineForm::RedrawMaze()
 {
-    abandonReplay(); // a composed maze has no tints
+    replayController_->Abandon(); // a composed maze has no tints
     composeMazePicture();
     showMazePicture();
 }
@@ -274,15 +227,12 @@ void TPagrindineForm::showMazePicture()
     mazeScreen_->ShowMazePicture();
 }
 
-// ---- The animation --------------------------------------------------------------------------
-
 void TPagrindineForm::Timer1Timer()
 {
     if (replayController_->Active()) {
         replayController_->Tick();
         return;
     }
-
     mazeScreen_->Tick(MenuShowShortestRoute->isChecked());
 }
 
@@ -317,11 +267,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
         World.StartX = World.ClickX;
         World.StartY = World.ClickY;
         World.InteractionMode = InteractionModes::ChoosingGoal;
-        {
-            QPainter painter(&EkranasImage->Picture());
-            mazeScreen_->DrawSprite(painter, *RunnerSprites, 0, World.RunnerX, World.RunnerY);
-        }
-        EkranasImage->Refresh();
+        mazeScreen_->ShowSprite(*RunnerSprites, World.RunnerX, World.RunnerY);
         ShowMessage(DestinationPrompt);
         return;
     }
@@ -332,14 +278,10 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
             return;
         Timer1->stop();
         World.InteractionMode = InteractionModes::Running;
-        setPictureCursor(Qt::ArrowCursor);
+        EkranasImage->setCursor(Qt::ArrowCursor);
         World.GoalPixelX = World.CellSize * World.GoalX;
         World.GoalPixelY = World.CellSize * World.GoalY;
-        {
-            QPainter painter(&EkranasImage->Picture());
-            mazeScreen_->DrawSprite(painter, *CarrotSprites, 0, World.GoalPixelX, World.GoalPixelY);
-        }
-        EkranasImage->Refresh();
+        mazeScreen_->ShowSprite(*CarrotSprites, World.GoalPixelX, World.GoalPixelY);
         startSearch();
         return;
     }
@@ -391,25 +333,27 @@ void TPagrindineForm::showSearchOutcome(const FindPathOutcome& outcome)
 
 void TPagrindineForm::MenuVantrellClick()
 {
-    Timer1->stop();
-    if (abandonReplay())
-        composeMazePicture(); // a replay cut short leaves no tints behind
-    showMazePicture();
+    stopAnimations();
     World.PathDrawn = false;
     mazeScreen_->ForgetRoute(); // the next arrival draws its own route
     World.InteractionMode = InteractionModes::ChoosingStart;
     ShowMessage(StartPrompt);
-    setPictureCursor(Qt::PointingHandCursor);
+    EkranasImage->setCursor(Qt::PointingHandCursor);
+}
+
+void TPagrindineForm::stopAnimations()
+{
+    Timer1->stop();
+    if (replayController_->Abandon())
+        composeMazePicture(); // a replay cut short leaves no tints behind
+    showMazePicture();
 }
 
 void TPagrindineForm::menuZemelapioRedaktoriusClick()
 {
-    Timer1->stop();
-    if (abandonReplay())
-        composeMazePicture(); // a replay cut short leaves no tints behind
-    showMazePicture();
+    stopAnimations();
     World.InteractionMode = InteractionModes::Editing;
-    setPictureCursor(Qt::PointingHandCursor);
+    EkranasImage->setCursor(Qt::PointingHandCursor);
 }
 
 void TPagrindineForm::MenuNaujasClick()
@@ -458,23 +402,15 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
     if (!FileExists(fileName))
         return;
     Timer1->stop();
-    if (!mazeEditor_->ReplaceMaze(QStringLiteral("Open"), QFileInfo(fileName).fileName(),
-                                  [&] { return ReadMazeFile(World, fileName); }))
+    if (!mazeFiles_->Open(fileName))
         return;
-    mazeEditor_->Steps().setClean();
     MenuVantrellClick();
     MenuVantrell->setChecked(true);
 }
 
 void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
 {
-    World.SaveFileName = SavedFileName(fileName).toStdString();
-    // The text is made here, from the maze as it is now; the disk's part of a big save goes on
-    // behind the window.
-    const QString written = QString::fromStdString(World.SaveFileName);
-    FileSaves->Save(MazeFileText(World), written);
-    mazeEditor_->Steps().setClean();
-    mazeEditor_->SetOrigin(QFileInfo(written).fileName());
+    mazeFiles_->Save(fileName);
 }
 
 // ---- Making mazes ---------------------------------------------------------------------------
@@ -499,14 +435,12 @@ void TPagrindineForm::EkranasImageMouseUp()
 void TPagrindineForm::MenuUndoClick()
 {
     // A step back is an edit: it goes back to the map editor, as New does.
-    mazeEditor_->EndStroke();
     enterMapEditor();
     mazeEditor_->Undo();
 }
 
 void TPagrindineForm::MenuRedoClick()
 {
-    mazeEditor_->EndStroke();
     enterMapEditor();
     mazeEditor_->Redo();
 }
@@ -524,10 +458,7 @@ void TPagrindineForm::MenuGenerateMazeClick()
 void TPagrindineForm::GenerateMazeAccept(const MazeRecipe& recipe)
 {
     enterMapEditor();
-    if (!mazeEditor_->ReplaceMaze(QStringLiteral("Generate maze"), tr("generated, seed %1").arg(recipe.Seed),
-                                  [&] { return GenerateMaze(World, recipe); }))
-        throw std::runtime_error("There is not enough memory for a maze of " + std::to_string(recipe.Width)
-                                 + " x " + std::to_string(recipe.Height) + " cells.");
+    mazeEditor_->Generate(recipe);
 }
 
 void TPagrindineForm::MenuExportPictureClick()
@@ -542,31 +473,20 @@ void TPagrindineForm::ExportPictureAccept(const QString& fileName)
     SavePictureToFile(MazeBitmap, fileName);
 }
 
-// ---- Showing the search ---------------------------------------------------------------------
+// ---- Showing and comparing searches ---------------------------------------------------------
 
 const std::optional<SearchReplay>& TPagrindineForm::Replay() const
 {
     return replayController_->Replay();
 }
 
-bool TPagrindineForm::abandonReplay()
-{
-    if (!replayController_->Abandon())
-        return false;
-    searchSession_->ReplayEnded();
-    return true;
-}
-
 void TPagrindineForm::replayFinished(const FindPathOutcome& outcome, const QRegion& leftBehind)
 {
     mazeScreen_->MarkStale(leftBehind); // the runner's next tick restores it from the maze picture
-    searchSession_->ReplayEnded();
     Timer1->stop();
     showSearchOutcome(outcome);
     Timer1->start();
 }
-
-// ---- Comparing searches ---------------------------------------------------------------------
 
 SearchReportDialog* TPagrindineForm::SearchReport() const
 {

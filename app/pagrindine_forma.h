@@ -22,6 +22,7 @@
 
 class GenerateMazeDialog;
 class MazeEditor;
+class MazeFiles;
 class MazeScreen;
 class QActionGroup;
 class ReplayController;
@@ -34,7 +35,8 @@ class TTeksturuForm;
 // The main window: the maze picture, the menu and the world's state. It is a shell: each
 // capability has a class of its own (MazeEditor: strokes and the steps Undo takes back;
 // SearchSession: the searches and their comparison; ReplayController: the replay of a search;
-// MazeScreen: the runner's animation and the routes drawn at its arrival),
+// MazeScreen: the runner's animation and the routes drawn at its arrival; MazeFiles: opening,
+// saving and the question before closing),
 // and the window's handlers hand the work to them and show what they report.
 class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Q_OBJECT
@@ -45,9 +47,6 @@ public:
 
     // The editing of the maze and the steps Undo takes back.
     MazeEditor& Editor() const { return *mazeEditor_; }
-
-    // Hands the dialogs what they act on and listens to what they cause.
-    void AttachDialogs(TApieForma& about, TTeksturuForm& textures, TNustatymaiForm& settings);
 
     // Handlers.
     void FormCreate();
@@ -119,22 +118,20 @@ private:
     void composeMazePicture();
     // Shows the maze picture without any sprite.
     void showMazePicture();
-    void setPictureCursor(Qt::CursorShape shape);
     // Enters the map editor, as its menu item does, with the item checked.
     void enterMapEditor();
-    // Asks for a file and saves the maze to it before the window closes; true once it is saved.
-    bool saveBeforeClosing();
     // Shows the search's message, and ends the program when the search says it must.
     void showSearchOutcome(const FindPathOutcome& outcome);
     // The search from the start to the destination just chosen, replayed first when asked.
     void startSearch();
-    // Ends a replay before its end (a mode, New, Open or new textures came first); true when one
-    // ran. Its tints stay on the maze picture until it is composed afresh.
-    bool abandonReplay();
+    // A mode was chosen: the runner stops, a replay ends there and its tints go, and the maze
+    // picture shows without sprites.
+    void stopAnimations();
     // The replay has reached its end: the message, then the runner sets off.
     void replayFinished(const FindPathOutcome& outcome, const QRegion& leftBehind);
 
     MazeEditor* mazeEditor_ = nullptr;
+    MazeFiles* mazeFiles_ = nullptr;
     SearchSession* searchSession_ = nullptr;
     ReplayController* replayController_ = nullptr;
     QPointer<GenerateMazeDialog> generateDialog_;

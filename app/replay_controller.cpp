@@ -158,6 +158,7 @@ void ReplayController::finish()
     paused_ = false;
     const FindPathOutcome outcome = std::move(outcome_);
     emit actionsChanged();
+    emit ended();
     emit finished(outcome, leftBehind);
 }
 
@@ -169,5 +170,6 @@ bool ReplayController::Abandon()
     paused_ = false;
     holdTicks_ = 0;
     emit actionsChanged();
+    emit ended();
     return true;
 }

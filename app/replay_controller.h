@@ -72,6 +72,8 @@ public:
 signals:
     // Whether it runs, is paused, or can step, changed.
     void actionsChanged();
+    // The replay is over, at its end or cut short.
+    void ended();
     // The replay has reached its end and is gone. leftBehind: areas where the screen picture
     // still differs from the maze picture, for the runner's next tick to restore.
     void finished(const FindPathOutcome& outcome, const QRegion& leftBehind);
