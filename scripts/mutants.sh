@@ -46,17 +46,23 @@ mutant app/pagrindine_forma.cpp \
   'World.GoalY = row;
         if (!IsInsideGrid(World, column, row) || World.MazeGrid[column][row] == 1)' \
   'a destination is refused only on a wall, so a cell of code 2 is taken'
-mutant app/pagrindine_forma.cpp \
+mutant app/maze_screen.cpp \
   'RefreshArea((restored + drawn).boundingRect())' \
   'RefreshArea(drawn.boundingRect())' \
   'a tick repaints only what it drew, not what it restored'
 mutant app/pagrindine_forma.cpp \
-  '    abandonReplay();
-    showMazePicture();
-    World.PathDrawn = false;' \
-  '    abandonReplay();
-    World.PathDrawn = false;' \
-  'choosing the search mode leaves the last sprites on the screen'
+  'composeMazePicture(); // a replay cut short leaves no tints behind
+    showMazePicture();' \
+  'composeMazePicture(); // a replay cut short leaves no tints behind' \
+  'choosing a mode leaves the last sprites on the screen'
+mutant scene/replay_screen.cpp \
+  'replay.StateOf(head->X, head->Y), false);' \
+  'replay.StateOf(head->X, head->Y), true);' \
+  "the replay's end leaves the head's marker on the destination"
+mutant scene/search_replay.cpp \
+  'setCutOut(step.Pass - 1, CellState::CutOut, CellState::BackedOut, changed);' \
+  '(void)0;' \
+  "a loop-elimination pass's step keeps the cells the pass before cut"
 mutant files/maze_text.cpp \
   "- '0') < 10" \
   "- '0') < 11" \
