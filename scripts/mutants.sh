@@ -57,15 +57,15 @@ mutant app/pagrindine_forma.cpp \
   '    abandonReplay();
     World.PathDrawn = false;' \
   'choosing the search mode leaves the last sprites on the screen'
-mutant files/maze_text.cpp \
+mutant files/maze_text_rows.cpp \
   "- '0') < 10" \
   "- '0') < 11" \
   "the reader takes ':' for the digit 10"
-mutant files/maze_text.cpp \
+mutant files/maze_text_rows.cpp \
   '_mm_set1_epi16(0x0009)' \
   '_mm_set1_epi16(0x000A)' \
   "the reader's eight-cell cut takes ':' for the digit 10"
-mutant files/maze_text.cpp \
+mutant files/maze_text_writer.cpp \
   'if (value >= 0 && value <= 9) {
         *out++' \
   'if (value >= 0 && value <= 10) {
