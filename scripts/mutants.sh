@@ -19,6 +19,8 @@ work=${VANTRELL_MUTANTS_WORK:-$source_tree/build/mutants}
 copy=$work/tree
 build=$copy/build/release
 jobs=$(nproc)
+# The builds too keep to the cores, which ninja would otherwise overrun.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 
 # The table of faults: mutant FILE ORIGINAL MUTATED DESCRIPTION. ORIGINAL must occur exactly once
 # in FILE; it may span lines. Keep each ORIGINAL short and distinctive, so that it still matches
@@ -63,15 +65,15 @@ mutant scene/search_replay.cpp \
   'setCutOut(step.Pass - 1, CellState::CutOut, CellState::BackedOut, changed);' \
   '(void)0;' \
   "a loop-elimination pass's step keeps the cells the pass before cut"
-mutant files/maze_text.cpp \
+mutant files/maze_text_rows.cpp \
   "- '0') < 10" \
   "- '0') < 11" \
   "the reader takes ':' for the digit 10"
-mutant files/maze_text.cpp \
+mutant files/maze_text_rows.cpp \
   '_mm_set1_epi16(0x0009)' \
   '_mm_set1_epi16(0x000A)' \
   "the reader's eight-cell cut takes ':' for the digit 10"
-mutant files/maze_text.cpp \
+mutant files/maze_text_writer.cpp \
   'if (value >= 0 && value <= 9) {
         *out++' \
   'if (value >= 0 && value <= 10) {
