@@ -2,7 +2,7 @@
 
 #include "app/maze_editor.h"
 #include "app/maze_files.h"
-#include "app/maze_screen.h"
+#include "scene/maze_screen.h"
 #include "app/replay_controller.h"
 #include "app/search_session.h"
 #include "dialogs/apie_forma.h"

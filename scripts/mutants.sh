@@ -48,7 +48,7 @@ mutant app/pagrindine_forma.cpp \
   'World.GoalY = row;
         if (!IsInsideGrid(World, column, row) || World.MazeGrid[column][row] == 1)' \
   'a destination is refused only on a wall, so a cell of code 2 is taken'
-mutant app/maze_screen.cpp \
+mutant scene/maze_screen.cpp \
   'RefreshArea((restored + drawn).boundingRect())' \
   'RefreshArea(drawn.boundingRect())' \
   'a tick repaints only what it drew, not what it restored'

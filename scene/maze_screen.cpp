@@ -1,4 +1,4 @@
-#include "app/maze_screen.h"
+#include "scene/maze_screen.h"
 
 #include "scene/route_drawing.h"
 #include "scene/runner_steps.h"
