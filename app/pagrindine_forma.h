@@ -12,7 +12,6 @@
 
 #include <QImage>
 #include <QMainWindow>
-#include <QPainter>
 #include <QPointer>
 #include <QRegion>
 
@@ -28,16 +27,13 @@ class QActionGroup;
 class ReplayController;
 class SearchReportDialog;
 class SearchSession;
-class TApieForma;
-class TNustatymaiForm;
-class TTeksturuForm;
 
 // The main window: the maze picture, the menu and the world's state. It is a shell: each
 // capability has a class of its own (MazeEditor: strokes and the steps Undo takes back;
 // SearchSession: the searches and their comparison; ReplayController: the replay of a search;
 // MazeScreen: the runner's animation and the routes drawn at its arrival; MazeFiles: opening,
-// saving and the question before closing),
-// and the window's handlers hand the work to them and show what they report.
+// saving and the question before closing), and the window's handlers hand the work to them and
+// show what they report.
 class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Q_OBJECT
 
@@ -135,7 +131,6 @@ private:
     SearchSession* searchSession_ = nullptr;
     ReplayController* replayController_ = nullptr;
     QPointer<GenerateMazeDialog> generateDialog_;
-    QPointer<SearchReportDialog> searchReport_;
     QActionGroup* modeGroup_ = nullptr;
     MazeRecipe lastRecipe_;
     std::unique_ptr<MazeScreen> mazeScreen_; // the runner's animation over the maze picture
