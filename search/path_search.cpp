@@ -19,10 +19,26 @@ bool isAdmissible(const TMazeWorld& world, std::int32_t x, std::int32_t y)
         && x < world.GridWidth && y < world.GridHeight && world.SearchGrid[x][y] == 0;
 }
 
+// Tells the record why isAdmissible refused the move into (x, y). The grid's own value tells a
+// blocked cell from one the search entered, which the working copy marks -1 whatever it held.
+void recordRefusal(const TMazeWorld& world, SearchRecord& record, std::int32_t direction,
+                   std::int32_t x, std::int32_t y)
+{
+    if (!IsInsideGrid(world, x, y))
+        record.Refuse(direction, SearchRecord::Refusal::OutsideGrid, 0);
+    else if (x > world.MaxCellX || y > world.MaxCellY)
+        record.Refuse(direction, SearchRecord::Refusal::OutsideRegion, 0);
+    else if (const std::int32_t code = world.MazeGrid[x][y]; code != 0)
+        record.Refuse(direction, SearchRecord::Refusal::Blocked, code);
+    else
+        record.Refuse(direction, SearchRecord::Refusal::Entered, 0);
+}
+
 // The four moves ordered by the straight-line distance of the cell each reaches to the
-// destination; at equal distance the move later in the direction table comes first.
-void orderMovesByDistance(const TMazeWorld& world, std::int32_t x, std::int32_t y,
-                          std::int32_t order[4])
+// destination; at equal distance the move later in the direction table comes first. Inlined into
+// both forms of the search below: it runs at every cell entered.
+[[gnu::always_inline]] inline void orderMovesByDistance(const TMazeWorld& world, std::int32_t x,
+                                                        std::int32_t y, std::int32_t order[4])
 {
     double distance[4];
     for (int d = 0; d < 4; ++d) {
@@ -65,9 +81,10 @@ void placeRunnerOnStart(TMazeWorld& world)
     world.RunnerArrived = 0;
 }
 
-} // namespace
-
-void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord* record)
+// The search itself. Keeping the tried moves is decided once, at compile time, so that the search
+// without it carries no test for them at all.
+template <bool KeepTriedMoves>
+void searchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord* record)
 {
     if (x == world.GoalX && y == world.GoalY) {
         world.PathFound = true;
@@ -77,12 +94,17 @@ void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord*
     std::int32_t order[4] = {0, 1, 2, 3};
     if (world.UseApriori)
         orderMovesByDistance(world, x, y, order);
+    if constexpr (KeepTriedMoves)
+        record->TryOrder(order);
 
     for (int i = 0; i < 4 && !world.PathFound && !world.RouteBufferFull; ++i) {
         const std::int32_t nextX = x + world.StepX[order[i]];
         const std::int32_t nextY = y + world.StepY[order[i]];
-        if (!isAdmissible(world, nextX, nextY))
+        if (!isAdmissible(world, nextX, nextY)) {
+            if constexpr (KeepTriedMoves)
+                recordRefusal(world, *record, order[i], nextX, nextY);
             continue;
+        }
         if (world.PathIndex + 1 >= DeepestRoutePoint) {
             // No room for another point: give up the whole search.
             world.RouteBufferFull = true;
@@ -94,13 +116,23 @@ void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord*
         world.SearchGrid[nextX][nextY] = -1;
         if (record != nullptr)
             record->Enter(nextX, nextY, world.PathIndex);
-        SearchFrom(world, nextX, nextY, record);
+        searchFrom<KeepTriedMoves>(world, nextX, nextY, record);
         if (!world.PathFound && !world.RouteBufferFull) {
             --world.PathIndex;
             if (record != nullptr)
                 record->Back(nextX, nextY);
         }
     }
+}
+
+} // namespace
+
+void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord* record)
+{
+    if (record != nullptr && record->KeepsTriedMoves())
+        searchFrom<true>(world, x, y, record);
+    else
+        searchFrom<false>(world, x, y, record);
 }
 
 bool EliminateLoopsOnce(TMazeWorld& world)
@@ -161,6 +193,8 @@ FindPathOutcome FindPath(TMazeWorld& world, SearchRecord* record)
     world.SearchGrid[world.StartX][world.StartY] = -1;
     if (record != nullptr) {
         record->Clear();
+        record->Begin({{world.StartX, world.StartY}, {world.GoalX, world.GoalY}, world.UseApriori,
+                       world.UseLoopElimination});
         record->Enter(world.StartX, world.StartY, 0);
     }
 
