@@ -19,15 +19,17 @@ bool isAdmissible(const TMazeWorld& world, std::int32_t x, std::int32_t y)
         && x < world.GridWidth && y < world.GridHeight && world.SearchGrid[x][y] == 0;
 }
 
-// Tells the record why isAdmissible refused the move into (x, y). The grid's own value tells a
-// blocked cell from one the search entered, which the working copy marks -1 whatever it held.
+// Tells the record why isAdmissible refused the move into (x, y). Beyond the last column or row
+// searched comes first: whether a grid goes on there depends on how much of a maze file was read,
+// and the reason must not. The grid's own value tells a blocked cell from one the search entered,
+// which the working copy marks -1 whatever it held.
 void recordRefusal(const TMazeWorld& world, SearchRecord& record, std::int32_t direction,
                    std::int32_t x, std::int32_t y)
 {
-    if (!IsInsideGrid(world, x, y))
-        record.Refuse(direction, SearchRecord::Refusal::OutsideGrid, 0);
-    else if (x > world.MaxCellX || y > world.MaxCellY)
+    if (x > world.MaxCellX || y > world.MaxCellY)
         record.Refuse(direction, SearchRecord::Refusal::OutsideRegion, 0);
+    else if (!IsInsideGrid(world, x, y))
+        record.Refuse(direction, SearchRecord::Refusal::OutsideGrid, 0);
     else if (const std::int32_t code = world.MazeGrid[x][y]; code != 0)
         record.Refuse(direction, SearchRecord::Refusal::Blocked, code);
     else

@@ -37,8 +37,8 @@ public:
     enum class Refusal : std::uint8_t {
         Blocked,       // the cell holds a value other than 0 (Code): 1 is a wall
         Entered,       // the cell was entered before
-        OutsideRegion, // the cell lies in the grid but beyond the columns and rows searched
-        OutsideGrid,   // there is no such cell
+        OutsideRegion, // the cell lies beyond the last column or row searched
+        OutsideGrid,   // there is no such cell, in the columns and rows searched
     };
 
     struct RefusedMove {

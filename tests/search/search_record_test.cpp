@@ -394,11 +394,11 @@ TEST(FullerRecord, AccountsForEveryMoveTriedOnTheLabyrinth)
                         EXPECT_TRUE(enteredCells.count({x, y}));
                         break;
                     case Why::OutsideRegion:
-                        EXPECT_TRUE(IsInsideGrid(world, x, y));
                         EXPECT_TRUE(x > world.MaxCellX || y > world.MaxCellY);
                         break;
                     case Why::OutsideGrid:
                         EXPECT_FALSE(IsInsideGrid(world, x, y));
+                        EXPECT_TRUE(x <= world.MaxCellX && y <= world.MaxCellY);
                         break;
                     }
                 }
