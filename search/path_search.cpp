@@ -83,9 +83,12 @@ void placeRunnerOnStart(TMazeWorld& world)
     world.RunnerArrived = 0;
 }
 
-// The search itself. Keeping the tried moves is decided once, at compile time, so that the search
-// without it carries no test for them at all.
-template <bool KeepTriedMoves>
+// What the search hands its record: nothing, the steps, or the steps with the tried moves.
+enum class Recording { None, Steps, TriedMoves };
+
+// The search itself. How much it records is decided once, at compile time, so that each form
+// carries no test for what it does not record: the search without a record is the bare search.
+template <Recording Kept>
 void searchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord* record)
 {
     if (x == world.GoalX && y == world.GoalY) {
@@ -96,14 +99,14 @@ void searchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord*
     std::int32_t order[4] = {0, 1, 2, 3};
     if (world.UseApriori)
         orderMovesByDistance(world, x, y, order);
-    if constexpr (KeepTriedMoves)
+    if constexpr (Kept == Recording::TriedMoves)
         record->TryOrder(order);
 
     for (int i = 0; i < 4 && !world.PathFound && !world.RouteBufferFull; ++i) {
         const std::int32_t nextX = x + world.StepX[order[i]];
         const std::int32_t nextY = y + world.StepY[order[i]];
         if (!isAdmissible(world, nextX, nextY)) {
-            if constexpr (KeepTriedMoves)
+            if constexpr (Kept == Recording::TriedMoves)
                 recordRefusal(world, *record, order[i], nextX, nextY);
             continue;
         }
@@ -116,12 +119,12 @@ void searchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord*
         world.PathX[world.PathIndex] = nextX;
         world.PathY[world.PathIndex] = nextY;
         world.SearchGrid[nextX][nextY] = -1;
-        if (record != nullptr)
+        if constexpr (Kept != Recording::None)
             record->Enter(nextX, nextY, world.PathIndex);
-        searchFrom<KeepTriedMoves>(world, nextX, nextY, record);
+        searchFrom<Kept>(world, nextX, nextY, record);
         if (!world.PathFound && !world.RouteBufferFull) {
             --world.PathIndex;
-            if (record != nullptr)
+            if constexpr (Kept != Recording::None)
                 record->Back(nextX, nextY);
         }
     }
@@ -131,10 +134,12 @@ void searchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord*
 
 void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord* record)
 {
-    if (record != nullptr && record->KeepsTriedMoves())
-        searchFrom<true>(world, x, y, record);
+    if (record == nullptr)
+        searchFrom<Recording::None>(world, x, y, record);
+    else if (!record->KeepsTriedMoves())
+        searchFrom<Recording::Steps>(world, x, y, record);
     else
-        searchFrom<false>(world, x, y, record);
+        searchFrom<Recording::TriedMoves>(world, x, y, record);
 }
 
 bool EliminateLoopsOnce(TMazeWorld& world)

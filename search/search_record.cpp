@@ -16,44 +16,6 @@ void SearchRecord::Clear()
     deepestPoint_ = 0;
 }
 
-void SearchRecord::Enter(std::int32_t x, std::int32_t y, std::int32_t depth)
-{
-    steps_.push_back({StepKind::Enter, x, y});
-    if (keepTriedMoves_) [[unlikely]]
-        keepDetail();
-    ++cellsEntered_;
-    deepestPoint_ = std::max(deepestPoint_, depth);
-}
-
-void SearchRecord::Back(std::int32_t x, std::int32_t y)
-{
-    steps_.push_back({StepKind::Back, x, y});
-    if (keepTriedMoves_) [[unlikely]]
-        keepDetail();
-    ++stepsBack_;
-}
-
-void SearchRecord::TryOrder(const std::int32_t order[4])
-{
-    if (!keepTriedMoves_ || details_.empty())
-        return;
-    StepDetail& detail = details_.back();
-    detail.Ordered = true;
-    for (int i = 0; i < 4; ++i)
-        detail.Order[static_cast<std::size_t>(i)] = static_cast<Move>(order[i]);
-}
-
-void SearchRecord::Refuse(std::int32_t direction, Refusal reason, std::int32_t code)
-{
-    if (keepTriedMoves_)
-        refusals_.push_back({static_cast<Move>(direction), reason, code});
-}
-
-void SearchRecord::keepDetail()
-{
-    details_.push_back({static_cast<std::uint32_t>(refusals_.size()), false, {}});
-}
-
 std::optional<SearchRecord::MoveOrder> SearchRecord::OrderAt(std::size_t step) const
 {
     if (!HasTriedMoves() || step >= details_.size() || !details_[step].Ordered)

@@ -2,6 +2,7 @@
 
 #include "search/route_points.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -68,7 +69,8 @@ public:
     // Forgets everything recorded, so one record can serve search after search.
     void Clear();
 
-    // Called by the search, in the order things happen.
+    // Called by the search, in the order things happen. Enter, Back, TryOrder and Refuse are
+    // inline (below): the search calls them at every cell.
     void Begin(const Setup& setup) { setup_ = setup; }
     void Enter(std::int32_t x, std::int32_t y, std::int32_t depth);
     void Back(std::int32_t x, std::int32_t y);
@@ -120,11 +122,14 @@ private:
         MoveOrder Order{};
     };
 
-    void keepDetail();
+    void keepDetail()
+    {
+        details_.push_back({static_cast<std::uint32_t>(refusals_.size()), false, {}});
+    }
 
     Setup setup_;
     std::vector<Step> steps_;
-    std::vector<StepDetail> details_;       // one per step, only while keepTriedMoves_
+    std::vector<StepDetail> details_; // one per step, only while keepTriedMoves_
     std::vector<RefusedMove> refusals_;
     Route foundRoute_;
     std::vector<Route> passRoutes_;
@@ -133,3 +138,36 @@ private:
     std::int32_t deepestPoint_ = 0;
     bool keepTriedMoves_ = false;
 };
+
+inline void SearchRecord::TryOrder(const std::int32_t order[4])
+{
+    if (!keepTriedMoves_ || details_.empty())
+        return;
+    StepDetail& detail = details_.back();
+    detail.Ordered = true;
+    for (std::size_t i = 0; i < 4; ++i)
+        detail.Order[i] = static_cast<Move>(order[i]);
+}
+
+inline void SearchRecord::Refuse(std::int32_t direction, Refusal reason, std::int32_t code)
+{
+    if (keepTriedMoves_)
+        refusals_.push_back({static_cast<Move>(direction), reason, code});
+}
+
+inline void SearchRecord::Enter(std::int32_t x, std::int32_t y, std::int32_t depth)
+{
+    steps_.push_back({StepKind::Enter, x, y});
+    if (keepTriedMoves_) [[unlikely]]
+        keepDetail();
+    ++cellsEntered_;
+    deepestPoint_ = std::max(deepestPoint_, depth);
+}
+
+inline void SearchRecord::Back(std::int32_t x, std::int32_t y)
+{
+    steps_.push_back({StepKind::Back, x, y});
+    if (keepTriedMoves_) [[unlikely]]
+        keepDetail();
+    ++stepsBack_;
+}
