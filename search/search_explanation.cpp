@@ -319,7 +319,6 @@ SearchExplanation::SearchExplanation(const SearchRecord& record)
     };
 
     std::int32_t head = -1; // the visit at the head of the path
-    headAfter_.push_back(head);
     Figures figures;
 
     // The moves refused at the head just before a step, noted on the head's visit as part of the

@@ -119,7 +119,7 @@ private:
     std::vector<std::string> pseudocode_;
     std::vector<std::int32_t> lines_;
     std::vector<Visit> visits_;
-    std::vector<std::int32_t> headAfter_;      // the head's visit after each number of search steps
+    std::vector<std::int32_t> headAfter_{-1};  // the head's visit after each number of search steps
     std::vector<RoutePoints> shortenedRoutes_; // after each pass that shortened the route
     std::vector<std::int32_t> visitOfCell_;    // column after column, width_ x height_; -1 for none
     std::int32_t width_ = 0;

@@ -197,6 +197,14 @@ std::unique_ptr<TMazeWorld> labyrinthFrom(Cell start, Cell goal, bool apriori, b
 // on it shows as on the path, and the figures are the replay's.
 TEST(SearchExplanation, GoesStepForStepWithTheReplay)
 {
+    // Before any search, as the steps window holds it: nothing, safely.
+    const Explained none;
+    EXPECT_EQ(none.Length(), 0);
+    EXPECT_TRUE(none.StackAt(0).empty());
+    EXPECT_EQ(none.HeadMovesAt(0), std::nullopt);
+    EXPECT_EQ(none.FiguresAt(0), Explained::Figures{});
+    EXPECT_EQ(none.CaptionAt(0), "");
+
     struct Case {
         const char* what;
         std::unique_ptr<TMazeWorld> world;
@@ -355,7 +363,8 @@ TEST(SearchExplanation, MovesOfTheCellsOnTheStackAtEachPosition)
         std::optional<Moves> moves;
     };
     const Case cases[] = {
-        // Just entered 0,0: nothing tried there yet; below it, the moves taken to reach it.
+        // Just entered 0,0: nothing tried there yet, not even the moves the step back out of it
+        // will refuse; below it, the moves taken to reach it.
         {3, 2,
          Moves{toTry(Way::Left, {-1, 0}), toTry(Way::Up, {0, -1}), toTry(Way::Right, {1, 0}),
                toTry(Way::Down, {0, 1})}},
@@ -389,10 +398,6 @@ TEST(SearchExplanation, MovesOfTheCellsOnTheStackAtEachPosition)
     }
     EXPECT_EQ(explanation.HeadMovesAt(3), explanation.MovesAt(3, 2));
     EXPECT_EQ(explanation.HeadMovesAt(10), std::nullopt);
-
-    // The dead end itself, just before the step back out of it, still shows its moves to try: they
-    // are refused as part of that step.
-    EXPECT_EQ(explanation.MovesAt(3, 2)->at(3).State, Marked::ToTry);
 
     // Without a route the start's last moves are refused as part of the last step.
     auto walledIn = WalledWorld({{2, 2}, {1, 2}}, 3, 3);
@@ -453,8 +458,6 @@ TEST(ExplanationTexts, FillPlacesByNumber)
 {
     EXPECT_EQ(FillText("%2 after %1, %1 again", {"a", "b"}), "b after a, a again");
     EXPECT_EQ(FillText("%3 has no argument; 100%", {"a"}), "%3 has no argument; 100%");
-    for (const char* text : ExplanationTexts)
-        EXPECT_NE(text, nullptr);
 }
 
 } // namespace
