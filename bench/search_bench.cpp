@@ -2,8 +2,14 @@
 // same search in a 4000 x 4000 maze beside the 32 x 32 one: only their common region is ever
 // searched, so the big maze should cost about what the small one does (counter x_32x32, in
 // processor time, against the 32 x 32 search measured in this same run).
+//
+// The search keeping the fuller record (the order of moves and the refused moves, for explaining
+// it) beside the same search keeping the record of its steps only, and beside the search without a
+// record, both measured in this same run (counters x_steps_record, goal at most 1.5, and
+// x_no_record); and building the explanation of a record beside the search that made it.
 
 #include "search/path_search.h"
+#include "search/search_explanation.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
 #include "support/worlds.h"
@@ -87,6 +93,78 @@ void BM_FindPathWalledAprioriRecorded(benchmark::State& state)
         benchmark::DoNotOptimize(FindPath(*world, &record));
 }
 BENCHMARK(BM_FindPathWalledAprioriRecorded);
+
+// How a search is recorded, from none to the fuller record.
+enum class Recording { None, Steps, TriedMoves };
+
+double cpuSecondsPerRecordedSearch(TMazeWorld& world, Recording recording, int searches)
+{
+    SearchRecord record;
+    record.KeepTriedMoves(recording == Recording::TriedMoves);
+    SearchRecord* const taken = recording == Recording::None ? nullptr : &record;
+    FindPath(world, taken); // the record's memory, as a record reused by the window has it
+    const std::clock_t begin = std::clock();
+    for (int i = 0; i < searches; ++i)
+        benchmark::DoNotOptimize(FindPath(world, taken));
+    return static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC / searches;
+}
+
+// The search keeping the fuller record, and the counters comparing it with the other two kinds:
+// the fastest of several rounds of each, the kinds taking turns within a round so that a slow
+// moment of the machine falls on all of them alike.
+void fullerRecord(benchmark::State& state, std::unique_ptr<TMazeWorld> world, int searches)
+{
+    double none = 1e9;
+    double steps = 1e9;
+    double fuller = 1e9;
+    for (int round = 0; round < 20; ++round) {
+        none = std::min(none, cpuSecondsPerRecordedSearch(*world, Recording::None, searches));
+        steps = std::min(steps, cpuSecondsPerRecordedSearch(*world, Recording::Steps, searches));
+        fuller = std::min(fuller, cpuSecondsPerRecordedSearch(*world, Recording::TriedMoves, searches));
+    }
+    SearchRecord record;
+    record.KeepTriedMoves(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindPath(*world, &record));
+    state.counters["x_steps_record"] = fuller / steps;
+    state.counters["x_no_record"] = fuller / none;
+}
+
+void BM_FindPathEmptyPlainOrderFullerRecord(benchmark::State& state)
+{
+    fullerRecord(state, searchWorld(false, false), 2000);
+}
+BENCHMARK(BM_FindPathEmptyPlainOrderFullerRecord);
+
+void BM_FindPathWalledAprioriFullerRecord(benchmark::State& state)
+{
+    fullerRecord(state, searchWorld(true, true), 200);
+}
+BENCHMARK(BM_FindPathWalledAprioriFullerRecord);
+
+// The explanation the steps window and --explain build once a search is done, on the walled
+// maze with the fixed order (its dead ends and loop elimination give every kind of caption);
+// counter x_search against that search with its fuller record.
+void BM_ExplainWalledPlainOrder(benchmark::State& state)
+{
+    auto world = searchWorld(false, true);
+    SearchRecord record;
+    record.KeepTriedMoves(true);
+    const std::clock_t searchBegin = std::clock();
+    constexpr int searches = 200;
+    for (int i = 0; i < searches; ++i)
+        FindPath(*world, &record);
+    const double search =
+        static_cast<double>(std::clock() - searchBegin) / CLOCKS_PER_SEC / searches;
+    const std::clock_t begin = std::clock();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchExplanation(record).Length());
+    const double explain = static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC
+        / static_cast<double>(state.iterations());
+    state.counters["x_search"] = explain / search;
+    state.counters["steps"] = SearchExplanation(record).Length();
+}
+BENCHMARK(BM_ExplainWalledPlainOrder)->Unit(benchmark::kMicrosecond);
 
 // The search report: the four settings' searches with their records and the shortest route, on
 // the walled maze; its goal is at most ten times BM_FindPathWalledApriori.

@@ -19,10 +19,28 @@ bool isAdmissible(const TMazeWorld& world, std::int32_t x, std::int32_t y)
         && x < world.GridWidth && y < world.GridHeight && world.SearchGrid[x][y] == 0;
 }
 
+// Tells the record why isAdmissible refused the move into (x, y). Beyond the last column or row
+// searched comes first: whether a grid goes on there depends on how much of a maze file was read,
+// and the reason must not. The grid's own value tells a blocked cell from one the search entered,
+// which the working copy marks -1 whatever it held.
+void recordRefusal(const TMazeWorld& world, SearchRecord& record, std::int32_t direction,
+                   std::int32_t x, std::int32_t y)
+{
+    if (x > world.MaxCellX || y > world.MaxCellY)
+        record.Refuse(direction, SearchRecord::Refusal::OutsideRegion, 0);
+    else if (!IsInsideGrid(world, x, y))
+        record.Refuse(direction, SearchRecord::Refusal::OutsideGrid, 0);
+    else if (const std::int32_t code = world.MazeGrid[x][y]; code != 0)
+        record.Refuse(direction, SearchRecord::Refusal::Blocked, code);
+    else
+        record.Refuse(direction, SearchRecord::Refusal::Entered, 0);
+}
+
 // The four moves ordered by the straight-line distance of the cell each reaches to the
-// destination; at equal distance the move later in the direction table comes first.
-void orderMovesByDistance(const TMazeWorld& world, std::int32_t x, std::int32_t y,
-                          std::int32_t order[4])
+// destination; at equal distance the move later in the direction table comes first. Inlined into
+// both forms of the search below: it runs at every cell entered.
+[[gnu::always_inline]] inline void orderMovesByDistance(const TMazeWorld& world, std::int32_t x,
+                                                        std::int32_t y, std::int32_t order[4])
 {
     double distance[4];
     for (int d = 0; d < 4; ++d) {
@@ -65,9 +83,13 @@ void placeRunnerOnStart(TMazeWorld& world)
     world.RunnerArrived = 0;
 }
 
-} // namespace
+// What the search hands its record: nothing, the steps, or the steps with the tried moves.
+enum class Recording { None, Steps, TriedMoves };
 
-void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord* record)
+// The search itself. How much it records is decided once, at compile time, so that each form
+// carries no test for what it does not record: the search without a record is the bare search.
+template <Recording Kept>
+void searchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord* record)
 {
     if (x == world.GoalX && y == world.GoalY) {
         world.PathFound = true;
@@ -77,12 +99,17 @@ void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord*
     std::int32_t order[4] = {0, 1, 2, 3};
     if (world.UseApriori)
         orderMovesByDistance(world, x, y, order);
+    if constexpr (Kept == Recording::TriedMoves)
+        record->TryOrder(order);
 
     for (int i = 0; i < 4 && !world.PathFound && !world.RouteBufferFull; ++i) {
         const std::int32_t nextX = x + world.StepX[order[i]];
         const std::int32_t nextY = y + world.StepY[order[i]];
-        if (!isAdmissible(world, nextX, nextY))
+        if (!isAdmissible(world, nextX, nextY)) {
+            if constexpr (Kept == Recording::TriedMoves)
+                recordRefusal(world, *record, order[i], nextX, nextY);
             continue;
+        }
         if (world.PathIndex + 1 >= DeepestRoutePoint) {
             // No room for another point: give up the whole search.
             world.RouteBufferFull = true;
@@ -92,15 +119,27 @@ void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord*
         world.PathX[world.PathIndex] = nextX;
         world.PathY[world.PathIndex] = nextY;
         world.SearchGrid[nextX][nextY] = -1;
-        if (record != nullptr)
+        if constexpr (Kept != Recording::None)
             record->Enter(nextX, nextY, world.PathIndex);
-        SearchFrom(world, nextX, nextY, record);
+        searchFrom<Kept>(world, nextX, nextY, record);
         if (!world.PathFound && !world.RouteBufferFull) {
             --world.PathIndex;
-            if (record != nullptr)
+            if constexpr (Kept != Recording::None)
                 record->Back(nextX, nextY);
         }
     }
+}
+
+} // namespace
+
+void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord* record)
+{
+    if (record == nullptr)
+        searchFrom<Recording::None>(world, x, y, record);
+    else if (!record->KeepsTriedMoves())
+        searchFrom<Recording::Steps>(world, x, y, record);
+    else
+        searchFrom<Recording::TriedMoves>(world, x, y, record);
 }
 
 bool EliminateLoopsOnce(TMazeWorld& world)
@@ -161,6 +200,8 @@ FindPathOutcome FindPath(TMazeWorld& world, SearchRecord* record)
     world.SearchGrid[world.StartX][world.StartY] = -1;
     if (record != nullptr) {
         record->Clear();
+        record->Begin({{world.StartX, world.StartY}, {world.GoalX, world.GoalY}, world.UseApriori,
+                       world.UseLoopElimination});
         record->Enter(world.StartX, world.StartY, 0);
     }
 

@@ -5,7 +5,10 @@
 void SearchRecord::Clear()
 {
     // The vectors keep their memory: a record reused search after search stops allocating.
+    setup_ = {};
     steps_.clear();
+    details_.clear();
+    refusals_.clear();
     foundRoute_.clear();
     passRoutes_.clear();
     cellsEntered_ = 0;
@@ -13,17 +16,20 @@ void SearchRecord::Clear()
     deepestPoint_ = 0;
 }
 
-void SearchRecord::Enter(std::int32_t x, std::int32_t y, std::int32_t depth)
+std::optional<SearchRecord::MoveOrder> SearchRecord::OrderAt(std::size_t step) const
 {
-    steps_.push_back({StepKind::Enter, x, y});
-    ++cellsEntered_;
-    deepestPoint_ = std::max(deepestPoint_, depth);
+    if (!HasTriedMoves() || step >= details_.size() || !details_[step].Ordered)
+        return std::nullopt;
+    return details_[step].Order;
 }
 
-void SearchRecord::Back(std::int32_t x, std::int32_t y)
+std::span<const SearchRecord::RefusedMove> SearchRecord::RefusalsBefore(std::size_t step) const
 {
-    steps_.push_back({StepKind::Back, x, y});
-    ++stepsBack_;
+    if (!HasTriedMoves() || step > details_.size())
+        return {};
+    const std::size_t begin = step == 0 ? 0 : details_[step - 1].RefusalsEnd;
+    const std::size_t end = step < details_.size() ? details_[step].RefusalsEnd : refusals_.size();
+    return std::span<const RefusedMove>(refusals_).subspan(begin, end - begin);
 }
 
 SearchRecord::Route SearchRecord::routeOf(const std::int32_t* xs, const std::int32_t* ys,

@@ -1,4 +1,6 @@
+#include "files/maze_text.h"
 #include "search/path_search.h"
+#include "search/search_explanation.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
 #include "support/tool_run.h"
@@ -150,6 +152,7 @@ TEST_F(RouteTool, ExplainsItselfOnHelp)
     const ToolRun run = runTool("--help");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("Usage: vantrell-route MAZE.txt SX SY GX GY"), std::string::npos);
+    EXPECT_NE(run.out.find("--explain FILE"), std::string::npos);
 }
 
 // --trace writes the record of the search; what the tool prints stays as it is.
@@ -350,6 +353,126 @@ TEST_F(RouteTool, ReportAndTraceTogetherGiveBoth)
     EXPECT_EQ(together.out.rfind("{\n  \"settings\"", 0), 0u);
     EXPECT_EQ(contentsOf(both), contentsOf(alone));
     EXPECT_EQ(contentsOf(both).rfind("enter 2,2\nenter 1,2\n", 0), 0u) << "the fixed order of moves";
+}
+
+// --explain writes the captions of the steps window, one step a line, under the settings given;
+// what the tool prints stays as it is.
+TEST_F(RouteTool, ExplainWritesTheCaptionsOfEachStep)
+{
+    const std::string pocketText = "5,3,\r\n1,1,1,1,1,\r\n0,0,0,0,1,\r\n1,1,1,1,1,\r\n";
+    std::ofstream(dir / "pocket.txt", std::ios::binary) << pocketText;
+    const std::string maze = (dir / "pocket.txt").string();
+    const std::filesystem::path explained = dir / "explained.txt";
+
+    const ToolRun plain = runTool(maze + " 1 1 3 1 --no-apriori");
+    const ToolRun run = runTool(maze + " 1 1 3 1 --no-apriori --explain " + explained.string());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, plain.out);
+    const std::string order = " in the order left, up, right, down.";
+    EXPECT_EQ(contentsOf(explained),
+              "Started at 1,1; the destination is 3,1.\n"
+              "Entered 0,1 from 1,1: left is the first open move" + order + "\n"
+              "0,1 is a dead end: left is outside the maze, up and down are walls, right is on the "
+              "path. Back to 1,1.\n"
+              "Entered 2,1 from 1,1: right is the next open move" + order + " Skipped: up is a wall.\n"
+              "Entered 3,1 from 2,1: right is the first open move" + order + " Skipped: left is on "
+              "the path, up is a wall. This is the destination: the route has 2 moves. Loop "
+              "elimination finds no detour to cut out.\n");
+
+    // Under the default settings, on the labyrinth, the lines are those of the explanation of
+    // the same search made here: one function makes both.
+    const std::string labyrinth = VANTRELL_EXAMPLES_DIR "/labyrinth.txt";
+    ASSERT_EQ(runTool(labyrinth + " 12 10 16 12 --explain " + explained.string()).exitCode, 0);
+    auto world = std::make_unique<TMazeWorld>();
+    ASSERT_EQ(ReadMazeText(*world, contentsOf(labyrinth)).Status, MazeReadStatus::Read);
+    world->StartX = 12; world->StartY = 10;
+    world->GoalX = 16; world->GoalY = 12;
+    SearchRecord record;
+    record.KeepTriedMoves(true);
+    FindPath(*world, &record);
+    const SearchExplanation explanation(record);
+    std::string expected;
+    for (const std::string& caption : explanation.Captions())
+        expected += caption + "\n";
+    EXPECT_EQ(contentsOf(explained), expected);
+    EXPECT_EQ(expected.rfind("Started at 12,10; the destination is 16,12.\n"
+                             "Entered 13,10 from 12,10: right is the move nearest the destination.\n",
+                             0),
+              0u);
+}
+
+// With --trace and --report too, each output is exactly what its option alone gives.
+TEST_F(RouteTool, ExplainTraceAndReportTogetherGiveEach)
+{
+    const std::string maze = (dir / "empty.txt").string() + " 2 2 4 4 --no-apriori";
+    const std::filesystem::path explainedAlone = dir / "explained-alone.txt";
+    const std::filesystem::path traceAlone = dir / "trace-alone.txt";
+    const std::filesystem::path explained = dir / "explained.txt";
+    const std::filesystem::path trace = dir / "trace.txt";
+
+    const ToolRun report = runTool(maze + " --report");
+    ASSERT_EQ(runTool(maze + " --explain " + explainedAlone.string()).exitCode, 0);
+    ASSERT_EQ(runTool(maze + " --trace " + traceAlone.string()).exitCode, 0);
+    const ToolRun all =
+        runTool(maze + " --report --trace " + trace.string() + " --explain " + explained.string());
+
+    EXPECT_EQ(all.exitCode, 0);
+    EXPECT_EQ(all.out, report.out);
+    EXPECT_EQ(contentsOf(trace), contentsOf(traceAlone));
+    EXPECT_EQ(contentsOf(explained), contentsOf(explainedAlone));
+    const std::string text = contentsOf(explained);
+    // 89 cells entered and 2 backed out of, the pass that shortens (three detours at once) and
+    // the one that does not: one line each.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 89 + 2 + 1 + 1) << text;
+    EXPECT_NE(text.find("\nLoop elimination, pass 1: 3 detours are cut out, 82 cells in all: "
+                        "2,2 is next to 3,2 (42 cells between); 3,2 is next to 3,3 (34 cells "
+                        "between); 3,3 is next to 3,4 (6 cells between).\n"),
+              std::string::npos)
+        << text;
+}
+
+// The explanation is refused where the trace is, and where the trace itself goes; nothing is
+// written then.
+TEST_F(RouteTool, RefusesAnExplanationOverTheMazeTheTraceOrWhatIsNoFile)
+{
+    const std::filesystem::path maze = dir / "empty.txt";
+    const std::string mazeText = contentsOf(maze);
+    std::filesystem::create_symlink(maze, dir / "soft-link.txt");
+    std::filesystem::create_directories(dir / "sub");
+    std::ofstream(dir / "trace.txt") << "an earlier trace\n";
+    std::filesystem::create_symlink(dir / "trace.txt", dir / "trace-link.txt");
+
+    struct Case {
+        std::string arguments;
+        std::string says;
+    };
+    const std::string run = maze.string() + " 2 2 4 4";
+    const Case cases[] = {
+        {run + " --explain " + maze.string(),
+         "the explanation file " + maze.string() + " is the maze file being read"},
+        {run + " --explain " + (dir / "soft-link.txt").string(), "is the maze file being read"},
+        {run + " --explain " + (dir / "sub").string(),
+         "cannot write the explanation to " + (dir / "sub").string() + ": it is not a regular file"},
+        {run + " --explain " + (dir / "no-folder" / "e.txt").string(), "cannot write the explanation to "},
+        {run + " --trace " + (dir / "trace.txt").string() + " --explain "
+             + (dir / "trace-link.txt").string(),
+         "--trace and --explain name the same file"},
+        {run + " --trace " + (dir / "new.txt").string() + " --explain "
+             + (dir / "sub" / ".." / "new.txt").string(),
+         "--trace and --explain name the same file"},
+        {run + " --explain", "--explain needs a file name"},
+    };
+    for (const Case& c : cases) {
+        std::string errors;
+        const ToolRun result = runTool(c.arguments, &errors);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_EQ(result.out, "") << c.arguments;
+        EXPECT_NE(errors.find(c.says), std::string::npos) << c.arguments << ": " << errors;
+    }
+    EXPECT_EQ(contentsOf(maze), mazeText);
+    EXPECT_EQ(contentsOf(dir / "trace.txt"), "an earlier trace\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "new.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "sub"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "maze/large_block.h"
 #include "maze/maze_world.h"
 #include "search/path_search.h"
+#include "search/search_explanation.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
 
@@ -32,7 +33,7 @@ constexpr int UsageOrInputError = 2;
 
 constexpr const char* Usage =
     "Usage: vantrell-route MAZE.txt SX SY GX GY [--no-apriori] [--no-loop-elimination]\n"
-    "                      [--trace FILE] [--report]\n";
+    "                      [--trace FILE] [--explain FILE] [--report]\n";
 
 constexpr const char* Help =
     "Finds a route through a Vantrell maze file with the program's own depth-first search.\n"
@@ -48,10 +49,16 @@ constexpr const char* Help =
     "                         cell backed out of, 'pass N LENGTH' after each loop-elimination pass.\n"
     "                         FILE is replaced only once the whole record is written; the maze\n"
     "                         file itself and anything but a regular file are refused\n"
+    "  --explain FILE         also write the search explained in plain words to FILE, a line\n"
+    "                         for each step of the program's replay of it, as its steps window\n"
+    "                         shows them: the cell entered and why that move, each dead end and\n"
+    "                         what blocks it, each loop-elimination pass. Written as the trace\n"
+    "                         is, and refused for the same files and for the trace's own file\n"
     "  --report               print instead, as JSON, what the search finds under each of its four\n"
     "                         settings (route length, cells entered, steps back) and the length of\n"
     "                         a shortest route; a length is null where no route exists. With\n"
-    "                         --trace, the trace still records the search with the settings given\n"
+    "                         --trace or --explain, these still follow the search with the\n"
+    "                         settings given\n"
     "\n"
     "The first line printed is the program's message; the route follows, one point x,y a line,\n"
     "from the start to the destination (the start alone when no route exists). The search covers\n"
@@ -125,33 +132,51 @@ int writeAll(int descriptor, std::string_view text)
     return 0;
 }
 
-// Where a trace named fileName is written: the name itself, or for a symbolic link the file it
-// leads to, so that the link stays a link. Refuses the maze file being read (through whatever
-// name or link) and anything that is not a regular file. Returns what went wrong, or nothing.
-std::string traceTarget(const std::string& fileName, const MazeFile& maze, std::string& target)
+// Where an output file named fileName (what: "trace", "explanation") is written: the name itself,
+// or for a symbolic link the file it leads to, so that the link stays a link. Refuses the maze
+// file being read (through whatever name or link) and anything that is not a regular file.
+// Returns what went wrong, or nothing.
+std::string outputTarget(const std::string& fileName, const char* what, const MazeFile& maze,
+                         std::string& target)
 {
+    const std::string cannot = std::string("cannot write the ") + what + " to " + fileName + ": ";
     target = fileName;
     struct stat status {};
     if (lstat(fileName.c_str(), &status) != 0) {
         if (errno == ENOENT)
             return {}; // a new file
-        return "cannot write the trace to " + fileName + ": " + std::strerror(errno);
+        return cannot + std::strerror(errno);
     }
     if (S_ISLNK(status.st_mode)) {
         char* const resolved = realpath(fileName.c_str(), nullptr);
         if (resolved == nullptr)
-            return "cannot write the trace to " + fileName + ": " + std::strerror(errno);
+            return cannot + std::strerror(errno);
         target = resolved;
         std::free(resolved);
         if (stat(target.c_str(), &status) != 0)
-            return "cannot write the trace to " + fileName + ": " + std::strerror(errno);
+            return cannot + std::strerror(errno);
     }
     if (status.st_dev == maze.device && status.st_ino == maze.inode)
-        return "the trace file " + fileName
-            + " is the maze file being read; the trace would destroy the maze. Name another file";
+        return std::string("the ") + what + " file " + fileName
+            + " is the maze file being read; the " + what
+            + " would destroy the maze. Name another file";
     if (!S_ISREG(status.st_mode))
-        return "cannot write the trace to " + fileName + ": it is not a regular file";
+        return cannot + "it is not a regular file";
     return {};
+}
+
+// Whether two output targets are one file: the same file on its device when both exist, else the
+// same path once resolved as far as it exists.
+bool sameFile(const std::string& first, const std::string& second)
+{
+    struct stat a {};
+    struct stat b {};
+    if (stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    std::error_code error;
+    const std::filesystem::path one = std::filesystem::weakly_canonical(first, error);
+    const std::filesystem::path other = std::filesystem::weakly_canonical(second, error);
+    return !error && one == other;
 }
 
 // Replaces the file target by text: the text goes to a temporary file beside it, is flushed to
@@ -199,6 +224,16 @@ void writeTrace(std::ostream& out, const SearchRecord& record)
     const std::vector<SearchRecord::Route>& passes = record.RoutesAfterPasses();
     for (std::size_t i = 0; i < passes.size(); ++i)
         out << "pass " << i + 1 << ' ' << passes[i].size() - 1 << '\n';
+}
+
+// The explanation as the --explain file holds it: the steps window's captions, one a line.
+std::string explanationText(const SearchRecord& record)
+{
+    const SearchExplanation explanation(record);
+    std::string text;
+    for (const std::string& caption : explanation.Captions())
+        text.append(caption).push_back('\n');
+    return text;
 }
 
 std::string jsonLength(std::int32_t length)
@@ -255,6 +290,7 @@ int main(int argc, char** argv)
     std::vector<std::string> positional;
     auto world = std::make_unique<TMazeWorld>();
     std::string traceFile;
+    std::string explainFile;
     bool report = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -266,6 +302,10 @@ int main(int argc, char** argv)
             if (i + 1 >= argc)
                 return fail("--trace needs a file name\n" + std::string(Usage));
             traceFile = argv[++i];
+        } else if (argument == "--explain") {
+            if (i + 1 >= argc)
+                return fail("--explain needs a file name\n" + std::string(Usage));
+            explainFile = argv[++i];
         } else if (argument == "--report")
             report = true;
         else if (argument == "--no-apriori")
@@ -293,8 +333,17 @@ int main(int argc, char** argv)
         return fail(positional[0] + ": " + problem);
     std::string traceTo;
     if (!traceFile.empty())
-        if (const std::string problem = traceTarget(traceFile, maze, traceTo); !problem.empty())
+        if (const std::string problem = outputTarget(traceFile, "trace", maze, traceTo);
+            !problem.empty())
             return fail(problem);
+    std::string explainTo;
+    if (!explainFile.empty())
+        if (const std::string problem = outputTarget(explainFile, "explanation", maze, explainTo);
+            !problem.empty())
+            return fail(problem);
+    // Both written to one file, the second would silently take the place of the first.
+    if (!traceFile.empty() && !explainFile.empty() && sameFile(traceTo, explainTo))
+        return fail("--trace and --explain name the same file " + explainFile + "; name two files");
 
     // The search reads only its region, the start and the destination: the rest of the file is
     // checked as the program would check it, and not kept.
@@ -334,19 +383,25 @@ int main(int argc, char** argv)
     world->GoalX = cell[2];
     world->GoalY = cell[3];
     std::ostringstream output;
+    const bool recorded = !traceFile.empty() || !explainFile.empty();
     if (report) {
         writeReport(output, CompareSettings(*world));
-        if (traceFile.empty())
+        if (!recorded)
             return finish(output.view(), 0);
     }
     SearchRecord record;
-    const FindPathOutcome outcome = FindPath(*world, traceFile.empty() ? nullptr : &record);
+    record.KeepTriedMoves(!explainFile.empty());
+    const FindPathOutcome outcome = FindPath(*world, recorded ? &record : nullptr);
     if (!traceFile.empty()) {
         std::ostringstream trace;
         writeTrace(trace, record);
         if (const int problem = replaceFile(traceTo, trace.view()); problem != 0)
             return fail("cannot write the trace to " + traceFile + ": " + std::strerror(problem));
     }
+    if (!explainFile.empty())
+        if (const int problem = replaceFile(explainTo, explanationText(record)); problem != 0)
+            return fail("cannot write the explanation to " + explainFile + ": "
+                        + std::strerror(problem));
     if (report)
         return finish(output.view(), 0);
     output << outcome.Message << '\n';

@@ -1,0 +1,550 @@
+#include "search/search_explanation.h"
+
+#include "search/explanation_texts.h"
+
+#include <algorithm>
+
+namespace {
+
+using Text = ExplanationText;
+using Move = SearchRecord::Move;
+using Mark = SearchExplanation::Mark;
+using Reason = SearchExplanation::Reason;
+using CellMove = SearchExplanation::CellMove;
+
+// The search's table of steps: left, up, right, down.
+constexpr std::int32_t StepX[4] = {-1, 0, 1, 0};
+constexpr std::int32_t StepY[4] = {0, -1, 0, 1};
+
+std::string fill(Text text, std::initializer_list<std::string_view> arguments)
+{
+    return FillText(TextOf(text), arguments);
+}
+
+RoutePoint neighbour(RoutePoint cell, Move move)
+{
+    const auto d = static_cast<std::size_t>(move);
+    return {cell.X + StepX[d], cell.Y + StepY[d]};
+}
+
+Move moveBetween(RoutePoint from, RoutePoint to)
+{
+    for (std::size_t d = 0; d < 4; ++d)
+        if (from.X + StepX[d] == to.X && from.Y + StepY[d] == to.Y)
+            return static_cast<Move>(d);
+    return Move::Left; // a record always moves to a neighbour
+}
+
+std::string twoSentences(const std::string& first, const std::string& second)
+{
+    return fill(Text::TwoSentences, {first, second});
+}
+
+// Items joined one after the other by the given text ("%1, %2").
+std::string joined(const std::vector<std::string>& items, Text join)
+{
+    std::string text = items.empty() ? std::string() : items.front();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        text = fill(join, {text, items[i]});
+    return text;
+}
+
+// "left", "left and up", "left, up and down".
+std::string listOf(const std::vector<std::string>& items)
+{
+    if (items.size() < 2)
+        return joined(items, Text::ListHead);
+    const std::vector<std::string> head(items.begin(), items.end() - 1);
+    return fill(Text::ListOfTwo, {joined(head, Text::ListHead), items.back()});
+}
+
+// Why the given moves were not taken, grouped by reason in the order the moves were tried: "left
+// is on the path, up and down are walls". A move taken and backed out of led to a dead end.
+std::string reasonsOf(const std::vector<CellMove>& moves)
+{
+    struct Group {
+        Reason Why;
+        std::int32_t Code;
+        std::vector<std::string> Moves;
+    };
+    std::vector<Group> groups;
+    for (const CellMove& move : moves) {
+        if (move.State == Mark::ToTry || move.State == Mark::Taken)
+            continue;
+        const Reason why = move.State == Mark::BackedOut ? Reason::DeadEnd : move.Why;
+        const std::int32_t code = why == Reason::Blocked ? move.Code : 0;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const Group& g) { return g.Why == why && g.Code == code; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), Group{why, code, {}});
+        group->Moves.push_back(MoveName(move.Direction));
+    }
+    std::vector<std::string> clauses;
+    for (const Group& group : groups) {
+        const bool one = group.Moves.size() == 1;
+        Text text = Text::OnPathOne;
+        switch (group.Why) {
+        case Reason::None:
+        case Reason::OnPath: text = one ? Text::OnPathOne : Text::OnPathMany; break;
+        case Reason::DeadEnd: text = one ? Text::DeadEndOne : Text::DeadEndMany; break;
+        case Reason::Wall: text = one ? Text::WallOne : Text::WallMany; break;
+        case Reason::Blocked: text = one ? Text::BlockedOne : Text::BlockedMany; break;
+        case Reason::OutsideRegion:
+            text = one ? Text::OutsideRegionOne : Text::OutsideRegionMany;
+            break;
+        case Reason::OutsideGrid: text = one ? Text::OutsideGridOne : Text::OutsideGridMany; break;
+        }
+        clauses.push_back(fill(text, {listOf(group.Moves), std::to_string(group.Code)}));
+    }
+    return joined(clauses, Text::ClauseList);
+}
+
+std::vector<CellMove> triedOf(const SearchExplanation::CellMoves& moves)
+{
+    std::vector<CellMove> tried;
+    for (const CellMove& move : moves)
+        if (move.State != Mark::ToTry)
+            tried.push_back(move);
+    return tried;
+}
+
+// The method's lines and where each kind of step is among them.
+struct Method {
+    std::vector<std::string> Lines;
+    std::int32_t Start = 0;
+    std::int32_t Stop = 0;
+    std::int32_t Enter = 0;
+    std::int32_t NoRoute = 0;
+    std::int32_t Back = 0;
+    std::int32_t Pass = -1;
+    std::int32_t Repeat = -1;
+};
+
+Method methodFor(bool distanceOrdering, bool loopElimination)
+{
+    Method method;
+    const auto add = [&method](Text text, bool nested, const std::string& argument = {}) {
+        const auto index = static_cast<std::int32_t>(method.Lines.size());
+        const std::string body = fill(text, {argument});
+        method.Lines.push_back(fill(nested ? Text::NestedLine : Text::NumberedLine,
+                                    {std::to_string(index + 1), body}));
+        return index;
+    };
+    method.Start = add(Text::LineStart, false);
+    method.Stop = add(Text::LineStop, false);
+    if (distanceOrdering)
+        add(Text::LineOrderByDistance, false);
+    const std::int32_t tryLine
+        = add(distanceOrdering ? Text::LineTryInThatOrder : Text::LineTryInFixedOrder, false);
+    add(Text::LineSkipBlocked, true);
+    add(Text::LineSkipEntered, true);
+    method.Enter = add(Text::LineEnter, true, std::to_string(method.Stop + 1));
+    add(Text::LineNoMoveLeft, false);
+    method.NoRoute = add(Text::LineNoRoute, true);
+    method.Back = add(Text::LineBack, true, std::to_string(tryLine + 1));
+    if (loopElimination) {
+        method.Pass = add(Text::LinePass, false);
+        method.Repeat = add(Text::LineRepeatPass, false);
+    }
+    return method;
+}
+
+// The detours one pass of the loop elimination cut out of the route: for each, the cell before it
+// and the cell after it, neighbours now, and the cells between.
+struct Detour {
+    RoutePoint From;
+    RoutePoint To;
+    std::int32_t Cells;
+};
+
+std::vector<Detour> detoursCut(const RoutePoints& before, const RoutePoints& after)
+{
+    // The route after a pass keeps its cells in their order: a detour is a run of cells of the
+    // route before that the route after skips.
+    std::vector<Detour> detours;
+    std::size_t kept = 0;
+    std::size_t i = 0;
+    while (i < before.size()) {
+        if (kept < after.size() && before[i] == after[kept]) {
+            ++i;
+            ++kept;
+            continue;
+        }
+        const std::size_t first = i;
+        while (i < before.size() && (kept >= after.size() || before[i] != after[kept]))
+            ++i;
+        detours.push_back({before[first == 0 ? 0 : first - 1],
+                           before[std::min(i, before.size() - 1)],
+                           static_cast<std::int32_t>(i - first)});
+    }
+    return detours;
+}
+
+std::string passCaption(std::int32_t pass, const std::vector<Detour>& detours)
+{
+    const std::string number = std::to_string(pass);
+    if (detours.size() == 1) {
+        const Detour& detour = detours.front();
+        if (detour.Cells == 1)
+            return fill(Text::PassOneCutOneCell,
+                        {number, CellName(detour.From), CellName(detour.To)});
+        return fill(
+            Text::PassOneCut,
+            {number, CellName(detour.From), CellName(detour.To), std::to_string(detour.Cells)});
+    }
+    std::vector<std::string> items;
+    std::int32_t cells = 0;
+    for (const Detour& detour : detours) {
+        cells += detour.Cells;
+        items.push_back(
+            detour.Cells == 1
+                ? fill(Text::CutOneCell, {CellName(detour.From), CellName(detour.To)})
+                : fill(Text::Cut,
+                       {CellName(detour.From), CellName(detour.To), std::to_string(detour.Cells)}));
+    }
+    return fill(Text::PassCuts,
+                {number, std::to_string(detours.size()), std::to_string(cells),
+                 joined(items, Text::CutList)});
+}
+
+} // namespace
+
+std::string FillText(std::string_view text, std::initializer_list<std::string_view> arguments)
+{
+    std::string filled;
+    filled.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const auto place = static_cast<std::size_t>(next - '1');
+        if (text[i] == '%' && next >= '1' && next <= '9' && place < arguments.size()) {
+            filled += *(arguments.begin() + place);
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+std::string MoveName(SearchRecord::Move move)
+{
+    static constexpr Text names[4] = {Text::Left, Text::Up, Text::Right, Text::Down};
+    return TextOf(names[static_cast<std::size_t>(move) & 3]);
+}
+
+std::string CellName(RoutePoint cell)
+{
+    return fill(Text::CellAt, {std::to_string(cell.X), std::to_string(cell.Y)});
+}
+
+std::string DescribeMove(const SearchExplanation::CellMove& move)
+{
+    Text text = Text::MoveToTry;
+    switch (move.State) {
+    case Mark::ToTry: text = Text::MoveToTry; break;
+    case Mark::Taken: text = Text::MoveTaken; break;
+    case Mark::BackedOut: text = Text::MoveBackedOut; break;
+    case Mark::Refused:
+        switch (move.Why) {
+        case Reason::None:
+        case Reason::OnPath: text = Text::MoveOnPath; break;
+        case Reason::DeadEnd: text = Text::MoveDeadEnd; break;
+        case Reason::Wall: text = Text::MoveWall; break;
+        case Reason::Blocked: text = Text::MoveBlocked; break;
+        case Reason::OutsideRegion: text = Text::MoveOutsideRegion; break;
+        case Reason::OutsideGrid: text = Text::MoveOutsideGrid; break;
+        }
+        break;
+    }
+    return fill(text, {MoveName(move.Direction), std::to_string(move.Code)});
+}
+
+std::vector<std::string> SearchPseudocode(bool distanceOrdering, bool loopElimination)
+{
+    return methodFor(distanceOrdering, loopElimination).Lines;
+}
+
+std::string SearchExplanation::enteredCaption(const Visit& from, RoutePoint cell, Move move,
+                                              bool distanceOrdering,
+                                              const std::vector<CellMove>& skipped)
+{
+    // Whether the search came back to the cell it moves from: a move before this one in its order
+    // was taken and backed out of.
+    const bool again
+        = std::any_of(from.Events.begin(), from.Events.end(),
+                      [](const MoveEvent& event) { return event.State == Mark::BackedOut; });
+    const std::string entered = CellName(cell);
+    const std::string left = CellName(from.Cell);
+    const std::string moved = MoveName(move);
+    std::string caption;
+    if (distanceOrdering) {
+        const Text text = again                         ? Text::EnteredNextNearest
+            : from.Order && from.Order->front() == move ? Text::EnteredNearest
+                                                        : Text::EnteredNearestOpen;
+        caption = fill(text, {entered, left, moved});
+    } else {
+        std::vector<std::string> order;
+        for (const Move tried : from.Order.value_or(SearchRecord::MoveOrder{}))
+            order.push_back(MoveName(tried));
+        caption = fill(again ? Text::EnteredNextInOrder : Text::EnteredFirstInOrder,
+                       {entered, left, moved, joined(order, Text::ListHead)});
+    }
+    if (!skipped.empty())
+        caption = twoSentences(caption, fill(Text::Skipped, {reasonsOf(skipped)}));
+    return caption;
+}
+
+SearchExplanation::SearchExplanation(const SearchRecord& record)
+{
+    const SearchRecord::Setup& setup = record.SearchSetup();
+    const Method method = methodFor(setup.DistanceOrdering, setup.LoopElimination);
+    pseudocode_ = method.Lines;
+    const bool explained = record.HasTriedMoves();
+    const std::vector<SearchRecord::Step>& steps = record.Steps();
+    searchSteps_ = static_cast<std::int32_t>(steps.size());
+
+    for (const SearchRecord::Step& step : steps) {
+        width_ = std::max(width_, step.X + 1);
+        height_ = std::max(height_, step.Y + 1);
+    }
+    visitOfCell_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), -1);
+    const auto cellIndex = [this](RoutePoint cell) -> std::int32_t {
+        if (cell.X < 0 || cell.Y < 0 || cell.X >= width_ || cell.Y >= height_)
+            return -1;
+        return cell.X * height_ + cell.Y;
+    };
+    const auto visitOf = [&](RoutePoint cell) {
+        const std::int32_t index = cellIndex(cell);
+        return index < 0 ? -1 : visitOfCell_[static_cast<std::size_t>(index)];
+    };
+
+    std::int32_t head = -1; // the visit at the head of the path
+    Figures figures;
+
+    // The moves refused at the head just before a step, noted on the head's visit as part of the
+    // step shownWith; handed back for the caption.
+    const auto noteRefusals = [&](std::size_t before, std::int32_t shownWith) {
+        std::vector<CellMove> refused;
+        if (head < 0)
+            return refused;
+        Visit& at = visit(head);
+        for (const SearchRecord::RefusedMove& move : record.RefusalsBefore(before)) {
+            const RoutePoint cell = neighbour(at.Cell, move.Direction);
+            Reason why = Reason::OutsideGrid;
+            switch (move.Reason) {
+            case SearchRecord::Refusal::Blocked:
+                why = move.Code == 1 ? Reason::Wall : Reason::Blocked;
+                break;
+            case SearchRecord::Refusal::Entered: {
+                const std::int32_t entered = visitOf(cell);
+                why = entered >= 0 && !visit(entered).OnPath ? Reason::DeadEnd : Reason::OnPath;
+                break;
+            }
+            case SearchRecord::Refusal::OutsideRegion: why = Reason::OutsideRegion; break;
+            case SearchRecord::Refusal::OutsideGrid: why = Reason::OutsideGrid; break;
+            }
+            const std::int32_t code = why == Reason::Blocked ? move.Code : 0;
+            at.Events.push_back({shownWith, move.Direction, Mark::Refused, why, code});
+            refused.push_back({move.Direction, Mark::Refused, why, code, cell});
+        }
+        return refused;
+    };
+
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const SearchRecord::Step& step = steps[i];
+        const RoutePoint cell{step.X, step.Y};
+        const auto stepIndex = static_cast<std::int32_t>(i);
+        const std::vector<CellMove> skipped = noteRefusals(i, stepIndex);
+        std::string caption;
+        std::int32_t line = 0;
+        if (step.Kind == SearchRecord::StepKind::Enter) {
+            const auto entered = static_cast<std::int32_t>(visits_.size());
+            const std::int32_t depth = head < 0 ? 0 : visit(head).Depth + 1;
+            visits_.push_back({cell, head, depth, record.OrderAt(i), {}, true});
+            if (const std::int32_t index = cellIndex(cell); index >= 0)
+                visitOfCell_[static_cast<std::size_t>(index)] = entered;
+            const bool destination = cell == setup.Goal;
+            if (head < 0) {
+                caption = destination ? fill(Text::StartedAtDestination, {CellName(cell)})
+                                      : fill(Text::Started, {CellName(cell), CellName(setup.Goal)});
+                line = destination ? method.Stop : method.Start;
+            } else {
+                Visit& from = visit(head);
+                const Move move = moveBetween(from.Cell, cell);
+                caption = explained && from.Order
+                    ? enteredCaption(from, cell, move, setup.DistanceOrdering, skipped)
+                    : fill(Text::EnteredMoving,
+                           {CellName(cell), CellName(from.Cell), MoveName(move)});
+                from.Events.push_back({stepIndex, move, Mark::Taken, Reason::None, 0});
+                if (destination)
+                    caption = twoSentences(
+                        caption,
+                        depth == 1 ? TextOf(Text::DestinationOneMove)
+                                   : fill(Text::DestinationMoves, {std::to_string(depth)}));
+                line = destination ? method.Stop : method.Enter;
+            }
+            head = entered;
+            ++figures.CellsEntered;
+        } else {
+            const std::int32_t left = head;
+            const std::int32_t back = left < 0 ? -1 : visit(left).Parent;
+            if (left >= 0)
+                visit(left).OnPath = false;
+            const std::string to = back < 0 ? std::string() : CellName(visit(back).Cell);
+            if (explained && left >= 0 && visit(left).Order) {
+                const CellMoves moves = movesOf(visit(left), stepIndex + 1);
+                caption = fill(Text::DeadEnd, {CellName(cell), reasonsOf(triedOf(moves)), to});
+            } else {
+                caption = fill(Text::DeadEndUnexplained, {CellName(cell), to});
+            }
+            if (back >= 0) {
+                Visit& below = visit(back);
+                below.Events.push_back(
+                    {stepIndex, moveBetween(below.Cell, cell), Mark::BackedOut, Reason::None, 0});
+            }
+            head = back;
+            line = method.Back;
+            ++figures.StepsBack;
+        }
+        captions_.push_back(std::move(caption));
+        lines_.push_back(line);
+        headAfter_.push_back(head);
+        figures.Steps = stepIndex + 1;
+        figures.StackDepth = head < 0 ? 0 : visit(head).Depth + 1;
+        figures_.push_back(figures);
+    }
+    if (steps.empty())
+        return;
+
+    // The start's last moves, refused after the last step, belong to it: without a route the
+    // search ends there, on the start.
+    noteRefusals(steps.size(), searchSteps_ - 1);
+    if (record.FoundRoute().empty() && head >= 0 && visit(head).Parent < 0) {
+        const Visit& start = visit(head);
+        const std::string ending = explained && start.Order
+            ? fill(Text::NoRoute,
+                   {CellName(start.Cell), reasonsOf(triedOf(movesOf(start, searchSteps_)))})
+            : fill(Text::NoRouteUnexplained, {CellName(start.Cell)});
+        captions_.back() = twoSentences(captions_.back(), ending);
+        lines_.back() = method.NoRoute;
+    }
+
+    // The loop elimination: a step for each pass that shortened the route, as the replay has.
+    const RoutePoints* before = &record.FoundRoute();
+    std::int32_t pass = 0;
+    for (const RoutePoints& after : record.RoutesAfterPasses()) {
+        ++pass;
+        if (after.size() < before->size()) {
+            captions_.push_back(passCaption(pass, detoursCut(*before, after)));
+            lines_.push_back(method.Pass);
+            shortenedRoutes_.push_back(after);
+            ++figures.Steps;
+            figures.StackDepth = static_cast<std::int32_t>(after.size());
+            figures_.push_back(figures);
+        }
+        before = &after;
+    }
+    if (!shortenedRoutes_.empty()) {
+        const std::int32_t length = record.LengthAfterElimination();
+        captions_.push_back(length == 1
+                                ? fill(Text::PassDoneOneMove, {std::to_string(record.Passes())})
+                                : fill(Text::PassDoneMoves,
+                                       {std::to_string(record.Passes()), std::to_string(length)}));
+        lines_.push_back(method.Repeat);
+        ++figures.Steps;
+        figures_.push_back(figures);
+    } else if (record.Passes() > 0 && record.LengthBeforeElimination() > 0) {
+        captions_.back() = twoSentences(captions_.back(), TextOf(Text::NoDetour));
+    }
+}
+
+std::string_view SearchExplanation::CaptionAt(std::int32_t position) const
+{
+    if (position <= 0 || position > Length())
+        return {};
+    return captions_[static_cast<std::size_t>(position - 1)];
+}
+
+std::int32_t SearchExplanation::LineAt(std::int32_t position) const
+{
+    if (position <= 0 || position > Length())
+        return -1;
+    return lines_[static_cast<std::size_t>(position - 1)];
+}
+
+std::vector<RoutePoint> SearchExplanation::StackAt(std::int32_t position) const
+{
+    if (const RoutePoints* route = routeAt(position))
+        return *route;
+    std::vector<RoutePoint> stack;
+    const std::int32_t head
+        = headAfter_[static_cast<std::size_t>(std::clamp(position, 0, searchSteps_))];
+    for (std::int32_t at = head; at >= 0; at = visit(at).Parent)
+        stack.push_back(visit(at).Cell);
+    std::reverse(stack.begin(), stack.end());
+    return stack;
+}
+
+const RoutePoints* SearchExplanation::routeAt(std::int32_t position) const
+{
+    if (position <= searchSteps_ || shortenedRoutes_.empty())
+        return nullptr;
+    // The last step, which lets the cut cells go, shows the route of the last pass that cut.
+    const auto pass = std::min(static_cast<std::size_t>(position - searchSteps_ - 1),
+                               shortenedRoutes_.size() - 1);
+    return &shortenedRoutes_[pass];
+}
+
+std::int32_t SearchExplanation::visitAt(std::int32_t position, std::int32_t level) const
+{
+    if (level < 0)
+        return -1;
+    if (const RoutePoints* route = routeAt(position)) {
+        if (static_cast<std::size_t>(level) >= route->size())
+            return -1;
+        const RoutePoint cell = (*route)[static_cast<std::size_t>(level)];
+        return visitOfCell_[static_cast<std::size_t>(cell.X * height_ + cell.Y)];
+    }
+    std::int32_t at = headAfter_[static_cast<std::size_t>(std::clamp(position, 0, searchSteps_))];
+    if (at < 0 || level > visit(at).Depth)
+        return -1;
+    for (std::int32_t up = visit(at).Depth - level; up > 0; --up)
+        at = visit(at).Parent;
+    return at;
+}
+
+SearchExplanation::CellMoves SearchExplanation::movesOf(const Visit& visit,
+                                                        std::int32_t position) const
+{
+    CellMoves moves{};
+    const SearchRecord::MoveOrder order = visit.Order.value_or(SearchRecord::MoveOrder{});
+    for (std::size_t i = 0; i < 4; ++i)
+        moves[i] = {order[i], Mark::ToTry, Reason::None, 0, neighbour(visit.Cell, order[i])};
+    for (const MoveEvent& event : visit.Events) {
+        if (event.Step >= position)
+            break; // the events are in order
+        for (CellMove& move : moves) {
+            if (move.Direction == event.Direction) {
+                move.State = event.State;
+                move.Why = event.Why;
+                move.Code = event.Code;
+            }
+        }
+    }
+    return moves;
+}
+
+std::optional<SearchExplanation::CellMoves> SearchExplanation::MovesAt(std::int32_t position,
+                                                                       std::int32_t level) const
+{
+    const std::int32_t at = visitAt(position, level);
+    if (at < 0 || !visit(at).Order)
+        return std::nullopt;
+    return movesOf(visit(at), position);
+}
+
+std::optional<SearchExplanation::CellMoves>
+SearchExplanation::HeadMovesAt(std::int32_t position) const
+{
+    return MovesAt(position, FiguresAt(std::clamp(position, 0, Length())).StackDepth - 1);
+}
