@@ -96,7 +96,7 @@ mutant search/path_search.cpp \
   'static_cast<double>((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy))' \
   'moves are ordered by the grid distance instead of the straight-line one'
 mutant search/path_search.cpp \
-  '            if (record != nullptr)
+  '            if constexpr (Kept != Recording::None)
                 record->Back(nextX, nextY);' \
   '            (void)record;' \
   'the record of a search leaves out the steps back'
