@@ -355,7 +355,7 @@ TEST_F(RouteTool, ReportAndTraceTogetherGiveBoth)
     EXPECT_EQ(contentsOf(both).rfind("enter 2,2\nenter 1,2\n", 0), 0u) << "the fixed order of moves";
 }
 
-// --explain writes the captions of the steps window, one step a line, under the settings given;
+// --explain writes the captions of the replay's steps, one step a line, under the settings given;
 // what the tool prints stays as it is.
 TEST_F(RouteTool, ExplainWritesTheCaptionsOfEachStep)
 {
