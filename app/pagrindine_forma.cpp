@@ -2,7 +2,6 @@
 
 #include "app/maze_editor.h"
 #include "app/maze_files.h"
-#include "scene/maze_screen.h"
 #include "app/replay_controller.h"
 #include "app/search_session.h"
 #include "dialogs/apie_forma.h"
@@ -15,6 +14,7 @@
 #include "platform/screen_centring.h"
 #include "platform/text_file.h"
 #include "scene/maze_scene.h"
+#include "scene/maze_screen.h"
 #include "scene/runner_steps.h"
 
 #include <QActionGroup>
@@ -212,7 +212,7 @@ void TPagrindineForm::RedrawMaze()
 void TPagrindineForm::composeMazePicture()
 {
     MazeBitmap = ComposeMaze(World, BlankBitmap, WallTile, PathwayTile);
-    mazeScreen_->MazeComposed();
+    mazeScreen_->ForgetRoute();
 }
 
 void TPagrindineForm::NewMaze()

@@ -33,13 +33,11 @@ QByteArray PictureFormatFor(const QString& fileName)
 
 QStringList PictureFileFilters()
 {
-    QStringList filters{QCoreApplication::translate("PictureFile", "PNG pictures (*.png)")};
-    const QList<QByteArray> written = QImageWriter::supportedImageFormats();
-    if (written.contains("jpg"))
-        filters << QCoreApplication::translate("PictureFile", "JPEG pictures (*.jpg *.jpeg)");
-    if (written.contains("bmp"))
-        filters << QCoreApplication::translate("PictureFile", "BMP pictures (*.bmp)");
-    return filters;
+    // Fixed: asking Qt which types it writes would load every picture plugin at start-up. A type
+    // this machine cannot write is refused by its name when saved.
+    return {QCoreApplication::translate("PictureFile", "PNG pictures (*.png)"),
+            QCoreApplication::translate("PictureFile", "JPEG pictures (*.jpg *.jpeg)"),
+            QCoreApplication::translate("PictureFile", "BMP pictures (*.bmp)")};
 }
 
 void SavePictureToFile(const QImage& picture, const QString& fileName)
@@ -49,8 +47,6 @@ void SavePictureToFile(const QImage& picture, const QString& fileName)
         fail(fileName, QCoreApplication::translate("PictureFile",
                                                    "a picture is written as PNG (.png), JPEG (.jpg) or "
                                                    "another picture type, named by its extension."));
-    if (!IsReplaceableFile(fileName))
-        fail(fileName, QCoreApplication::translate("FileReplacement", "it is not a regular file."));
 
     // The picture is encoded in memory first: the file then gets all its bytes through the one
     // writer that checks each of them.

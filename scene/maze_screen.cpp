@@ -17,11 +17,6 @@ void MazeScreen::ShowMazePicture()
     pictures_.Screen.Refresh();
 }
 
-void MazeScreen::MazeComposed()
-{
-    routeBitmap_ = QImage();
-}
-
 void MazeScreen::DrawSprite(QPainter& painter, const ImageList& sprites, int frame, int x, int y)
 {
     sprites.Draw(painter, x, y, frame);

@@ -28,8 +28,6 @@ public:
 
     // Shows the maze picture without any sprite.
     void ShowMazePicture();
-    // The maze picture was composed afresh: it holds no route.
-    void MazeComposed();
     // Draws a sprite's frame onto the screen with the painter and remembers its area for the next
     // restore.
     void DrawSprite(QPainter& painter, const ImageList& sprites, int frame, int x, int y);
@@ -45,7 +43,8 @@ public:
     void DrawFoundPath(bool withShortestRoute);
     // Draws or takes away the shortest route at once, while the arrival's picture is shown.
     void ShowShortestRoute(bool shown);
-    // A new search begins: the route drawn so far is the last search's.
+    // The maze picture was composed afresh, or a new search begins: the route drawn so far is
+    // gone, or the last search's.
     void ForgetRoute() { routeBitmap_ = QImage(); }
 
 private:

@@ -15,17 +15,14 @@ SearchReplay::SearchReplay(const SearchRecord& record)
     // One step for each pass of the loop elimination that shortened the route: it shows the route
     // after that pass and the cells that pass cut out. A last step lets the cut-out cells of the
     // last such pass join the cells backed out of.
-    const SearchRecord::Route* before = &record.FoundRoute();
-    for (const SearchRecord::Route& after : record.RoutesAfterPasses()) {
-        if (after.size() < before->size()) {
-            std::vector<CellIndex> cut;
-            for (const RoutePoint& point : *before)
-                if (std::find(after.begin(), after.end(), point) == after.end())
-                    cut.push_back({point.X, point.Y});
-            steps_.push_back({StepKind::MarkCutOut, {}, static_cast<std::int32_t>(cutOut_.size())});
-            cutOut_.push_back(std::move(cut));
-        }
-        before = &after;
+    for (const std::size_t pass : record.ShorteningPasses()) {
+        const SearchRecord::Route& after = record.RoutesAfterPasses()[pass];
+        std::vector<CellIndex> cut;
+        for (const RoutePoint& point : record.RouteBeforePass(pass))
+            if (std::find(after.begin(), after.end(), point) == after.end())
+                cut.push_back({point.X, point.Y});
+        steps_.push_back({StepKind::MarkCutOut, {}, static_cast<std::int32_t>(cutOut_.size())});
+        cutOut_.push_back(std::move(cut));
     }
     if (!cutOut_.empty())
         steps_.push_back({StepKind::DropCutOut, {}, static_cast<std::int32_t>(cutOut_.size()) - 1});

@@ -430,19 +430,15 @@ SearchExplanation::SearchExplanation(const SearchRecord& record)
     }
 
     // The loop elimination: a step for each pass that shortened the route, as the replay has.
-    const RoutePoints* before = &record.FoundRoute();
-    std::int32_t pass = 0;
-    for (const RoutePoints& after : record.RoutesAfterPasses()) {
-        ++pass;
-        if (after.size() < before->size()) {
-            captions_.push_back(passCaption(pass, detoursCut(*before, after)));
-            lines_.push_back(method.Pass);
-            shortenedRoutes_.push_back(after);
-            ++figures.Steps;
-            figures.StackDepth = static_cast<std::int32_t>(after.size());
-            figures_.push_back(figures);
-        }
-        before = &after;
+    for (const std::size_t pass : record.ShorteningPasses()) {
+        const RoutePoints& after = record.RoutesAfterPasses()[pass];
+        captions_.push_back(passCaption(static_cast<std::int32_t>(pass) + 1,
+                                        detoursCut(record.RouteBeforePass(pass), after)));
+        lines_.push_back(method.Pass);
+        shortenedRoutes_.push_back(after);
+        ++figures.Steps;
+        figures.StackDepth = static_cast<std::int32_t>(after.size());
+        figures_.push_back(figures);
     }
     if (!shortenedRoutes_.empty()) {
         const std::int32_t length = record.LengthAfterElimination();

@@ -63,3 +63,12 @@ std::int32_t SearchRecord::LengthAfterElimination() const
         return LengthBeforeElimination();
     return static_cast<std::int32_t>(passRoutes_.back().size()) - 1;
 }
+
+std::vector<std::size_t> SearchRecord::ShorteningPasses() const
+{
+    std::vector<std::size_t> passes;
+    for (std::size_t pass = 0; pass < passRoutes_.size(); ++pass)
+        if (passRoutes_[pass].size() < RouteBeforePass(pass).size())
+            passes.push_back(pass);
+    return passes;
+}

@@ -89,6 +89,14 @@ public:
     // The route after each pass of the loop elimination, the last pass being the one that
     // shortened nothing; empty when the elimination did not run.
     const std::vector<Route>& RoutesAfterPasses() const { return passRoutes_; }
+    // The passes that shortened the route, as indexes into RoutesAfterPasses, in order: a replay
+    // shows one step for each. RouteBeforePass gives the route each of them started from (the
+    // found route before the first pass).
+    std::vector<std::size_t> ShorteningPasses() const;
+    const Route& RouteBeforePass(std::size_t pass) const
+    {
+        return pass == 0 ? foundRoute_ : passRoutes_[pass - 1];
+    }
 
     // Whether this record holds the tried moves (the search ran while KeepsTriedMoves).
     bool HasTriedMoves() const { return !steps_.empty() && details_.size() == steps_.size(); }

@@ -108,20 +108,22 @@ TEST(FileReplacement, AFailedStepLeavesTheOldFileAndNamesTheCause)
 // The real thing: a small file system, full, and the old file on it.
 TEST(FileReplacement, OnAFullDiskTheOldFileStaysWhole)
 {
-    const SmallDisk disk(256);
+    const QTemporaryDir folder;
+    const SmallDisk disk(QFile::encodeName(folder.path()).toStdString(), 256);
     if (!disk.Mounted())
         GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const QDir on(QFile::decodeName(disk.Folder().c_str()));
     const std::string noSpace = std::strerror(ENOSPC);
     for (const Save& save : saves()) {
         SCOPED_TRACE(save.what);
-        const QString path = disk.Path(save.name);
+        const QString path = on.filePath(save.name);
         ASSERT_TRUE(writeEarlierFile(path));
         ASSERT_TRUE(disk.Fill());
         const std::string failure = failureOf([&] { save.run(path); });
         EXPECT_NE(failure.find(noSpace), std::string::npos) << failure;
         EXPECT_EQ(read(path), EarlierBytes);
-        QFile::remove(disk.Path(QStringLiteral("filler")));
-        EXPECT_EQ(QDir(disk.Path(QString())).entryList(QDir::Files | QDir::Hidden),
+        QFile::remove(on.filePath(QStringLiteral("filler")));
+        EXPECT_EQ(on.entryList(QDir::Files | QDir::Hidden),
                   QStringList{save.name}) << "no temporary file is left";
         QFile::remove(path);
     }

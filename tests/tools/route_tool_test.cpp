@@ -3,6 +3,7 @@
 #include "search/search_explanation.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
+#include "support/small_disk.h"
 #include "support/tool_run.h"
 #include "support/worlds.h"
 
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -251,23 +251,14 @@ TEST_F(RouteTool, ATraceThatCannotBeWrittenLeavesTheEarlierOne)
 // with the system's own words, and the earlier trace stays whole. Mounting needs root.
 TEST_F(RouteTool, OnAFullDiskTheEarlierTraceStaysAndTheOutputFails)
 {
-    const std::filesystem::path disk = dir / "disk";
-    std::filesystem::create_directories(disk);
-    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << "); needs root";
-    struct Unmount {
-        std::filesystem::path disk;
-        ~Unmount() { umount(disk.c_str()); }
-    } unmount{disk};
+    const SmallDisk small(dir / "disk", 64);
+    if (!small.Mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here; needs root";
+    const std::filesystem::path& disk = small.Folder();
 
     const std::filesystem::path trace = disk / "trace.txt";
     std::ofstream(trace, std::ios::binary) << "an earlier trace\n";
-    {
-        std::ofstream filler(disk / "filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
-            ;
-    }
+    small.Fill();
     const std::string maze = (dir / "empty.txt").string();
 
     std::string errors;
