@@ -4,6 +4,7 @@
 #include "app/maze_files.h"
 #include "app/replay_controller.h"
 #include "app/search_session.h"
+#include "app/search_steps.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/generate_dialog.h"
 #include "dialogs/nustatymai_forma.h"
@@ -63,6 +64,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     searchSession_ = new SearchSession(World, this);
     replayController_ = new ReplayController(
         World, {MazeBitmap, *EkranasImage, WallTile, PathwayTile, RunnerSprites, CarrotSprites}, *Timer1, this);
+    searchSteps_ = new SearchSteps(*searchSession_, *replayController_, this);
     FileSaves = new FileSaveQueue(this);
     mazeFiles_ = new MazeFiles(World, *mazeEditor_, *FileSaves, FileOpen1Dialog, FileSaveAs1Dialog,
                                ExportPictureDialog, this);
@@ -85,6 +87,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     onTriggered(MenuExportPicture, &TPagrindineForm::MenuExportPictureClick);
     onTriggered(MenuSearchReport, &TPagrindineForm::MenuSearchReportClick);
     onTriggered(MenuShowShortestRoute, &TPagrindineForm::MenuShowShortestRouteClick);
+    onTriggered(MenuSearchSteps, &TPagrindineForm::MenuSearchStepsClick);
     onTriggered(MenuUndo, &TPagrindineForm::MenuUndoClick);
     onTriggered(MenuRedo, &TPagrindineForm::MenuRedoClick);
     connect(Timer1, &TickTimer::timeout, this, AtHandlerEdge(this, &TPagrindineForm::Timer1Timer));
@@ -110,6 +113,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(&steps, &QUndoStack::indexChanged, searchSession_, &SearchSession::MazeChanged);
     connect(mazeEditor_, &MazeEditor::mazeChanged, this, AtHandlerEdge(this, &TPagrindineForm::RedrawMaze));
     replayController_->BindActions(MenuPause, MenuStep, MenuStepBack, MenuSkipToEnd);
+    searchSteps_->BindActions(MenuPause, MenuStep, MenuStepBack, MenuSkipToEnd);
     connect(replayController_, &ReplayController::ended, searchSession_, &SearchSession::ReplayEnded);
     connect(replayController_, &ReplayController::finished, this, AtHandlerEdge(this, &TPagrindineForm::replayFinished));
 }
@@ -303,8 +307,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
 void TPagrindineForm::startSearch()
 {
     if (MenuShowSearch->isChecked()) {
-        SearchRecord record;
-        FindPathOutcome outcome = searchSession_->Run(mazeEditor_->Description(), &record);
+        FindPathOutcome outcome = searchSession_->Run(mazeEditor_->Description(), SearchSession::Showing::Replay);
         if (outcome.MustTerminate) {
             showSearchOutcome(outcome);
             return;
@@ -312,7 +315,7 @@ void TPagrindineForm::startSearch()
         // A replay starts on the plain maze: the tints and the route of an earlier search would
         // mix with this one's.
         composeMazePicture();
-        replayController_->Start(record, std::move(outcome));
+        replayController_->Start(*searchSession_->LastRecord(), std::move(outcome));
     } else {
         FindPath();
     }
@@ -321,7 +324,7 @@ void TPagrindineForm::startSearch()
 
 void TPagrindineForm::FindPath()
 {
-    showSearchOutcome(searchSession_->Run(mazeEditor_->Description(), nullptr));
+    showSearchOutcome(searchSession_->Run(mazeEditor_->Description(), SearchSession::Showing::Outcome));
 }
 
 void TPagrindineForm::showSearchOutcome(const FindPathOutcome& outcome)
@@ -496,4 +499,14 @@ SearchReportDialog* TPagrindineForm::SearchReport() const
 void TPagrindineForm::MenuSearchReportClick()
 {
     searchSession_->ShowReport(this);
+}
+
+void TPagrindineForm::MenuSearchStepsClick()
+{
+    searchSteps_->Show(this);
+}
+
+SearchStepsWindow* TPagrindineForm::SearchStepsView() const
+{
+    return searchSteps_->Window();
 }

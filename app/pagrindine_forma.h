@@ -27,6 +27,8 @@ class QActionGroup;
 class ReplayController;
 class SearchReportDialog;
 class SearchSession;
+class SearchSteps;
+class SearchStepsWindow;
 
 // The main window: the maze picture, the menu and the world's state. It is a shell: each
 // capability has a class of its own (MazeEditor: strokes and the steps Undo takes back;
@@ -82,6 +84,9 @@ public:
     SearchReportDialog* SearchReport() const;
     // Draws or takes away the shortest route beside the red one at once, after an arrival.
     void MenuShowShortestRouteClick();
+    // Explaining the search: the steps window in step with the replay.
+    void MenuSearchStepsClick();
+    SearchStepsWindow* SearchStepsView() const;
 
     // Operations on the world and the picture.
     void FindPath();
@@ -130,6 +135,7 @@ private:
     MazeFiles* mazeFiles_ = nullptr;
     SearchSession* searchSession_ = nullptr;
     ReplayController* replayController_ = nullptr;
+    SearchSteps* searchSteps_ = nullptr;
     QPointer<GenerateMazeDialog> generateDialog_;
     QActionGroup* modeGroup_ = nullptr;
     MazeRecipe lastRecipe_;

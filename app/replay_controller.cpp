@@ -74,6 +74,7 @@ void ReplayController::Start(const SearchRecord& record, FindPathOutcome outcome
     holdTicks_ = 0;
     paused_ = false;
     emit actionsChanged();
+    emit positionChanged();
 }
 
 void ReplayController::Tick()
@@ -92,6 +93,7 @@ void ReplayController::step(bool forward)
     // A second's worth of ticks on the detours a loop-elimination pass cut out.
     if (forward && replay_->ShowsCutOut())
         holdTicks_ = std::max(1, 1000 / std::max(1, timer_.interval()));
+    emit positionChanged();
     if (replay_->AtEnd() && !paused_)
         finish();
     else if (paused_) // while it runs, only a pause or its end change the items
@@ -128,6 +130,7 @@ void ReplayController::SkipToEnd()
               [](CellIndex a, CellIndex b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     show(screen_.PaintCells(canvas(), *replay_, touched, paused_));
+    emit positionChanged();
     paused_ = false;
     holdTicks_ = 0;
     finish();

@@ -72,6 +72,8 @@ public:
 signals:
     // Whether it runs, is paused, or can step, changed.
     void actionsChanged();
+    // A replay has started, or has stepped forwards or back (Replay() tells where it stands).
+    void positionChanged();
     // The replay is over, at its end or cut short.
     void ended();
     // The replay has reached its end and is gone. leftBehind: areas where the screen picture

@@ -9,11 +9,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 // The searches the user starts, and their comparison: each search first runs the four settings
 // on the same maze, start and destination, for the search report. The session keeps what the
 // report is to show (reportChanged tells when it changed): nothing of a search still being
 // replayed, and, once the maze has changed, that the figures belong to the maze as it was. An
-// open search report shows it.
+// open search report shows it. It also keeps the record of the last search, for its replay and
+// its explanation.
 class SearchSession : public QObject {
     Q_OBJECT
 
@@ -21,9 +25,15 @@ public:
     explicit SearchSession(TMazeWorld& world, QObject* parent = nullptr);
 
     // Compares the four settings, then searches from the world's start to its destination with
-    // the settings in use. `maze` names the maze for the report. With a record, the search is
-    // recorded for its replay, and the report shows none of it until ReplayEnded.
-    FindPathOutcome Run(const QString& maze, SearchRecord* record);
+    // the settings in use (searchRan tells). `maze` names the maze for the report. For a replay,
+    // the search is recorded with its tried moves (LastRecord), and the report shows none of it
+    // until ReplayEnded.
+    enum class Showing { Outcome, Replay };
+    FindPathOutcome Run(const QString& maze, Showing showing);
+    // The record of the last search, with its tried moves: the one its replay shows, or, for a
+    // search that ran unrecorded, the same search recorded afresh on a copy of the maze. Null
+    // before the first search and once the maze has changed since.
+    std::shared_ptr<const SearchRecord> LastRecord();
     // The replay of the last search is over, at its end or cut short.
     void ReplayEnded();
     // The maze has changed since the last search.
@@ -38,11 +48,15 @@ public:
 
 signals:
     void reportChanged();
+    // A search has run: the last record is another.
+    void searchRan();
 
 private:
     void updateReport();
 
     TMazeWorld& world_;
     SearchReportContent content_;
+    std::shared_ptr<const SearchRecord> lastRecord_;
+    std::optional<SearchRecord::Setup> unrecorded_; // the last search, when it ran unrecorded
     QPointer<SearchReportDialog> report_;
 };

@@ -1,6 +1,7 @@
 #include "platform/window_placement.h"
 
 #include "platform/frame_extents.h"
+#include "platform/screen_centring.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -54,4 +55,26 @@ void PlaceBeside(QWidget& window, const QWidget& anchor)
     const QPoint corner =
         PositionBeside(anchor.frameGeometry(), window.size().grownBy(frame), screen->availableGeometry());
     window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+std::optional<QPoint> PositionRightOf(const QRect& anchor, QSize outer, const QRect& screen)
+{
+    if (screen.right() - anchor.right() < outer.width())
+        return std::nullopt;
+    return QPoint(anchor.right() + 1,
+                  keptWithin(anchor.top(), screen.top(), screen.bottom() + 1 - outer.height()));
+}
+
+void PlaceRightOfOrCentre(QWidget& window, const QWidget& anchor)
+{
+    const QScreen* screen = anchor.screen();
+    if (screen == nullptr)
+        return;
+    const QMargins frame = FrameExtents(window).value_or(QMargins());
+    const std::optional<QPoint> corner =
+        PositionRightOf(anchor.frameGeometry(), window.size().grownBy(frame), screen->availableGeometry());
+    if (corner)
+        window.setGeometry(QRect(*corner + QPoint(frame.left(), frame.top()), window.size()));
+    else
+        CentreOnScreen(window);
 }

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QWidget;
 
 // Where a window of the given outer size (frame included) stands beside another window's outer
@@ -15,3 +17,11 @@ QPoint PositionBeside(const QRect& anchor, QSize outer, const QRect& screen);
 // Moves the window beside the anchor window, on the anchor's screen, from its first showing on:
 // a window not yet framed takes the frame its window manager announces.
 void PlaceBeside(QWidget& window, const QWidget& anchor);
+
+// Where a window of the given outer size stands to the right of another window's outer frame,
+// lined up with its top edge and kept on the screen area; none when the screen has no room there.
+std::optional<QPoint> PositionRightOf(const QRect& anchor, QSize outer, const QRect& screen);
+
+// Moves the window to the right of the anchor window when its screen has room there, else to the
+// middle of the screen, from its first showing on.
+void PlaceRightOfOrCentre(QWidget& window, const QWidget& anchor);

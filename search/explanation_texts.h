@@ -137,7 +137,7 @@ inline constexpr const char* ExplanationTexts[] = {
     "Loop elimination, pass %1 cuts out nothing more: the route has 1 move.",
     "Loop elimination, pass %1 cuts out nothing more: the route has %2 moves.",
     "%1. %2",
-    "%1.    %2",
+    "    %1. %2",
     "Put the start on the path; it is the head.",
     "If the head is the destination, stop: the path is the route.",
     "Order the head's four moves by how near their cells are to the destination, nearest first.",

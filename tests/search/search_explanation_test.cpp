@@ -275,19 +275,19 @@ TEST(SearchPseudocode, NumberedLinesUnderTheSettings)
                   "3. Order the head's four moves by how near their cells are to the destination, "
                   "nearest first.",
                   "4. Try the head's next move in that order.",
-                  "5.    Skip it if its cell is a wall or outside the searched area.",
-                  "6.    Skip it if its cell is on the path or a dead end.",
-                  "7.    Otherwise enter its cell, which becomes the head, and go to 2.",
+                  "    5. Skip it if its cell is a wall or outside the searched area.",
+                  "    6. Skip it if its cell is on the path or a dead end.",
+                  "    7. Otherwise enter its cell, which becomes the head, and go to 2.",
                   "8. When no move is left, the head is a dead end:",
-                  "9.    if the head is the start, stop: there is no route;",
-                  "10.    otherwise back out of it to the cell before, and go to 4.",
+                  "    9. if the head is the start, stop: there is no route;",
+                  "    10. otherwise back out of it to the cell before, and go to 4.",
                   "11. Loop elimination, one pass: wherever a later cell of the route is next to "
                   "an earlier one, cut out the cells between.",
                   "12. Repeat the pass until it cuts out nothing."}));
     const std::vector<std::string> plain = SearchPseudocode(false, false);
     ASSERT_EQ(plain.size(), 9u);
     EXPECT_EQ(plain[2], "3. Try the head's next move in the order left, up, right, down.");
-    EXPECT_EQ(plain[8], "9.    otherwise back out of it to the cell before, and go to 3.");
+    EXPECT_EQ(plain[8], "    9. otherwise back out of it to the cell before, and go to 3.");
     EXPECT_EQ(SearchPseudocode(false, true).size(), 11u);
     EXPECT_EQ(SearchPseudocode(true, false).size(), 10u);
 }
@@ -309,11 +309,11 @@ TEST(SearchPseudocode, TheLineOfEachKindOfStep)
     cases.push_back({"the start", pocketAndLoop(false, true), 0,
                      "1. Put the start on the path; it is the head."});
     cases.push_back({"a cell entered", pocketAndLoop(false, true), 1,
-                     "6.    Otherwise enter its cell, which becomes the head, and go to 2."});
+                     "    6. Otherwise enter its cell, which becomes the head, and go to 2."});
     cases.push_back({"a cell entered, nearest first", pocketAndLoop(true, false), 1,
-                     "7.    Otherwise enter its cell, which becomes the head, and go to 2."});
+                     "    7. Otherwise enter its cell, which becomes the head, and go to 2."});
     cases.push_back({"a step back", pocketAndLoop(false, true), 3,
-                     "9.    otherwise back out of it to the cell before, and go to 3."});
+                     "    9. otherwise back out of it to the cell before, and go to 3."});
     cases.push_back({"the destination", pocketAndLoop(false, true), 9,
                      "2. If the head is the destination, stop: the path is the route."});
     cases.push_back(
@@ -323,7 +323,7 @@ TEST(SearchPseudocode, TheLineOfEachKindOfStep)
     cases.push_back({"the last pass", pocketAndLoop(false, true), 11,
                      "11. Repeat the pass until it cuts out nothing."});
     cases.push_back({"no route", std::move(walledIn), 2,
-                     "8.    if the head is the start, stop: there is no route;"});
+                     "    8. if the head is the start, stop: there is no route;"});
     cases.push_back({"the start is the destination", EmptyWorldFrom({4, 4}, {4, 4}), 0,
                      "2. If the head is the destination, stop: the path is the route."});
     for (Case& c : cases) {

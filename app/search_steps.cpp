@@ -1,0 +1,93 @@
+#include "app/search_steps.h"
+
+#include "app/replay_controller.h"
+#include "app/search_session.h"
+#include "dialogs/search_steps_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+SearchSteps::SearchSteps(SearchSession& session, const ReplayController& replay, QObject* parent)
+    : QObject(parent)
+    , session_(session)
+    , replay_(replay)
+{
+    frame_.setSingleShot(true);
+    connect(&frame_, &QTimer::timeout, this, &SearchSteps::refresh);
+    connect(&session_, &SearchSession::searchRan, this, &SearchSteps::refresh);
+    connect(&session_, &SearchSession::reportChanged, this, &SearchSteps::refresh);
+    connect(&replay_, &ReplayController::positionChanged, this, &SearchSteps::positionChanged);
+    // A pause, the end or an abandoned replay: the step it stands on shows at once.
+    connect(&replay_, &ReplayController::actionsChanged, this, &SearchSteps::positionChanged);
+    connect(&replay_, &ReplayController::ended, this, &SearchSteps::refresh);
+}
+
+void SearchSteps::BindActions(QAction* pause, QAction* step, QAction* stepBack, QAction* skip)
+{
+    actions_[0] = pause;
+    actions_[1] = step;
+    actions_[2] = stepBack;
+    actions_[3] = skip;
+}
+
+void SearchSteps::Show(QWidget* window)
+{
+    if (window_ == nullptr) {
+        window_ = new SearchStepsWindow(window);
+        window_->UseReplayActions(actions_[0], actions_[1], actions_[2], actions_[3]);
+    }
+    window_->Show();
+    refresh();
+}
+
+SearchStepsWindow* SearchSteps::Window() const
+{
+    return window_;
+}
+
+void SearchSteps::positionChanged()
+{
+    if (window_ == nullptr || !window_->isVisible())
+        return;
+    const bool runsFreely = replay_.Active() && !replay_.Paused() && !replay_.Replay()->AtEnd();
+    if (!runsFreely) {
+        frame_.stop();
+        refresh();
+        return;
+    }
+    if (!frame_.isActive()) {
+        const QScreen* screen = window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+        const qreal rate = screen != nullptr && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
+        frame_.start(std::max(1, static_cast<int>(std::lround(1000.0 / rate))));
+    }
+}
+
+void SearchSteps::refresh()
+{
+    if (window_ == nullptr || !window_->isVisible())
+        return;
+    const std::shared_ptr<const SearchRecord> record = session_.LastRecord();
+    if (record == nullptr) {
+        record_.reset();
+        explanation_.reset();
+        window_->ShowHint(session_.ReportContent().Comparison
+                              ? tr("The maze has changed since the last search. Choose a start and a "
+                                   "destination again to see the steps of a search on it.")
+                              : QString());
+        return;
+    }
+    if (record != record_) {
+        record_ = record;
+        explanation_ = std::make_shared<const SearchExplanation>(*record);
+    }
+    // A search whose replay is about to start shows nothing of its end.
+    std::int32_t position = explanation_->Length();
+    if (replay_.Active())
+        position = replay_.Replay()->Position();
+    else if (session_.ReportContent().Replaying)
+        position = 0;
+    window_->ShowStep(explanation_, position);
+}

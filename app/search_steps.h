@@ -1,0 +1,46 @@
+#pragma once
+
+#include "search/search_explanation.h"
+#include "search/search_record.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QAction;
+class QWidget;
+class ReplayController;
+class SearchSession;
+class SearchStepsWindow;
+
+// View -> Search steps: keeps the steps window in step with the search. It explains the session's
+// last search (built when the window is first shown for it, never while the window is closed) and
+// shows the replay's position, or the search's final state when no replay runs. While the replay
+// runs freely the window follows at most once a frame of the screen; a paused replay's steps show
+// at once.
+class SearchSteps : public QObject {
+    Q_OBJECT
+
+public:
+    SearchSteps(SearchSession& session, const ReplayController& replay, QObject* parent = nullptr);
+
+    // The View items that drive the replay; the window's buttons and keys trigger them.
+    void BindActions(QAction* pause, QAction* step, QAction* stepBack, QAction* skip);
+    // Shows the window, made the first time beside the given window.
+    void Show(QWidget* window);
+    SearchStepsWindow* Window() const;
+
+private:
+    void positionChanged();
+    void refresh();
+
+    SearchSession& session_;
+    const ReplayController& replay_;
+    QPointer<SearchStepsWindow> window_;
+    QAction* actions_[4] = {};
+    std::shared_ptr<const SearchRecord> record_; // what explanation_ explains
+    std::shared_ptr<const SearchExplanation> explanation_;
+    QTimer frame_; // the window's next update while the replay runs freely
+};

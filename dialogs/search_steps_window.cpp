@@ -1,0 +1,257 @@
+#include "dialogs/search_steps_window.h"
+
+#include "dialogs/dialog_window.h"
+#include "platform/window_placement.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QTextCursor>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A side panel: it fits to the right of the main window centred on a screen of 1280 x 1024.
+constexpr int WindowWidth = 316;
+constexpr int WindowHeight = 840;
+
+template <typename View>
+View* readOnlyView(QWidget* parent)
+{
+    auto* view = new View(parent);
+    view->setReadOnly(true);
+    // Selectable with the mouse, but never the keys' owner: Space, the arrows and End drive the
+    // replay wherever the pointer was.
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setUndoRedoEnabled(false);
+    return view;
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+SearchStepsWindow::SearchStepsWindow(QWidget* parent)
+    : ProgramDialog(parent)
+{
+    setWindowTitle(tr("Search steps"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(DialogFont(DialogTextHeight + 1));
+
+    CaptionLabel = new QLabel(this);
+    CaptionLabel->setWordWrap(true);
+    CaptionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    CaptionLabel->setFont(DialogFont(DialogTextHeight + 4));
+    CaptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CaptionLabel->setMinimumHeight(3 * CaptionLabel->fontMetrics().lineSpacing());
+
+    auto* method = new QGroupBox(tr("The method"), this);
+    MethodView = readOnlyView<QTextEdit>(method);
+    (new QVBoxLayout(method))->addWidget(MethodView);
+    auto* stack = new QGroupBox(tr("The stack (the head on top)"), this);
+    StackView = readOnlyView<QPlainTextEdit>(stack);
+    StackView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    (new QVBoxLayout(stack))->addWidget(StackView);
+
+    FiguresLabel = new QLabel(this);
+    FiguresLabel->setWordWrap(true);
+    FiguresLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QHBoxLayout;
+    for (QToolButton*& button : buttons_) {
+        button = new QToolButton(this);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CaptionLabel);
+    layout->addWidget(method, 3);
+    layout->addWidget(stack, 2);
+    layout->addWidget(FiguresLabel);
+    layout->addLayout(buttons);
+    resize(WindowWidth, WindowHeight);
+
+    auto* copyAction = new QAction(this);
+    copyAction->setShortcut(QKeySequence::Copy);
+    addAction(copyAction);
+    connect(copyAction, &QAction::triggered, this, &SearchStepsWindow::copy);
+
+    ShowHint({});
+}
+
+void SearchStepsWindow::UseReplayActions(QAction* pause, QAction* step, QAction* stepBack, QAction* skip)
+{
+    // In the order a student reaches for them: back, pause, forward, to the end.
+    QAction* const actions[] = {stepBack, pause, step, skip};
+    for (std::size_t i = 0; i < std::size(actions); ++i) {
+        buttons_[i]->setDefaultAction(actions[i]);
+        addAction(actions[i]); // its key works here as in the main window
+    }
+}
+
+void SearchStepsWindow::FormShow()
+{
+    // To the right of the main window, never over the maze it explains, where the screen has room.
+    if (const QScreen* screen = this->screen())
+        resize(width(), std::min(WindowHeight, screen->availableGeometry().height() - 60));
+    if (parentWidget() != nullptr)
+        PlaceRightOfOrCentre(*this, *parentWidget()->window());
+    else
+        CentreOnScreen(*this);
+}
+
+void SearchStepsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    ProgramDialog::keyPressEvent(event);
+}
+
+void SearchStepsWindow::ShowHint(const QString& hint)
+{
+    explanation_.reset();
+    CaptionLabel->setText(hint.isEmpty()
+                              ? tr("Choose a start and a destination in Mode \u2192 Vantrell: each step "
+                                   "of the search is explained here.")
+                              : hint);
+    MethodView->clear();
+    StackView->clear();
+    FiguresLabel->clear();
+    highlightedLine_ = -1;
+}
+
+void SearchStepsWindow::ShowStep(const std::shared_ptr<const SearchExplanation>& explanation,
+                                 std::int32_t position)
+{
+    if (explanation != explanation_) {
+        explanation_ = explanation;
+        showMethod(*explanation);
+    }
+    position = std::clamp(position, 0, explanation->Length());
+    const std::string_view caption = explanation->CaptionAt(position);
+    CaptionLabel->setText(position == 0 ? tr("The search is about to start.") : fromUtf8(caption));
+    highlightLine(explanation->LineAt(position));
+    StackView->setPlainText(stackText(*explanation, position));
+
+    const SearchExplanation::Figures figures = explanation->FiguresAt(position);
+    FiguresLabel->setText(tr("Step %1 of %2    Stack depth: %5\nCells entered: %3    Steps back: %4")
+                              .arg(figures.Steps)
+                              .arg(explanation->Length())
+                              .arg(figures.CellsEntered)
+                              .arg(figures.StepsBack)
+                              .arg(figures.StackDepth));
+}
+
+void SearchStepsWindow::showMethod(const SearchExplanation& explanation)
+{
+    // Each line hangs from its number, and a nested line (indented in the text) stands in by a
+    // step: wrapped in a narrow window, the numbers still stand out on the left.
+    MethodView->clear();
+    QTextCursor cursor(MethodView->document());
+    const QFontMetrics metrics(MethodView->font());
+    const int hang = metrics.horizontalAdvance(QStringLiteral("10. "));
+    const int nest = metrics.horizontalAdvance(QStringLiteral("    "));
+    bool first = true;
+    for (const std::string& line : explanation.Pseudocode()) {
+        QString text = fromUtf8(line);
+        const bool nested = text.startsWith(QLatin1Char(' '));
+        QTextBlockFormat format;
+        format.setLeftMargin(hang + (nested ? nest : 0));
+        format.setTextIndent(-hang);
+        if (!first)
+            cursor.insertBlock();
+        cursor.setBlockFormat(format);
+        cursor.insertText(text.trimmed());
+        first = false;
+    }
+    highlightedLine_ = -1;
+}
+
+void SearchStepsWindow::highlightLine(int line)
+{
+    if (line == highlightedLine_)
+        return;
+    highlightedLine_ = line;
+    QList<QTextEdit::ExtraSelection> selections;
+    const QTextBlock block = MethodView->document()->findBlockByNumber(line);
+    if (line >= 0 && block.isValid()) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(block);
+        selection.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        selection.format.setBackground(palette().highlight());
+        selection.format.setForeground(palette().highlightedText());
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        selections.append(selection);
+        if (!MethodView->textCursor().hasSelection()) { // never take away what the user selected
+            MethodView->setTextCursor(QTextCursor(block));
+            MethodView->ensureCursorVisible();
+        }
+    }
+    MethodView->setExtraSelections(selections);
+}
+
+QString SearchStepsWindow::stackText(const SearchExplanation& explanation, std::int32_t position) const
+{
+    const std::vector<RoutePoint> stack = explanation.StackAt(position);
+    QStringList lines;
+    for (std::size_t level = stack.size(); level-- > 0;) {
+        const QString cell = fromUtf8(CellName(stack[level]));
+        const bool head = level + 1 == stack.size();
+        if (head && level == 0)
+            lines.append(tr("%1   the start, the head").arg(cell));
+        else if (head)
+            lines.append(tr("%1   the head").arg(cell));
+        else if (level == 0)
+            lines.append(tr("%1   the start").arg(cell));
+        else
+            lines.append(cell);
+        if (!head)
+            continue;
+        if (const std::optional<SearchExplanation::CellMoves> moves = explanation.HeadMovesAt(position)) {
+            int order = 1;
+            for (const SearchExplanation::CellMove& move : *moves)
+                lines.append(tr("      %1. %2").arg(order++).arg(fromUtf8(DescribeMove(move))));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString SearchStepsWindow::CopyText() const
+{
+    if (explanation_ == nullptr)
+        return {};
+    return CaptionLabel->text() + QStringLiteral("\n\n") + StackView->toPlainText() + QLatin1Char('\n');
+}
+
+void SearchStepsWindow::copy() const
+{
+    if (MethodView->textCursor().hasSelection()) {
+        MethodView->copy();
+        return;
+    }
+    if (StackView->textCursor().hasSelection()) {
+        StackView->copy();
+        return;
+    }
+    if (CaptionLabel->hasSelectedText()) {
+        QGuiApplication::clipboard()->setText(CaptionLabel->selectedText());
+        return;
+    }
+    if (const QString text = CopyText(); !text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}

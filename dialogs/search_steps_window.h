@@ -1,0 +1,62 @@
+#pragma once
+
+#include "dialogs/program_dialog.h"
+#include "search/search_explanation.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <memory>
+
+class QAction;
+class QToolButton;
+
+// View -> Search steps: why the search does what the replay shows, step by step. It shows, for
+// the position of the replay it is handed, the method as numbered lines with the line the step
+// carries out highlighted, the search's stack (the head on top, with its four moves in the order
+// they are tried and how each stands), a caption for the step and the figures. It keeps none of
+// the main window's state: it shows what it is handed, and its buttons and keys (Space, Right,
+// Left, End) trigger the replay's own View items. Ctrl+C copies the caption and the stack, or
+// the text selected; Escape closes it. It opens beside the main window.
+class SearchStepsWindow : public ProgramDialog {
+    Q_OBJECT
+
+public:
+    explicit SearchStepsWindow(QWidget* parent = nullptr);
+
+    // The View items that drive the replay (Pause, Step, Step back, Skip to the end): the window's
+    // buttons show them, and their keys work in this window too.
+    void UseReplayActions(QAction* pause, QAction* step, QAction* stepBack, QAction* skip);
+
+    // Shows the explanation at a position of its replay, 0 (no step taken) to its Length().
+    void ShowStep(const std::shared_ptr<const SearchExplanation>& explanation, std::int32_t position);
+    // Shows no search, with a hint why.
+    void ShowHint(const QString& hint);
+
+    // What Ctrl+C copies when no text is selected: the caption, then the stack as it is shown;
+    // empty when no search is shown.
+    QString CopyText() const;
+    // The index of the highlighted line of the method; -1 for none.
+    int HighlightedLine() const { return highlightedLine_; }
+
+    void FormShow() override;
+
+    QLabel* CaptionLabel = nullptr;
+    QTextEdit* MethodView = nullptr;
+    QPlainTextEdit* StackView = nullptr;
+    QLabel* FiguresLabel = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showMethod(const SearchExplanation& explanation);
+    void highlightLine(int line);
+    QString stackText(const SearchExplanation& explanation, std::int32_t position) const;
+    void copy() const;
+
+    std::shared_ptr<const SearchExplanation> explanation_; // the one whose method is shown
+    int highlightedLine_ = -1;
+    QToolButton* buttons_[4] = {};
+};

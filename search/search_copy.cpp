@@ -1,0 +1,58 @@
+#include "search/search_copy.h"
+
+#include "search/path_search.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+std::unique_ptr<TMazeWorld> copyWithStart(const TMazeWorld& world, RoutePoint start)
+{
+    auto copy = std::make_unique<TMazeWorld>();
+    std::copy_n(world.StepX, 4, copy->StepX);
+    std::copy_n(world.StepY, 4, copy->StepY);
+    copy->MaxCellX = world.MaxCellX;
+    copy->MaxCellY = world.MaxCellY;
+    copy->CellSize = world.CellSize;
+    copy->RunnerSpeed = world.RunnerSpeed;
+    copy->StartX = start.X;
+    copy->StartY = start.Y;
+    copy->GoalX = world.GoalX;
+    copy->GoalY = world.GoalY;
+    copy->UseApriori = world.UseApriori;
+    copy->UseLoopElimination = world.UseLoopElimination;
+
+    const std::int32_t width =
+        std::min(world.GridWidth, std::max(world.MaxCellX + 2, start.X + 1));
+    const std::int32_t height =
+        std::min(world.GridHeight, std::max(world.MaxCellY + 2, start.Y + 1));
+    if (!ReallocateGrids(*copy, width, height))
+        return nullptr;
+    for (std::int32_t x = 0; x < width; ++x)
+        std::copy_n(world.MazeGrid[x], height, copy->MazeGrid[x]);
+    return copy;
+}
+
+} // namespace
+
+std::unique_ptr<TMazeWorld> SearchCopy(const TMazeWorld& world)
+{
+    return copyWithStart(world, {world.StartX, world.StartY});
+}
+
+SearchRecord RecordSearch(const TMazeWorld& world, const SearchRecord::Setup& setup)
+{
+    // The setup's start, whatever start the world has chosen since.
+    const std::unique_ptr<TMazeWorld> copy = copyWithStart(world, setup.Start);
+    if (copy == nullptr)
+        throw std::bad_alloc();
+    copy->GoalX = setup.Goal.X;
+    copy->GoalY = setup.Goal.Y;
+    copy->UseApriori = setup.DistanceOrdering;
+    copy->UseLoopElimination = setup.LoopElimination;
+    SearchRecord record;
+    record.KeepTriedMoves(true);
+    FindPath(*copy, &record);
+    return record;
+}

@@ -1,0 +1,236 @@
+// View -> Search steps: the window that explains each step of the search, in step with the replay.
+
+#include "support/forms_fixture.h"
+
+#include "dialogs/search_steps_window.h"
+#include "search/search_copy.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <vector>
+
+namespace {
+
+// What the window shows, all of it, for comparing one moment with another.
+struct Shown {
+    QString Caption;
+    QString Stack;
+    QString Figures;
+    int Line = -1;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown)
+{
+    return out << shown.Caption.toStdString() << " | line " << shown.Line << " | "
+               << shown.Figures.toStdString();
+}
+
+class SearchStepsInWindow : public FormsTest {
+protected:
+    // A pocket beside the start: from (1,1) to (5,1) the plain order first goes left into the
+    // dead end at (0,1), backs out, and goes round the wall in column 3.
+    void buildPocket()
+    {
+        for (int y = 0; y <= 2; ++y)
+            world().MazeGrid[3][y] = 1;
+        world().MazeGrid[0][0] = 1;
+        world().MazeGrid[0][2] = 1;
+        world().UseApriori = false;
+        window().RedrawMaze();
+    }
+
+    void search(bool replayed)
+    {
+        window().MenuShowSearch->setChecked(replayed);
+        window().MenuVantrell->trigger();
+        pressCell(1, 1);
+        pressCell(5, 1);
+    }
+
+    SearchStepsWindow& steps()
+    {
+        window().MenuSearchSteps->trigger();
+        SearchStepsWindow* shown = window().SearchStepsView();
+        EXPECT_NE(shown, nullptr);
+        return *shown;
+    }
+
+    Shown shown()
+    {
+        SearchStepsWindow& view = *window().SearchStepsView();
+        return {view.CaptionLabel->text(), view.StackView->toPlainText(), view.FiguresLabel->text(),
+                view.HighlightedLine()};
+    }
+
+    // The method's line the window highlights, as text.
+    QString highlighted()
+    {
+        SearchStepsWindow& view = *window().SearchStepsView();
+        const int line = view.HighlightedLine();
+        return line < 0 ? QString() : view.MethodView->document()->findBlockByNumber(line).text();
+    }
+};
+
+TEST_F(SearchStepsInWindow, FollowsTheReplayStepByStepAndBackExactly)
+{
+    buildPocket();
+    SearchStepsWindow& view = steps();
+    search(true);
+    window().MenuPause->trigger();
+    EXPECT_EQ(view.CaptionLabel->text(), QStringLiteral("The search is about to start."));
+    EXPECT_EQ(view.HighlightedLine(), -1);
+
+    window().MenuStep->trigger();
+    EXPECT_EQ(view.CaptionLabel->text(), QStringLiteral("Started at 1,1; the destination is 5,1."));
+    EXPECT_EQ(highlighted(), QStringLiteral("1. Put the start on the path; it is the head."));
+    EXPECT_EQ(view.StackView->toPlainText(),
+              QStringLiteral("1,1   the start, the head\n"
+                             "      1. left: still to try\n"
+                             "      2. up: still to try\n"
+                             "      3. right: still to try\n"
+                             "      4. down: still to try"));
+
+    window().MenuStep->trigger();
+    EXPECT_EQ(view.CaptionLabel->text(),
+              QStringLiteral("Entered 0,1 from 1,1: left is the first open move in the order left, up, "
+                             "right, down."));
+    EXPECT_EQ(highlighted(), QStringLiteral("6. Otherwise enter its cell, which becomes the head, and go to 2."));
+    EXPECT_TRUE(view.StackView->toPlainText().startsWith(QStringLiteral("0,1   the head\n")));
+    EXPECT_TRUE(view.StackView->toPlainText().endsWith(QStringLiteral("1,1   the start")));
+    const Shown inPocket = shown();
+
+    window().MenuStep->trigger();
+    EXPECT_EQ(view.CaptionLabel->text(),
+              QStringLiteral("0,1 is a dead end: left is outside the maze, up and down are walls, right is "
+                             "on the path. Back to 1,1."));
+    EXPECT_EQ(highlighted(), QStringLiteral("9. otherwise back out of it to the cell before, and go to 3."));
+    EXPECT_EQ(view.StackView->toPlainText(),
+              QStringLiteral("1,1   the start, the head\n"
+                             "      1. left: taken, a dead end\n"
+                             "      2. up: still to try\n"
+                             "      3. right: still to try\n"
+                             "      4. down: still to try"));
+    EXPECT_EQ(view.FiguresLabel->text(),
+              QStringLiteral("Step 3 of %1    Stack depth: 1\nCells entered: 2    Steps back: 1")
+                  .arg(window().Replay()->Length()));
+
+    window().MenuStepBack->trigger();
+    EXPECT_EQ(shown(), inPocket) << "a step back shows the earlier step exactly";
+
+    // Every step of the whole replay, forwards and then back, shows the same thing both ways.
+    std::vector<Shown> forwards{shown()};
+    while (window().MenuStep->isEnabled()) {
+        window().MenuStep->trigger();
+        forwards.push_back(shown());
+    }
+    EXPECT_EQ(window().Replay()->Position(), window().Replay()->Length());
+    for (std::size_t i = forwards.size() - 1; i-- > 0;) {
+        window().MenuStepBack->trigger();
+        ASSERT_EQ(shown(), forwards[i]) << "step " << window().Replay()->Position();
+    }
+}
+
+TEST_F(SearchStepsInWindow, ShowsTheEndOfASkippedReplayAndOfASearchShownOnlyByItsMessage)
+{
+    buildPocket();
+    SearchStepsWindow& view = steps();
+    search(true);
+    window().MenuSkipToEnd->trigger();
+    const Shown skipped = shown();
+    EXPECT_EQ(skipped.Caption, QStringLiteral("Loop elimination, pass 2 cuts out nothing more: the route has 8 moves."));
+    EXPECT_EQ(highlighted(), QStringLiteral("11. Repeat the pass until it cuts out nothing."));
+    EXPECT_TRUE(skipped.Figures.startsWith(QStringLiteral("Step 53 of 53")));
+    EXPECT_FALSE(window().MenuStep->isEnabled());
+
+    // The same search without its replay: the window, closed meanwhile, shows its end when opened.
+    view.close();
+    search(false);
+    steps();
+    EXPECT_EQ(shown(), skipped);
+
+    // Once the maze changes, the steps of that search are no longer those of the maze shown.
+    window().menuZemelapioRedaktorius->trigger();
+    pressCell(10, 10);
+    EXPECT_TRUE(view.CaptionLabel->text().startsWith(QStringLiteral("The maze has changed since the last search.")));
+    EXPECT_TRUE(view.StackView->toPlainText().isEmpty());
+    EXPECT_TRUE(view.CopyText().isEmpty());
+}
+
+TEST_F(SearchStepsInWindow, ExplainsTheSearchAsItWasSetUpNotAsTheSettingsAreNow)
+{
+    buildPocket();
+    search(false);
+    // The settings change after the search, and a new start is being chosen: the window opened
+    // now explains the search that ran.
+    world().UseApriori = true;
+    world().UseLoopElimination = false;
+    window().MenuVantrell->trigger();
+    pressCell(6, 6);
+    steps();
+    EXPECT_EQ(shown().Caption, QStringLiteral("Loop elimination, pass 2 cuts out nothing more: the route has 8 moves."));
+}
+
+TEST_F(SearchStepsInWindow, FollowsAFreeReplayAtTheScreensRateAndAPausedOneAtOnce)
+{
+    buildPocket();
+    steps();
+    search(true);
+    const Shown atStart = shown();
+    for (int tick = 0; tick < 5; ++tick)
+        window().Timer1Timer();
+    EXPECT_EQ(shown(), atStart) << "no update between two frames of the screen";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown().Figures.startsWith(QStringLiteral("Step 5 of")); }, 1000));
+
+    window().MenuPause->trigger();
+    window().MenuStep->trigger();
+    EXPECT_TRUE(shown().Figures.startsWith(QStringLiteral("Step 6 of")));
+}
+
+TEST_F(SearchStepsInWindow, ItsKeysDriveTheReplayAndCtrlCCopiesTheCaptionAndTheStack)
+{
+    buildPocket();
+    SearchStepsWindow& view = steps();
+    search(true);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_TRUE(window().MenuPause->isChecked());
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(window().Replay()->Position(), 2);
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_EQ(window().Replay()->Position(), 1);
+    EXPECT_EQ(view.CaptionLabel->text(), QStringLiteral("Started at 1,1; the destination is 5,1."));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Started at 1,1; the destination is 5,1.\n\n"
+                             "1,1   the start, the head\n"
+                             "      1. left: still to try\n"
+                             "      2. up: still to try\n"
+                             "      3. right: still to try\n"
+                             "      4. down: still to try\n"));
+
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_FALSE(window().Replay().has_value()) << "the replay ran to its end";
+    EXPECT_TRUE(shown().Figures.startsWith(QStringLiteral("Step 53 of 53")));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(SearchStepsInWindow, SaysWhatToDoBeforeTheFirstSearch)
+{
+    SearchStepsWindow& view = steps();
+    EXPECT_TRUE(view.CaptionLabel->text().startsWith(QStringLiteral("Choose a start and a destination")));
+    EXPECT_TRUE(view.MethodView->toPlainText().isEmpty());
+    EXPECT_TRUE(view.CopyText().isEmpty());
+}
+
+} // namespace
