@@ -10,6 +10,15 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// While the replay runs freely, the window follows it at most this often (milliseconds): a caption
+// takes longer than that to read, and laying out and painting the window's text costs more than a
+// hundred steps of the replay.
+constexpr int MinimumUpdateInterval = 250;
+
+} // namespace
+
 SearchSteps::SearchSteps(SearchSession& session, const ReplayController& replay, QObject* parent)
     : QObject(parent)
     , session_(session)
@@ -59,9 +68,11 @@ void SearchSteps::positionChanged()
         return;
     }
     if (!frame_.isActive()) {
+        // Never faster than the screen shows, nor than four times a second: text changing faster
+        // than that is not read, only paid for.
         const QScreen* screen = window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
         const qreal rate = screen != nullptr && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
-        frame_.start(std::max(1, static_cast<int>(std::lround(1000.0 / rate))));
+        frame_.start(std::max(MinimumUpdateInterval, static_cast<int>(std::lround(1000.0 / rate))));
     }
 }
 
@@ -73,6 +84,8 @@ void SearchSteps::refresh()
     if (record == nullptr) {
         record_.reset();
         explanation_.reset();
+        shownExplanation_.reset();
+        shownPosition_ = -1;
         window_->ShowHint(session_.ReportContent().Comparison
                               ? tr("The maze has changed since the last search. Choose a start and a "
                                    "destination again to see the steps of a search on it.")
@@ -89,5 +102,9 @@ void SearchSteps::refresh()
         position = replay_.Replay()->Position();
     else if (session_.ReportContent().Replaying)
         position = 0;
+    if (explanation_ == shownExplanation_ && position == shownPosition_)
+        return; // the end of a replay and the session's report both ask for it
+    shownExplanation_ = explanation_;
+    shownPosition_ = position;
     window_->ShowStep(explanation_, position);
 }

@@ -18,8 +18,8 @@ class SearchStepsWindow;
 // View -> Search steps: keeps the steps window in step with the search. It explains the session's
 // last search (built when the window is first shown for it, never while the window is closed) and
 // shows the replay's position, or the search's final state when no replay runs. While the replay
-// runs freely the window follows at most once a frame of the screen; a paused replay's steps show
-// at once.
+// runs freely the window follows it a few times a second; a paused replay's steps, its end and a
+// new search show at once.
 class SearchSteps : public QObject {
     Q_OBJECT
 
@@ -42,5 +42,7 @@ private:
     QAction* actions_[4] = {};
     std::shared_ptr<const SearchRecord> record_; // what explanation_ explains
     std::shared_ptr<const SearchExplanation> explanation_;
+    std::shared_ptr<const SearchExplanation> shownExplanation_; // what the window shows, and where
+    std::int32_t shownPosition_ = -1;
     QTimer frame_; // the window's next update while the replay runs freely
 };

@@ -3,6 +3,10 @@
 //   window_probe vantrell       the program's own four forms, as the program starts them
 //   window_probe ticks SECONDS  the program's window running its animation at a 1 ms interval;
 //                               prints ticks per second and the CPU time used
+//   window_probe replay SECONDS [steps]
+//                               the program's window replaying searches (View -> Show the search)
+//                               at a 1 ms interval, one after another, with the steps window open
+//                               when asked; prints replay steps per second and the CPU time used
 
 #include "app/forms.h"
 #include "app/pagrindine_forma.h"
@@ -105,6 +109,45 @@ int main(int argc, char** argv)
         std::printf("ticks per second: %.0f\nCPU: %.0f%% of one core\nrunner arrived: %s\n",
                     static_cast<double>(ticks) / elapsed, 100.0 * cpu / elapsed,
                     window.World.RunnerArrived ? "yes" : "no");
+        delete PagrindineForm;
+        return 0;
+    }
+    if (std::strcmp(argv[1], "replay") == 0 && argc >= 3) {
+        const int seconds = std::atoi(argv[2]);
+        const bool stepsWindow = argc >= 4 && std::strcmp(argv[3], "steps") == 0;
+        TPagrindineForm& window = *PagrindineForm;
+        window.show();
+        // The plain order wanders and backs out a lot; without loop elimination every tick of the
+        // replay is a step (no ticks spent holding cut-out detours in view).
+        window.World.UseApriori = false;
+        window.World.UseLoopElimination = false;
+        window.MenuShowSearch->setChecked(true);
+        if (stepsWindow)
+            window.MenuSearchStepsClick();
+        const auto search = [&window] {
+            window.MenuVantrellClick();
+            window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5 * 30 + 5, 5 * 30 + 5);
+            window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 6 * 30 + 5, 6 * 30 + 5);
+            window.Timer1->setInterval(1);
+        };
+        long steps = 0;
+        // Counted before the tick runs: a tick with a replay under way takes one step.
+        QObject::connect(window.Timer1, &TickTimer::timeout, [&] {
+            if (window.Replay())
+                ++steps;
+            else
+                QTimer::singleShot(0, &window, search); // the next search once this one has arrived
+        });
+        search();
+        QElapsedTimer clock;
+        const double cpuBefore = cpuSeconds();
+        clock.start();
+        QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
+        QApplication::exec();
+        const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const double cpu = cpuSeconds() - cpuBefore;
+        std::printf("replay steps per second: %.0f\nCPU: %.0f%% of one core\nsteps window: %s\n",
+                    static_cast<double>(steps) / elapsed, 100.0 * cpu / elapsed, stepsWindow ? "open" : "closed");
         delete PagrindineForm;
         return 0;
     }

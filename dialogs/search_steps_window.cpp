@@ -20,6 +20,8 @@ namespace {
 // A side panel: it fits to the right of the main window centred on a screen of 1280 x 1024.
 constexpr int WindowWidth = 316;
 constexpr int WindowHeight = 840;
+// Lines of the caption: the longest, of a loop-elimination pass with several detours, take five.
+constexpr int CaptionLines = 7;
 
 template <typename View>
 View* readOnlyView(QWidget* parent)
@@ -53,7 +55,7 @@ SearchStepsWindow::SearchStepsWindow(QWidget* parent)
     CaptionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     CaptionLabel->setFont(DialogFont(DialogTextHeight + 4));
     CaptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    CaptionLabel->setMinimumHeight(3 * CaptionLabel->fontMetrics().lineSpacing());
+    CaptionLabel->setFixedHeight(CaptionLines * CaptionLabel->fontMetrics().lineSpacing());
 
     auto* method = new QGroupBox(tr("The method"), this);
     MethodView = readOnlyView<QTextEdit>(method);
@@ -64,8 +66,8 @@ SearchStepsWindow::SearchStepsWindow(QWidget* parent)
     (new QVBoxLayout(stack))->addWidget(StackView);
 
     FiguresLabel = new QLabel(this);
-    FiguresLabel->setWordWrap(true);
     FiguresLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FiguresLabel->setFixedHeight(2 * FiguresLabel->fontMetrics().lineSpacing());
 
     auto* buttons = new QHBoxLayout;
     for (QToolButton*& button : buttons_) {
@@ -82,7 +84,15 @@ SearchStepsWindow::SearchStepsWindow(QWidget* parent)
     layout->addWidget(stack, 2);
     layout->addWidget(FiguresLabel);
     layout->addLayout(buttons);
-    resize(WindowWidth, WindowHeight);
+    // A fixed size, as the program's other windows have; as tall as the screen allows. Its labels
+    // keep the size the layout gives them, so that a new caption or figures lay out the label
+    // alone, never the whole window again (at every frame of a running replay).
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const int available = screen != nullptr ? screen->availableGeometry().height() - 60 : WindowHeight;
+    setFixedSize(WindowWidth, std::clamp(available, 480, WindowHeight));
+    layout->activate();
+    for (QLabel* label : {CaptionLabel, FiguresLabel})
+        label->setFixedSize(label->size());
 
     auto* copyAction = new QAction(this);
     copyAction->setShortcut(QKeySequence::Copy);
@@ -105,8 +115,6 @@ void SearchStepsWindow::UseReplayActions(QAction* pause, QAction* step, QAction*
 void SearchStepsWindow::FormShow()
 {
     // To the right of the main window, never over the maze it explains, where the screen has room.
-    if (const QScreen* screen = this->screen())
-        resize(width(), std::min(WindowHeight, screen->availableGeometry().height() - 60));
     if (parentWidget() != nullptr)
         PlaceRightOfOrCentre(*this, *parentWidget()->window());
     else
@@ -146,7 +154,7 @@ void SearchStepsWindow::ShowStep(const std::shared_ptr<const SearchExplanation>&
     const std::string_view caption = explanation->CaptionAt(position);
     CaptionLabel->setText(position == 0 ? tr("The search is about to start.") : fromUtf8(caption));
     highlightLine(explanation->LineAt(position));
-    StackView->setPlainText(stackText(*explanation, position));
+    showStack(stackText(*explanation, position));
 
     const SearchExplanation::Figures figures = explanation->FiguresAt(position);
     FiguresLabel->setText(tr("Step %1 of %2    Stack depth: %5\nCells entered: %3    Steps back: %4")
@@ -229,6 +237,25 @@ QString SearchStepsWindow::stackText(const SearchExplanation& explanation, std::
         }
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+void SearchStepsWindow::showStack(const QString& text)
+{
+    // A step changes the top of the stack, the head and its moves; the cells below stay. Only the
+    // lines before the part both texts end with are replaced: laying out the whole stack anew at
+    // every frame of a running replay would cost more than the replay's step.
+    const QString old = StackView->toPlainText();
+    qsizetype common = 0;
+    const qsizetype shorter = std::min(old.size(), text.size());
+    while (common < shorter && old[old.size() - 1 - common] == text[text.size() - 1 - common])
+        ++common;
+    if (common == old.size() && common == text.size())
+        return;
+    QTextCursor cursor(StackView->document());
+    cursor.beginEditBlock();
+    cursor.setPosition(static_cast<int>(old.size() - common), QTextCursor::KeepAnchor);
+    cursor.insertText(text.left(text.size() - common));
+    cursor.endEditBlock();
 }
 
 QString SearchStepsWindow::CopyText() const

@@ -54,6 +54,7 @@ private:
     void showMethod(const SearchExplanation& explanation);
     void highlightLine(int line);
     QString stackText(const SearchExplanation& explanation, std::int32_t position) const;
+    void showStack(const QString& text);
     void copy() const;
 
     std::shared_ptr<const SearchExplanation> explanation_; // the one whose method is shown
