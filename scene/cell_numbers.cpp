@@ -66,18 +66,38 @@ QRect CellNumbers::BadgeArea(std::int32_t number, int cellSize)
     return area;
 }
 
-QRect CellNumbers::Draw(QPainter& painter, QPoint cellCorner, int cellSize, std::int32_t number) const
+QImage CellNumbers::makeBadge(std::int32_t number, int cellSize) const
 {
-    const QRect badge = BadgeArea(number, cellSize).translated(cellCorner);
-    if (badge.isEmpty())
-        return {};
-    painter.fillRect(badge, Badge);
+    QImage badge(BadgeArea(number, cellSize).size(), QImage::Format_ARGB32_Premultiplied);
+    badge.fill(Badge);
     char text[12];
     const int length = std::snprintf(text, sizeof text, "%d", number);
     const int perLine = digitsPerLine(cellSize);
+    QPainter painter(&badge);
     for (int i = 0; i < length; ++i)
-        painter.drawImage(badge.topLeft()
-                              + QPoint(Padding + DigitPitch * (i % perLine), Padding + LinePitch * (i / perLine)),
+        painter.drawImage(QPoint(Padding + DigitPitch * (i % perLine), Padding + LinePitch * (i / perLine)),
                           digits_[text[i] - '0']);
     return badge;
+}
+
+QRect CellNumbers::Draw(QPainter& painter, QPoint cellCorner, int cellSize, std::int32_t number) const
+{
+    const QRect area = BadgeArea(number, cellSize).translated(cellCorner);
+    if (area.isEmpty())
+        return {};
+    if (number >= KeptBadges) {
+        painter.drawImage(area.topLeft(), makeBadge(number, cellSize));
+        return area;
+    }
+    if (cellSize != badgeCellSize_) {
+        badges_.clear();
+        badgeCellSize_ = cellSize;
+    }
+    if (badges_.size() <= static_cast<std::size_t>(number))
+        badges_.resize(static_cast<std::size_t>(number) + 1);
+    QImage& badge = badges_[static_cast<std::size_t>(number)];
+    if (badge.isNull())
+        badge = makeBadge(number, cellSize);
+    painter.drawImage(area.topLeft(), badge);
+    return area;
 }
