@@ -13,8 +13,8 @@ class QPainter;
 // The numbers a replay writes on the cells it entered: white digits on a small dark translucent
 // badge in the cell's top-left corner. The digits are pixel drawings of 3 x 5 pixels, and each
 // number's badge is made once and then copied, as text laid out at every step would cost more
-// than the step itself; being drawn pixel by pixel, they look the same whatever the fonts. White on a badge
-// that darkens whatever lies under it reads on every texture and tint.
+// than the step itself; being drawn pixel by pixel, they look the same whatever the fonts. White
+// on a badge that darkens whatever lies under it reads on every texture and tint.
 //
 // The badge is 7 pixels high: the digits' rows stay above the marker of the search's head (a disc
 // in the middle of the cell), which is drawn after the badge, so neither hides the other. Seven
