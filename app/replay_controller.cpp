@@ -69,8 +69,10 @@ void ReplayController::Start(const SearchRecord& record, FindPathOutcome outcome
     }
     pictures_.Screen.Refresh();
     replay_.emplace(record);
+    finished_.reset();
     outcome_ = std::move(outcome);
     screen_ = ReplayScreen(pictures_.PathwayTile);
+    screen_.SetNumbering(numbering_);
     holdTicks_ = 0;
     paused_ = false;
     emit actionsChanged();
@@ -157,6 +159,7 @@ void ReplayController::finish()
 {
     QRegion leftBehind;
     show(screen_.Finish(canvas(), *replay_, leftBehind));
+    finished_ = std::move(*replay_);
     replay_.reset();
     paused_ = false;
     const FindPathOutcome outcome = std::move(outcome_);
@@ -167,6 +170,7 @@ void ReplayController::finish()
 
 bool ReplayController::Abandon()
 {
+    finished_.reset();
     if (!replay_)
         return false;
     replay_.reset();
@@ -174,5 +178,23 @@ bool ReplayController::Abandon()
     holdTicks_ = 0;
     emit actionsChanged();
     emit ended();
+    return true;
+}
+
+bool ReplayController::SetNumbering(bool on, QRegion* repainted)
+{
+    if (on == numbering_)
+        return false;
+    numbering_ = on;
+    screen_.SetNumbering(on);
+    if (replay_) {
+        show(screen_.RepaintCells(canvas(), *replay_, paused_));
+        return false;
+    }
+    if (!finished_)
+        return false;
+    const QRect area = screen_.RepaintFinishedCells(canvas(), *finished_);
+    if (repainted != nullptr)
+        *repainted = area;
     return true;
 }

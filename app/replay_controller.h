@@ -56,8 +56,17 @@ public:
     // Pauses a running replay, or lets a paused one go on (and end, when it stands at its end).
     void TogglePause();
     // Drops the replay without finishing it; true when there was one. Its tints stay on the maze
-    // picture until the caller composes it afresh.
+    // picture until the caller composes it afresh. A replay that has finished is let go as well
+    // (see SetNumbering), but counts as none.
     bool Abandon();
+
+    // View -> Number the cells: each cell entered shows the order in which the search first
+    // entered it. A replay under way is repainted and shown at once. The last replay that reached
+    // its end is repainted too, until the next Start or Abandon (its tints are still on the maze
+    // picture), but onto the maze picture only: `repainted` gets the area, and it returns true,
+    // for the caller to draw again what it drew over those cells (the route) and show them.
+    bool SetNumbering(bool on, QRegion* repainted = nullptr);
+    bool Numbering() const { return numbering_; }
 
     bool Active() const { return replay_.has_value(); }
     bool Paused() const { return paused_; }
@@ -91,9 +100,11 @@ private:
     Pictures pictures_;
     TickTimer& timer_;
     std::optional<SearchReplay> replay_;
+    std::optional<SearchReplay> finished_; // the last replay that reached its end, at its end
     FindPathOutcome outcome_;
     ReplayScreen screen_;
     bool paused_ = false;
+    bool numbering_ = false;
     int holdTicks_ = 0; // ticks left to hold the cut-out detours in view
     QAction* pauseAction_ = nullptr;
     QAction* stepAction_ = nullptr;

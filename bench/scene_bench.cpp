@@ -9,6 +9,8 @@
 #include "platform/application.h"
 #include "platform/messages.h"
 #include "scene/maze_scene.h"
+#include "scene/replay_screen.h"
+#include "search/path_search.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +106,45 @@ void BM_ReplayTick(benchmark::State& state)
     PagrindineForm = nullptr;
 }
 BENCHMARK(BM_ReplayTick);
+
+// One step of a replay as ReplayScreen paints it, without the window: the step's cells onto the
+// maze picture, shown on the screen picture, the legend when due. With the cells numbered
+// (View -> Number the cells) and without; its goal is the same quarter of the picture copy.
+void BM_ReplayStep(benchmark::State& state)
+{
+    const bool numbered = state.range(0) != 0;
+    auto world = std::make_unique<TMazeWorld>();
+    ReallocateGrids(*world, 22, 16);
+    world->UseApriori = false; // the plain order wanders and backs out a lot
+    world->UseLoopElimination = true;
+    world->StartX = 5; world->StartY = 5;
+    world->GoalX = 6; world->GoalY = 6;
+    SearchRecord record;
+    FindPath(*world, &record);
+    QImage wall, pathway;
+    LoadTextures(*world, wall, pathway);
+    const QImage plain = ComposeMaze(*world, MakeBlankBackground(640, 480), wall, pathway);
+    QImage maze = plain.copy();
+    QImage screen = plain.copy();
+    const ImageList runner(30, 30);
+    const ImageList carrot(30, 30);
+    const ReplayScreen::Canvas canvas{maze, screen, *world, wall, runner, carrot, maze.rect()};
+    ReplayScreen painter(pathway);
+    painter.SetNumbering(numbered);
+    SearchReplay replay(record);
+    for (auto _ : state) {
+        if (replay.AtEnd()) {
+            state.PauseTiming();
+            maze = plain.copy();
+            replay = SearchReplay(record);
+            state.ResumeTiming();
+        }
+        const QRegion shown = painter.PaintCells(canvas, replay, replay.Forward(), false);
+        benchmark::DoNotOptimize(shown.rectCount());
+    }
+    state.counters["steps_a_replay"] = replay.Length();
+}
+BENCHMARK(BM_ReplayStep)->Arg(0)->Arg(1)->ArgName("numbered");
 
 // One stroke of the map editor in its worst case: a press, then a single move from one corner of
 // the picture to the other that paints every cell on the way (37 of them), then the release. The

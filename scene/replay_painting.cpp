@@ -104,14 +104,24 @@ const QImage& ReplayTiles::Tile(SearchReplay::CellState state, bool head) const
 
 QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
                      const ReplayTiles& tiles, CellIndex cell, SearchReplay::CellState state,
-                     bool head)
+                     bool head, const CellNumbers* numbers, std::int32_t number)
 {
     const QRect area(cell.X * world.CellSize, cell.Y * world.CellSize, world.CellSize, world.CellSize);
     const QRect picture(0, 0, mazePainter.device()->width(), mazePainter.device()->height());
     if (!IsInsideGrid(world, cell.X, cell.Y) || !area.intersects(picture))
         return {};
-    mazePainter.drawImage(area.topLeft(), world.MazeGrid[cell.X][cell.Y] == 1 ? wallTile
-                                                                              : tiles.Tile(state, head));
+    const bool wall = world.MazeGrid[cell.X][cell.Y] == 1;
+    if (wall || numbers == nullptr || number < 1) {
+        mazePainter.drawImage(area.topLeft(), wall ? wallTile : tiles.Tile(state, head));
+    } else {
+        // The marker goes over the number: the number's digits keep above the marker's disc, so
+        // at most the badge's lowest row is under its ring.
+        const QImage& tile = tiles.Tile(state, false);
+        mazePainter.drawImage(area.topLeft(), tile);
+        numbers->Draw(mazePainter, area.topLeft(), world.CellSize, number);
+        if (head)
+            mazePainter.drawImage(area.topLeft(), headMarker(tile.width()));
+    }
     return area.intersected(picture);
 }
 

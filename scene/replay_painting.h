@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/maze_world.h"
+#include "scene/cell_numbers.h"
 #include "scene/search_replay.h"
 
 #include <QColor>
@@ -41,12 +42,13 @@ private:
     QImage tiles_[4][2]; // [state][head]
 };
 
-// Draws one cell of the replay with the painter of the maze picture: its tile in its state, and
-// the marker of the search's head. Cells that are no pathway (the search enters none) keep their
-// wall tile. Returns the area drawn on, empty for a cell off the picture.
+// Draws one cell of the replay with the painter of the maze picture: its tile in its state, its
+// number when given the numbers to draw it with (the order in which the search entered it, 0 for
+// none), and the marker of the search's head over them. Cells that are no pathway (the search
+// enters none) keep their wall tile. Returns the area drawn on, empty for a cell off the picture.
 QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
                      const ReplayTiles& tiles, CellIndex cell, SearchReplay::CellState state,
-                     bool head);
+                     bool head, const CellNumbers* numbers = nullptr, std::int32_t number = 0);
 
 // What the legend of a replay says.
 struct ReplayFigures {

@@ -17,8 +17,7 @@ QRegion ReplayScreen::PaintCells(const Canvas& canvas, const SearchReplay& repla
     {
         QPainter maze(&canvas.Maze);
         for (const CellIndex cell : cells)
-            area |= DrawReplayCell(maze, canvas.World, canvas.WallTile, tiles_, cell,
-                                   replay.StateOf(cell.X, cell.Y), head && *head == cell);
+            area |= drawCell(maze, canvas, replay, cell, head && *head == cell);
     }
 
     // A window not laid out yet (as in tests) counts as showing the whole picture.
@@ -63,8 +62,7 @@ QRegion ReplayScreen::Finish(const Canvas& canvas, const SearchReplay& replay, Q
         QRect cell;
         {
             QPainter maze(&canvas.Maze);
-            cell = DrawReplayCell(maze, canvas.World, canvas.WallTile, tiles_, *head,
-                                  replay.StateOf(head->X, head->Y), false);
+            cell = drawCell(maze, canvas, replay, *head, false);
         }
         shown += showArea(canvas, cell);
     }
@@ -73,6 +71,27 @@ QRegion ReplayScreen::Finish(const Canvas& canvas, const SearchReplay& replay, Q
     leftBehind += canvas.Screen.rect().intersected(
         QRect(canvas.World.RunnerX, canvas.World.RunnerY, canvas.World.CellSize, canvas.World.CellSize));
     return shown;
+}
+
+QRegion ReplayScreen::RepaintCells(const Canvas& canvas, const SearchReplay& replay, bool paused)
+{
+    return PaintCells(canvas, replay, replay.Cells(), paused);
+}
+
+QRect ReplayScreen::RepaintFinishedCells(const Canvas& canvas, const SearchReplay& replay) const
+{
+    QRect area;
+    QPainter maze(&canvas.Maze);
+    for (const CellIndex cell : replay.Cells())
+        area |= drawCell(maze, canvas, replay, cell, false);
+    return area;
+}
+
+QRect ReplayScreen::drawCell(QPainter& maze, const Canvas& canvas, const SearchReplay& replay, CellIndex cell,
+                             bool head) const
+{
+    return DrawReplayCell(maze, canvas.World, canvas.WallTile, tiles_, cell, replay.StateOf(cell.X, cell.Y), head,
+                          numbering_ ? &numbers_ : nullptr, replay.EntryOrder(cell.X, cell.Y));
 }
 
 QRegion ReplayScreen::showArea(const Canvas& canvas, const QRect& area)

@@ -2,6 +2,7 @@
 
 #include "maze/maze_world.h"
 #include "platform/image_list.h"
+#include "scene/cell_numbers.h"
 #include "scene/replay_painting.h"
 #include "scene/search_replay.h"
 
@@ -47,13 +48,28 @@ public:
     // the maze picture (the legend, the runner's cell), for the runner's next tick to restore.
     QRegion Finish(const Canvas& canvas, const SearchReplay& replay, QRegion& leftBehind);
 
+    // Whether each cell entered shows the order in which the search entered it; off at first.
+    // Only cells painted from then on follow a change: RepaintCells paints all at once.
+    void SetNumbering(bool on) { numbering_ = on; }
+    bool Numbering() const { return numbering_; }
+    // Paints every cell the replay has touched as it stands, as PaintCells does with them all.
+    QRegion RepaintCells(const Canvas& canvas, const SearchReplay& replay, bool paused);
+    // The same for a replay that has finished, onto the maze picture only and without the head's
+    // marker: the screen is the runner's by then, and the caller shows the area returned.
+    QRect RepaintFinishedCells(const Canvas& canvas, const SearchReplay& replay) const;
+
     QRect LegendArea() const { return legendArea_; }
 
 private:
     // Shows the maze picture in the area of the screen picture, with the sprites over it.
     static QRegion showArea(const Canvas& canvas, const QRect& area);
+    // Draws one cell in its state onto the maze picture, numbered when asked.
+    QRect drawCell(QPainter& maze, const Canvas& canvas, const SearchReplay& replay, CellIndex cell,
+                   bool head) const;
 
     ReplayTiles tiles_;
+    CellNumbers numbers_;
+    bool numbering_ = false;
     ReplayLegend legend_;
     QRect legendArea_;          // where the legend stands on the screen picture
     QElapsedTimer legendClock_; // since its figures were last drawn

@@ -26,22 +26,28 @@ SearchReplay::SearchReplay(const SearchRecord& record)
     }
     if (!cutOut_.empty())
         steps_.push_back({StepKind::DropCutOut, {}, static_cast<std::int32_t>(cutOut_.size()) - 1});
-    states_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                   CellState::Unvisited);
+    const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    states_.assign(cells, CellState::Unvisited);
+    entryOrder_.assign(cells, 0);
 }
 
-SearchReplay::CellState& SearchReplay::state(CellIndex cell)
+std::size_t SearchReplay::indexOf(CellIndex cell) const
 {
-    return states_[static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(height_)
-                   + static_cast<std::size_t>(cell.Y)];
+    return static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(height_) + static_cast<std::size_t>(cell.Y);
 }
 
 SearchReplay::CellState SearchReplay::StateOf(std::int32_t x, std::int32_t y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return CellState::Unvisited;
-    return states_[static_cast<std::size_t>(x) * static_cast<std::size_t>(height_)
-                   + static_cast<std::size_t>(y)];
+    return states_[indexOf({x, y})];
+}
+
+std::int32_t SearchReplay::EntryOrder(std::int32_t x, std::int32_t y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    return entryOrder_[indexOf({x, y})];
 }
 
 std::optional<CellIndex> SearchReplay::Head() const
@@ -96,6 +102,8 @@ std::vector<CellIndex> SearchReplay::move(bool forward)
         else
             path_.pop_back();
         cellsEntered_ += forward ? 1 : -1;
+        // The search enters a cell once at most, so the count so far is its place in the order.
+        entryOrder_[indexOf(step.Cell)] = forward ? cellsEntered_ : 0;
         break;
     case StepKind::Back:
         state(step.Cell) = forward ? CellState::BackedOut : CellState::OnPath;

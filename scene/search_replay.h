@@ -33,6 +33,9 @@ public:
     std::vector<CellIndex> Backward();
 
     CellState StateOf(std::int32_t x, std::int32_t y) const;
+    // The order in which the search first entered the cell, 1 for the start, as far as the replay
+    // has gone; 0 for a cell not entered yet.
+    std::int32_t EntryOrder(std::int32_t x, std::int32_t y) const;
     std::optional<CellIndex> Head() const;
     // Every cell that has been touched by the replay so far or can be, in no particular order.
     const std::vector<CellIndex>& Cells() const { return cells_; }
@@ -49,7 +52,8 @@ private:
         std::int32_t Pass = 0; // for MarkCutOut and DropCutOut: which of cutOut_
     };
 
-    CellState& state(CellIndex cell);
+    std::size_t indexOf(CellIndex cell) const;
+    CellState& state(CellIndex cell) { return states_[indexOf(cell)]; }
     std::vector<CellIndex> move(bool forward);
     // Moves the cells the given shortening pass cut out from one state to another; nothing for a
     // pass before the first.
@@ -61,6 +65,7 @@ private:
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<CellState> states_; // column after column, width_ x height_
+    std::vector<std::int32_t> entryOrder_; // beside states_, 0 for not entered
     std::vector<CellIndex> path_;   // the search's stack
     std::int32_t position_ = 0;
     std::int32_t cellsEntered_ = 0;

@@ -3,6 +3,11 @@
 #include "support/forms_fixture.h"
 #include "support/pictures.h"
 
+#include "app/replay_controller.h"
+#include "platform/image_list.h"
+#include "platform/picture_view.h"
+#include "platform/tick_timer.h"
+#include "scene/cell_numbers.h"
 #include "scene/maze_scene.h"
 #include "scene/replay_painting.h"
 #include "scene/route_drawing.h"
@@ -295,6 +300,159 @@ TEST_F(SearchReplayInWindow, NothingToReplayWithTheOptionOff)
     for (QAction* action : {window().MenuPause, window().MenuStep, window().MenuStepBack,
                             window().MenuSkipToEnd})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+}
+
+// View -> Number the cells, on a replay controller with pictures of its own, as the window hands
+// it its own: the pocket and the wall of the tests above, with the loop elimination on.
+class NumberingTheCells : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        world_ = EmptyWorld(22, 16);
+        for (int y = 0; y <= 2; ++y)
+            world_->MazeGrid[3][y] = 1;
+        world_->MazeGrid[0][0] = 1;
+        world_->MazeGrid[0][2] = 1;
+        world_->UseApriori = false;
+        world_->UseLoopElimination = true;
+        world_->StartX = 1; world_->StartY = 1;
+        world_->GoalX = 5; world_->GoalY = 1;
+        LoadTextures(*world_, wall_, pathway_);
+        plain_ = ComposeMaze(*world_, MakeBlankBackground(640, 480), wall_, pathway_);
+        maze_ = plain_.copy();
+        screen_.Assign(maze_);
+        outcome_ = FindPath(*world_, &record_);
+        controller_ = std::make_unique<ReplayController>(
+            *world_, ReplayController::Pictures{maze_, screen_, wall_, pathway_, runner_, carrot_}, timer_);
+    }
+
+    // The maze picture as a replay standing where `replay` stands leaves it: each cell it touched
+    // in its state on the plain maze, numbered or not, the head marked while it runs.
+    QImage expectedMaze(const SearchReplay& replay, bool numbered, bool running) const
+    {
+        QImage picture = plain_.copy();
+        const ReplayTiles tiles(pathway_, ReplayPaletteFor(pathway_));
+        const CellNumbers numbers;
+        QPainter painter(&picture);
+        for (const CellIndex cell : replay.Cells())
+            DrawReplayCell(painter, *world_, wall_, tiles, cell, replay.StateOf(cell.X, cell.Y),
+                           running && replay.Head() == cell, numbered ? &numbers : nullptr,
+                           replay.EntryOrder(cell.X, cell.Y));
+        return picture;
+    }
+
+    static QRect cellArea(CellIndex cell) { return {cell.X * 30, cell.Y * 30, 30, 30}; }
+
+    // The cells the replay has entered so far.
+    static std::vector<CellIndex> entered(const SearchReplay& replay)
+    {
+        std::vector<CellIndex> cells;
+        for (const CellIndex cell : replay.Cells())
+            if (replay.EntryOrder(cell.X, cell.Y) > 0)
+                cells.push_back(cell);
+        return cells;
+    }
+
+    std::unique_ptr<TMazeWorld> world_;
+    QImage wall_, pathway_, plain_, maze_;
+    PictureView screen_;
+    std::unique_ptr<ImageList> runner_ = std::make_unique<ImageList>(30, 30);
+    std::unique_ptr<ImageList> carrot_ = std::make_unique<ImageList>(30, 30);
+    TickTimer timer_;
+    SearchRecord record_;
+    FindPathOutcome outcome_;
+    std::unique_ptr<ReplayController> controller_;
+};
+
+TEST_F(NumberingTheCells, SwitchingWhilePausedAddsAndRemovesEveryNumber)
+{
+    controller_->Start(record_, outcome_);
+    for (int tick = 0; tick < 6; ++tick)
+        controller_->Tick();
+    controller_->TogglePause();
+    const SearchReplay& replay = *controller_->Replay();
+    ASSERT_EQ(replay.Position(), 6);
+    const QImage plainMaze = maze_.copy();
+    const QImage plainScreen = screen_.Picture().copy();
+    EXPECT_EQ(plainMaze, expectedMaze(replay, false, true)) << "numbering off: the picture of before";
+
+    EXPECT_FALSE(controller_->SetNumbering(true)) << "the maze picture is the replay's own while it runs";
+    EXPECT_EQ(maze_, expectedMaze(replay, true, true));
+    const std::vector<CellIndex> cells = entered(replay);
+    ASSERT_EQ(static_cast<std::int32_t>(cells.size()), replay.CellsEntered());
+    for (const CellIndex cell : cells) {
+        SCOPED_TRACE(testing::Message() << cell.X << "," << cell.Y);
+        EXPECT_NE(maze_.copy(cellArea(cell)), plainMaze.copy(cellArea(cell))) << "a number added";
+        EXPECT_EQ(screen_.Picture().copy(cellArea(cell)), maze_.copy(cellArea(cell))) << "and shown";
+    }
+    // Only the cells entered changed.
+    QImage numberedElsewhere = maze_.copy();
+    {
+        QPainter painter(&numberedElsewhere);
+        for (const CellIndex cell : cells)
+            painter.drawImage(cellArea(cell).topLeft(), plainMaze.copy(cellArea(cell)));
+    }
+    EXPECT_EQ(numberedElsewhere, plainMaze);
+
+    EXPECT_FALSE(controller_->SetNumbering(false));
+    EXPECT_EQ(maze_, plainMaze);
+    EXPECT_EQ(screen_.Picture(), plainScreen);
+}
+
+TEST_F(NumberingTheCells, AStepBackTakesAwayTheNumberItsStepAdded)
+{
+    EXPECT_FALSE(controller_->SetNumbering(true)) << "no replay yet";
+    EXPECT_EQ(maze_, plain_);
+    controller_->Start(record_, outcome_);
+    controller_->Tick(); // the start
+    controller_->Tick(); // into the pocket at (0,1)
+    controller_->TogglePause();
+    const SearchReplay& replay = *controller_->Replay();
+    EXPECT_EQ(maze_, expectedMaze(replay, true, true));
+    const QImage numbered = maze_.copy(cellArea({0, 1}));
+    EXPECT_NE(numbered, plain_.copy(cellArea({0, 1})));
+
+    controller_->StepBack();
+    EXPECT_EQ(replay.EntryOrder(0, 1), 0);
+    EXPECT_EQ(maze_.copy(cellArea({0, 1})), plain_.copy(cellArea({0, 1}))) << "the plain pathway again";
+    EXPECT_EQ(maze_, expectedMaze(replay, true, true));
+    controller_->Step();
+    EXPECT_EQ(maze_.copy(cellArea({0, 1})), numbered);
+}
+
+TEST_F(NumberingTheCells, AFinishedReplayIsRenumberedOnTheMazePictureUntilLetGo)
+{
+    SearchReplay atTheEnd(record_);
+    while (!atTheEnd.AtEnd())
+        atTheEnd.Forward();
+    controller_->Start(record_, outcome_);
+    controller_->SkipToEnd();
+    ASSERT_FALSE(controller_->Active());
+    const QImage plainMaze = maze_.copy();
+    const QImage screen = screen_.Picture().copy();
+    EXPECT_EQ(plainMaze, expectedMaze(atTheEnd, false, false));
+
+    QRegion repainted;
+    EXPECT_TRUE(controller_->SetNumbering(true, &repainted));
+    EXPECT_EQ(maze_, expectedMaze(atTheEnd, true, false)) << "every number, and no head marked";
+    for (const CellIndex cell : entered(atTheEnd))
+        EXPECT_TRUE(repainted.contains(cellArea(cell))) << cell.X << "," << cell.Y;
+    EXPECT_EQ(screen_.Picture(), screen) << "the screen is the caller's to show";
+
+    EXPECT_TRUE(controller_->SetNumbering(false, &repainted));
+    EXPECT_EQ(maze_, plainMaze);
+
+    // Let go: the caller composes the maze afresh, and the numbers no longer follow.
+    EXPECT_FALSE(controller_->Abandon()) << "a finished replay counts as none";
+    EXPECT_FALSE(controller_->SetNumbering(true, &repainted));
+    EXPECT_EQ(maze_, plainMaze);
+
+    // The next replay is numbered from its first step.
+    maze_ = plain_.copy();
+    controller_->Start(record_, outcome_);
+    controller_->Tick();
+    EXPECT_EQ(maze_, expectedMaze(*controller_->Replay(), true, true));
+    EXPECT_NE(maze_.copy(cellArea({1, 1})), expectedMaze(*controller_->Replay(), false, true).copy(cellArea({1, 1})));
 }
 
 } // namespace

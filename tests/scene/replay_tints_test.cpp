@@ -1,6 +1,9 @@
 // The replay's tints against the nine pathway textures: every state of a cell must differ from
 // the plain texture and from every other state in lightness, which is what colour-blind eyes see.
+// The numbers of the cells entered: readable on every texture and tint, inside their cell
+// whatever their length, and never over the marker of the search's head.
 
+#include "scene/cell_numbers.h"
 #include "scene/maze_scene.h"
 #include "scene/replay_painting.h"
 #include "support/worlds.h"
@@ -9,7 +12,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -119,6 +124,187 @@ TEST(ReplayLegend, LiesInTheCornerFarthestFromTheHead)
     const QRect start(30, 30, 30, 30);
     EXPECT_EQ(LegendCorner(visible, legend, {600, 400}, {start}),
               QPoint(6, 416 - 6 - legend.height()));
+}
+
+// The pixels of a number's digits, found by drawing it alone on a transparent cell.
+QImage inkOf(const CellNumbers& numbers, std::int32_t number)
+{
+    QImage ink(30, 30, QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    QPainter painter(&ink);
+    numbers.Draw(painter, {0, 0}, 30, number);
+    return ink;
+}
+
+bool isInk(const QImage& ink, int x, int y)
+{
+    return ink.pixel(x, y) == CellNumbers::Ink.rgba();
+}
+
+// One cell drawn on its own picture.
+QImage drawnCell(const TMazeWorld& world, const QImage& wall, const ReplayTiles& tiles, State state,
+                 bool head, const CellNumbers* numbers, std::int32_t number)
+{
+    QImage picture(30, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    DrawReplayCell(painter, world, wall, tiles, {0, 0}, state, head, numbers, number);
+    return picture;
+}
+
+constexpr State EnteredStates[] = {State::OnPath, State::BackedOut, State::CutOut};
+
+// Every digit against the lightest pixel of badge left around the digits, on all nine pathway
+// textures (the lightest sand to the darkest grass) in every state a numbered cell can be in.
+TEST(CellNumbers, ReadOnEveryPathwayTextureAndTint)
+{
+    auto world = EmptyWorld();
+    const CellNumbers numbers;
+    double least = 21;
+    for (std::int32_t texture = 1; texture <= 9; ++texture) {
+        world->PathwayTexture = texture;
+        QImage wall, pathway;
+        LoadTextures(*world, wall, pathway);
+        const ReplayTiles tiles(pathway, ReplayPaletteFor(pathway));
+        for (const State state : EnteredStates) {
+            for (const bool head : {false, true}) {
+                for (const std::int32_t number : {8, 147, 2048}) {
+                    SCOPED_TRACE(testing::Message() << "texture " << texture << ", state "
+                                                    << static_cast<int>(state) << ", head " << head
+                                                    << ", number " << number);
+                    const QImage cell = drawnCell(*world, wall, tiles, state, head, &numbers, number);
+                    const QImage ink = inkOf(numbers, number);
+                    const QRect badge = CellNumbers::BadgeArea(number, 30);
+                    double darkestInk = 1;
+                    double lightestBadge = 0;
+                    for (int y = badge.top(); y <= badge.bottom(); ++y) {
+                        for (int x = badge.left(); x <= badge.right(); ++x) {
+                            const double lightness = luminance(cell.pixel(x, y));
+                            if (isInk(ink, x, y))
+                                darkestInk = std::min(darkestInk, lightness);
+                            else
+                                lightestBadge = std::max(lightestBadge, lightness);
+                        }
+                    }
+                    EXPECT_GE(contrast(darkestInk, lightestBadge), 4.5);
+                    least = std::min(least, contrast(darkestInk, lightestBadge));
+                }
+            }
+        }
+    }
+    RecordProperty("least_contrast", std::to_string(least));
+}
+
+// However many digits, the badge stays inside its cell and shows every digit: one line up to
+// seven digits, then a second.
+TEST(CellNumbers, EveryNumberShowsWholeInsideItsCell)
+{
+    struct Case {
+        std::int32_t number;
+        int digits;
+        int lines;
+    };
+    const Case cases[] = {{1, 1, 1}, {40, 2, 1}, {294, 3, 1}, {1000, 4, 1}, {9999, 4, 1},
+                          {1234567, 7, 1}, {12345678, 8, 2}, {2147483647, 10, 2}};
+    const CellNumbers numbers;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const QRect badge = CellNumbers::BadgeArea(c.number, 30);
+        EXPECT_TRUE(QRect(0, 0, 30, 30).contains(badge)) << badge.width() << " x " << badge.height();
+
+        // Drawn in the middle cell of a grey picture: nothing changes outside that cell.
+        QImage picture(90, 90, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        const QImage before = picture.copy();
+        QRect drawn;
+        {
+            QPainter painter(&picture);
+            drawn = numbers.Draw(painter, {30, 30}, 30, c.number);
+        }
+        EXPECT_EQ(drawn, badge.translated(30, 30));
+        for (int y = 0; y < 90; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                if (!QRect(30, 30, 30, 30).contains(x, y)) {
+                    ASSERT_EQ(picture.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+                }
+            }
+        }
+
+        // Each digit's place along its line holds ink (every digit has some).
+        const QImage ink = inkOf(numbers, c.number);
+        int placesWithInk = 0;
+        for (int line = 0; line < c.lines; ++line) {
+            for (int place = 0; place < 7; ++place) {
+                bool any = false;
+                for (int y = 0; y < CellNumbers::DigitHeight; ++y)
+                    for (int x = 0; x < CellNumbers::DigitWidth; ++x)
+                        any = any || isInk(ink, 1 + place * 4 + x, 1 + line * 6 + y);
+                placesWithInk += any ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(placesWithInk, c.digits);
+    }
+    EXPECT_TRUE(CellNumbers::BadgeArea(0, 30).isEmpty());
+    EXPECT_TRUE(CellNumbers::BadgeArea(-3, 30).isEmpty());
+    EXPECT_TRUE(CellNumbers::BadgeArea(123, 4).isEmpty()) << "a cell too small for any digit";
+}
+
+// A numbered cell is its plain tile but for the badge; on the head's cell the marker lies whole
+// over the badge, and the digits stay clear of it.
+TEST(CellNumbers, ChangeOnlyTheBadgeAndLeaveTheHeadsMarkerWhole)
+{
+    auto world = EmptyWorld();
+    const CellNumbers numbers;
+    for (const std::int32_t texture : {1, 9}) {
+        world->PathwayTexture = texture;
+        QImage wall, pathway;
+        LoadTextures(*world, wall, pathway);
+        const ReplayTiles tiles(pathway, ReplayPaletteFor(pathway));
+        for (const State state : EnteredStates) {
+            for (const bool head : {false, true}) {
+                for (const std::int32_t number : {888, 8888}) {
+                    SCOPED_TRACE(testing::Message() << "texture " << texture << ", state "
+                                                    << static_cast<int>(state) << ", head " << head
+                                                    << ", number " << number);
+                    const QImage plain = drawnCell(*world, wall, tiles, state, head, nullptr, 0);
+                    const QImage numbered = drawnCell(*world, wall, tiles, state, head, &numbers, number);
+                    EXPECT_EQ(drawnCell(*world, wall, tiles, state, head, &numbers, 0), plain);
+                    const QImage unmarked = drawnCell(*world, wall, tiles, state, false, nullptr, 0);
+                    const QImage ink = inkOf(numbers, number);
+                    const QRect badge = CellNumbers::BadgeArea(number, 30);
+                    for (int y = 0; y < 30; ++y) {
+                        for (int x = 0; x < 30; ++x) {
+                            const bool marker = plain.pixel(x, y) != unmarked.pixel(x, y);
+                            if (!badge.contains(x, y)) {
+                                ASSERT_EQ(numbered.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+                            } else if (isInk(ink, x, y)) {
+                                ASSERT_TRUE(!marker && numbered.pixel(x, y) == CellNumbers::Ink.rgb())
+                                    << "a digit under the marker at " << x << "," << y;
+                            } else if (!marker) {
+                                ASSERT_NE(numbered.pixel(x, y), plain.pixel(x, y)) << "badge at " << x << "," << y;
+                            }
+                            // The marker's solid black ring and white disc are drawn last, whole.
+                            const QRgb drawn = plain.pixel(x, y);
+                            if (marker && (drawn == qRgb(0, 0, 0) || drawn == qRgb(255, 255, 255))) {
+                                ASSERT_EQ(numbered.pixel(x, y), drawn) << "marker at " << x << "," << y;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(CellNumbers, AWallTakesNoNumber)
+{
+    auto world = EmptyWorld();
+    world->MazeGrid[0][0] = 1;
+    QImage wall, pathway;
+    LoadTextures(*world, wall, pathway);
+    const ReplayTiles tiles(pathway, ReplayPaletteFor(pathway));
+    const CellNumbers numbers;
+    EXPECT_EQ(drawnCell(*world, wall, tiles, State::OnPath, false, &numbers, 5), wall);
 }
 
 } // namespace

@@ -16,9 +16,10 @@ namespace {
 
 using State = SearchReplay::CellState;
 
-// Everything a replay shows at one position: each touched cell's state and the head.
+// Everything a replay shows at one position: each touched cell's state and number, and the head.
 struct Shown {
     std::map<std::pair<int, int>, State> States;
+    std::map<std::pair<int, int>, std::int32_t> Orders;
     std::optional<CellIndex> Head;
     std::int32_t Entered;
     std::int32_t Back;
@@ -27,9 +28,11 @@ struct Shown {
 
 Shown shownBy(const SearchReplay& replay)
 {
-    Shown shown{{}, replay.Head(), replay.CellsEntered(), replay.StepsBack()};
-    for (const CellIndex cell : replay.Cells())
+    Shown shown{{}, {}, replay.Head(), replay.CellsEntered(), replay.StepsBack()};
+    for (const CellIndex cell : replay.Cells()) {
         shown.States[{cell.X, cell.Y}] = replay.StateOf(cell.X, cell.Y);
+        shown.Orders[{cell.X, cell.Y}] = replay.EntryOrder(cell.X, cell.Y);
+    }
     return shown;
 }
 
@@ -224,6 +227,71 @@ TEST(SearchReplay, ShowsEachLoopEliminationPassAtItsOwnStep)
         EXPECT_TRUE(replay.AtEnd());
         EXPECT_TRUE(cellsIn(replay, State::CutOut).empty());
         EXPECT_EQ(cellsIn(replay, State::OnPath), cellsOf(routes.back()));
+    }
+}
+
+// The number of each cell, the order in which the search first entered it, as the replay goes
+// forwards into the dead end and out of it, then back again to the start.
+TEST(SearchReplay, NumbersTheCellsInTheOrderTheyWereEntered)
+{
+    auto world = deadEndWorld();
+    SearchReplay replay(recordOf(*world));
+    const CellIndex cells[] = {{1, 1}, {0, 1}, {2, 1}, {3, 1}};
+    // At each position, the numbers of the four cells above.
+    const std::vector<std::vector<std::int32_t>> numbers = {
+        {0, 0, 0, 0}, // nothing entered
+        {1, 0, 0, 0}, // the start
+        {1, 2, 0, 0}, // into the dead end
+        {1, 2, 0, 0}, // out of it: the number stays
+        {1, 2, 3, 0},
+        {1, 2, 3, 4}, // the destination
+    };
+    ASSERT_EQ(replay.Length() + 1, static_cast<std::int32_t>(numbers.size()));
+    const auto numbersShown = [&] {
+        std::vector<std::int32_t> shown;
+        for (const CellIndex cell : cells)
+            shown.push_back(replay.EntryOrder(cell.X, cell.Y));
+        return shown;
+    };
+    for (std::int32_t position = 0;; ++position) {
+        EXPECT_EQ(numbersShown(), numbers[static_cast<std::size_t>(position)]) << "forwards at " << position;
+        if (replay.AtEnd())
+            break;
+        replay.Forward();
+    }
+    while (replay.Position() > 0) {
+        replay.Backward();
+        EXPECT_EQ(numbersShown(), numbers[static_cast<std::size_t>(replay.Position())])
+            << "backwards at " << replay.Position();
+    }
+    EXPECT_EQ(replay.EntryOrder(-1, 1), 0);
+    EXPECT_EQ(replay.EntryOrder(1, 40), 0) << "off the region";
+}
+
+// The steps that show the loop elimination's passes add and take away no number: every cell the
+// search entered keeps its place in the order of the record's Enter steps.
+TEST(SearchReplay, TheLoopEliminationStepsLeaveTheNumbersAlone)
+{
+    auto world = plainOrderWorld();
+    const SearchRecord record = recordOf(*world);
+    std::map<std::pair<int, int>, std::int32_t> expected;
+    for (const SearchRecord::Step& step : record.Steps())
+        if (step.Kind == SearchRecord::StepKind::Enter)
+            expected[{step.X, step.Y}] = static_cast<std::int32_t>(expected.size()) + 1;
+
+    SearchReplay replay(record);
+    const auto searchSteps = static_cast<std::int32_t>(record.Steps().size());
+    ASSERT_GT(replay.Length(), searchSteps + 1) << "a pass shortened the route";
+    while (replay.Position() < searchSteps)
+        replay.Forward();
+    EXPECT_EQ(shownBy(replay).Orders, expected);
+    while (!replay.AtEnd()) {
+        replay.Forward();
+        EXPECT_EQ(shownBy(replay).Orders, expected) << "forwards at " << replay.Position();
+    }
+    while (replay.Position() > searchSteps) {
+        replay.Backward();
+        EXPECT_EQ(shownBy(replay).Orders, expected) << "backwards at " << replay.Position();
     }
 }
 
