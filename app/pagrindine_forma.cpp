@@ -88,6 +88,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     onTriggered(MenuSearchReport, &TPagrindineForm::MenuSearchReportClick);
     onTriggered(MenuShowShortestRoute, &TPagrindineForm::MenuShowShortestRouteClick);
     onTriggered(MenuSearchSteps, &TPagrindineForm::MenuSearchStepsClick);
+    onTriggered(MenuNumberCells, &TPagrindineForm::MenuNumberCellsClick);
     onTriggered(MenuUndo, &TPagrindineForm::MenuUndoClick);
     onTriggered(MenuRedo, &TPagrindineForm::MenuRedoClick);
     connect(Timer1, &TickTimer::timeout, this, AtHandlerEdge(this, &TPagrindineForm::Timer1Timer));
@@ -509,4 +510,20 @@ void TPagrindineForm::MenuSearchStepsClick()
 SearchStepsWindow* TPagrindineForm::SearchStepsView() const
 {
     return searchSteps_->Window();
+}
+
+void TPagrindineForm::MenuNumberCellsClick()
+{
+    // After the arrival the maze picture holds the routes: the cells are repainted on the picture
+    // without the shortest route, and both routes drawn again over them.
+    const bool arrived = World.PathDrawn;
+    if (arrived)
+        mazeScreen_->ShowShortestRoute(false);
+    QRegion repainted;
+    if (!replayController_->SetNumbering(MenuNumberCells->isChecked(), &repainted))
+        return;
+    if (arrived)
+        DrawFoundPath();
+    else
+        mazeScreen_->MarkStale(repainted); // the runner's next tick shows them
 }

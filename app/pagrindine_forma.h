@@ -84,8 +84,10 @@ public:
     SearchReportDialog* SearchReport() const;
     // Draws or takes away the shortest route beside the red one at once, after an arrival.
     void MenuShowShortestRouteClick();
-    // Explaining the search: the steps window in step with the replay.
+    // Explaining the search: the steps window in step with the replay, and the order in which the
+    // search entered the cells, on the cells.
     void MenuSearchStepsClick();
+    void MenuNumberCellsClick();
     SearchStepsWindow* SearchStepsView() const;
 
     // Operations on the world and the picture.

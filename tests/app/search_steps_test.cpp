@@ -175,15 +175,16 @@ TEST_F(SearchStepsInWindow, ExplainsTheSearchAsItWasSetUpNotAsTheSettingsAreNow)
     EXPECT_EQ(shown().Caption, QStringLiteral("Loop elimination, pass 2 cuts out nothing more: the route has 8 moves."));
 }
 
-TEST_F(SearchStepsInWindow, FollowsAFreeReplayAtTheScreensRateAndAPausedOneAtOnce)
+TEST_F(SearchStepsInWindow, FollowsAFreeReplayAFewTimesASecondAndAPausedOneAtOnce)
 {
     buildPocket();
     steps();
     search(true);
+    window().Timer1->stop(); // the ticks come from the test alone; the replay still runs freely
     const Shown atStart = shown();
     for (int tick = 0; tick < 5; ++tick)
         window().Timer1Timer();
-    EXPECT_EQ(shown(), atStart) << "no update between two frames of the screen";
+    EXPECT_EQ(shown(), atStart) << "no update at every step";
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown().Figures.startsWith(QStringLiteral("Step 5 of")); }, 1000));
 
     window().MenuPause->trigger();
@@ -223,6 +224,30 @@ TEST_F(SearchStepsInWindow, ItsKeysDriveTheReplayAndCtrlCCopiesTheCaptionAndTheS
     EXPECT_TRUE(shown().Figures.startsWith(QStringLiteral("Step 53 of 53")));
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(SearchStepsInWindow, NumberingTheCellsAfterTheArrivalKeepsBothRoutesOverThem)
+{
+    buildPocket();
+    window().MenuShowShortestRoute->setChecked(true);
+    search(true);
+    window().MenuSkipToEnd->trigger();
+    for (int tick = 0; tick < 5000 && !world().PathDrawn; ++tick)
+        window().Timer1Timer();
+    ASSERT_TRUE(world().PathDrawn);
+    const QImage before = window().MazeBitmap.copy();
+
+    window().MenuNumberCells->trigger();
+    const QImage numbered = window().MazeBitmap.copy();
+    EXPECT_NE(numbered, before);
+    // The dead end (0,1) is off both routes: its number shows in its top-left corner; the start's
+    // centre is still under the red route.
+    EXPECT_NE(numbered.copy(0, 30, 15, 15), before.copy(0, 30, 15, 15));
+    EXPECT_EQ(numbered.pixelColor(1 * 30 + 15, 1 * 30 + 15), QColor(Qt::red));
+    EXPECT_EQ(window().EkranasImage->Picture().copy(0, 0, 640, 480), numbered) << "shown at once";
+
+    window().MenuNumberCells->trigger();
+    EXPECT_EQ(window().MazeBitmap, before) << "off again: the picture of the arrival, to the pixel";
 }
 
 TEST_F(SearchStepsInWindow, SaysWhatToDoBeforeTheFirstSearch)
