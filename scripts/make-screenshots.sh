@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the screenshots in docs/ by running the real program under Xvfb with openbox:
 # the main window mid-run and after the arrival, the three dialogs, a replayed search half-way,
-# the shortest route beside the red one, and the search report.
+# the shortest route beside the red one, the search report, and the steps window beside the main
+# window in the labyrinth's first dead end, with the cells numbered.
 # Usage: scripts/make-screenshots.sh [PROGRAM]   (default: build/release/app/vantrell)
 cd "$(dirname "$0")/.."
 source tests/e2e/lib.sh
@@ -67,4 +68,38 @@ choose_menu "$window" V 2          # Search report, of the last search
 report=$(wait_window "Search report")
 sleep 0.8
 shoot "$report" screenshot-report.png
+close_main_window
+
+# Explaining the search: examples/labyrinth.txt in the plain order, paused in its first dead end.
+start_program "$program" "$PWD/examples/labyrinth.txt"
+window=$(wait_window "Vantrell ")
+dismiss_message
+read -r cx cy _ _ < <(client_geometry "$window")
+screenshot "$E2E_WORK/start.png"
+read -r PX PY < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
+choose_menu "$window" O 0
+settings=$(wait_window "Program settings")
+read -r sx sy _ _ < <(client_geometry "$settings")
+xdotool mousemove $((sx + 20)) $((sy + 32)) click 1   # the distance ordering off
+sleep 0.3
+xdotool key --clearmodifiers alt+F4
+wait_window_gone "Program settings"
+choose_menu "$window" V 0          # Show the search
+choose_menu "$window" V 3          # Search steps
+steps=$(wait_window "Search steps")
+choose_menu "$window" V 4          # Number the cells
+choose_menu "$window" M 0 && dismiss_message
+click_cell 0 0 && dismiss_message
+click_cell 20 13
+xdotool windowactivate --sync "$steps" 2>/dev/null || true
+xdotool key space
+sleep 0.3
+xdotool key --delay 20 $(printf 'Left %.0s' $(seq 40)) $(printf 'Right %.0s' $(seq 78))
+sleep 1
+read -r mx my mw mh < <(frame_geometry "$window")
+read -r wx wy ww wh < <(frame_geometry "$steps")
+top=$((my < wy ? my : wy)) bottom=$((my + mh > wy + wh ? my + mh : wy + wh))
+import -window root -crop "$((wx + ww - mx))x$((bottom - top))+$mx+$top" +repage "$docs/screenshot-steps.png"
+echo docs/screenshot-steps.png
+xdotool key End && dismiss_message
 close_main_window
