@@ -104,6 +104,30 @@ mutant scene/cells_crossed.cpp \
   'nextX * ady <= nextY * adx' \
   'nextX * ady < nextY * adx' \
   'a drag through the corner of four cells paints the cell below first'
+mutant app/search_steps.cpp \
+  '    else if (session_.ReportContent().Replaying)
+        position = 0;' \
+  '' \
+  'the steps window shows the end of a search whose replay is about to start'
+mutant app/search_session.cpp \
+  '    if (content_.Outdated)
+        return nullptr;' \
+  '' \
+  'the steps window explains a search on a maze that has changed since'
+mutant dialogs/search_steps_window.cpp \
+  'cursor.insertText(text.left(text.size() - common));' \
+  'cursor.insertText(text.left(text.size() - common - 1));' \
+  'the stack shown loses a character where the old and the new text meet'
+mutant scene/search_replay.cpp \
+  'entryOrder_[indexOf(step.Cell)] = forward ? cellsEntered_ : 0;' \
+  'entryOrder_[indexOf(step.Cell)] = cellsEntered_ + (forward ? 0 : 1);' \
+  'a step back leaves the number of the cell it left'
+mutant app/pagrindine_forma.cpp \
+  '    if (arrived)
+        DrawFoundPath();' \
+  '    if (arrived)
+        showMazePicture();' \
+  'numbering the cells after the arrival leaves the route under the numbered cells'
 
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }

@@ -182,6 +182,7 @@ TEST_F(SearchStepsInWindow, FollowsAFreeReplayAFewTimesASecondAndAPausedOneAtOnc
     search(true);
     window().Timer1->stop(); // the ticks come from the test alone; the replay still runs freely
     const Shown atStart = shown();
+    EXPECT_EQ(atStart.Caption, QStringLiteral("The search is about to start.")) << "nothing of its end";
     for (int tick = 0; tick < 5; ++tick)
         window().Timer1Timer();
     EXPECT_EQ(shown(), atStart) << "no update at every step";
