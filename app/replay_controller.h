@@ -68,6 +68,9 @@ public:
     bool SetNumbering(bool on, QRegion* repainted = nullptr);
     bool Numbering() const { return numbering_; }
 
+    // Milliseconds between two steps of a replay running freely.
+    int StepInterval() const { return timer_.interval(); }
+
     bool Active() const { return replay_.has_value(); }
     bool Paused() const { return paused_; }
     const std::optional<SearchReplay>& Replay() const { return replay_; }

@@ -12,9 +12,11 @@
 
 namespace {
 
-// While the replay runs freely, the window follows it at most this often (milliseconds): a caption
-// takes longer than that to read, and laying out and painting the window's text costs more than a
+// While the replay runs freely at its slowest, ten steps a second or less, the window shows every
+// step. Faster, it follows at most every quarter of a second (milliseconds): a caption takes
+// longer than that to read, and laying out and painting the window's text costs more than a
 // hundred steps of the replay.
+constexpr int SlowStepInterval = 100;
 constexpr int MinimumUpdateInterval = 250;
 
 } // namespace
@@ -62,7 +64,7 @@ void SearchSteps::positionChanged()
     if (window_ == nullptr || !window_->isVisible())
         return;
     const bool runsFreely = replay_.Active() && !replay_.Paused() && !replay_.Replay()->AtEnd();
-    if (!runsFreely) {
+    if (!runsFreely || replay_.StepInterval() >= SlowStepInterval) {
         frame_.stop();
         refresh();
         return;

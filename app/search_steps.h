@@ -18,8 +18,8 @@ class SearchStepsWindow;
 // View -> Search steps: keeps the steps window in step with the search. It explains the session's
 // last search (built when the window is first shown for it, never while the window is closed) and
 // shows the replay's position, or the search's final state when no replay runs. While the replay
-// runs freely the window follows it a few times a second; a paused replay's steps, its end and a
-// new search show at once.
+// runs freely at its slowest the window shows every step; faster, a few times a second. A paused
+// replay's steps, its end and a new search show at once.
 class SearchSteps : public QObject {
     Q_OBJECT
 

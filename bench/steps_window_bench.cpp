@@ -26,8 +26,8 @@ void BM_CopyPicture640x480(benchmark::State& state)
 }
 BENCHMARK(BM_CopyPicture640x480);
 
-// The window made, a replayed search started on the plain order, which wanders and backs out a
-// lot, and the steps window open when asked.
+// The window made, set to replay a thousand steps a second, a replayed search started on the plain
+// order, which wanders and backs out a lot, and the steps window open when asked.
 TPagrindineForm& replayingWindow(bool stepsWindow)
 {
     Application::CreateForm(PagrindineForm);
@@ -35,6 +35,7 @@ TPagrindineForm& replayingWindow(bool stepsWindow)
     window.World.UseApriori = false;
     window.World.UseLoopElimination = false;
     window.MenuShowSearch->setChecked(true);
+    window.Timer1->setInterval(1); // a thousand steps a second
     if (stepsWindow)
         window.MenuSearchStepsClick();
     return window;

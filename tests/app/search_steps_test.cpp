@@ -175,22 +175,30 @@ TEST_F(SearchStepsInWindow, ExplainsTheSearchAsItWasSetUpNotAsTheSettingsAreNow)
     EXPECT_EQ(shown().Caption, QStringLiteral("Loop elimination, pass 2 cuts out nothing more: the route has 8 moves."));
 }
 
-TEST_F(SearchStepsInWindow, FollowsAFreeReplayAFewTimesASecondAndAPausedOneAtOnce)
+TEST_F(SearchStepsInWindow, FollowsAFastReplayAFewTimesASecondASlowOneAndAPausedOneAtEveryStep)
 {
     buildPocket();
     steps();
     search(true);
     window().Timer1->stop(); // the ticks come from the test alone; the replay still runs freely
+    window().Timer1->setInterval(1); // the fastest speed
     const Shown atStart = shown();
     EXPECT_EQ(atStart.Caption, QStringLiteral("The search is about to start.")) << "nothing of its end";
     for (int tick = 0; tick < 5; ++tick)
         window().Timer1Timer();
-    EXPECT_EQ(shown(), atStart) << "no update at every step";
+    EXPECT_EQ(shown(), atStart) << "no update at every step of a fast replay";
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown().Figures.startsWith(QStringLiteral("Step 5 of")); }, 1000));
 
     window().MenuPause->trigger();
     window().MenuStep->trigger();
     EXPECT_TRUE(shown().Figures.startsWith(QStringLiteral("Step 6 of")));
+
+    // At the slowest speed, ten steps a second, every step shows as it comes.
+    window().Timer1->setInterval(100);
+    window().MenuPause->trigger();
+    window().Timer1->stop();
+    window().Timer1Timer();
+    EXPECT_TRUE(shown().Figures.startsWith(QStringLiteral("Step 7 of")));
 }
 
 TEST_F(SearchStepsInWindow, ItsKeysDriveTheReplayAndCtrlCCopiesTheCaptionAndTheStack)
