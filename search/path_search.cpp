@@ -64,25 +64,6 @@ void recordRefusal(const TMazeWorld& world, SearchRecord& record, std::int32_t d
     }
 }
 
-void placeRunnerOnStart(TMazeWorld& world)
-{
-    world.PathIndex = 1;
-    world.RunnerX = world.PathX[0] * world.CellSize;
-    world.RunnerY = world.PathY[0] * world.CellSize;
-    if (world.PathLength >= 1) {
-        world.RunnerDX = world.RunnerSpeed * (world.PathX[1] - world.PathX[0]);
-        world.RunnerDY = world.RunnerSpeed * (world.PathY[1] - world.PathY[0]);
-        world.TargetX = world.PathX[1] * world.CellSize;
-        world.TargetY = world.PathY[1] * world.CellSize;
-    } else {
-        world.RunnerDX = 0;
-        world.RunnerDY = 0;
-        world.TargetX = world.RunnerX;
-        world.TargetY = world.RunnerY;
-    }
-    world.RunnerArrived = 0;
-}
-
 // What the search hands its record: nothing, the steps, or the steps with the tried moves.
 enum class Recording { None, Steps, TriedMoves };
 
@@ -140,6 +121,25 @@ void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord*
         searchFrom<Recording::Steps>(world, x, y, record);
     else
         searchFrom<Recording::TriedMoves>(world, x, y, record);
+}
+
+void PlaceRunnerOnStart(TMazeWorld& world)
+{
+    world.PathIndex = 1;
+    world.RunnerX = world.PathX[0] * world.CellSize;
+    world.RunnerY = world.PathY[0] * world.CellSize;
+    if (world.PathLength >= 1) {
+        world.RunnerDX = world.RunnerSpeed * (world.PathX[1] - world.PathX[0]);
+        world.RunnerDY = world.RunnerSpeed * (world.PathY[1] - world.PathY[0]);
+        world.TargetX = world.PathX[1] * world.CellSize;
+        world.TargetY = world.PathY[1] * world.CellSize;
+    } else {
+        world.RunnerDX = 0;
+        world.RunnerDY = 0;
+        world.TargetX = world.RunnerX;
+        world.TargetY = world.RunnerY;
+    }
+    world.RunnerArrived = 0;
 }
 
 bool EliminateLoopsOnce(TMazeWorld& world)
@@ -212,7 +212,7 @@ FindPathOutcome FindPath(TMazeWorld& world, SearchRecord* record)
         // The route found so far is incomplete; leave the runner standing on the start cell.
         world.PathFound = false;
         world.PathLength = 0;
-        placeRunnerOnStart(world);
+        PlaceRunnerOnStart(world);
         outcome.Message = RouteBufferFullMessage;
         outcome.MustTerminate = true;
         return outcome;
@@ -228,6 +228,6 @@ FindPathOutcome FindPath(TMazeWorld& world, SearchRecord* record)
     } else {
         outcome.Message = NoPathMessage;
     }
-    placeRunnerOnStart(world);
+    PlaceRunnerOnStart(world);
     return outcome;
 }

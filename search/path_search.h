@@ -28,3 +28,8 @@ void EliminateLoops(TMazeWorld& world, SearchRecord* record = nullptr);
 
 // One pass of EliminateLoops; true when it shortened the route.
 bool EliminateLoopsOnce(TMazeWorld& world);
+
+// Stands the runner on the route's first point (PathX[0], PathY[0]) aimed at the second, or
+// standing still when the route has no moves, and starts it from the route's index 1: how every
+// search leaves the runner.
+void PlaceRunnerOnStart(TMazeWorld& world);

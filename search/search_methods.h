@@ -74,6 +74,16 @@ public:
     std::int32_t MostWaiting() const { return mostWaiting_; }
 
 private:
+    // Whether each cell opened is waiting now, so that a cell opened again while it waits counts
+    // once: a table addressed by the cell, its slots in use only when they bear the current
+    // round, so that Clear need not wipe them.
+    struct CellSlot {
+        RoutePoint Cell{0, 0};
+        std::uint32_t Round = 0;
+        bool Waiting = false;
+    };
+    CellSlot& slotOf(RoutePoint cell);
+
     SearchMethod method_ = SearchMethod::BreadthFirst;
     RoutePoint start_{0, 0};
     RoutePoint goal_{0, 0};
@@ -82,6 +92,9 @@ private:
     std::int32_t expanded_ = 0;
     std::int32_t waiting_ = 0;
     std::int32_t mostWaiting_ = 0;
+    std::vector<CellSlot> slots_;
+    std::size_t slotsUsed_ = 0;
+    std::uint32_t round_ = 1;
 };
 
 // What one method finds: the route (empty when none; the start alone when it is the
@@ -96,7 +109,9 @@ struct MethodOutcome {
 };
 
 // Runs a frontier method (not DepthFirst) from (StartX, StartY) to (GoalX, GoalY) on the world's
-// maze. Reads MazeGrid and the region only and changes nothing in the world.
+// maze. The search ends when the destination is taken from the list (it counts among the cells
+// expanded), or when the list runs empty. Reads MazeGrid and the region only and changes nothing
+// in the world. When a record is handed in, it is cleared first.
 MethodOutcome RunFrontierSearch(const TMazeWorld& world, SearchMethod method, FrontierRecord* record = nullptr);
 
 // The search the window runs with a method: the depth-first search is FindPath, as ever; any other

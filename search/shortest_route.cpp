@@ -1,26 +1,12 @@
 #include "search/shortest_route.h"
 
+#include "search/search_region.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
 namespace {
-
-// The part of the grid the search may enter: the search region, cut to the grid.
-struct Region {
-    std::int32_t Width;
-    std::int32_t Height;
-
-    bool Contains(std::int32_t x, std::int32_t y) const
-    {
-        return x >= 0 && y >= 0 && x < Width && y < Height;
-    }
-    std::size_t IndexOf(std::int32_t x, std::int32_t y) const
-    {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(Width)
-            + static_cast<std::size_t>(x);
-    }
-};
 
 constexpr std::size_t Unreached = static_cast<std::size_t>(-1);
 
@@ -33,17 +19,13 @@ RoutePoints FindShortestRoute(const TMazeWorld& world)
     if (start == goal)
         return {start};
 
-    const Region region{std::clamp(world.MaxCellX + 1, 0, world.GridWidth),
-                        std::clamp(world.MaxCellY + 1, 0, world.GridHeight)};
-    const auto enterable = [&](std::int32_t x, std::int32_t y) {
-        return region.Contains(x, y) && world.MazeGrid[x][y] == 0;
-    };
+    const SearchRegion region = SearchRegion::Of(world);
 
     // Each region cell remembers the cell it was reached from; the start may lie outside the
     // region, so it is the one cell known by its coordinates alone.
     const std::size_t startIndex = region.Contains(start.X, start.Y)
         ? region.IndexOf(start.X, start.Y) : Unreached;
-    std::vector<std::size_t> cameFrom(region.IndexOf(0, region.Height), Unreached);
+    std::vector<std::size_t> cameFrom(region.CellCount(), Unreached);
     std::vector<RoutePoint> queue;
     queue.reserve(cameFrom.size() + 1);
     queue.push_back(start);
@@ -55,7 +37,7 @@ RoutePoints FindShortestRoute(const TMazeWorld& world)
         const RoutePoint cell = queue[head];
         for (int d = 0; d < 4; ++d) {
             const RoutePoint next{cell.X + world.StepX[d], cell.Y + world.StepY[d]};
-            if (!enterable(next.X, next.Y))
+            if (!region.MayEnter(world, next.X, next.Y))
                 continue;
             std::size_t& from = cameFrom[region.IndexOf(next.X, next.Y)];
             if (from != Unreached)

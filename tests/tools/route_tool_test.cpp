@@ -1,6 +1,7 @@
 #include "files/maze_text.h"
 #include "search/path_search.h"
 #include "search/search_explanation.h"
+#include "search/search_methods.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
 #include "support/small_disk.h"
@@ -153,6 +154,8 @@ TEST_F(RouteTool, ExplainsItselfOnHelp)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("Usage: vantrell-route MAZE.txt SX SY GX GY"), std::string::npos);
     EXPECT_NE(run.out.find("--explain FILE"), std::string::npos);
+    EXPECT_NE(run.out.find("[--method dfs|bfs|greedy|astar]"), std::string::npos);
+    EXPECT_NE(run.out.find("'open X,Y'"), std::string::npos);
 }
 
 // --trace writes the record of the search; what the tool prints stays as it is.
@@ -178,8 +181,8 @@ TEST_F(RouteTool, TraceWritesTheRecordOfTheSearch)
     EXPECT_EQ(runTool(maze + " 1 1 3 1 --trace").exitCode, 2);
 }
 
-// --report prints the four settings and the shortest length as JSON, the same figures as four
-// searches of their own.
+// --report prints the four settings, the shortest length and the four methods as JSON, the same
+// figures as searches of their own.
 TEST_F(RouteTool, ReportPrintsTheFourSettingsAsJson)
 {
     const ToolRun run = runTool((dir / "empty.txt").string() + " 2 2 4 4 --report");
@@ -201,13 +204,144 @@ TEST_F(RouteTool, ReportPrintsTheFourSettingsAsJson)
                 + (apriori && elimination ? "" : ",") + "\n";
         }
     }
-    expected += "  ],\n  \"shortest_length\": 4\n}\n";
+    expected += "  ],\n  \"shortest_length\": 4,\n  \"methods\": [\n";
+    {
+        auto world = EmptyWorldFrom({2, 2}, {4, 4});
+        world->MazeGrid[10][10] = 1;
+        SearchRecord record;
+        FindPath(*world, &record);
+        expected += "    {\"method\": \"dfs\", \"length\": " + std::to_string(world->PathLength)
+            + ", \"expanded\": " + std::to_string(record.CellsEntered())
+            + ", \"most_waiting\": " + std::to_string(record.DeepestPoint() + 1) + "},\n";
+        for (const SearchMethod method :
+             {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar}) {
+            const MethodOutcome outcome = RunFrontierSearch(*world, method);
+            expected += "    {\"method\": \"" + std::string(MethodKey(method)) + "\", \"length\": "
+                + std::to_string(outcome.Length) + ", \"expanded\": " + std::to_string(outcome.Expanded)
+                + ", \"most_waiting\": " + std::to_string(outcome.MostWaiting) + "}"
+                + (method == SearchMethod::AStar ? "" : ",") + "\n";
+        }
+    }
+    expected += "  ]\n}\n";
     EXPECT_EQ(run.out, expected);
 
     const ToolRun none = runTool((dir / "empty.txt").string() + " 2 2 21 5 --report");
     EXPECT_EQ(none.exitCode, 0);
     EXPECT_NE(none.out.find("\"route_length\": null"), std::string::npos);
     EXPECT_NE(none.out.find("\"shortest_length\": null"), std::string::npos);
+    // Every method searches the whole region in vain.
+    EXPECT_NE(none.out.find("  \"methods\": [\n"
+                            "    {\"method\": \"dfs\", \"length\": null, \"expanded\": 293, "),
+              std::string::npos)
+        << none.out;
+    for (const char* key : {"bfs", "greedy", "astar"})
+        EXPECT_NE(none.out.find(std::string("{\"method\": \"") + key
+                                + "\", \"length\": null, \"expanded\": 293, "),
+                  std::string::npos)
+            << key;
+}
+
+// The depth-first row follows the settings given; the other methods have none.
+TEST_F(RouteTool, ReportsDepthFirstRowUnderTheSettingsGiven)
+{
+    const std::string maze = (dir / "empty.txt").string() + " 2 2 4 4 --report";
+    const ToolRun plain = runTool(maze + " --no-apriori --no-loop-elimination");
+    const ToolRun defaults = runTool(maze);
+    ASSERT_EQ(plain.exitCode, 0);
+    EXPECT_NE(plain.out.find("{\"method\": \"dfs\", \"length\": 86, "), std::string::npos) << plain.out;
+    EXPECT_NE(defaults.out.find("{\"method\": \"dfs\", \"length\": 4, "), std::string::npos) << defaults.out;
+    const auto methodsAfterDfs = [](const std::string& out) {
+        return out.substr(out.find("{\"method\": \"bfs\""));
+    };
+    EXPECT_EQ(methodsAfterDfs(plain.out), methodsAfterDfs(defaults.out));
+}
+
+// A corridor of three cells with a dead end at its left, from (1,1) to (3,1):
+//   #####
+//   ....#
+//   #####
+// Each method's events worked out by hand: breadth-first takes the dead end (0,1) before (2,1);
+// greedy best-first and A* go straight on, the dead end left waiting.
+TEST_F(RouteTool, MethodPrintsTheRouteAndTracesTheList)
+{
+    std::ofstream(dir / "pocket.txt", std::ios::binary) << "5,3,\r\n1,1,1,1,1,\r\n0,0,0,0,1,\r\n1,1,1,1,1,\r\n";
+    const std::string maze = (dir / "pocket.txt").string() + " 1 1 3 1";
+    const std::filesystem::path trace = dir / "trace.txt";
+    const std::pair<const char*, const char*> cases[] = {
+        {"bfs", "open 1,1\nexpand 1,1\nopen 0,1\nopen 2,1\nexpand 0,1\nexpand 2,1\nopen 3,1\nexpand 3,1\n"},
+        {"greedy", "open 1,1\nexpand 1,1\nopen 0,1\nopen 2,1\nexpand 2,1\nopen 3,1\nexpand 3,1\n"},
+        {"astar", "open 1,1\nexpand 1,1\nopen 0,1\nopen 2,1\nexpand 2,1\nopen 3,1\nexpand 3,1\n"},
+    };
+    for (const auto& [key, events] : cases) {
+        const ToolRun plain = runTool(maze + " --method " + key);
+        EXPECT_EQ(plain.exitCode, 0) << key;
+        EXPECT_EQ(plain.out, "The path length to the destination = 2\n1,1\n2,1\n3,1\n") << key;
+        const ToolRun traced = runTool(maze + " --method " + key + " --trace " + trace.string());
+        EXPECT_EQ(traced.exitCode, 0) << key;
+        EXPECT_EQ(traced.out, plain.out) << key;
+        EXPECT_EQ(contentsOf(trace), events) << key;
+    }
+
+    // No route: the message and the start alone, the trace ending with the last cell expanded.
+    const std::string walled = (dir / "pocket.txt").string() + " 1 1 4 1";
+    ASSERT_EQ(runTool(walled + " --method astar").exitCode, 2) << "the destination is a wall";
+    const ToolRun none = runTool((dir / "empty.txt").string() + " 2 2 21 5 --method bfs --trace " + trace.string());
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_EQ(none.out, "The path to the destination does not exist.\n2,2\n");
+    const std::string events = contentsOf(trace);
+    EXPECT_EQ(std::count(events.begin(), events.end(), '\n'), 2 * 293);
+    EXPECT_EQ(events.rfind("open 2,2\nexpand 2,2\nopen 1,2\nopen 2,1\nopen 3,2\nopen 2,3\n", 0), 0u);
+}
+
+// On a bigger maze each method prints what its own search finds; dfs is the default, printed and
+// traced as ever.
+TEST_F(RouteTool, EachMethodPrintsItsOwnSearchsRoute)
+{
+    const std::string labyrinth = VANTRELL_EXAMPLES_DIR "/labyrinth.txt";
+    auto world = std::make_unique<TMazeWorld>();
+    ASSERT_EQ(ReadMazeText(*world, contentsOf(labyrinth)).Status, MazeReadStatus::Read);
+    world->StartX = 0; world->StartY = 0;
+    world->GoalX = 16; world->GoalY = 12;
+    for (const SearchMethod method : AllSearchMethods) {
+        const FindPathOutcome outcome = FindPathWith(*world, method);
+        std::string expected = outcome.Message + "\n";
+        for (const auto& [x, y] : RouteOf(*world))
+            expected += std::to_string(x) + "," + std::to_string(y) + "\n";
+        const ToolRun run = runTool(labyrinth + " 0 0 16 12 --method " + std::string(MethodKey(method)));
+        EXPECT_EQ(run.exitCode, 0) << MethodKey(method);
+        EXPECT_EQ(run.out, expected) << MethodKey(method);
+    }
+
+    const std::filesystem::path byDefault = dir / "default.txt";
+    const std::filesystem::path named = dir / "named.txt";
+    const ToolRun plain = runTool(labyrinth + " 0 0 16 12 --trace " + byDefault.string());
+    const ToolRun dfs = runTool(labyrinth + " 0 0 16 12 --method dfs --trace " + named.string());
+    EXPECT_EQ(dfs.out, plain.out);
+    EXPECT_EQ(contentsOf(named), contentsOf(byDefault));
+    EXPECT_EQ(contentsOf(named).rfind("enter 0,0\n", 0), 0u);
+}
+
+// A method the tool does not know, a missing one, and an explanation of a method that has none
+// yet: each refused before anything is written.
+TEST_F(RouteTool, RefusesABadMethodAndAnExplanationOfAFrontierMethod)
+{
+    const std::string maze = (dir / "empty.txt").string() + " 2 2 4 4";
+    const std::filesystem::path explained = dir / "explained.txt";
+    const std::pair<std::string, const char*> cases[] = {
+        {maze + " --method dijkstra", "vantrell-route: unknown search method dijkstra; the methods are dfs, bfs, greedy and astar\n"},
+        {maze + " --method BFS", "vantrell-route: unknown search method BFS; "},
+        {maze + " --method", "vantrell-route: --method needs a method: dfs, bfs, greedy or astar\n"},
+        {maze + " --method greedy --explain " + explained.string(),
+         "vantrell-route: --explain explains the depth-first search only; it cannot be used with --method greedy\n"},
+    };
+    for (const auto& [arguments, says] : cases) {
+        std::string errors;
+        const ToolRun run = runTool(arguments, &errors);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_EQ(errors.rfind(says, 0), 0u) << arguments << ": " << errors;
+    }
+    EXPECT_FALSE(std::filesystem::exists(explained));
 }
 
 // Output that cannot be written is an error, never a success: the tool says why and exits 2,

@@ -5,6 +5,7 @@
 #include "maze/maze_world.h"
 #include "search/path_search.h"
 #include "search/search_explanation.h"
+#include "search/search_methods.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
 
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -32,33 +35,48 @@ namespace {
 constexpr int UsageOrInputError = 2;
 
 constexpr const char* Usage =
-    "Usage: vantrell-route MAZE.txt SX SY GX GY [--no-apriori] [--no-loop-elimination]\n"
-    "                      [--trace FILE] [--explain FILE] [--report]\n";
+    "Usage: vantrell-route MAZE.txt SX SY GX GY [--method dfs|bfs|greedy|astar]\n"
+    "                      [--no-apriori] [--no-loop-elimination] [--trace FILE]\n"
+    "                      [--explain FILE] [--report]\n";
 
 constexpr const char* Help =
-    "Finds a route through a Vantrell maze file with the program's own depth-first search.\n"
+    "Finds a route through a Vantrell maze file with the program's own depth-first search, or\n"
+    "with one of the three searches that keep a list of cells waiting to be expanded.\n"
     "\n"
     "  MAZE.txt               a maze file as the program saves it\n"
     "  SX SY                  the start cell (column, row), counted from 0 at the top left\n"
     "  GX GY                  the destination cell\n"
+    "  --method M             the search: dfs, the depth-first search with backtracking (the\n"
+    "                         default); bfs, breadth-first (the cell waiting longest first);\n"
+    "                         greedy, greedy best-first (the cell nearest the destination in a\n"
+    "                         straight line first); astar, A* (the fewest steps from the start\n"
+    "                         plus the Manhattan distance to the destination first). bfs and\n"
+    "                         astar find a shortest route\n"
     "  --no-apriori           try the moves in the fixed order left, up, right, down instead of\n"
-    "                         nearest to the destination first\n"
-    "  --no-loop-elimination  keep the detours of the route as the search found it\n"
+    "                         nearest to the destination first (dfs only)\n"
+    "  --no-loop-elimination  keep the detours of the route as the search found it (dfs only)\n"
     "  --trace FILE           also write the record of the search to FILE, one event a line:\n"
     "                         'enter X,Y' for a cell entered (the start first), 'back X,Y' for a\n"
-    "                         cell backed out of, 'pass N LENGTH' after each loop-elimination pass.\n"
+    "                         cell backed out of, 'pass N LENGTH' after each loop-elimination pass;\n"
+    "                         for bfs, greedy and astar, 'open X,Y' for a cell joining the list\n"
+    "                         (again, for astar, when reached by fewer steps) and 'expand X,Y' for\n"
+    "                         a cell taken from it (the destination last, when reached).\n"
     "                         FILE is replaced only once the whole record is written; the maze\n"
     "                         file itself and anything but a regular file are refused\n"
     "  --explain FILE         also write the search explained in plain words to FILE, a line\n"
     "                         for each step of the program's replay of it: the cell entered and\n"
     "                         why that move, each dead end and what blocks it, each\n"
     "                         loop-elimination pass. Written as the trace\n"
-    "                         is, and refused for the same files and for the trace's own file\n"
+    "                         is, and refused for the same files and for the trace's own file.\n"
+    "                         For dfs only\n"
     "  --report               print instead, as JSON, what the search finds under each of its four\n"
     "                         settings (route length, cells entered, steps back) and the length of\n"
-    "                         a shortest route; a length is null where no route exists. With\n"
-    "                         --trace or --explain, these still follow the search with the\n"
-    "                         settings given\n"
+    "                         a shortest route; then, under \"methods\", for each of dfs (with\n"
+    "                         the settings given), bfs, greedy and astar, the route's length, the\n"
+    "                         cells expanded (entered, for dfs) and the most cells waiting at once\n"
+    "                         (on its stack, for dfs). A length is null where no route exists.\n"
+    "                         With --trace or --explain, these still follow the search with the\n"
+    "                         method and settings given\n"
     "\n"
     "The first line printed is the program's message; the route follows, one point x,y a line,\n"
     "from the start to the destination (the start alone when no route exists). The search covers\n"
@@ -226,6 +244,14 @@ void writeTrace(std::ostream& out, const SearchRecord& record)
         out << "pass " << i + 1 << ' ' << passes[i].size() - 1 << '\n';
 }
 
+// The record of a breadth-first, greedy best-first or A* search as the --trace file holds it.
+void writeTrace(std::ostream& out, const FrontierRecord& record)
+{
+    for (const FrontierRecord::Event& event : record.Events())
+        out << (event.Kind == FrontierRecord::EventKind::Open ? "open " : "expand ") << event.Cell.X
+            << ',' << event.Cell.Y << '\n';
+}
+
 // The explanation as the --explain file holds it: the steps window's captions, one a line.
 std::string explanationText(const SearchRecord& record)
 {
@@ -241,8 +267,9 @@ std::string jsonLength(std::int32_t length)
     return length >= 0 ? std::to_string(length) : "null";
 }
 
-// The comparison as --report prints it.
-void writeReport(std::ostream& out, const SettingsComparison& comparison)
+// The comparisons as --report prints them.
+void writeReport(std::ostream& out, const SettingsComparison& comparison,
+                 const std::array<MethodOutcome, 4>& methods)
 {
     out << "{\n  \"settings\": [\n";
     for (std::size_t i = 0; i < comparison.Runs.size(); ++i) {
@@ -253,7 +280,16 @@ void writeReport(std::ostream& out, const SettingsComparison& comparison)
             << ", \"cells_entered\": " << run.CellsEntered << ", \"steps_back\": " << run.StepsBack
             << '}' << (i + 1 < comparison.Runs.size() ? "," : "") << '\n';
     }
-    out << "  ],\n  \"shortest_length\": " << jsonLength(comparison.ShortestLength) << "\n}\n";
+    out << "  ],\n  \"shortest_length\": " << jsonLength(comparison.ShortestLength) << ",\n";
+    out << "  \"methods\": [\n";
+    for (std::size_t i = 0; i < methods.size(); ++i) {
+        const MethodOutcome& run = methods[i];
+        out << "    {\"method\": \"" << MethodKey(AllSearchMethods[i])
+            << "\", \"length\": " << jsonLength(run.Found ? run.Length : -1)
+            << ", \"expanded\": " << run.Expanded << ", \"most_waiting\": " << run.MostWaiting
+            << '}' << (i + 1 < methods.size() ? "," : "") << '\n';
+    }
+    out << "  ]\n}\n";
 }
 
 int fail(const std::string& message)
@@ -291,6 +327,7 @@ int main(int argc, char** argv)
     auto world = std::make_unique<TMazeWorld>();
     std::string traceFile;
     std::string explainFile;
+    SearchMethod method = SearchMethod::DepthFirst;
     bool report = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -306,6 +343,14 @@ int main(int argc, char** argv)
             if (i + 1 >= argc)
                 return fail("--explain needs a file name\n" + std::string(Usage));
             explainFile = argv[++i];
+        } else if (argument == "--method") {
+            if (i + 1 >= argc)
+                return fail("--method needs a method: dfs, bfs, greedy or astar\n" + std::string(Usage));
+            const std::optional<SearchMethod> named = MethodFromKey(argv[++i]);
+            if (!named)
+                return fail(std::string("unknown search method ") + argv[i]
+                            + "; the methods are dfs, bfs, greedy and astar\n" + Usage);
+            method = *named;
         } else if (argument == "--report")
             report = true;
         else if (argument == "--no-apriori")
@@ -319,6 +364,9 @@ int main(int argc, char** argv)
     }
     if (positional.size() != 5)
         return fail(std::string("expected a maze file and four cell coordinates\n") + Usage);
+    if (!explainFile.empty() && method != SearchMethod::DepthFirst)
+        return fail("--explain explains the depth-first search only; it cannot be used with --method "
+                    + std::string(MethodKey(method)));
 
     std::int32_t cell[4];
     for (int i = 0; i < 4; ++i) {
@@ -385,16 +433,23 @@ int main(int argc, char** argv)
     std::ostringstream output;
     const bool recorded = !traceFile.empty() || !explainFile.empty();
     if (report) {
-        writeReport(output, CompareSettings(*world));
+        writeReport(output, CompareSettings(*world), CompareMethods(*world));
         if (!recorded)
             return finish(output.view(), 0);
     }
     SearchRecord record;
     record.KeepTriedMoves(!explainFile.empty());
-    const FindPathOutcome outcome = FindPath(*world, recorded ? &record : nullptr);
+    FrontierRecord frontierRecord;
+    const bool depthFirst = method == SearchMethod::DepthFirst;
+    const FindPathOutcome outcome = depthFirst
+        ? FindPath(*world, recorded ? &record : nullptr)
+        : FindPathWith(*world, method, recorded ? &frontierRecord : nullptr);
     if (!traceFile.empty()) {
         std::ostringstream trace;
-        writeTrace(trace, record);
+        if (depthFirst)
+            writeTrace(trace, record);
+        else
+            writeTrace(trace, frontierRecord);
         if (const int problem = replaceFile(traceTo, trace.view()); problem != 0)
             return fail("cannot write the trace to " + traceFile + ": " + std::strerror(problem));
     }

@@ -1,0 +1,294 @@
+#include "search/search_methods.h"
+
+#include "search/search_copy.h"
+#include "search/search_messages.h"
+#include "search/search_record.h"
+#include "search/search_region.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <queue>
+#include <string>
+#include <vector>
+
+std::string_view MethodName(SearchMethod method)
+{
+    switch (method) {
+    case SearchMethod::DepthFirst:
+        return "Depth-first with backtracking";
+    case SearchMethod::BreadthFirst:
+        return "Breadth-first";
+    case SearchMethod::GreedyBestFirst:
+        return "Greedy best-first";
+    case SearchMethod::AStar:
+        return "A*";
+    }
+    return {};
+}
+
+std::string_view MethodKey(SearchMethod method)
+{
+    switch (method) {
+    case SearchMethod::DepthFirst:
+        return "dfs";
+    case SearchMethod::BreadthFirst:
+        return "bfs";
+    case SearchMethod::GreedyBestFirst:
+        return "greedy";
+    case SearchMethod::AStar:
+        return "astar";
+    }
+    return {};
+}
+
+std::optional<SearchMethod> MethodFromKey(std::string_view key)
+{
+    for (const SearchMethod method : AllSearchMethods)
+        if (MethodKey(method) == key)
+            return method;
+    return std::nullopt;
+}
+
+namespace {
+
+// Where a cell stands in a frontier search.
+enum class Mark : std::uint8_t { Unseen, Waiting, Expanded };
+
+struct CellState {
+    RoutePoint From{0, 0};
+    std::int32_t Steps = 0;
+    Mark State = Mark::Unseen;
+};
+
+// A cell on the list: what the list orders it by, then when it joined (a tie goes to the cell
+// that joined first), and the steps it joined with, which tell a stale entry (A* only: the cell
+// opened again since with fewer steps) from the live one.
+struct Entry {
+    std::int64_t Key;
+    std::uint32_t Serial;
+    RoutePoint Cell;
+    std::int32_t Steps;
+};
+
+struct TakenLater {
+    bool operator()(const Entry& a, const Entry& b) const
+    {
+        return a.Key != b.Key ? a.Key > b.Key : a.Serial > b.Serial;
+    }
+};
+
+// The list of cells waiting: a first-in, first-out queue for the breadth-first search, a priority
+// list (a binary heap on key and serial) for the other two.
+template <SearchMethod Method>
+class WaitingList {
+public:
+    explicit WaitingList(std::size_t capacity) { entries_.reserve(capacity); }
+    bool Empty() const { return head_ == entries_.size(); }
+    void Push(const Entry& entry)
+    {
+        entries_.push_back(entry);
+        if constexpr (Method != SearchMethod::BreadthFirst)
+            std::push_heap(entries_.begin(), entries_.end(), TakenLater{});
+    }
+    Entry Take()
+    {
+        if constexpr (Method == SearchMethod::BreadthFirst) {
+            return entries_[head_++];
+        } else {
+            std::pop_heap(entries_.begin(), entries_.end(), TakenLater{});
+            const Entry entry = entries_.back();
+            entries_.pop_back();
+            return entry;
+        }
+    }
+
+private:
+    std::vector<Entry> entries_;
+    std::size_t head_ = 0; // the queue's front; the heap keeps it at 0
+};
+
+// The squared straight-line distance (greedy best-first) or the Manhattan distance (A*) from
+// (x, y) to the destination, in 64 bits: a destination far out in a very wide maze must not
+// overflow.
+template <SearchMethod Method>
+std::int64_t distanceToGoal(const TMazeWorld& world, RoutePoint cell)
+{
+    const std::int64_t dx = std::int64_t{cell.X} - world.GoalX;
+    const std::int64_t dy = std::int64_t{cell.Y} - world.GoalY;
+    if constexpr (Method == SearchMethod::GreedyBestFirst)
+        return dx * dx + dy * dy;
+    else if constexpr (Method == SearchMethod::AStar)
+        return std::abs(dx) + std::abs(dy);
+    else
+        return 0;
+}
+
+// The estimate the record shows: the straight-line distance itself for greedy best-first.
+template <SearchMethod Method>
+double estimateOf(std::int64_t distance)
+{
+    if constexpr (Method == SearchMethod::GreedyBestFirst)
+        return std::sqrt(static_cast<double>(distance));
+    else
+        return static_cast<double>(distance);
+}
+
+template <SearchMethod Method>
+MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
+{
+    const RoutePoint start{world.StartX, world.StartY};
+    const RoutePoint goal{world.GoalX, world.GoalY};
+    if (record != nullptr) {
+        record->Clear();
+        record->Begin(Method, start, goal);
+    }
+
+    // Each region cell has its state at its index; the start may lie outside the region, so it
+    // takes one more, after them.
+    const SearchRegion region = SearchRegion::Of(world);
+    const std::size_t startIndex =
+        region.Contains(start.X, start.Y) ? region.IndexOf(start.X, start.Y) : region.CellCount();
+    std::vector<CellState> cells(region.CellCount() + 1);
+    const auto stateOf = [&](RoutePoint cell) -> CellState& {
+        return cell == start ? cells[startIndex] : cells[region.IndexOf(cell.X, cell.Y)];
+    };
+
+    MethodOutcome outcome;
+    std::int32_t waiting = 0;
+    std::uint32_t serial = 0;
+    WaitingList<Method> list(cells.size());
+    const auto open = [&](RoutePoint cell, RoutePoint from, std::int32_t steps, CellState& state) {
+        const std::int64_t distance = distanceToGoal<Method>(world, cell);
+        if (state.State != Mark::Waiting)
+            outcome.MostWaiting = std::max(outcome.MostWaiting, ++waiting);
+        state = {from, steps, Mark::Waiting};
+        const std::int64_t key = Method == SearchMethod::AStar ? steps + distance : distance;
+        list.Push({key, serial++, cell, steps});
+        if (record != nullptr)
+            record->Open(cell, from, steps, estimateOf<Method>(distance));
+    };
+
+    open(start, start, 0, cells[startIndex]);
+    while (!list.Empty()) {
+        const Entry entry = list.Take();
+        CellState& state = stateOf(entry.Cell);
+        if (state.State != Mark::Waiting || state.Steps != entry.Steps)
+            continue; // stale: the cell opened again with fewer steps, and that entry came first
+        state.State = Mark::Expanded;
+        --waiting;
+        ++outcome.Expanded;
+        if (record != nullptr)
+            record->Expand(entry.Cell, state.From,
+                           state.Steps, estimateOf<Method>(distanceToGoal<Method>(world, entry.Cell)));
+
+        if (entry.Cell == goal) {
+            RoutePoints& route = outcome.Route;
+            route.resize(static_cast<std::size_t>(state.Steps) + 1);
+            RoutePoint at = goal;
+            for (std::size_t i = route.size(); i-- > 0;) {
+                route[i] = at;
+                at = stateOf(at).From;
+            }
+            outcome.Found = true;
+            outcome.Length = state.Steps;
+            if (record != nullptr)
+                record->RouteFound(route);
+            return outcome;
+        }
+
+        for (int d = 0; d < 4; ++d) {
+            const RoutePoint next{entry.Cell.X + world.StepX[d], entry.Cell.Y + world.StepY[d]};
+            if (!region.MayEnter(world, next.X, next.Y))
+                continue;
+            CellState& nextState = cells[region.IndexOf(next.X, next.Y)];
+            const std::int32_t steps = state.Steps + 1;
+            if (nextState.State == Mark::Unseen
+                || (Method == SearchMethod::AStar && nextState.State == Mark::Waiting
+                    && steps < nextState.Steps))
+                open(next, entry.Cell, steps, nextState);
+        }
+    }
+    return outcome;
+}
+
+} // namespace
+
+MethodOutcome RunFrontierSearch(const TMazeWorld& world, SearchMethod method, FrontierRecord* record)
+{
+    switch (method) {
+    case SearchMethod::BreadthFirst:
+        return frontierSearch<SearchMethod::BreadthFirst>(world, record);
+    case SearchMethod::GreedyBestFirst:
+        return frontierSearch<SearchMethod::GreedyBestFirst>(world, record);
+    case SearchMethod::AStar:
+        return frontierSearch<SearchMethod::AStar>(world, record);
+    case SearchMethod::DepthFirst:
+        break;
+    }
+    return {};
+}
+
+FindPathOutcome FindPathWith(TMazeWorld& world, SearchMethod method, FrontierRecord* record)
+{
+    if (method == SearchMethod::DepthFirst)
+        return FindPath(world);
+
+    const MethodOutcome found = RunFrontierSearch(world, method, record);
+    FindPathOutcome outcome;
+    world.PathFound = false;
+    world.RouteBufferFull = false;
+    world.PathX[0] = world.StartX;
+    world.PathY[0] = world.StartY;
+    world.PathLength = 0;
+    // The depth-first search gives up rather than store a point at RouteCapacity - 1; a route
+    // that would need a point there gives up alike.
+    if (found.Found && found.Route.size() > static_cast<std::size_t>(RouteCapacity - 1)) {
+        world.RouteBufferFull = true;
+        PlaceRunnerOnStart(world);
+        outcome.Message = RouteBufferFullMessage;
+        outcome.MustTerminate = true;
+        return outcome;
+    }
+    if (found.Found) {
+        world.PathFound = true;
+        world.PathLength = found.Length;
+        for (std::size_t i = 0; i < found.Route.size(); ++i) {
+            world.PathX[i] = found.Route[i].X;
+            world.PathY[i] = found.Route[i].Y;
+        }
+        outcome.Message = std::string(PathLengthMessagePrefix) + std::to_string(found.Length);
+    } else {
+        outcome.Message = NoPathMessage;
+    }
+    PlaceRunnerOnStart(world);
+    return outcome;
+}
+
+std::array<MethodOutcome, 4> CompareMethods(const TMazeWorld& world)
+{
+    std::array<MethodOutcome, 4> outcomes;
+
+    // The depth-first search works on the world's route buffers and working grid: on a copy.
+    const std::unique_ptr<TMazeWorld> copy = SearchCopy(world);
+    if (copy == nullptr)
+        throw std::bad_alloc();
+    SearchRecord record;
+    FindPath(*copy, &record);
+    MethodOutcome& depthFirst = outcomes[0];
+    depthFirst.Found = copy->PathFound;
+    if (copy->PathFound) {
+        depthFirst.Length = copy->PathLength;
+        for (std::int32_t i = 0; i <= copy->PathLength; ++i)
+            depthFirst.Route.push_back({copy->PathX[i], copy->PathY[i]});
+    }
+    depthFirst.Expanded = record.CellsEntered();
+    depthFirst.MostWaiting = record.DeepestPoint() + 1;
+
+    for (std::size_t i = 1; i < AllSearchMethods.size(); ++i)
+        outcomes[i] = RunFrontierSearch(world, AllSearchMethods[i]);
+    return outcomes;
+}
