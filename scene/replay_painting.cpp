@@ -1,5 +1,6 @@
 #include "scene/replay_painting.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -50,6 +51,40 @@ const QImage& headMarker(int cellSize)
     return marker;
 }
 
+// The pathway tile washed with a tint, with the head's marker over it when asked.
+QImage tintedTile(const QImage& pathwayTile, const QColor& tint, bool head)
+{
+    QImage tile = pathwayTile.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&tile);
+    painter.fillRect(tile.rect(), tint);
+    if (head) // a white disc ringed in black reads on every tint and texture
+        painter.drawImage(0, 0, headMarker(tile.width()));
+    return tile;
+}
+
+// Draws a cell of either replay, given its tile in its state without and with the head's marker.
+QRect drawCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile, const QImage& plainTile,
+               const QImage& headTile, CellIndex cell, bool head, const CellNumbers* numbers,
+               std::int32_t number)
+{
+    const QRect area(cell.X * world.CellSize, cell.Y * world.CellSize, world.CellSize, world.CellSize);
+    const QRect picture(0, 0, mazePainter.device()->width(), mazePainter.device()->height());
+    if (!IsInsideGrid(world, cell.X, cell.Y) || !area.intersects(picture))
+        return {};
+    const bool wall = world.MazeGrid[cell.X][cell.Y] == 1;
+    if (wall || numbers == nullptr || number < 1) {
+        mazePainter.drawImage(area.topLeft(), wall ? wallTile : head ? headTile : plainTile);
+    } else {
+        // The marker goes over the number: the number's digits keep above the marker's disc, so
+        // at most the badge's lowest row is under its ring.
+        mazePainter.drawImage(area.topLeft(), plainTile);
+        numbers->Draw(mazePainter, area.topLeft(), world.CellSize, number);
+        if (head)
+            mazePainter.drawImage(area.topLeft(), headMarker(plainTile.width()));
+    }
+    return area.intersected(picture);
+}
+
 } // namespace
 
 ReplayPalette ReplayPaletteFor(const QImage& pathwayTile)
@@ -79,25 +114,60 @@ QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState state)
     return Qt::transparent;
 }
 
+FrontierPalette FrontierPaletteFor(const QImage& pathwayTile)
+{
+    const double lightness = meanLuminance(pathwayTile);
+    if (lightness < DarkTextureBelow) // dark grass: orange between the grass and the light route
+        return {QColor(245, 150, 40, 235), QColor(0, 0, 0, 180), QColor(200, 235, 255, 235)};
+    if (lightness < LightTextureAbove) // mid: burnt orange between the texture and the dark route
+        return {QColor(180, 60, 0, 235), QColor(255, 255, 255, 245), QColor(0, 40, 110, 235)};
+    // light sand and grass: vermilion between the sand and the dark route
+    return {QColor(213, 94, 0, 235), QColor(255, 255, 255, 235), QColor(0, 40, 110, 235)};
+}
+
+QColor ReplayTint(const FrontierPalette& palette, FrontierReplay::CellState state)
+{
+    switch (state) {
+    case FrontierReplay::CellState::Waiting:
+        return palette.Waiting;
+    case FrontierReplay::CellState::Expanded:
+        return palette.Expanded;
+    case FrontierReplay::CellState::Route:
+        return palette.Route;
+    case FrontierReplay::CellState::Unvisited:
+        break;
+    }
+    return Qt::transparent;
+}
+
 ReplayTiles::ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette)
     : palette_(palette)
 {
     const SearchReplay::CellState states[] = {
         SearchReplay::CellState::Unvisited, SearchReplay::CellState::OnPath,
         SearchReplay::CellState::BackedOut, SearchReplay::CellState::CutOut};
-    for (const SearchReplay::CellState state : states) {
-        for (const bool head : {false, true}) {
-            QImage tile = pathwayTile.convertToFormat(QImage::Format_RGB32);
-            QPainter painter(&tile);
-            painter.fillRect(tile.rect(), ReplayTint(palette, state));
-            if (head) // a white disc ringed in black reads on every tint and texture
-                painter.drawImage(0, 0, headMarker(tile.width()));
-            tiles_[static_cast<int>(state)][head] = tile;
-        }
-    }
+    for (const SearchReplay::CellState state : states)
+        for (const bool head : {false, true})
+            tiles_[static_cast<int>(state)][head] = tintedTile(pathwayTile, ReplayTint(palette, state), head);
 }
 
 const QImage& ReplayTiles::Tile(SearchReplay::CellState state, bool head) const
+{
+    return tiles_[static_cast<int>(state)][head];
+}
+
+FrontierTiles::FrontierTiles(const QImage& pathwayTile, const FrontierPalette& palette)
+    : palette_(palette)
+{
+    const FrontierReplay::CellState states[] = {
+        FrontierReplay::CellState::Unvisited, FrontierReplay::CellState::Waiting,
+        FrontierReplay::CellState::Expanded, FrontierReplay::CellState::Route};
+    for (const FrontierReplay::CellState state : states)
+        for (const bool head : {false, true})
+            tiles_[static_cast<int>(state)][head] = tintedTile(pathwayTile, ReplayTint(palette, state), head);
+}
+
+const QImage& FrontierTiles::Tile(FrontierReplay::CellState state, bool head) const
 {
     return tiles_[static_cast<int>(state)][head];
 }
@@ -106,28 +176,16 @@ QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImag
                      const ReplayTiles& tiles, CellIndex cell, SearchReplay::CellState state,
                      bool head, const CellNumbers* numbers, std::int32_t number)
 {
-    const QRect area(cell.X * world.CellSize, cell.Y * world.CellSize, world.CellSize, world.CellSize);
-    const QRect picture(0, 0, mazePainter.device()->width(), mazePainter.device()->height());
-    if (!IsInsideGrid(world, cell.X, cell.Y) || !area.intersects(picture))
-        return {};
-    const bool wall = world.MazeGrid[cell.X][cell.Y] == 1;
-    if (wall || numbers == nullptr || number < 1) {
-        mazePainter.drawImage(area.topLeft(), wall ? wallTile : tiles.Tile(state, head));
-    } else {
-        // The marker goes over the number: the number's digits keep above the marker's disc, so
-        // at most the badge's lowest row is under its ring.
-        const QImage& tile = tiles.Tile(state, false);
-        mazePainter.drawImage(area.topLeft(), tile);
-        numbers->Draw(mazePainter, area.topLeft(), world.CellSize, number);
-        if (head)
-            mazePainter.drawImage(area.topLeft(), headMarker(tile.width()));
-    }
-    return area.intersected(picture);
+    return drawCell(mazePainter, world, wallTile, tiles.Tile(state, false), tiles.Tile(state, true), cell, head,
+                    numbers, number);
 }
 
-QSize ReplayLegendSize()
+QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
+                     const FrontierTiles& tiles, CellIndex cell, FrontierReplay::CellState state,
+                     bool head, const CellNumbers* numbers, std::int32_t number)
 {
-    return {150, 70};
+    return drawCell(mazePainter, world, wallTile, tiles.Tile(state, false), tiles.Tile(state, true), cell, head,
+                    numbers, number);
 }
 
 namespace {
@@ -135,6 +193,7 @@ namespace {
 constexpr int LegendTextHeight = 11;
 constexpr int LegendLineHeight = 15;
 constexpr int LegendMargin = 8;
+constexpr int LegendWidth = 150;
 
 QFont legendFont()
 {
@@ -145,9 +204,37 @@ QFont legendFont()
 
 } // namespace
 
+QSize ReplayLegendSize()
+{
+    return {LegendWidth, 70};
+}
+
+QSize FrontierLegendSize()
+{
+    return {LegendWidth, 6 + 3 * LegendLineHeight + 4};
+}
+
 ReplayLegend::ReplayLegend(const ReplayPalette& palette)
 {
-    const QSize size = ReplayLegendSize();
+    build(ReplayLegendSize(), QStringLiteral("Steps: "), {palette.OnPath, QStringLiteral("on the path")},
+          {palette.BackedOut, QStringLiteral("backed out of")}, QStringLiteral("Entered: "),
+          QStringLiteral("Back: "));
+}
+
+ReplayLegend::ReplayLegend(const FrontierPalette& palette)
+{
+    // Each figure at the end of its tint's line: "waiting" and "expanded" name both.
+    build(FrontierLegendSize(), QCoreApplication::translate("ReplayLegend", "Steps: "),
+          {palette.Waiting, QCoreApplication::translate("ReplayLegend", "waiting")},
+          {palette.Expanded, QCoreApplication::translate("ReplayLegend", "expanded")});
+    const int right = FrontierLegendSize().width() - LegendMargin;
+    firstFigure_ = QPoint(right, steps_.y() + LegendLineHeight);
+    secondFigure_ = QPoint(right, steps_.y() + 2 * LegendLineHeight);
+}
+
+void ReplayLegend::build(QSize size, const QString& steps, const Swatch& first, const Swatch& second,
+                         const QString& firstFigure, const QString& secondFigure)
+{
     background_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     background_.fill(Qt::transparent);
     QPainter painter(&background_);
@@ -165,31 +252,32 @@ ReplayLegend::ReplayLegend(const ReplayPalette& palette)
         painter.drawText(QRect(left, top, width, LegendLineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
         return QPoint(left + metrics.horizontalAdvance(text), top);
     };
-    steps_ = textLine(LegendMargin, QStringLiteral("Steps: "));
+    steps_ = textLine(LegendMargin, steps);
     top += LegendLineHeight;
-    for (const auto& [tint, text] : {std::pair{palette.OnPath, QStringLiteral("on the path")},
-                                     std::pair{palette.BackedOut, QStringLiteral("backed out of")}}) {
-        const QRect swatch(LegendMargin, top + 2, 11, 11);
-        painter.fillRect(swatch, Qt::white);
-        painter.fillRect(swatch, tint);
+    for (const Swatch* swatch : {&first, &second}) {
+        const QRect box(LegendMargin, top + 2, 11, 11);
+        painter.fillRect(box, Qt::white);
+        painter.fillRect(box, swatch->Tint);
         painter.setPen(QColor(60, 60, 60));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(swatch);
-        textLine(LegendMargin + 17, text);
+        painter.drawRect(box);
+        textLine(LegendMargin + 17, swatch->Name);
         top += LegendLineHeight;
     }
-    entered_ = textLine(LegendMargin, QStringLiteral("Entered: "));
-    // "Back: " follows the number of cells entered, however many digits it has, two spaces on.
-    const QString back = QStringLiteral("Back: ");
-    backLabel_ = QImage(metrics.horizontalAdvance(back), LegendLineHeight, QImage::Format_ARGB32_Premultiplied);
-    backLabel_.fill(Qt::transparent);
-    {
-        QPainter label(&backLabel_);
+    lastLine_ = !firstFigure.isEmpty();
+    if (lastLine_) {
+        firstFigure_ = textLine(LegendMargin, firstFigure);
+        // The second figure's label follows the first figure, however many digits it has, two
+        // spaces on.
+        secondLabel_ = QImage(metrics.horizontalAdvance(secondFigure), LegendLineHeight,
+                              QImage::Format_ARGB32_Premultiplied);
+        secondLabel_.fill(Qt::transparent);
+        QPainter label(&secondLabel_);
         label.setFont(legendFont());
         label.setPen(Qt::black);
-        label.drawText(backLabel_.rect(), Qt::AlignLeft | Qt::AlignVCenter, back);
+        label.drawText(secondLabel_.rect(), Qt::AlignLeft | Qt::AlignVCenter, secondFigure);
+        figureGap_ = metrics.horizontalAdvance(QStringLiteral("  "));
     }
-    figureGap_ = metrics.horizontalAdvance(QStringLiteral("  "));
 
     digitWidth_ = 0;
     for (int digit = 0; digit <= 9; ++digit)
@@ -206,21 +294,46 @@ ReplayLegend::ReplayLegend(const ReplayPalette& palette)
 
 QRect ReplayLegend::Draw(QImage& screenPicture, QPoint at, const ReplayFigures& figures) const
 {
+    return draw(screenPicture, at, figures.Steps, figures.CellsEntered, figures.StepsBack);
+}
+
+QRect ReplayLegend::Draw(QImage& screenPicture, QPoint at, const FrontierFigures& figures) const
+{
+    return draw(screenPicture, at, figures.Steps, figures.Waiting, figures.Expanded);
+}
+
+QRect ReplayLegend::draw(QImage& screenPicture, QPoint at, std::int32_t steps, std::int32_t firstFigure,
+                         std::int32_t secondFigure) const
+{
     QPainter painter(&screenPicture);
     painter.drawImage(at, background_);
-    // Returns where the number ends.
-    const auto number = [&](QPoint where, std::int32_t value) {
-        char text[12];
-        const int length = std::snprintf(text, sizeof text, "%d", value);
-        for (int i = 0; i < length; ++i)
-            painter.drawImage(at + where + QPoint(i * digitWidth_, 0), digits_[text[i] - '0']);
-        return where + QPoint(length * digitWidth_, 0);
-    };
-    number(steps_, figures.Steps);
-    const QPoint back = number(entered_, figures.CellsEntered) + QPoint(figureGap_, 0);
-    painter.drawImage(at + back, backLabel_);
-    number(back + QPoint(backLabel_.width(), 0), figures.StepsBack);
+    drawNumber(painter, at, steps_, steps);
+    if (lastLine_) {
+        const QPoint second = drawNumber(painter, at, firstFigure_, firstFigure) + QPoint(figureGap_, 0);
+        painter.drawImage(at + second, secondLabel_);
+        drawNumber(painter, at, second + QPoint(secondLabel_.width(), 0), secondFigure);
+    } else {
+        drawNumber(painter, at, firstFigure_ - QPoint(numberWidth(firstFigure), 0), firstFigure);
+        drawNumber(painter, at, secondFigure_ - QPoint(numberWidth(secondFigure), 0), secondFigure);
+    }
     return {at, background_.size()};
+}
+
+int ReplayLegend::numberWidth(std::int32_t value) const
+{
+    int digits = 1;
+    for (; value >= 10; value /= 10)
+        ++digits;
+    return digits * digitWidth_;
+}
+
+QPoint ReplayLegend::drawNumber(QPainter& painter, QPoint at, QPoint where, std::int32_t value) const
+{
+    char text[12];
+    const int length = std::snprintf(text, sizeof text, "%d", value);
+    for (int i = 0; i < length; ++i)
+        painter.drawImage(at + where + QPoint(i * digitWidth_, 0), digits_[text[i] - '0']);
+    return where + QPoint(length * digitWidth_, 0);
 }
 
 QPoint LegendCorner(const QRect& visible, QSize legend, QPoint headCentre,

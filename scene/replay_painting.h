@@ -2,12 +2,14 @@
 
 #include "maze/maze_world.h"
 #include "scene/cell_numbers.h"
+#include "scene/frontier_replay.h"
 #include "scene/search_replay.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QString>
 
 #include <vector>
 
@@ -27,6 +29,21 @@ ReplayPalette ReplayPaletteFor(const QImage& pathwayTile);
 // The colour a cell of this state is washed with; transparent for cells not yet entered.
 QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState state);
 
+// The tints of a replayed frontier search, by the same rule: the cells waiting on the list and
+// the cells expanded differ from the texture, from each other and from the route in lightness.
+// The cells expanded, done with, fade as the cells backed out of do (towards white on light and
+// mid textures, towards black on dark ones); the cells waiting are orange, at a lightness between
+// the texture's and the route's or the faded cells'; the route takes the path's blue.
+struct FrontierPalette {
+    QColor Waiting;
+    QColor Expanded;
+    QColor Route;
+};
+
+FrontierPalette FrontierPaletteFor(const QImage& pathwayTile);
+
+QColor ReplayTint(const FrontierPalette& palette, FrontierReplay::CellState state);
+
 // The pictures of a pathway cell in every state of the replay, with and without the marker of
 // the search's head: the tint is blended in once here, so that drawing a step is a plain copy.
 class ReplayTiles {
@@ -42,12 +59,30 @@ private:
     QImage tiles_[4][2]; // [state][head]
 };
 
+// The same for a replayed frontier search.
+class FrontierTiles {
+public:
+    FrontierTiles() = default;
+    FrontierTiles(const QImage& pathwayTile, const FrontierPalette& palette);
+
+    const FrontierPalette& Palette() const { return palette_; }
+    const QImage& Tile(FrontierReplay::CellState state, bool head) const;
+
+private:
+    FrontierPalette palette_;
+    QImage tiles_[4][2]; // [state][head]
+};
+
 // Draws one cell of the replay with the painter of the maze picture: its tile in its state, its
 // number when given the numbers to draw it with (the order in which the search entered it, 0 for
 // none), and the marker of the search's head over them. Cells that are no pathway (the search
 // enters none) keep their wall tile. Returns the area drawn on, empty for a cell off the picture.
 QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
                      const ReplayTiles& tiles, CellIndex cell, SearchReplay::CellState state,
+                     bool head, const CellNumbers* numbers = nullptr, std::int32_t number = 0);
+// The same for a frontier search's replay, numbered in the order the cells were expanded.
+QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
+                     const FrontierTiles& tiles, CellIndex cell, FrontierReplay::CellState state,
                      bool head, const CellNumbers* numbers = nullptr, std::int32_t number = 0);
 
 // What the legend of a replay says.
@@ -57,29 +92,59 @@ struct ReplayFigures {
     std::int32_t StepsBack = 0;
 };
 
-// The size of the legend.
-QSize ReplayLegendSize();
+// What the legend of a frontier search's replay says.
+struct FrontierFigures {
+    std::int32_t Steps = 0;
+    std::int32_t Expanded = 0;
+    std::int32_t Waiting = 0;
+};
 
-// The legend of a replay: the figures so far and the two tints named. Its words, swatches and
+// The size of the legend of the depth-first search's replay, and of a frontier search's.
+QSize ReplayLegendSize();
+QSize FrontierLegendSize();
+
+// The legend of a replay: the steps so far, the two tints named, and two figures. The depth-first
+// search's has the cells entered and the steps back on a last line; a frontier search's has the
+// cells waiting and the cells expanded each at the end of its tint's line. Its words, swatches and
 // the ten digits are drawn once; drawing the legend is then a copy and a few digits, where laying
 // out its text anew cost more than a whole step of the replay.
 class ReplayLegend {
 public:
     ReplayLegend() = default;
     explicit ReplayLegend(const ReplayPalette& palette);
+    explicit ReplayLegend(const FrontierPalette& palette);
 
     // Draws the legend with its top-left corner at `at` onto the screen picture (never onto the
     // maze picture: it is no part of the maze). Returns the area drawn.
     QRect Draw(QImage& screenPicture, QPoint at, const ReplayFigures& figures) const;
+    QRect Draw(QImage& screenPicture, QPoint at, const FrontierFigures& figures) const;
 
 private:
+    struct Swatch {
+        QColor Tint;
+        QString Name;
+    };
+    // Draws the box, the steps' label and the two swatches into a background of the given size,
+    // and the ten digits; the text of the last line when there is one.
+    void build(QSize size, const QString& steps, const Swatch& first, const Swatch& second,
+               const QString& firstFigure = {}, const QString& secondFigure = {});
+    // The first figure is the one on the last line's left, or beside the first swatch.
+    QRect draw(QImage& screenPicture, QPoint at, std::int32_t steps, std::int32_t firstFigure,
+               std::int32_t secondFigure) const;
+    // Draws the digits of the number starting at `where`, relative to the legend's corner at `at`;
+    // returns where it ends.
+    QPoint drawNumber(QPainter& painter, QPoint at, QPoint where, std::int32_t value) const;
+    int numberWidth(std::int32_t value) const;
+
     QImage background_;   // the box, the words and the swatches
     QImage digits_[10];
     int digitWidth_ = 0;
+    bool lastLine_ = false; // the figures on a last line, or beside the swatches
     QPoint steps_;        // where each number starts, its baseline's left end
-    QPoint entered_;
-    QImage backLabel_;  // "Back: ", placed after the number of cells entered
-    int figureGap_ = 0; // two spaces between that number and it
+    QPoint firstFigure_;  // beside the swatches: where each figure ends, for the figures keep right
+    QPoint secondFigure_;
+    QImage secondLabel_;  // on the last line: "Back: ", placed after the first figure
+    int figureGap_ = 0;   // two spaces between that figure and it
 };
 
 // The corner of `visible` where a legend of the given size lies farthest from the head cell,

@@ -7,10 +7,76 @@ ReplayScreen::ReplayScreen(const QImage& pathwayTile)
     const ReplayPalette palette = ReplayPaletteFor(pathwayTile);
     tiles_ = ReplayTiles(pathwayTile, palette);
     legend_ = ReplayLegend(palette);
+    const FrontierPalette frontierPalette = FrontierPaletteFor(pathwayTile);
+    frontierTiles_ = FrontierTiles(pathwayTile, frontierPalette);
+    frontierLegend_ = ReplayLegend(frontierPalette);
 }
 
 QRegion ReplayScreen::PaintCells(const Canvas& canvas, const SearchReplay& replay,
                                  const std::vector<CellIndex>& cells, bool paused)
+{
+    return paintCells(canvas, replay, cells, paused);
+}
+
+QRegion ReplayScreen::PaintCells(const Canvas& canvas, const FrontierReplay& replay,
+                                 const std::vector<CellIndex>& cells, bool paused)
+{
+    return paintCells(canvas, replay, cells, paused);
+}
+
+QRegion ReplayScreen::PaintLegend(const Canvas& canvas, const SearchReplay& replay)
+{
+    return paintLegend(canvas, replay);
+}
+
+QRegion ReplayScreen::PaintLegend(const Canvas& canvas, const FrontierReplay& replay)
+{
+    return paintLegend(canvas, replay);
+}
+
+QRegion ReplayScreen::Finish(const Canvas& canvas, const SearchReplay& replay, QRegion& leftBehind)
+{
+    return finish(canvas, replay, leftBehind);
+}
+
+QRegion ReplayScreen::Finish(const Canvas& canvas, const FrontierReplay& replay, QRegion& leftBehind)
+{
+    return finish(canvas, replay, leftBehind);
+}
+
+QRegion ReplayScreen::RepaintCells(const Canvas& canvas, const SearchReplay& replay, bool paused)
+{
+    return paintCells(canvas, replay, replay.Cells(), paused);
+}
+
+QRegion ReplayScreen::RepaintCells(const Canvas& canvas, const FrontierReplay& replay, bool paused)
+{
+    return paintCells(canvas, replay, replay.Cells(), paused);
+}
+
+QRect ReplayScreen::RepaintFinishedCells(const Canvas& canvas, const SearchReplay& replay) const
+{
+    return repaintFinishedCells(canvas, replay);
+}
+
+QRect ReplayScreen::RepaintFinishedCells(const Canvas& canvas, const FrontierReplay& replay) const
+{
+    return repaintFinishedCells(canvas, replay);
+}
+
+ReplayFigures ReplayScreen::figuresOf(const SearchReplay& replay)
+{
+    return {replay.Position(), replay.CellsEntered(), replay.StepsBack()};
+}
+
+FrontierFigures ReplayScreen::figuresOf(const FrontierReplay& replay)
+{
+    return {replay.Position(), replay.Expanded(), replay.Waiting()};
+}
+
+template <typename Replay>
+QRegion ReplayScreen::paintCells(const Canvas& canvas, const Replay& replay, const std::vector<CellIndex>& cells,
+                                 bool paused)
 {
     QRect area;
     const std::optional<CellIndex> head = replay.Head();
@@ -21,7 +87,7 @@ QRegion ReplayScreen::PaintCells(const Canvas& canvas, const SearchReplay& repla
     }
 
     // A window not laid out yet (as in tests) counts as showing the whole picture.
-    const QSize size = ReplayLegendSize();
+    const QSize size = legendSize(replay);
     QRect visible = canvas.Visible;
     if (visible.width() < size.width() || visible.height() < size.height())
         visible = canvas.Maze.rect();
@@ -39,22 +105,23 @@ QRegion ReplayScreen::PaintCells(const Canvas& canvas, const SearchReplay& repla
         shown += showArea(canvas, oldLegend);
     shown += showArea(canvas, area);
     if (legendDue)
-        shown += PaintLegend(canvas, replay);
+        shown += paintLegend(canvas, replay);
     return shown;
 }
 
-QRegion ReplayScreen::PaintLegend(const Canvas& canvas, const SearchReplay& replay)
+template <typename Replay>
+QRegion ReplayScreen::paintLegend(const Canvas& canvas, const Replay& replay)
 {
     if (legendArea_.isEmpty())
         return {};
     showArea(canvas, legendArea_); // the legend's background is translucent: start from clean
-    legend_.Draw(canvas.Screen, legendArea_.topLeft(),
-                 {replay.Position(), replay.CellsEntered(), replay.StepsBack()});
+    legendFor(replay).Draw(canvas.Screen, legendArea_.topLeft(), figuresOf(replay));
     legendClock_.start();
     return legendArea_;
 }
 
-QRegion ReplayScreen::Finish(const Canvas& canvas, const SearchReplay& replay, QRegion& leftBehind)
+template <typename Replay>
+QRegion ReplayScreen::finish(const Canvas& canvas, const Replay& replay, QRegion& leftBehind)
 {
     QRegion shown;
     // The head's marker belongs to the moving head: the cell it ends on keeps its tint only.
@@ -73,12 +140,8 @@ QRegion ReplayScreen::Finish(const Canvas& canvas, const SearchReplay& replay, Q
     return shown;
 }
 
-QRegion ReplayScreen::RepaintCells(const Canvas& canvas, const SearchReplay& replay, bool paused)
-{
-    return PaintCells(canvas, replay, replay.Cells(), paused);
-}
-
-QRect ReplayScreen::RepaintFinishedCells(const Canvas& canvas, const SearchReplay& replay) const
+template <typename Replay>
+QRect ReplayScreen::repaintFinishedCells(const Canvas& canvas, const Replay& replay) const
 {
     QRect area;
     QPainter maze(&canvas.Maze);
@@ -92,6 +155,13 @@ QRect ReplayScreen::drawCell(QPainter& maze, const Canvas& canvas, const SearchR
 {
     return DrawReplayCell(maze, canvas.World, canvas.WallTile, tiles_, cell, replay.StateOf(cell.X, cell.Y), head,
                           numbering_ ? &numbers_ : nullptr, replay.EntryOrder(cell.X, cell.Y));
+}
+
+QRect ReplayScreen::drawCell(QPainter& maze, const Canvas& canvas, const FrontierReplay& replay, CellIndex cell,
+                             bool head) const
+{
+    return DrawReplayCell(maze, canvas.World, canvas.WallTile, frontierTiles_, cell, replay.StateOf(cell.X, cell.Y),
+                          head, numbering_ ? &numbers_ : nullptr, replay.EntryOrder(cell.X, cell.Y));
 }
 
 QRegion ReplayScreen::showArea(const Canvas& canvas, const QRect& area)

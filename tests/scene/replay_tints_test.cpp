@@ -19,6 +19,7 @@
 namespace {
 
 using State = SearchReplay::CellState;
+using FrontierState = FrontierReplay::CellState;
 
 double luminance(QRgb colour)
 {
@@ -73,6 +74,44 @@ TEST(ReplayTints, ReadOnEveryPathwayTexture)
         // The red route is drawn over the path's tint after the arrival.
         EXPECT_GE(contrast(luminance(qRgb(255, 0, 0)), lightness[1]), LeastContrast);
     }
+}
+
+// The same rule for a frontier search's tints: the texture, the cells waiting, the cells
+// expanded and the route all differ in lightness, and the red route drawn after the arrival
+// stands out on the route's tint.
+TEST(FrontierTints, ReadOnEveryPathwayTexture)
+{
+    auto world = EmptyWorld();
+    double least = 21;
+    for (std::int32_t texture = 1; texture <= 9; ++texture) {
+        SCOPED_TRACE("pathway texture " + std::to_string(texture));
+        world->PathwayTexture = texture;
+        QImage wall, pathway;
+        LoadTextures(*world, wall, pathway);
+        const FrontierTiles tiles(pathway, FrontierPaletteFor(pathway));
+        QImage picture(150, 30, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+
+        const FrontierState states[] = {FrontierState::Unvisited, FrontierState::Waiting,
+                                        FrontierState::Expanded, FrontierState::Route};
+        double lightness[4];
+        for (int i = 0; i < 4; ++i) {
+            const QRect area = DrawReplayCell(painter, *world, wall, tiles, {i, 0}, states[i], false);
+            ASSERT_EQ(area, QRect(i * 30, 0, 30, 30));
+            lightness[i] = meanLuminance(picture, area);
+        }
+        EXPECT_EQ(picture.copy(0, 0, 30, 30), pathway) << "a cell not reached keeps its texture";
+        for (int a = 0; a < 4; ++a) {
+            for (int b = a + 1; b < 4; ++b) {
+                EXPECT_GE(contrast(lightness[a], lightness[b]), LeastContrast)
+                    << "states " << a << " and " << b << ": " << lightness[a] << " " << lightness[b];
+                least = std::min(least, contrast(lightness[a], lightness[b]));
+            }
+        }
+        EXPECT_GE(contrast(luminance(qRgb(255, 0, 0)), lightness[3]), LeastContrast);
+    }
+    RecordProperty("least_contrast", std::to_string(least));
 }
 
 TEST(ReplayTints, TheHeadIsMarkedOnTopOfTheTint)
@@ -141,8 +180,9 @@ bool isInk(const QImage& ink, int x, int y)
     return ink.pixel(x, y) == CellNumbers::Ink.rgba();
 }
 
-// One cell drawn on its own picture.
-QImage drawnCell(const TMazeWorld& world, const QImage& wall, const ReplayTiles& tiles, State state,
+// One cell drawn on its own picture, with the tiles of either replay.
+template <typename Tiles, typename CellState>
+QImage drawnCell(const TMazeWorld& world, const QImage& wall, const Tiles& tiles, CellState state,
                  bool head, const CellNumbers* numbers, std::int32_t number)
 {
     QImage picture(30, 30, QImage::Format_RGB32);
@@ -153,9 +193,33 @@ QImage drawnCell(const TMazeWorld& world, const QImage& wall, const ReplayTiles&
 }
 
 constexpr State EnteredStates[] = {State::OnPath, State::BackedOut, State::CutOut};
+// A frontier search numbers the cells it expanded; one on the list again after its expansion
+// keeps its number.
+constexpr FrontierState NumberedFrontierStates[] = {FrontierState::Waiting, FrontierState::Expanded,
+                                                    FrontierState::Route};
 
-// Every digit against the lightest pixel of badge left around the digits, on all nine pathway
-// textures (the lightest sand to the darkest grass) in every state a numbered cell can be in.
+// The contrast of a number's darkest digit pixel against the lightest pixel of badge left around
+// the digits, in a cell drawn with the number.
+double badgeContrast(const QImage& cell, const CellNumbers& numbers, std::int32_t number)
+{
+    const QImage ink = inkOf(numbers, number);
+    const QRect badge = CellNumbers::BadgeArea(number, 30);
+    double darkestInk = 1;
+    double lightestBadge = 0;
+    for (int y = badge.top(); y <= badge.bottom(); ++y) {
+        for (int x = badge.left(); x <= badge.right(); ++x) {
+            const double lightness = luminance(cell.pixel(x, y));
+            if (isInk(ink, x, y))
+                darkestInk = std::min(darkestInk, lightness);
+            else
+                lightestBadge = std::max(lightestBadge, lightness);
+        }
+    }
+    return contrast(darkestInk, lightestBadge);
+}
+
+// Every digit against its badge on all nine pathway textures (the lightest sand to the darkest
+// grass) in every state a numbered cell can be in, in the replays of both kinds of search.
 TEST(CellNumbers, ReadOnEveryPathwayTextureAndTint)
 {
     auto world = EmptyWorld();
@@ -165,32 +229,23 @@ TEST(CellNumbers, ReadOnEveryPathwayTextureAndTint)
         world->PathwayTexture = texture;
         QImage wall, pathway;
         LoadTextures(*world, wall, pathway);
-        const ReplayTiles tiles(pathway, ReplayPaletteFor(pathway));
-        for (const State state : EnteredStates) {
-            for (const bool head : {false, true}) {
-                for (const std::int32_t number : {8, 147, 2048}) {
-                    SCOPED_TRACE(testing::Message() << "texture " << texture << ", state "
-                                                    << static_cast<int>(state) << ", head " << head
-                                                    << ", number " << number);
-                    const QImage cell = drawnCell(*world, wall, tiles, state, head, &numbers, number);
-                    const QImage ink = inkOf(numbers, number);
-                    const QRect badge = CellNumbers::BadgeArea(number, 30);
-                    double darkestInk = 1;
-                    double lightestBadge = 0;
-                    for (int y = badge.top(); y <= badge.bottom(); ++y) {
-                        for (int x = badge.left(); x <= badge.right(); ++x) {
-                            const double lightness = luminance(cell.pixel(x, y));
-                            if (isInk(ink, x, y))
-                                darkestInk = std::min(darkestInk, lightness);
-                            else
-                                lightestBadge = std::max(lightestBadge, lightness);
-                        }
+        const auto check = [&](const auto& tiles, const auto& states) {
+            for (const auto state : states) {
+                for (const bool head : {false, true}) {
+                    for (const std::int32_t number : {8, 147, 2048}) {
+                        SCOPED_TRACE(testing::Message() << "texture " << texture << ", state "
+                                                        << static_cast<int>(state) << ", head " << head
+                                                        << ", number " << number);
+                        const double readable = badgeContrast(
+                            drawnCell(*world, wall, tiles, state, head, &numbers, number), numbers, number);
+                        EXPECT_GE(readable, 4.5);
+                        least = std::min(least, readable);
                     }
-                    EXPECT_GE(contrast(darkestInk, lightestBadge), 4.5);
-                    least = std::min(least, contrast(darkestInk, lightestBadge));
                 }
             }
-        }
+        };
+        check(ReplayTiles(pathway, ReplayPaletteFor(pathway)), EnteredStates);
+        check(FrontierTiles(pathway, FrontierPaletteFor(pathway)), NumberedFrontierStates);
     }
     RecordProperty("least_contrast", std::to_string(least));
 }

@@ -1,0 +1,192 @@
+// A frontier search's replay on the pictures: each step paints exactly the cells as they stand,
+// a step back puts back exactly the pixels of the step before, and the legend keeps each figure
+// beside its tint.
+
+#include "scene/cell_numbers.h"
+#include "scene/maze_scene.h"
+#include "scene/replay_screen.h"
+#include "support/worlds.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <string>
+
+namespace frontier_screen_test {
+namespace {
+
+// A breadth-first search from (1, 1) to (3, 1) around the wall at (2, 1), written by hand; the
+// destination joins the list last and the search stops there.
+FrontierRecord aroundTheWall()
+{
+    FrontierRecord record;
+    record.Begin(SearchMethod::BreadthFirst, {1, 1}, {3, 1});
+    const auto open = [&](std::int32_t x, std::int32_t y) { record.Open({x, y}, {x, y}, 0, 0.0); };
+    const auto expand = [&](std::int32_t x, std::int32_t y) { record.Expand({x, y}, {x, y}, 0, 0.0); };
+    open(1, 1);
+    expand(1, 1);
+    open(0, 1), open(1, 0), open(1, 2);
+    expand(0, 1);
+    open(0, 0), open(0, 2);
+    expand(1, 0);
+    open(2, 0);
+    expand(1, 2);
+    open(2, 2);
+    expand(0, 0), expand(0, 2), expand(2, 0);
+    open(3, 0);
+    expand(2, 2);
+    open(3, 2);
+    expand(3, 0);
+    open(3, 1);
+    record.RouteFound({{1, 1}, {1, 0}, {2, 0}, {3, 0}, {3, 1}});
+    return record;
+}
+
+struct Pictures {
+    std::unique_ptr<TMazeWorld> World = EmptyWorld(6, 4);
+    QImage Wall;
+    QImage Pathway;
+    QImage Plain;
+    QImage Maze;
+    QImage Screen;
+    ImageList Runner{30, 30};
+    ImageList Carrot{30, 30};
+
+    explicit Pictures(std::int32_t texture)
+    {
+        World->MazeGrid[2][1] = 1;
+        World->PathwayTexture = texture;
+        LoadTextures(*World, Wall, Pathway);
+        Plain = ComposeMaze(*World, MakeBlankBackground(180, 120), Wall, Pathway);
+        Maze = Plain.copy();
+        Screen = Plain.copy();
+    }
+    ReplayScreen::Canvas Canvas() { return {Maze, Screen, *World, Wall, Runner, Carrot, Maze.rect()}; }
+};
+
+// The maze picture as it should look at the replay's step: every cell drawn afresh in its state.
+QImage expectedMaze(const Pictures& pictures, const FrontierReplay& replay, const CellNumbers* numbers)
+{
+    QImage expected = pictures.Plain.copy();
+    const FrontierTiles tiles(pictures.Pathway, FrontierPaletteFor(pictures.Pathway));
+    QPainter painter(&expected);
+    for (const CellIndex cell : replay.Cells())
+        DrawReplayCell(painter, *pictures.World, pictures.Wall, tiles, cell, replay.StateOf(cell.X, cell.Y),
+                       replay.Head() == cell, numbers, replay.EntryOrder(cell.X, cell.Y));
+    return expected;
+}
+
+// Outside the legend, the screen shows the maze picture (the sprites here have no frames).
+bool screenShowsMaze(const Pictures& pictures, const QRect& legend)
+{
+    for (int y = 0; y < pictures.Maze.height(); ++y)
+        for (int x = 0; x < pictures.Maze.width(); ++x)
+            if (!legend.contains(x, y) && pictures.Screen.pixel(x, y) != pictures.Maze.pixel(x, y))
+                return false;
+    return true;
+}
+
+TEST(FrontierReplayScreen, PaintsEachStepAndPutsBackExactlyTheStepBefore)
+{
+    const CellNumbers numbers;
+    for (const std::int32_t texture : {1, 6, 9}) {
+        for (const bool numbered : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "texture " << texture << ", numbered " << numbered);
+            Pictures pictures(texture);
+            ReplayScreen screen(pictures.Pathway);
+            screen.SetNumbering(numbered);
+            FrontierReplay replay(aroundTheWall());
+            std::vector<QImage> shown{pictures.Maze.copy()};
+            while (!replay.AtEnd()) {
+                screen.PaintCells(pictures.Canvas(), replay, replay.Forward(), true);
+                ASSERT_EQ(pictures.Maze, expectedMaze(pictures, replay, numbered ? &numbers : nullptr))
+                    << "forwards at " << replay.Position();
+                EXPECT_TRUE(screenShowsMaze(pictures, screen.LegendArea())) << "at " << replay.Position();
+                shown.push_back(pictures.Maze.copy());
+            }
+            EXPECT_NE(shown.back(), shown[shown.size() - 2]) << "the route shows";
+            while (replay.Position() > 0) {
+                screen.PaintCells(pictures.Canvas(), replay, replay.Backward(), true);
+                ASSERT_EQ(pictures.Maze, shown[static_cast<std::size_t>(replay.Position())])
+                    << "backwards at " << replay.Position();
+                EXPECT_TRUE(screenShowsMaze(pictures, screen.LegendArea())) << "at " << replay.Position();
+            }
+            EXPECT_EQ(pictures.Maze, pictures.Plain);
+        }
+    }
+}
+
+// At the end the head's marker goes and every cell keeps its tint; painted again afresh, the
+// finished replay looks the same.
+TEST(FrontierReplayScreen, FinishesWithoutTheHeadsMarker)
+{
+    Pictures pictures(1);
+    ReplayScreen screen(pictures.Pathway);
+    FrontierReplay replay(aroundTheWall());
+    while (!replay.AtEnd())
+        screen.PaintCells(pictures.Canvas(), replay, replay.Forward(), false);
+    ASSERT_TRUE(replay.Head().has_value());
+    QRegion leftBehind;
+    screen.Finish(pictures.Canvas(), replay, leftBehind);
+    EXPECT_TRUE(leftBehind.contains(screen.LegendArea()));
+
+    QImage unmarked = pictures.Plain.copy();
+    const FrontierTiles tiles(pictures.Pathway, FrontierPaletteFor(pictures.Pathway));
+    {
+        QPainter painter(&unmarked);
+        for (const CellIndex cell : replay.Cells())
+            DrawReplayCell(painter, *pictures.World, pictures.Wall, tiles, cell, replay.StateOf(cell.X, cell.Y),
+                           false);
+    }
+    EXPECT_EQ(pictures.Maze, unmarked);
+    const CellIndex head = *replay.Head();
+    EXPECT_EQ(pictures.Maze.copy(head.X * 30, head.Y * 30, 30, 30), tiles.Tile(FrontierReplay::CellState::Route, false));
+
+    pictures.Maze = pictures.Plain.copy();
+    EXPECT_EQ(screen.RepaintFinishedCells(pictures.Canvas(), replay), QRect(0, 0, 120, 90));
+    EXPECT_EQ(pictures.Maze, unmarked);
+}
+
+// The rows of the legend where two drawings of it differ.
+std::pair<int, int> rowsChanged(const ReplayLegend& legend, const FrontierFigures& a, const FrontierFigures& b)
+{
+    QImage first(FrontierLegendSize(), QImage::Format_RGB32);
+    first.fill(Qt::white);
+    QImage second = first.copy();
+    legend.Draw(first, {0, 0}, a);
+    legend.Draw(second, {0, 0}, b);
+    int top = first.height();
+    int bottom = -1;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (first.pixel(x, y) != second.pixel(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+// The steps on the first line, the cells waiting on the line of their tint (the second), the
+// cells expanded on the line of theirs (the third).
+TEST(FrontierLegend, KeepsEachFigureOnItsOwnLine)
+{
+    QImage wall, pathway;
+    LoadTextures(*EmptyWorld(1, 1), wall, pathway);
+    const ReplayLegend legend(FrontierPaletteFor(pathway));
+    const int line = 15;
+    const int first = 6;
+    const auto within = [&](std::pair<int, int> rows, int lineIndex) {
+        const int top = first + lineIndex * line;
+        return rows.first >= top && rows.second < top + line && rows.first <= rows.second;
+    };
+    EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {13, 40, 7}), 0));
+    EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {12, 40, 8}), 1));
+    EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {12, 41, 7}), 2));
+    EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {12, 4000000, 7}), 2));
+}
+
+} // namespace
+} // namespace frontier_screen_test
