@@ -55,6 +55,17 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     modeGroup_->addAction(MenuVantrell);
     modeGroup_->addAction(menuZemelapioRedaktorius);
 
+    // Options -> Search method: one of four, the depth-first search at first.
+    methodGroup_ = new QActionGroup(this);
+    const std::pair<QAction*, SearchMethod> methods[] = {{MenuMethodDepthFirst, SearchMethod::DepthFirst},
+                                                         {MenuMethodBreadthFirst, SearchMethod::BreadthFirst},
+                                                         {MenuMethodGreedy, SearchMethod::GreedyBestFirst},
+                                                         {MenuMethodAStar, SearchMethod::AStar}};
+    for (const auto& [action, method] : methods) {
+        methodGroup_->addAction(action);
+        action->setData(static_cast<int>(method));
+    }
+
     // The file actions are not on the menu; the window carries them for the Ctrl+O shortcut. The
     // Open item shows the same keys only while its menu is open, so that they are never ambiguous.
     addAction(FileOpen1);
@@ -113,6 +124,9 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // Every change of the maze is a step: the search report's figures are then old.
     connect(&steps, &QUndoStack::indexChanged, searchSession_, &SearchSession::MazeChanged);
     connect(mazeEditor_, &MazeEditor::mazeChanged, this, AtHandlerEdge(this, &TPagrindineForm::RedrawMaze));
+    connect(methodGroup_, &QActionGroup::triggered, searchSession_, [this](QAction* action) {
+        searchSession_->SetMethod(static_cast<SearchMethod>(action->data().toInt()));
+    });
     replayController_->BindActions(MenuPause, MenuStep, MenuStepBack, MenuSkipToEnd);
     searchSteps_->BindActions(MenuPause, MenuStep, MenuStepBack, MenuSkipToEnd);
     connect(replayController_, &ReplayController::ended, searchSession_, &SearchSession::ReplayEnded);
@@ -316,7 +330,10 @@ void TPagrindineForm::startSearch()
         // A replay starts on the plain maze: the tints and the route of an earlier search would
         // mix with this one's.
         composeMazePicture();
-        replayController_->Start(*searchSession_->LastRecord(), std::move(outcome));
+        if (const auto frontier = searchSession_->LastFrontierRecord())
+            replayController_->Start(*frontier, std::move(outcome));
+        else
+            replayController_->Start(*searchSession_->LastRecord(), std::move(outcome));
     } else {
         FindPath();
     }
@@ -490,6 +507,11 @@ void TPagrindineForm::replayFinished(const FindPathOutcome& outcome, const QRegi
     Timer1->stop();
     showSearchOutcome(outcome);
     Timer1->start();
+}
+
+const std::optional<FrontierReplay>& TPagrindineForm::FrontierReplayShown() const
+{
+    return replayController_->Frontier();
 }
 
 SearchReportDialog* TPagrindineForm::SearchReport() const

@@ -6,6 +6,7 @@
 #include "platform/file_save_queue.h"
 #include "platform/image_list.h"
 #include "platform/tick_timer.h"
+#include "scene/frontier_replay.h"
 #include "scene/search_replay.h"
 #include "search/path_search.h"
 #include "ui_pagrindine_forma.h"
@@ -78,6 +79,7 @@ public:
     // Showing the search: its record replayed on the maze before the runner sets off (the View
     // items drive the ReplayController).
     const std::optional<SearchReplay>& Replay() const;
+    const std::optional<FrontierReplay>& FrontierReplayShown() const;
 
     // Comparing searches: the four settings side by side, and the shortest route.
     void MenuSearchReportClick();
@@ -140,6 +142,7 @@ private:
     SearchSteps* searchSteps_ = nullptr;
     QPointer<GenerateMazeDialog> generateDialog_;
     QActionGroup* modeGroup_ = nullptr;
+    QActionGroup* methodGroup_ = nullptr; // Options -> Search method
     MazeRecipe lastRecipe_;
     std::unique_ptr<MazeScreen> mazeScreen_; // the runner's animation over the maze picture
 };

@@ -59,7 +59,45 @@ void ReplayController::show(const QRegion& areas) const
         pictures_.Screen.RefreshArea(area);
 }
 
+template <typename Function>
+bool ReplayController::withReplay(Function&& function)
+{
+    if (replay_) {
+        function(*replay_);
+        return true;
+    }
+    if (frontier_) {
+        function(*frontier_);
+        return true;
+    }
+    return false;
+}
+
+std::int32_t ReplayController::Position() const
+{
+    return replay_ ? replay_->Position() : frontier_ ? frontier_->Position() : 0;
+}
+
+std::int32_t ReplayController::Length() const
+{
+    return replay_ ? replay_->Length() : frontier_ ? frontier_->Length() : 0;
+}
+
 void ReplayController::Start(const SearchRecord& record, FindPathOutcome outcome)
+{
+    frontier_.reset();
+    replay_.emplace(record);
+    start(std::move(outcome));
+}
+
+void ReplayController::Start(const FrontierRecord& record, FindPathOutcome outcome)
+{
+    replay_.reset();
+    frontier_.emplace(record);
+    start(std::move(outcome));
+}
+
+void ReplayController::start(FindPathOutcome outcome)
 {
     {
         QPainter painter(&pictures_.Screen.Picture());
@@ -68,8 +106,8 @@ void ReplayController::Start(const SearchRecord& record, FindPathOutcome outcome
         pictures_.Carrot->Draw(painter, world_.GoalPixelX, world_.GoalPixelY, 0);
     }
     pictures_.Screen.Refresh();
-    replay_.emplace(record);
     finished_.reset();
+    finishedFrontier_.reset();
     outcome_ = std::move(outcome);
     screen_ = ReplayScreen(pictures_.PathwayTile);
     screen_.SetNumbering(numbering_);
@@ -81,7 +119,7 @@ void ReplayController::Start(const SearchRecord& record, FindPathOutcome outcome
 
 void ReplayController::Tick()
 {
-    if (!replay_)
+    if (!Active())
         return;
     if (holdTicks_ > 0)
         --holdTicks_;
@@ -91,12 +129,14 @@ void ReplayController::Tick()
 
 void ReplayController::step(bool forward)
 {
-    show(screen_.PaintCells(canvas(), *replay_, forward ? replay_->Forward() : replay_->Backward(), paused_));
+    withReplay([&](auto& replay) {
+        show(screen_.PaintCells(canvas(), replay, forward ? replay.Forward() : replay.Backward(), paused_));
+    });
     // A second's worth of ticks on the detours a loop-elimination pass cut out.
-    if (forward && replay_->ShowsCutOut())
+    if (forward && replay_ && replay_->ShowsCutOut())
         holdTicks_ = std::max(1, 1000 / std::max(1, timer_.interval()));
     emit positionChanged();
-    if (replay_->AtEnd() && !paused_)
+    if (AtEnd() && !paused_)
         finish();
     else if (paused_) // while it runs, only a pause or its end change the items
         emit actionsChanged();
@@ -120,18 +160,20 @@ void ReplayController::StepBack()
 
 void ReplayController::SkipToEnd()
 {
-    if (!replay_)
-        return;
     // Every remaining step at once; each cell they touch is painted once, as it ends up.
-    std::vector<CellIndex> touched;
-    while (!replay_->AtEnd()) {
-        const std::vector<CellIndex> changed = replay_->Forward();
-        touched.insert(touched.end(), changed.begin(), changed.end());
-    }
-    std::sort(touched.begin(), touched.end(),
-              [](CellIndex a, CellIndex b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    show(screen_.PaintCells(canvas(), *replay_, touched, paused_));
+    const bool active = withReplay([&](auto& replay) {
+        std::vector<CellIndex> touched;
+        while (!replay.AtEnd()) {
+            const std::vector<CellIndex> changed = replay.Forward();
+            touched.insert(touched.end(), changed.begin(), changed.end());
+        }
+        std::sort(touched.begin(), touched.end(),
+                  [](CellIndex a, CellIndex b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        show(screen_.PaintCells(canvas(), replay, touched, paused_));
+    });
+    if (!active)
+        return;
     emit positionChanged();
     paused_ = false;
     holdTicks_ = 0;
@@ -140,14 +182,15 @@ void ReplayController::SkipToEnd()
 
 void ReplayController::TogglePause()
 {
-    if (!replay_)
+    if (!Active())
         return;
     paused_ = !paused_;
     if (paused_) {
         timer_.stop();
-        show(screen_.PaintLegend(canvas(), *replay_)); // the figures of the very step it stopped on
+        // The figures of the very step it stopped on.
+        withReplay([&](auto& replay) { show(screen_.PaintLegend(canvas(), replay)); });
         emit actionsChanged();
-    } else if (replay_->AtEnd()) {
+    } else if (AtEnd()) {
         finish();
     } else {
         emit actionsChanged();
@@ -158,9 +201,13 @@ void ReplayController::TogglePause()
 void ReplayController::finish()
 {
     QRegion leftBehind;
-    show(screen_.Finish(canvas(), *replay_, leftBehind));
-    finished_ = std::move(*replay_);
+    withReplay([&](auto& replay) { show(screen_.Finish(canvas(), replay, leftBehind)); });
+    if (replay_)
+        finished_ = std::move(*replay_);
+    if (frontier_)
+        finishedFrontier_ = std::move(*frontier_);
     replay_.reset();
+    frontier_.reset();
     paused_ = false;
     const FindPathOutcome outcome = std::move(outcome_);
     emit actionsChanged();
@@ -171,9 +218,11 @@ void ReplayController::finish()
 bool ReplayController::Abandon()
 {
     finished_.reset();
-    if (!replay_)
+    finishedFrontier_.reset();
+    if (!Active())
         return false;
     replay_.reset();
+    frontier_.reset();
     paused_ = false;
     holdTicks_ = 0;
     emit actionsChanged();
@@ -187,13 +236,15 @@ bool ReplayController::SetNumbering(bool on, QRegion* repainted)
         return false;
     numbering_ = on;
     screen_.SetNumbering(on);
-    if (replay_) {
-        show(screen_.RepaintCells(canvas(), *replay_, paused_));
+    if (withReplay([&](auto& replay) { show(screen_.RepaintCells(canvas(), replay, paused_)); }))
         return false;
-    }
-    if (!finished_)
+    QRect area;
+    if (finished_)
+        area = screen_.RepaintFinishedCells(canvas(), *finished_);
+    else if (finishedFrontier_)
+        area = screen_.RepaintFinishedCells(canvas(), *finishedFrontier_);
+    else
         return false;
-    const QRect area = screen_.RepaintFinishedCells(canvas(), *finished_);
     if (repainted != nullptr)
         *repainted = area;
     return true;

@@ -4,6 +4,7 @@
 #include "platform/image_list.h"
 #include "platform/picture_view.h"
 #include "platform/tick_timer.h"
+#include "scene/frontier_replay.h"
 #include "scene/replay_screen.h"
 #include "scene/search_replay.h"
 #include "search/path_search.h"
@@ -44,8 +45,10 @@ public:
 
     // Starts the replay of the record on the maze picture as it is (the caller composes it plain
     // first), showing the runner on the start and the carrot on the destination; the outcome is
-    // handed back with finished. Running, not paused.
+    // handed back with finished. Running, not paused. The record is the depth-first search's or
+    // a frontier search's.
     void Start(const SearchRecord& record, FindPathOutcome outcome);
+    void Start(const FrontierRecord& record, FindPathOutcome outcome);
     // A tick of the timer: the next step, or a tick of holding the cut-out detours in view.
     void Tick();
     // While paused: one step forwards or back; nothing at either end.
@@ -71,14 +74,20 @@ public:
     // Milliseconds between two steps of a replay running freely.
     int StepInterval() const { return timer_.interval(); }
 
-    bool Active() const { return replay_.has_value(); }
+    bool Active() const { return replay_.has_value() || frontier_.has_value(); }
     bool Paused() const { return paused_; }
+    // The replay under way, of the depth-first search or of a frontier search.
     const std::optional<SearchReplay>& Replay() const { return replay_; }
+    const std::optional<FrontierReplay>& Frontier() const { return frontier_; }
+    // Where the replay under way stands, in steps, and its steps in all; 0 without one.
+    std::int32_t Position() const;
+    std::int32_t Length() const;
+    bool AtEnd() const { return Position() == Length(); }
 
     // What the View items may do now.
     bool CanPause() const { return Active(); }
-    bool CanStep() const { return Active() && paused_ && !replay_->AtEnd(); }
-    bool CanStepBack() const { return Active() && paused_ && replay_->Position() > 1; }
+    bool CanStep() const { return Active() && paused_ && !AtEnd(); }
+    bool CanStepBack() const { return Active() && paused_ && Position() > 1; }
     bool CanSkip() const { return Active(); }
 
 signals:
@@ -98,12 +107,18 @@ private:
     void showActions() const;
     void step(bool forward);
     void finish();
+    void start(FindPathOutcome outcome);
+    // Calls the function with the replay under way, whichever kind it is; false without one.
+    template <typename Function>
+    bool withReplay(Function&& function);
 
     const TMazeWorld& world_;
     Pictures pictures_;
     TickTimer& timer_;
-    std::optional<SearchReplay> replay_;
+    std::optional<SearchReplay> replay_;     // one of the two, or none
+    std::optional<FrontierReplay> frontier_;
     std::optional<SearchReplay> finished_; // the last replay that reached its end, at its end
+    std::optional<FrontierReplay> finishedFrontier_;
     FindPathOutcome outcome_;
     ReplayScreen screen_;
     bool paused_ = false;

@@ -28,14 +28,26 @@ FindPathOutcome SearchSession::Run(const QString& maze, Showing showing)
 {
     content_.Comparison = CompareSettings(world_);
     content_.InUse = RunIndexOf(world_.UseApriori, world_.UseLoopElimination);
+    content_.Methods = CompareMethods(world_);
+    content_.MethodInUse = static_cast<std::size_t>(method_);
     content_.Subject = {maze, QPoint(world_.StartX, world_.StartY), QPoint(world_.GoalX, world_.GoalY)};
     content_.Outdated = false;
     // A replay still running keeps its figures to itself: its length would spoil the lesson.
     content_.Replaying = showing == Showing::Replay;
     lastRecord_.reset();
+    lastFrontierRecord_.reset();
     unrecorded_.reset();
+    lastMethod_ = method_;
     FindPathOutcome outcome;
-    if (showing == Showing::Replay) {
+    if (method_ != SearchMethod::DepthFirst && showing == Showing::Replay) {
+        auto record = std::make_shared<FrontierRecord>();
+        outcome = FindPathWith(world_, method_, record.get());
+        lastFrontierRecord_ = std::move(record);
+    } else if (method_ != SearchMethod::DepthFirst) {
+        unrecorded_ = SearchRecord::Setup{{world_.StartX, world_.StartY}, {world_.GoalX, world_.GoalY},
+                                          world_.UseApriori, world_.UseLoopElimination};
+        outcome = FindPathWith(world_, method_);
+    } else if (showing == Showing::Replay) {
         auto record = std::make_shared<SearchRecord>();
         record->KeepTriedMoves(true);
         outcome = ::FindPath(world_, record.get());
@@ -52,7 +64,7 @@ FindPathOutcome SearchSession::Run(const QString& maze, Showing showing)
 
 std::shared_ptr<const SearchRecord> SearchSession::LastRecord()
 {
-    if (content_.Outdated)
+    if (content_.Outdated || lastMethod_ != SearchMethod::DepthFirst)
         return nullptr;
     if (lastRecord_ == nullptr && unrecorded_)
         lastRecord_ = std::make_shared<const SearchRecord>(RecordSearch(world_, *unrecorded_));
@@ -73,4 +85,13 @@ void SearchSession::MazeChanged()
         return;
     content_.Outdated = true;
     emit reportChanged();
+}
+
+std::shared_ptr<const FrontierRecord> SearchSession::LastFrontierRecord()
+{
+    if (content_.Outdated || lastMethod_ == SearchMethod::DepthFirst)
+        return nullptr;
+    if (lastFrontierRecord_ == nullptr && unrecorded_)
+        lastFrontierRecord_ = std::make_shared<const FrontierRecord>(RecordFrontierSearch(world_, lastMethod_, *unrecorded_));
+    return lastFrontierRecord_;
 }

@@ -63,7 +63,7 @@ void SearchSteps::positionChanged()
 {
     if (window_ == nullptr || !window_->isVisible())
         return;
-    const bool runsFreely = replay_.Active() && !replay_.Paused() && !replay_.Replay()->AtEnd();
+    const bool runsFreely = replay_.Active() && !replay_.Paused() && !replay_.AtEnd();
     if (!runsFreely || replay_.StepInterval() >= SlowStepInterval) {
         frame_.stop();
         refresh();
@@ -82,31 +82,50 @@ void SearchSteps::refresh()
 {
     if (window_ == nullptr || !window_->isVisible())
         return;
-    const std::shared_ptr<const SearchRecord> record = session_.LastRecord();
-    if (record == nullptr) {
-        record_.reset();
-        explanation_.reset();
-        shownExplanation_.reset();
-        shownPosition_ = -1;
-        window_->ShowHint(session_.ReportContent().Comparison
-                              ? tr("The maze has changed since the last search. Choose a start and a "
-                                   "destination again to see the steps of a search on it.")
-                              : QString());
+    // A search whose replay is about to start shows nothing of its end.
+    const auto positionIn = [this](std::int32_t length) {
+        if (replay_.Active())
+            return replay_.Position();
+        return session_.ReportContent().Replaying ? 0 : length;
+    };
+    // The end of a replay and the session's report both ask for the same step: it is shown once.
+    const auto alreadyShown = [this](const void* explanation, std::int32_t position) {
+        if (explanation == shownExplanation_ && position == shownPosition_)
+            return true;
+        shownExplanation_ = explanation;
+        shownPosition_ = position;
+        return false;
+    };
+
+    if (const std::shared_ptr<const SearchRecord> record = session_.LastRecord()) {
+        if (record != record_) {
+            record_ = record;
+            explanation_ = std::make_shared<const SearchExplanation>(*record);
+        }
+        const std::int32_t position = positionIn(explanation_->Length());
+        if (!alreadyShown(explanation_.get(), position))
+            window_->ShowStep(explanation_, position);
         return;
     }
-    if (record != record_) {
-        record_ = record;
-        explanation_ = std::make_shared<const SearchExplanation>(*record);
+    if (const std::shared_ptr<const FrontierRecord> record = session_.LastFrontierRecord()) {
+        if (record != frontierRecord_) {
+            frontierRecord_ = record;
+            frontier_ = std::make_shared<const FrontierExplanation>(*record);
+        }
+        const std::int32_t position = positionIn(frontier_->Length());
+        if (!alreadyShown(frontier_.get(), position))
+            window_->ShowFrontierStep(frontier_, position);
+        return;
     }
-    // A search whose replay is about to start shows nothing of its end.
-    std::int32_t position = explanation_->Length();
-    if (replay_.Active())
-        position = replay_.Replay()->Position();
-    else if (session_.ReportContent().Replaying)
-        position = 0;
-    if (explanation_ == shownExplanation_ && position == shownPosition_)
-        return; // the end of a replay and the session's report both ask for it
-    shownExplanation_ = explanation_;
-    shownPosition_ = position;
-    window_->ShowStep(explanation_, position);
+
+    record_.reset();
+    explanation_.reset();
+    frontierRecord_.reset();
+    frontier_.reset();
+    shownExplanation_ = nullptr;
+    shownPosition_ = -1;
+    window_->ShowHint(session_.ReportContent().Comparison
+                          ? tr("The maze has changed since the last search. Choose a start and a "
+                               "destination again to see the steps of a search on it.")
+                          : QString());
 }

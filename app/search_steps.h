@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/frontier_explanation.h"
 #include "search/search_explanation.h"
 #include "search/search_record.h"
 
@@ -42,7 +43,9 @@ private:
     QAction* actions_[4] = {};
     std::shared_ptr<const SearchRecord> record_; // what explanation_ explains
     std::shared_ptr<const SearchExplanation> explanation_;
-    std::shared_ptr<const SearchExplanation> shownExplanation_; // what the window shows, and where
+    std::shared_ptr<const FrontierRecord> frontierRecord_; // what frontier_ explains
+    std::shared_ptr<const FrontierExplanation> frontier_;
+    const void* shownExplanation_ = nullptr; // what the window shows, and where
     std::int32_t shownPosition_ = -1;
     QTimer frame_; // the window's next update while the replay runs freely
 };

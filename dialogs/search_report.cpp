@@ -13,12 +13,11 @@ namespace {
 
 // Within 640 pixels: the report fits beside the window on a screen of 1280 and under it on most.
 constexpr int ReportWidth = 640;
-constexpr int ReportHeight = 350;
+constexpr int ReportHeight = 632;
 
-// The headings as the table shows them, their words on two lines so that seven columns fit.
-QStringList twoLineHeadings()
+// The headings as a table shows them, their words on two lines so that seven columns fit.
+QStringList twoLineHeadings(QStringList headings)
 {
-    QStringList headings = ReportHeadings();
     for (QString& heading : headings)
         if (const qsizetype space = heading.indexOf(QLatin1Char(' ')); space > 0)
             heading[space] = QLatin1Char('\n');
@@ -45,7 +44,7 @@ SearchReportDialog::SearchReportDialog(QWidget* parent)
 
     Table = new QTableWidget(4, static_cast<int>(ReportHeadings().size()), this);
     Table->setGeometry(8, 56, ReportWidth - 16, 142);
-    Table->setHorizontalHeaderLabels(twoLineHeadings());
+    Table->setHorizontalHeaderLabels(twoLineHeadings(ReportHeadings()));
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -59,7 +58,24 @@ SearchReportDialog::SearchReportDialog(QWidget* parent)
     ShortestLabel->setGeometry(8, 204, ReportWidth - 16, 16);
 
     Chart = new RouteLengthChart(this);
-    Chart->setGeometry(8, 226, ReportWidth - 16, ReportHeight - 234);
+    Chart->setGeometry(8, 226, ReportWidth - 16, 116);
+
+    MethodsLabel = new QLabel(tr("The four search methods on the same maze, start and destination; the row "
+                                 "of the method in use is in bold."),
+                              this);
+    MethodsLabel->setGeometry(8, 350, ReportWidth - 16, 16);
+    MethodTable = new QTableWidget(4, static_cast<int>(MethodHeadings().size()), this);
+    MethodTable->setGeometry(8, 370, ReportWidth - 16, 142);
+    MethodTable->setHorizontalHeaderLabels(twoLineHeadings(MethodHeadings()));
+    MethodTable->verticalHeader()->hide();
+    MethodTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MethodTable->setSelectionMode(QAbstractItemView::NoSelection);
+    MethodTable->setFocusPolicy(Qt::NoFocus);
+    MethodTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    MethodTable->horizontalHeader()->setStretchLastSection(true);
+    MethodTable->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    MethodChart = new RouteLengthChart(this);
+    MethodChart->setGeometry(8, 518, ReportWidth - 16, ReportHeight - 526);
 
     SetUpDialogWindow(*this, QSize(ReportWidth, ReportHeight));
 
@@ -101,6 +117,7 @@ void SearchReportDialog::ShowContent(const SearchReportContent& content)
         return;
     }
     showComparison(*content.Comparison, content.InUse, content.Subject);
+    showMethods(content.Methods, content.MethodInUse, content.Comparison->ShortestLength);
     if (content.Outdated)
         markOutdated();
 }
@@ -112,6 +129,11 @@ void SearchReportDialog::clearFigures()
     Chart->SetComparison(std::nullopt, 0);
     Table->setEnabled(true);
     Chart->setEnabled(true);
+    methods_.reset();
+    MethodTable->clearContents();
+    MethodChart->SetBars({}, -1, 0);
+    MethodTable->setEnabled(true);
+    MethodChart->setEnabled(true);
 }
 
 void SearchReportDialog::showReplayRunning(const SearchReportSubject& subject)
@@ -133,6 +155,8 @@ void SearchReportDialog::markOutdated()
     // Greyed: figures of a maze that is no longer there.
     Table->setEnabled(false);
     Chart->setEnabled(false);
+    MethodTable->setEnabled(false);
+    MethodChart->setEnabled(false);
 }
 
 void SearchReportDialog::showComparison(const SettingsComparison& comparison, std::size_t inUse,
@@ -166,7 +190,34 @@ void SearchReportDialog::showComparison(const SettingsComparison& comparison, st
     Chart->SetComparison(comparison, inUse);
 }
 
+void SearchReportDialog::showMethods(const std::optional<MethodComparison>& methods, std::size_t inUse,
+                                     std::int32_t shortestLength)
+{
+    methods_ = methods;
+    methodInUse_ = inUse;
+    MethodTable->clearContents();
+    std::vector<RouteLengthChart::Bar> bars;
+    if (methods) {
+        for (int row = 0; row < 4; ++row) {
+            const auto index = static_cast<std::size_t>(row);
+            const MethodOutcome& outcome = (*methods)[index];
+            const QStringList cells = MethodCells(AllSearchMethods[index], outcome, shortestLength, index == inUse);
+            for (int column = 0; column < cells.size(); ++column) {
+                auto* item = new QTableWidgetItem(cells[column]);
+                item->setTextAlignment(Qt::AlignCenter);
+                QFont font = item->font();
+                font.setBold(index == inUse);
+                item->setFont(font);
+                MethodTable->setItem(row, column, item);
+            }
+            bars.push_back({MethodTitle(AllSearchMethods[index]), outcome.Found, outcome.Length});
+        }
+    }
+    MethodChart->SetBars(std::move(bars), shortestLength, inUse);
+}
+
 QString SearchReportDialog::CopyText() const
 {
-    return comparison_ ? ReportAsTabSeparatedText(*comparison_, inUse_, subject_, outdated_) : QString();
+    return comparison_ ? ReportAsTabSeparatedText(*comparison_, inUse_, subject_, outdated_, methods_, methodInUse_)
+                       : QString();
 }

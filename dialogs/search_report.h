@@ -17,11 +17,14 @@ struct SearchReportContent {
     SearchReportSubject Subject;                  // what the search was made on
     bool Replaying = false; // the search is still being replayed: none of its figures show
     bool Outdated = false;  // the maze has changed since the search
+    std::optional<MethodComparison> Methods; // the four methods on the same maze, start and destination
+    std::size_t MethodInUse = 0;             // the row of the method the search used
 };
 
 // View -> Search report: for the last search, what each of the four settings finds on the same
 // maze, start and destination, beside the shortest route; as a table and as a bar chart, under a
-// line naming the maze, the start and the destination. It shows the comparison the main window
+// line naming the maze, the start and the destination. Below them, the same for each of the four
+// search methods. It shows the comparison the main window
 // hands it and keeps none of the main window's state. It never shows old figures as current:
 // while the search is being replayed it shows none, and once the maze has changed it says that
 // they belong to the maze as it was. It opens beside the main window; Escape closes it.
@@ -45,6 +48,9 @@ public:
     QLabel* ShortestLabel = nullptr;
     QLabel* HintLabel = nullptr;
     RouteLengthChart* Chart = nullptr;
+    QLabel* MethodsLabel = nullptr;
+    QTableWidget* MethodTable = nullptr;
+    RouteLengthChart* MethodChart = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,6 +58,7 @@ protected:
 private:
     void showComparison(const SettingsComparison& comparison, std::size_t inUse,
                         const SearchReportSubject& subject);
+    void showMethods(const std::optional<MethodComparison>& methods, std::size_t inUse, std::int32_t shortestLength);
     void showReplayRunning(const SearchReportSubject& subject);
     void markOutdated();
     void clearFigures();
@@ -60,4 +67,6 @@ private:
     std::size_t inUse_ = 0;
     SearchReportSubject subject_;
     bool outdated_ = false;
+    std::optional<MethodComparison> methods_;
+    std::size_t methodInUse_ = 0;
 };

@@ -65,8 +65,36 @@ QString OutdatedText()
               "was. Search again for figures of the maze as it is.");
 }
 
+QStringList MethodHeadings()
+{
+    return {tr("In use"), tr("Method"), tr("Route length"), tr("Cells expanded"), tr("Most waiting"),
+            tr("Longer than shortest")};
+}
+
+QString MethodTitle(SearchMethod method)
+{
+    switch (method) {
+    case SearchMethod::DepthFirst: return tr("Depth-first with backtracking");
+    case SearchMethod::BreadthFirst: return tr("Breadth-first");
+    case SearchMethod::GreedyBestFirst: return tr("Greedy best-first");
+    case SearchMethod::AStar: return tr("A*");
+    }
+    return {};
+}
+
+QStringList MethodCells(SearchMethod method, const MethodOutcome& outcome, std::int32_t shortestLength,
+                        bool inUse)
+{
+    const bool found = outcome.Found && shortestLength >= 0;
+    return {inUse ? QStringLiteral("yes") : QString(), MethodTitle(method),
+            outcome.Found ? QString::number(outcome.Length) : NoRouteText(), QString::number(outcome.Expanded),
+            QString::number(outcome.MostWaiting),
+            found ? QString::number(outcome.Length - shortestLength) : QString()};
+}
+
 QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size_t inUse,
-                                 const SearchReportSubject& subject, bool outdated)
+                                 const SearchReportSubject& subject, bool outdated,
+                                 const std::optional<MethodComparison>& methods, std::size_t methodInUse)
 {
     QStringList lines{tr("Maze") + QLatin1Char('\t') + subject.Maze,
                       tr("Start") + QLatin1Char('\t') + cellName(subject.Start),
@@ -80,5 +108,12 @@ QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size
     lines.append(QStringLiteral("Shortest route\t")
                  + (comparison.ShortestLength >= 0 ? QString::number(comparison.ShortestLength)
                                                    : NoRouteText()));
+    if (methods) {
+        lines.append(QString());
+        lines.append(MethodHeadings().join(QLatin1Char('\t')));
+        for (std::size_t i = 0; i < methods->size(); ++i)
+            lines.append(MethodCells(AllSearchMethods[i], (*methods)[i], comparison.ShortestLength, i == methodInUse)
+                             .join(QLatin1Char('\t')));
+    }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "search/search_methods.h"
 #include "search/settings_comparison.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <array>
+#include <optional>
 
 // The words of the search report, shared by its table, its chart and the text it copies.
 
@@ -30,8 +34,21 @@ QString NoRouteText();
 QStringList ReportHeadings();
 QStringList ReportCells(const SettingsRun& run, std::int32_t shortestLength, bool inUse);
 
+// The four methods compared: what each found, in the order of AllSearchMethods.
+using MethodComparison = std::array<MethodOutcome, 4>;
+
+// The column headings of the methods' table, and its cells for one method, in the same order.
+QStringList MethodHeadings();
+QStringList MethodCells(SearchMethod method, const MethodOutcome& outcome, std::int32_t shortestLength,
+                        bool inUse);
+// The method's name as the report shows it (the menu's words).
+QString MethodTitle(SearchMethod method);
+
 // The table as tab-separated lines, ready to paste into a spreadsheet: first the maze, the start
 // and the destination (and a note when the maze has changed since), then the headings, a line
-// for each run, and the shortest length last.
+// for each run, and the shortest length; then, after an empty line, the methods' headings and a
+// line for each method, when they are given.
 QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size_t inUse,
-                                 const SearchReportSubject& subject, bool outdated);
+                                 const SearchReportSubject& subject, bool outdated,
+                                 const std::optional<MethodComparison>& methods = std::nullopt,
+                                 std::size_t methodInUse = 0);

@@ -61,6 +61,7 @@ SearchStepsWindow::SearchStepsWindow(QWidget* parent)
     MethodView = readOnlyView<QTextEdit>(method);
     (new QVBoxLayout(method))->addWidget(MethodView);
     auto* stack = new QGroupBox(tr("The stack (the head on top)"), this);
+    listBox_ = stack;
     StackView = readOnlyView<QPlainTextEdit>(stack);
     StackView->setLineWrapMode(QPlainTextEdit::NoWrap);
     (new QVBoxLayout(stack))->addWidget(StackView);
@@ -133,6 +134,7 @@ void SearchStepsWindow::keyPressEvent(QKeyEvent* event)
 void SearchStepsWindow::ShowHint(const QString& hint)
 {
     explanation_.reset();
+    frontier_.reset();
     CaptionLabel->setText(hint.isEmpty()
                               ? tr("Choose a start and a destination in Mode \u2192 Vantrell: each step "
                                    "of the search is explained here.")
@@ -148,7 +150,9 @@ void SearchStepsWindow::ShowStep(const std::shared_ptr<const SearchExplanation>&
 {
     if (explanation != explanation_) {
         explanation_ = explanation;
-        showMethod(*explanation);
+        frontier_.reset();
+        listBox_->setTitle(tr("The stack (the head on top)"));
+        showMethod(explanation->Pseudocode());
     }
     position = std::clamp(position, 0, explanation->Length());
     const std::string_view caption = explanation->CaptionAt(position);
@@ -165,7 +169,35 @@ void SearchStepsWindow::ShowStep(const std::shared_ptr<const SearchExplanation>&
                               .arg(figures.StackDepth));
 }
 
-void SearchStepsWindow::showMethod(const SearchExplanation& explanation)
+void SearchStepsWindow::ShowFrontierStep(const std::shared_ptr<const FrontierExplanation>& explanation,
+                                         std::int32_t position)
+{
+    if (explanation != frontier_) {
+        frontier_ = explanation;
+        explanation_.reset();
+        listBox_->setTitle(explanation->Method() == SearchMethod::BreadthFirst ? tr("The queue (the next on top)")
+                                                                               : tr("The list (the next on top)"));
+        showMethod(explanation->Pseudocode());
+    }
+    position = std::clamp(position, 0, explanation->Length());
+    CaptionLabel->setText(position == 0 ? tr("The search is about to start.")
+                                        : fromUtf8(explanation->CaptionAt(position)));
+    highlightLine(explanation->LineAt(position));
+    QStringList lines;
+    for (const FrontierExplanation::Waiting& waiting : explanation->WaitingAt(position))
+        lines.append(fromUtf8(explanation->DescribeWaiting(waiting)));
+    if (!lines.isEmpty())
+        lines.front() = tr("%1   the next").arg(lines.front());
+    showStack(lines.join(QLatin1Char('\n')));
+    const FrontierExplanation::Figures figures = explanation->FiguresAt(position);
+    FiguresLabel->setText(tr("Step %1 of %2    Waiting: %4\nCells expanded: %3")
+                              .arg(figures.Steps)
+                              .arg(explanation->Length())
+                              .arg(figures.Expanded)
+                              .arg(figures.Waiting));
+}
+
+void SearchStepsWindow::showMethod(const std::vector<std::string>& pseudocode)
 {
     // Each line hangs from its number, and a nested line (indented in the text) stands in by a
     // step: wrapped in a narrow window, the numbers still stand out on the left.
@@ -175,7 +207,7 @@ void SearchStepsWindow::showMethod(const SearchExplanation& explanation)
     const int hang = metrics.horizontalAdvance(QStringLiteral("10. "));
     const int nest = metrics.horizontalAdvance(QStringLiteral("    "));
     bool first = true;
-    for (const std::string& line : explanation.Pseudocode()) {
+    for (const std::string& line : pseudocode) {
         QString text = fromUtf8(line);
         const bool nested = text.startsWith(QLatin1Char(' '));
         QTextBlockFormat format;
@@ -260,7 +292,7 @@ void SearchStepsWindow::showStack(const QString& text)
 
 QString SearchStepsWindow::CopyText() const
 {
-    if (explanation_ == nullptr)
+    if (explanation_ == nullptr && frontier_ == nullptr)
         return {};
     return CaptionLabel->text() + QStringLiteral("\n\n") + StackView->toPlainText() + QLatin1Char('\n');
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/program_dialog.h"
+#include "search/frontier_explanation.h"
 #include "search/search_explanation.h"
 
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class QGroupBox;
 class QToolButton;
 
 // View -> Search steps: why the search does what the replay shows, step by step. It shows, for
@@ -31,6 +33,9 @@ public:
 
     // Shows the explanation at a position of its replay, 0 (no step taken) to its Length().
     void ShowStep(const std::shared_ptr<const SearchExplanation>& explanation, std::int32_t position);
+    // The same for a frontier search: the list of cells waiting, the next to be taken on top, in
+    // place of the stack.
+    void ShowFrontierStep(const std::shared_ptr<const FrontierExplanation>& explanation, std::int32_t position);
     // Shows no search, with a hint why.
     void ShowHint(const QString& hint);
 
@@ -51,13 +56,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void showMethod(const SearchExplanation& explanation);
+    void showMethod(const std::vector<std::string>& lines);
     void highlightLine(int line);
     QString stackText(const SearchExplanation& explanation, std::int32_t position) const;
     void showStack(const QString& text);
     void copy() const;
 
     std::shared_ptr<const SearchExplanation> explanation_; // the one whose method is shown
+    std::shared_ptr<const FrontierExplanation> frontier_;  // or this one
+    QGroupBox* listBox_ = nullptr; // around the stack, or the list of a frontier search
     int highlightedLine_ = -1;
     QToolButton* buttons_[4] = {};
 };

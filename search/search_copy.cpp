@@ -56,3 +56,15 @@ SearchRecord RecordSearch(const TMazeWorld& world, const SearchRecord::Setup& se
     FindPath(*copy, &record);
     return record;
 }
+
+FrontierRecord RecordFrontierSearch(const TMazeWorld& world, SearchMethod method, const SearchRecord::Setup& setup)
+{
+    const std::unique_ptr<TMazeWorld> copy = copyWithStart(world, setup.Start);
+    if (copy == nullptr)
+        throw std::bad_alloc();
+    copy->GoalX = setup.Goal.X;
+    copy->GoalY = setup.Goal.Y;
+    FrontierRecord record;
+    RunFrontierSearch(*copy, method, &record);
+    return record;
+}

@@ -109,7 +109,7 @@ TEST_F(SearchReport, CtrlCCopiesTheTableAsTabSeparatedText)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&report()));
     QTest::keyClick(&report(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 9);
+    ASSERT_EQ(lines.size(), 9 + 5) << "the settings' table, then the methods' table";
     EXPECT_EQ(lines.mid(0, 3), QStringList({QStringLiteral("Maze\tdrawn"), QStringLiteral("Start\t2,2"),
                                             QStringLiteral("Destination\t9,2")}));
     EXPECT_EQ(lines[3], QStringLiteral("In use\tDistance ordering\tLoop elimination\tRoute length\t"
@@ -117,6 +117,41 @@ TEST_F(SearchReport, CtrlCCopiesTheTableAsTabSeparatedText)
     EXPECT_TRUE(lines[7].startsWith(QStringLiteral("yes\ton\ton\t")));
     EXPECT_EQ(lines[8], QStringLiteral("Shortest route\t%1").arg(3 + 2 * 11 + 4));
     EXPECT_EQ(lines[4].count(QLatin1Char('\t')), 6);
+    EXPECT_EQ(lines[9], QStringLiteral("In use\tMethod\tRoute length\tCells expanded\tMost waiting\t"
+                                       "Longer than shortest"));
+    EXPECT_TRUE(lines[10].startsWith(QStringLiteral("yes\tDepth-first with backtracking\t")));
+    EXPECT_TRUE(lines[13].startsWith(QStringLiteral("\tA*\t%1\t").arg(3 + 2 * 11 + 4)));
+}
+
+// The second table sets the four methods side by side on the same maze, start and destination:
+// breadth-first and A* find a shortest route, and the method in use is marked.
+TEST_F(SearchReport, ComparesTheFourMethodsInASecondTable)
+{
+    window().MenuSearchReport->trigger();
+    window().MenuMethodAStar->trigger();
+    search(false);
+    const std::int32_t shortest = 3 + 2 * (13 - 2) + 4;
+    const auto methodCell = [this](int row, int column) { return report().MethodTable->item(row, column)->text(); };
+    const QStringList names{QStringLiteral("Depth-first with backtracking"), QStringLiteral("Breadth-first"),
+                            QStringLiteral("Greedy best-first"), QStringLiteral("A*")};
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(methodCell(row, 1), names[row]);
+        EXPECT_EQ(methodCell(row, 0), row == 3 ? QStringLiteral("yes") : QString());
+        EXPECT_EQ(report().MethodTable->item(row, 2)->font().bold(), row == 3);
+        EXPECT_GE(methodCell(row, 2).toInt(), shortest);
+        EXPECT_GT(methodCell(row, 3).toInt(), 0);
+        EXPECT_GT(methodCell(row, 4).toInt(), 0);
+        EXPECT_EQ(methodCell(row, 5).toInt(), methodCell(row, 2).toInt() - shortest);
+    }
+    EXPECT_EQ(methodCell(1, 2).toInt(), shortest) << "breadth-first finds a shortest route";
+    EXPECT_EQ(methodCell(3, 2).toInt(), shortest) << "so does A*";
+    EXPECT_LE(methodCell(3, 3).toInt(), methodCell(1, 3).toInt()) << "A* expands no more cells than breadth-first";
+    // The depth-first row is the first table's row of the settings in use.
+    EXPECT_EQ(methodCell(0, 2), cell(1, 3)) << "distance ordering off, loop elimination on";
+    EXPECT_EQ(methodCell(0, 3), cell(1, 4));
+    // The runner runs A*'s route: the message tells its length.
+    EXPECT_EQ(messages.back(), QStringLiteral("The path length to the destination = %1").arg(shortest));
 }
 
 // The report names what the search was made on: the maze, as drawn, opened or generated, and

@@ -117,7 +117,8 @@ sleep 0.3
 copied=$(xclip -o -selection clipboard)
 json=$("$route_tool" "$maze" "${start[@]}" "${goal[@]}" --report)
 shortest=$(sed -n 's/.*"shortest_length": \([0-9a-z]*\).*/\1/p' <<<"$json")
-[[ $(tail -n 1 <<<"$copied") == "Shortest route"$'\t'"$shortest" ]] || fail "report: $(tail -n 1 <<<"$copied")"
+[[ $(grep '^Shortest route' <<<"$copied") == "Shortest route"$'\t'"$shortest" ]] ||
+  fail "report: $(grep '^Shortest route' <<<"$copied")"
 mapfile -t lengths < <(grep -o '"route_length": [0-9a-z]*' <<<"$json" | awk '{print $2}')
 for row in 0 1 2 3; do
   line=$(sed -n "$((row + 5))p" <<<"$copied")   # after the maze, start, destination and headings

@@ -1,0 +1,254 @@
+#include "search/frontier_explanation.h"
+
+#include "search/explanation_texts.h"
+#include "search/search_explanation.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// The method's lines, as indexes into FrontierPseudocode.
+constexpr std::int32_t LinePutStart = 0;
+constexpr std::int32_t LineEmpty = 1;
+constexpr std::int32_t LineTake = 2;
+constexpr std::int32_t LineDestination = 3;
+constexpr std::int32_t LinePut = 6;
+
+// Every English text of the frontier methods' explanation, with numbered places for what varies.
+struct Texts {
+    const char* List;        // what the method calls its list
+    const char* PutStart;    // the first line of the method
+    const char* Take;        // the third
+    const char* Skip;        // the sixth
+    const char* Put;         // the seventh
+    const char* Joins;       // a cell joining the list
+    const char* Taken;       // a cell taken from it
+};
+
+const Texts& textsOf(SearchMethod method)
+{
+    static const Texts breadthFirst{
+        "queue",
+        "Put the start on the queue.",
+        "Take the cell that has waited longest off the queue.",
+        "skip a cell that is a wall, outside the searched area, or reached before;",
+        "put any other on the queue, reached from this cell. Then go to 2.",
+        "%1 joins the queue, reached from %2: %3 from the start.",
+        "Took %1 off the queue: it has waited longest.",
+    };
+    static const Texts greedy{
+        "list",
+        "Put the start on the list, which keeps first the cells nearest the destination in a "
+        "straight line.",
+        "Take the first cell off the list (of cells as near, the one that came first).",
+        "skip a cell that is a wall, outside the searched area, or reached before;",
+        "put any other on the list, reached from this cell. Then go to 2.",
+        "%1 joins the list, reached from %2: %4 from the destination in a straight line.",
+        "Took %1 off the list: nearest the destination, %4 in a straight line.",
+    };
+    static const Texts aStar{
+        "list",
+        "Put the start on the list, which keeps first the cells with the fewest steps from the "
+        "start plus the Manhattan distance to the destination.",
+        "Take the first cell off the list (of equal sums, the one that came first).",
+        "skip a cell that is a wall, outside the searched area, taken off the list before, or "
+        "waiting with as few steps;",
+        "put any other on the list with its steps and that sum, reached from this cell. Then go to 2.",
+        "%1 joins the list, reached from %2: %3 so far + %4 to go = %5.",
+        "Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5.",
+    };
+    switch (method) {
+    case SearchMethod::GreedyBestFirst: return greedy;
+    case SearchMethod::AStar: return aStar;
+    default: return breadthFirst;
+    }
+}
+
+std::string fill(const char* text, std::initializer_list<std::string_view> arguments)
+{
+    return FillText(text, arguments);
+}
+
+std::string oneDecimal(double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", value);
+    return buffer;
+}
+
+std::string estimateText(SearchMethod method, double estimate)
+{
+    return method == SearchMethod::GreedyBestFirst ? oneDecimal(estimate)
+                                                   : std::to_string(static_cast<std::int32_t>(estimate));
+}
+
+std::int64_t squaredDistance(RoutePoint a, RoutePoint b)
+{
+    const std::int64_t dx = a.X - b.X;
+    const std::int64_t dy = a.Y - b.Y;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+std::vector<std::string> FrontierPseudocode(SearchMethod method)
+{
+    const Texts& texts = textsOf(method);
+    const std::string list = texts.List;
+    const std::vector<std::string> lines{
+        texts.PutStart,
+        "If the " + list + " is empty, stop: there is no route.",
+        texts.Take,
+        "If it is the destination, stop: the route goes back from it, each cell to the one it was "
+        "reached from.",
+        "Try its moves in the order left, up, right, down:",
+        texts.Skip,
+        texts.Put,
+    };
+    std::vector<std::string> numbered;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        numbered.push_back(fill(TextOf(i == 5 || i == 6 ? ExplanationText::NestedLine : ExplanationText::NumberedLine),
+                                {std::to_string(i + 1), lines[i]}));
+    return numbered;
+}
+
+FrontierExplanation::FrontierExplanation(const FrontierRecord& record)
+    : method_(record.Method())
+    , goal_(record.Goal())
+    , pseudocode_(FrontierPseudocode(record.Method()))
+{
+    const Texts& texts = textsOf(method_);
+    const std::string list = texts.List;
+    Figures figures;
+    std::map<std::pair<std::int32_t, std::int32_t>, bool> waiting;
+    bool first = true;
+    for (const FrontierRecord::Event& event : record.Events()) {
+        events_.push_back({event.Kind, event.Cell, event.Steps, event.Estimate});
+        const std::string cell = CellName(event.Cell);
+        const std::string steps = event.Steps == 1 ? std::string("1 step") : std::to_string(event.Steps) + " steps";
+        const std::string estimate = estimateText(method_, event.Estimate);
+        const std::string sum = std::to_string(event.Steps + static_cast<std::int32_t>(event.Estimate));
+        const auto key = std::make_pair(event.Cell.X, event.Cell.Y);
+        ++figures.Steps;
+        if (event.Kind == FrontierRecord::EventKind::Open) {
+            if (first) {
+                captions_.push_back("Put the start " + cell + " on the " + list + "; the destination is "
+                                    + CellName(goal_) + ".");
+                lines_.push_back(LinePutStart);
+            } else {
+                captions_.push_back(fill(texts.Joins, {cell, CellName(event.From), steps, estimate, sum}));
+                lines_.push_back(LinePut);
+            }
+            waiting[key] = true;
+        } else {
+            if (event.Cell == goal_) {
+                captions_.push_back("Took " + cell + " off the " + list + ": it is the destination.");
+                lines_.push_back(LineDestination);
+            } else {
+                captions_.push_back(fill(texts.Taken, {cell, CellName(event.From), steps, estimate, sum}));
+                lines_.push_back(LineTake);
+            }
+            waiting.erase(key);
+            ++figures.Expanded;
+        }
+        first = false;
+        figures.Waiting = static_cast<std::int32_t>(waiting.size());
+        figures_.push_back(figures);
+    }
+
+    // A route found has a step of its own; without one, the last step leaves the list empty.
+    const RoutePoints& route = record.Route();
+    if (route.empty()) {
+        if (!captions_.empty() && figures.Waiting == 0) {
+            captions_.back() += " The " + list + " is empty: there is no route to the destination.";
+            lines_.back() = LineEmpty;
+        }
+        return;
+    }
+    ++figures.Steps;
+    const std::size_t moves = route.size() - 1;
+    captions_.push_back(moves == 1 ? std::string("The route has 1 move, back from the destination through the cells each "
+                                                 "was reached from.")
+                                   : "The route has " + std::to_string(moves)
+                                       + " moves, back from the destination through the cells each was reached from.");
+    lines_.push_back(LineDestination);
+    figures_.push_back(figures);
+}
+
+std::string_view FrontierExplanation::CaptionAt(std::int32_t position) const
+{
+    if (position <= 0 || position > Length())
+        return {};
+    return captions_[static_cast<std::size_t>(position - 1)];
+}
+
+std::int32_t FrontierExplanation::LineAt(std::int32_t position) const
+{
+    if (position <= 0 || position > Length())
+        return -1;
+    return lines_[static_cast<std::size_t>(position - 1)];
+}
+
+FrontierExplanation::Figures FrontierExplanation::FiguresAt(std::int32_t position) const
+{
+    return figures_[static_cast<std::size_t>(std::clamp(position, 0, Length()))];
+}
+
+std::vector<FrontierExplanation::Waiting> FrontierExplanation::WaitingAt(std::int32_t position) const
+{
+    // The list as the events up to the position leave it; a cell opened again keeps only its
+    // latest place. Each cell remembers when it joined, for the ties.
+    struct Entry {
+        Waiting Cell;
+        std::size_t Joined;
+    };
+    std::map<std::pair<std::int32_t, std::int32_t>, Entry> list;
+    const auto events = static_cast<std::size_t>(std::clamp(position, 0, static_cast<std::int32_t>(events_.size())));
+    for (std::size_t i = 0; i < events; ++i) {
+        const Event& event = events_[i];
+        const auto key = std::make_pair(event.Cell.X, event.Cell.Y);
+        if (event.Kind == FrontierRecord::EventKind::Open)
+            list[key] = {{event.Cell, event.Steps, event.Estimate}, i};
+        else
+            list.erase(key);
+    }
+    std::vector<Entry> entries;
+    for (const auto& [key, entry] : list)
+        entries.push_back(entry);
+    const auto order = [this](const Entry& entry) {
+        switch (method_) {
+        case SearchMethod::GreedyBestFirst:
+            return std::make_tuple(squaredDistance(entry.Cell.Cell, goal_), entry.Joined);
+        case SearchMethod::AStar:
+            return std::make_tuple(static_cast<std::int64_t>(entry.Cell.Steps)
+                                       + std::abs(entry.Cell.Cell.X - goal_.X) + std::abs(entry.Cell.Cell.Y - goal_.Y),
+                                   entry.Joined);
+        default:
+            return std::make_tuple(std::int64_t{0}, entry.Joined);
+        }
+    };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return order(a) < order(b); });
+    std::vector<Waiting> cells;
+    for (const Entry& entry : entries)
+        cells.push_back(entry.Cell);
+    return cells;
+}
+
+std::string FrontierExplanation::DescribeWaiting(const Waiting& waiting) const
+{
+    const std::string cell = CellName(waiting.Cell);
+    switch (method_) {
+    case SearchMethod::GreedyBestFirst:
+        return cell + ": " + oneDecimal(waiting.Estimate) + " to go";
+    case SearchMethod::AStar:
+        return cell + ": " + std::to_string(waiting.Steps) + " + " + std::to_string(static_cast<std::int32_t>(waiting.Estimate))
+            + " = " + std::to_string(waiting.Steps + static_cast<std::int32_t>(waiting.Estimate));
+    default:
+        return cell + ": " + std::to_string(waiting.Steps) + (waiting.Steps == 1 ? " step" : " steps");
+    }
+}
