@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
-#include <queue>
 #include <string>
 #include <vector>
 
