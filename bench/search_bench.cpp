@@ -7,9 +7,16 @@
 // it) beside the same search keeping the record of its steps only, and beside the search without a
 // record, both measured in this same run (counters x_steps_record, goal at most 1.5, and
 // x_no_record); and building the explanation of a record beside the search that made it.
+//
+// The breadth-first, greedy best-first and A* searches over the 21 x 14 region beside the
+// depth-first search on the same maze (counter x_dfs, goal at most 3), each taking its record
+// beside not taking it (x_no_record, goal at most 2); and the whole search report, the four
+// settings and the four methods, beside one depth-first search (x_dfs, goal under 20).
 
+#include "maze/maze_generator.h"
 #include "search/path_search.h"
 #include "search/search_explanation.h"
+#include "search/search_methods.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
 #include "support/worlds.h"
@@ -191,6 +198,119 @@ void BM_EliminateLoops86Moves(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EliminateLoops86Moves);
+
+// CPU seconds per call of search, over calls calls.
+template <typename Search>
+double cpuSecondsPer(const Search& search, int calls)
+{
+    const std::clock_t begin = std::clock();
+    for (int i = 0; i < calls; ++i)
+        search();
+    return static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC / calls;
+}
+
+// A generated maze the size of the region, with loops and open spaces so that the methods part
+// ways, searched from its top-left room to its bottom-right one.
+std::unique_ptr<TMazeWorld> generatedWorld()
+{
+    auto world = EmptyWorld();
+    GenerateMaze(*world, MazeRecipe{21, 14, 7, 20, 30});
+    world->StartX = 1; world->StartY = 1;
+    world->GoalX = 19; world->GoalY = 12;
+    return world;
+}
+
+// One list search against the depth-first search on the same maze and against itself with its
+// record: the fastest of several rounds of each, taking turns within a round.
+void methodBesideDepthFirst(benchmark::State& state, SearchMethod method,
+                            std::unique_ptr<TMazeWorld> world)
+{
+    FrontierRecord record;
+    FindPathWith(*world, method, &record); // the record's memory, as the window's reused one has it
+    double depthFirst = 1e9;
+    double bare = 1e9;
+    double recorded = 1e9;
+    constexpr int calls = 500;
+    for (int round = 0; round < 20; ++round) {
+        depthFirst = std::min(depthFirst, cpuSecondsPer([&] { benchmark::DoNotOptimize(FindPath(*world)); }, calls));
+        bare = std::min(bare, cpuSecondsPer([&] { benchmark::DoNotOptimize(FindPathWith(*world, method)); }, calls));
+        recorded = std::min(recorded, cpuSecondsPer([&] {
+            benchmark::DoNotOptimize(FindPathWith(*world, method, &record));
+        }, calls));
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindPathWith(*world, method));
+    state.counters["x_dfs"] = bare / depthFirst;
+    state.counters["x_no_record"] = recorded / bare;
+    state.counters["expanded"] = record.Expanded();
+}
+
+void BM_BreadthFirstWalled(benchmark::State& state)
+{
+    methodBesideDepthFirst(state, SearchMethod::BreadthFirst, searchWorld(true, true));
+}
+BENCHMARK(BM_BreadthFirstWalled);
+
+void BM_GreedyBestFirstWalled(benchmark::State& state)
+{
+    methodBesideDepthFirst(state, SearchMethod::GreedyBestFirst, searchWorld(true, true));
+}
+BENCHMARK(BM_GreedyBestFirstWalled);
+
+void BM_AStarWalled(benchmark::State& state)
+{
+    methodBesideDepthFirst(state, SearchMethod::AStar, searchWorld(true, true));
+}
+BENCHMARK(BM_AStarWalled);
+
+void BM_BreadthFirstGenerated(benchmark::State& state)
+{
+    methodBesideDepthFirst(state, SearchMethod::BreadthFirst, generatedWorld());
+}
+BENCHMARK(BM_BreadthFirstGenerated);
+
+void BM_GreedyBestFirstGenerated(benchmark::State& state)
+{
+    methodBesideDepthFirst(state, SearchMethod::GreedyBestFirst, generatedWorld());
+}
+BENCHMARK(BM_GreedyBestFirstGenerated);
+
+void BM_AStarGenerated(benchmark::State& state)
+{
+    methodBesideDepthFirst(state, SearchMethod::AStar, generatedWorld());
+}
+BENCHMARK(BM_AStarGenerated);
+
+// The whole search report: CompareSettings and CompareMethods, beside one depth-first search.
+void reportBesideDepthFirst(benchmark::State& state, std::unique_ptr<TMazeWorld> world)
+{
+    double depthFirst = 1e9;
+    double report = 1e9;
+    for (int round = 0; round < 10; ++round) {
+        depthFirst = std::min(depthFirst, cpuSecondsPer([&] { benchmark::DoNotOptimize(FindPath(*world)); }, 500));
+        report = std::min(report, cpuSecondsPer([&] {
+            benchmark::DoNotOptimize(CompareSettings(*world));
+            benchmark::DoNotOptimize(CompareMethods(*world));
+        }, 50));
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CompareSettings(*world));
+        benchmark::DoNotOptimize(CompareMethods(*world));
+    }
+    state.counters["x_dfs"] = report / depthFirst;
+}
+
+void BM_SettingsAndMethodsReportWalled(benchmark::State& state)
+{
+    reportBesideDepthFirst(state, searchWorld(true, true));
+}
+BENCHMARK(BM_SettingsAndMethodsReportWalled);
+
+void BM_SettingsAndMethodsReportGenerated(benchmark::State& state)
+{
+    reportBesideDepthFirst(state, generatedWorld());
+}
+BENCHMARK(BM_SettingsAndMethodsReportGenerated);
 
 // The walled region of searchWorld in a maze of the given size; the rest of the maze is walls
 // and pathways in no regular pattern.

@@ -1,14 +1,17 @@
 #include "search/search_methods.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
-std::size_t hashOf(RoutePoint cell)
+// The slot a cell's search starts at in a table of 2^bits slots: the top bits of the cell's key
+// times the golden ratio, which spread a block of neighbouring cells over the whole table.
+std::size_t firstSlotOf(RoutePoint cell, int bits)
 {
     const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(cell.X)} << 32)
         | std::uint64_t{static_cast<std::uint32_t>(cell.Y)};
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
 } // namespace
@@ -54,7 +57,7 @@ FrontierRecord::CellSlot& FrontierRecord::slotOf(RoutePoint cell)
             }
     }
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = hashOf(cell) & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = firstSlotOf(cell, std::countr_zero(slots_.size()));; at = (at + 1) & mask) {
         CellSlot& slot = slots_[at];
         if (slot.Round != round_) {
             slot = {cell, round_, false};
@@ -66,25 +69,28 @@ FrontierRecord::CellSlot& FrontierRecord::slotOf(RoutePoint cell)
     }
 }
 
+// Only A* opens a cell that is waiting already; for the other methods every Open adds a cell to
+// those waiting, and they need not be looked up.
 void FrontierRecord::Open(RoutePoint cell, RoutePoint from, std::int32_t steps, double estimate)
 {
     events_.push_back({EventKind::Open, cell, from, steps, estimate});
-    CellSlot& slot = slotOf(cell);
-    if (!slot.Waiting) {
+    if (method_ == SearchMethod::AStar) {
+        CellSlot& slot = slotOf(cell);
+        if (slot.Waiting)
+            return;
         slot.Waiting = true;
-        mostWaiting_ = std::max(mostWaiting_, ++waiting_);
     }
+    mostWaiting_ = std::max(mostWaiting_, ++waiting_);
 }
 
+// A cell is expanded only while it waits, and never opens again afterwards.
 void FrontierRecord::Expand(RoutePoint cell, RoutePoint from, std::int32_t steps, double estimate)
 {
     events_.push_back({EventKind::Expand, cell, from, steps, estimate});
     ++expanded_;
-    CellSlot& slot = slotOf(cell);
-    if (slot.Waiting) {
-        slot.Waiting = false;
-        --waiting_;
-    }
+    --waiting_;
+    if (method_ == SearchMethod::AStar)
+        slotOf(cell).Waiting = false;
 }
 
 void FrontierRecord::RouteFound(const RoutePoints& route)

@@ -9,7 +9,9 @@ namespace {
 
 std::unique_ptr<TMazeWorld> copyWithStart(const TMazeWorld& world, RoutePoint start)
 {
-    auto copy = std::make_unique<TMazeWorld>();
+    // Default-initialised: every member has its initialiser, and value-initialising (make_unique)
+    // would zero the route buffers, a quarter of a megabyte, a second time.
+    std::unique_ptr<TMazeWorld> copy(new TMazeWorld);
     std::copy_n(world.StepX, 4, copy->StepX);
     std::copy_n(world.StepY, 4, copy->StepY);
     copy->MaxCellX = world.MaxCellX;

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -165,7 +164,10 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
         const std::int64_t distance = distanceToGoal<Method>(world, cell);
         if (state.State != Mark::Waiting)
             outcome.MostWaiting = std::max(outcome.MostWaiting, ++waiting);
-        state = {from, steps, Mark::Waiting};
+        // Field by field: a whole struct built on the stack and copied costs a stalled load.
+        state.From = from;
+        state.Steps = steps;
+        state.State = Mark::Waiting;
         const std::int64_t key = Method == SearchMethod::AStar ? steps + distance : distance;
         list.Push({key, serial++, cell, steps});
         if (record != nullptr)
