@@ -259,6 +259,38 @@ TEST_F(SearchStepsInWindow, NumberingTheCellsAfterTheArrivalKeepsBothRoutesOverT
     EXPECT_EQ(window().MazeBitmap, before) << "off again: the picture of the arrival, to the pixel";
 }
 
+// Options -> Search method -> Breadth-first: the replay shows the queue's cells, the steps window
+// the queue in place of the stack, and a step back gives back the same pixels and words.
+TEST_F(SearchStepsInWindow, ABreadthFirstReplayShowsItsQueueBothWays)
+{
+    buildPocket();
+    window().MenuMethodBreadthFirst->trigger();
+    SearchStepsWindow& view = steps();
+    search(true);
+    ASSERT_TRUE(window().FrontierReplayShown().has_value());
+    EXPECT_FALSE(window().Replay().has_value());
+    window().MenuPause->trigger();
+    for (int step = 0; step < 4; ++step) // the start on the queue, taken off, and two neighbours
+        window().MenuStep->trigger();
+    EXPECT_EQ(view.CaptionLabel->text(), QStringLiteral("1,0 joins the queue, reached from 1,1: 1 step from the start."))
+        << "from 1,1 the left neighbour joined first, then the one above";
+    EXPECT_EQ(highlighted(), QStringLiteral("7. put any other on the queue, reached from this cell. Then go to 2."));
+    EXPECT_EQ(view.StackView->toPlainText(), QStringLiteral("0,1: 1 step   the next\n1,0: 1 step"));
+    const Shown before = shown();
+    const QImage picture = window().EkranasImage->Picture().copy();
+
+    window().MenuStep->trigger();
+    EXPECT_EQ(view.StackView->toPlainText(), QStringLiteral("0,1: 1 step   the next\n1,0: 1 step\n2,1: 1 step"));
+    window().MenuStepBack->trigger();
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(window().EkranasImage->Picture(), picture) << "a step back gives back the same pixels";
+
+    // To the end: the route's length is the shortest, and the message says so.
+    window().MenuSkipToEnd->trigger();
+    EXPECT_EQ(messages.back(), QStringLiteral("The path length to the destination = 8"));
+    EXPECT_TRUE(view.CaptionLabel->text().startsWith(QStringLiteral("The route has 8 moves")));
+}
+
 TEST_F(SearchStepsInWindow, SaysWhatToDoBeforeTheFirstSearch)
 {
     SearchStepsWindow& view = steps();
