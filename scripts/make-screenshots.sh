@@ -2,7 +2,8 @@
 # Makes the screenshots in docs/ by running the real program under Xvfb with openbox:
 # the main window mid-run and after the arrival, the three dialogs, a replayed search half-way,
 # the shortest route beside the red one, the search report, and the steps window beside the main
-# window in the labyrinth's first dead end, with the cells numbered.
+# window in the labyrinth's first dead end, with the cells numbered, and a breadth-first search of
+# the labyrinth replayed half-way.
 # Usage: scripts/make-screenshots.sh [PROGRAM]   (default: build/release/app/vantrell)
 cd "$(dirname "$0")/.."
 source tests/e2e/lib.sh
@@ -101,5 +102,22 @@ read -r wx wy ww wh < <(frame_geometry "$steps")
 top=$((my < wy ? my : wy)) bottom=$((my + mh > wy + wh ? my + mh : wy + wh))
 import -window root -crop "$((wx + ww - mx))x$((bottom - top))+$mx+$top" +repage "$docs/screenshot-steps.png"
 echo docs/screenshot-steps.png
+xdotool key End && dismiss_message
+choose_menu "$window" M 1
+# Options -> Search method -> Breadth-first, the same start and destination, paused half-way.
+choose_menu "$window" O 2 && sleep 0.3 && xdotool key Down Return
+choose_menu "$window" M 0 && dismiss_message
+click_cell 0 0 && dismiss_message
+click_cell 20 13
+xdotool windowactivate --sync "$steps" 2>/dev/null || true
+xdotool key space
+sleep 0.3
+xdotool key --delay 20 $(printf 'Left %.0s' $(seq 40)) $(printf 'Right %.0s' $(seq 150))
+sleep 1
+read -r mx my mw mh < <(frame_geometry "$window")
+read -r wx wy ww wh < <(frame_geometry "$steps")
+top=$((my < wy ? my : wy)) bottom=$((my + mh > wy + wh ? my + mh : wy + wh))
+import -window root -crop "$((wx + ww - mx))x$((bottom - top))+$mx+$top" +repage "$docs/screenshot-breadth-first.png"
+echo docs/screenshot-breadth-first.png
 xdotool key End && dismiss_message
 close_main_window
