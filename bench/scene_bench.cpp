@@ -11,8 +11,12 @@
 #include "scene/maze_scene.h"
 #include "scene/replay_screen.h"
 #include "search/path_search.h"
+#include "search/search_methods.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <QUndoStack>
 
@@ -145,6 +149,81 @@ void BM_ReplayStep(benchmark::State& state)
     state.counters["steps_a_replay"] = replay.Length();
 }
 BENCHMARK(BM_ReplayStep)->Arg(0)->Arg(1)->ArgName("numbered");
+
+// The record of a breadth-first search over the open floor of the world, from its start to its
+// destination, as the search records it: each cell joins the queue once, in the order of the
+// moves left, up, right, down, and the route is read back along the cells each was reached from.
+FrontierRecord breadthFirstRecord(const TMazeWorld& world)
+{
+    FrontierRecord record;
+    const RoutePoint start{world.StartX, world.StartY};
+    const RoutePoint goal{world.GoalX, world.GoalY};
+    record.Begin(SearchMethod::BreadthFirst, start, goal);
+    const auto width = static_cast<std::size_t>(world.GridWidth);
+    std::vector<RoutePoint> from(width * static_cast<std::size_t>(world.GridHeight), RoutePoint{-1, -1});
+    const auto at = [&](RoutePoint cell) -> RoutePoint& {
+        return from[static_cast<std::size_t>(cell.Y) * width + static_cast<std::size_t>(cell.X)];
+    };
+    std::vector<RoutePoint> queue{start};
+    at(start) = start;
+    record.Open(start, start, 0, 0.0);
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const RoutePoint cell = queue[next];
+        record.Expand(cell, at(cell), 0, 0.0);
+        if (cell == goal)
+            break;
+        for (const RoutePoint move : {RoutePoint{-1, 0}, RoutePoint{0, -1}, RoutePoint{1, 0}, RoutePoint{0, 1}}) {
+            const RoutePoint to{cell.X + move.X, cell.Y + move.Y};
+            if (!IsInsideGrid(world, to.X, to.Y) || world.MazeGrid[to.X][to.Y] != 0 || at(to).X >= 0)
+                continue;
+            at(to) = cell;
+            queue.push_back(to);
+            record.Open(to, cell, 0, 0.0);
+        }
+    }
+    RoutePoints route{goal};
+    while (!(route.back() == start))
+        route.push_back(at(route.back()));
+    std::reverse(route.begin(), route.end());
+    record.RouteFound(route);
+    return record;
+}
+
+// One step of a frontier search's replay as ReplayScreen paints it: a cell joining the queue, a
+// cell expanded (the head moving), or the route at the end. Its goal is the same quarter of the
+// picture copy.
+void BM_FrontierReplayStep(benchmark::State& state)
+{
+    const bool numbered = state.range(0) != 0;
+    auto world = std::make_unique<TMazeWorld>();
+    ReallocateGrids(*world, 22, 16);
+    world->StartX = 3; world->StartY = 4;
+    world->GoalX = 18; world->GoalY = 12;
+    const FrontierRecord record = breadthFirstRecord(*world);
+    QImage wall, pathway;
+    LoadTextures(*world, wall, pathway);
+    const QImage plain = ComposeMaze(*world, MakeBlankBackground(640, 480), wall, pathway);
+    QImage maze = plain.copy();
+    QImage screen = plain.copy();
+    const ImageList runner(30, 30);
+    const ImageList carrot(30, 30);
+    const ReplayScreen::Canvas canvas{maze, screen, *world, wall, runner, carrot, maze.rect()};
+    ReplayScreen painter(pathway);
+    painter.SetNumbering(numbered);
+    FrontierReplay replay(record);
+    for (auto _ : state) {
+        if (replay.AtEnd()) {
+            state.PauseTiming();
+            maze = plain.copy();
+            replay = FrontierReplay(record);
+            state.ResumeTiming();
+        }
+        const QRegion shown = painter.PaintCells(canvas, replay, replay.Forward(), false);
+        benchmark::DoNotOptimize(shown.rectCount());
+    }
+    state.counters["steps_a_replay"] = replay.Length();
+}
+BENCHMARK(BM_FrontierReplayStep)->Arg(0)->Arg(1)->ArgName("numbered");
 
 // One stroke of the map editor in its worst case: a press, then a single move from one corner of
 // the picture to the other that paints every cell on the way (37 of them), then the release. The
