@@ -5,20 +5,25 @@
 #include "app/pagrindine_forma.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
+#include "dialogs/search_steps_window.h"
 #include "dialogs/teksturu_forma.h"
 #include "platform/application.h"
 #include "platform/messages.h"
 #include "scene/maze_scene.h"
 #include "scene/replay_screen.h"
 #include "search/path_search.h"
+#include "search/search_copy.h"
 #include "search/search_methods.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QUndoStack>
+
 #include <algorithm>
 #include <vector>
 
-#include <QUndoStack>
+#include <memory>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -150,45 +155,6 @@ void BM_ReplayStep(benchmark::State& state)
 }
 BENCHMARK(BM_ReplayStep)->Arg(0)->Arg(1)->ArgName("numbered");
 
-// The record of a breadth-first search over the open floor of the world, from its start to its
-// destination, as the search records it: each cell joins the queue once, in the order of the
-// moves left, up, right, down, and the route is read back along the cells each was reached from.
-FrontierRecord breadthFirstRecord(const TMazeWorld& world)
-{
-    FrontierRecord record;
-    const RoutePoint start{world.StartX, world.StartY};
-    const RoutePoint goal{world.GoalX, world.GoalY};
-    record.Begin(SearchMethod::BreadthFirst, start, goal);
-    const auto width = static_cast<std::size_t>(world.GridWidth);
-    std::vector<RoutePoint> from(width * static_cast<std::size_t>(world.GridHeight), RoutePoint{-1, -1});
-    const auto at = [&](RoutePoint cell) -> RoutePoint& {
-        return from[static_cast<std::size_t>(cell.Y) * width + static_cast<std::size_t>(cell.X)];
-    };
-    std::vector<RoutePoint> queue{start};
-    at(start) = start;
-    record.Open(start, start, 0, 0.0);
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const RoutePoint cell = queue[next];
-        record.Expand(cell, at(cell), 0, 0.0);
-        if (cell == goal)
-            break;
-        for (const RoutePoint move : {RoutePoint{-1, 0}, RoutePoint{0, -1}, RoutePoint{1, 0}, RoutePoint{0, 1}}) {
-            const RoutePoint to{cell.X + move.X, cell.Y + move.Y};
-            if (!IsInsideGrid(world, to.X, to.Y) || world.MazeGrid[to.X][to.Y] != 0 || at(to).X >= 0)
-                continue;
-            at(to) = cell;
-            queue.push_back(to);
-            record.Open(to, cell, 0, 0.0);
-        }
-    }
-    RoutePoints route{goal};
-    while (!(route.back() == start))
-        route.push_back(at(route.back()));
-    std::reverse(route.begin(), route.end());
-    record.RouteFound(route);
-    return record;
-}
-
 // One step of a frontier search's replay as ReplayScreen paints it: a cell joining the queue, a
 // cell expanded (the head moving), or the route at the end. Its goal is the same quarter of the
 // picture copy.
@@ -199,7 +165,8 @@ void BM_FrontierReplayStep(benchmark::State& state)
     ReallocateGrids(*world, 22, 16);
     world->StartX = 3; world->StartY = 4;
     world->GoalX = 18; world->GoalY = 12;
-    const FrontierRecord record = breadthFirstRecord(*world);
+    FrontierRecord record;
+    RunFrontierSearch(*world, SearchMethod::BreadthFirst, &record);
     QImage wall, pathway;
     LoadTextures(*world, wall, pathway);
     const QImage plain = ComposeMaze(*world, MakeBlankBackground(640, 480), wall, pathway);
@@ -224,6 +191,95 @@ void BM_FrontierReplayStep(benchmark::State& state)
     state.counters["steps_a_replay"] = replay.Length();
 }
 BENCHMARK(BM_FrontierReplayStep)->Arg(0)->Arg(1)->ArgName("numbered");
+
+// View -> Search steps: what the window adds to a step of the replay.
+// The window made, set to replay a thousand steps a second, a replayed search started on the plain
+// order, which wanders and backs out a lot, and the steps window open when asked.
+TPagrindineForm& replayingWindow(bool stepsWindow)
+{
+    Application::CreateForm(PagrindineForm);
+    TPagrindineForm& window = *PagrindineForm;
+    window.World.UseApriori = false;
+    window.World.UseLoopElimination = false;
+    window.MenuShowSearch->setChecked(true);
+    window.Timer1->setInterval(1); // a thousand steps a second
+    if (stepsWindow)
+        window.MenuSearchStepsClick();
+    return window;
+}
+
+void searchAgain(TPagrindineForm& window)
+{
+    window.MenuVantrellClick();
+    window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5 * 30 + 5, 5 * 30 + 5);
+    window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 6 * 30 + 5, 6 * 30 + 5);
+}
+
+// One tick of a replay running freely, with the steps window closed and open: the difference is
+// what the window costs at every step. Its updates, a few a second, are measured below; so is the
+// one at the replay's end (the last tick, and the next search, are left out here).
+void BM_ReplayStepBesideTheStepsWindow(benchmark::State& state)
+{
+    TPagrindineForm& window = replayingWindow(state.range(0) != 0);
+    searchAgain(window);
+    for (auto _ : state) {
+        if (window.Replay()->Position() + 1 < window.Replay()->Length()) {
+            window.Timer1Timer();
+            continue;
+        }
+        state.PauseTiming();
+        window.Timer1Timer();
+        searchAgain(window);
+        state.ResumeTiming();
+    }
+    delete PagrindineForm;
+    PagrindineForm = nullptr;
+}
+BENCHMARK(BM_ReplayStepBesideTheStepsWindow)->Arg(0)->Arg(1)->ArgName("steps_window");
+
+// One update of the steps window while the replay runs freely: the explanation of the next step
+// set into it, laid out and painted. At most four come a second, so at 1000 steps a second the
+// cost of one is shared by 250 steps.
+void BM_StepsWindowUpdate(benchmark::State& state)
+{
+    TPagrindineForm& window = replayingWindow(true);
+    searchAgain(window);
+    window.MenuSkipToEnd->trigger();
+    SearchStepsWindow& steps = *window.SearchStepsView();
+    const auto record = std::make_shared<SearchRecord>(RecordSearch(window.World, {{5, 5}, {6, 6}, false, false}));
+    const auto explanation = std::make_shared<const SearchExplanation>(*record);
+    std::int32_t position = 0;
+    for (auto _ : state) {
+        position = position % explanation->Length() + 1;
+        steps.ShowStep(explanation, position);
+        QCoreApplication::processEvents(); // the layout, then the paint
+    }
+    delete PagrindineForm;
+    PagrindineForm = nullptr;
+}
+BENCHMARK(BM_StepsWindowUpdate)->Unit(benchmark::kMicrosecond);
+
+// The steps window showing the end of a replay, once a replay: the whole stack of the search at its
+// end, laid out and painted.
+void BM_StepsWindowAtTheEnd(benchmark::State& state)
+{
+    TPagrindineForm& window = replayingWindow(true);
+    searchAgain(window);
+    SearchStepsWindow& steps = *window.SearchStepsView();
+    const auto record = std::make_shared<SearchRecord>(RecordSearch(window.World, {{5, 5}, {6, 6}, false, false}));
+    const auto explanation = std::make_shared<const SearchExplanation>(*record);
+    for (auto _ : state) {
+        steps.ShowStep(explanation, 0);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        steps.ShowStep(explanation, explanation->Length());
+        QCoreApplication::processEvents();
+    }
+    delete PagrindineForm;
+    PagrindineForm = nullptr;
+}
+BENCHMARK(BM_StepsWindowAtTheEnd)->Unit(benchmark::kMicrosecond);
 
 // One stroke of the map editor in its worst case: a press, then a single move from one corner of
 // the picture to the other that paints every cell on the way (37 of them), then the release. The

@@ -24,6 +24,22 @@ QStringList twoLineHeadings(QStringList headings)
     return headings;
 }
 
+// A table of four rows of figures under these headings, to read, not to edit or select.
+QTableWidget* figuresTable(const QStringList& headings, QWidget* parent)
+{
+    auto* table = new QTableWidget(4, static_cast<int>(headings.size()), parent);
+    table->setHorizontalHeaderLabels(twoLineHeadings(headings));
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    // Each column as wide as its heading; what is left goes to the last.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return table;
+}
+
 } // namespace
 
 SearchReportDialog::SearchReportDialog(QWidget* parent)
@@ -42,17 +58,8 @@ SearchReportDialog::SearchReportDialog(QWidget* parent)
     SubjectLabel->setGeometry(8, 36, ReportWidth - 16, 16);
     SubjectLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    Table = new QTableWidget(4, static_cast<int>(ReportHeadings().size()), this);
+    Table = figuresTable(ReportHeadings(), this);
     Table->setGeometry(8, 56, ReportWidth - 16, 142);
-    Table->setHorizontalHeaderLabels(twoLineHeadings(ReportHeadings()));
-    Table->verticalHeader()->hide();
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table->setSelectionMode(QAbstractItemView::NoSelection);
-    Table->setFocusPolicy(Qt::NoFocus);
-    // Each column as wide as its heading; what is left goes to the last.
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Table->horizontalHeader()->setStretchLastSection(true);
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     ShortestLabel = new QLabel(this);
     ShortestLabel->setGeometry(8, 204, ReportWidth - 16, 16);
@@ -64,16 +71,8 @@ SearchReportDialog::SearchReportDialog(QWidget* parent)
                                  "of the method in use is in bold."),
                               this);
     MethodsLabel->setGeometry(8, 350, ReportWidth - 16, 16);
-    MethodTable = new QTableWidget(4, static_cast<int>(MethodHeadings().size()), this);
+    MethodTable = figuresTable(MethodHeadings(), this);
     MethodTable->setGeometry(8, 370, ReportWidth - 16, 142);
-    MethodTable->setHorizontalHeaderLabels(twoLineHeadings(MethodHeadings()));
-    MethodTable->verticalHeader()->hide();
-    MethodTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MethodTable->setSelectionMode(QAbstractItemView::NoSelection);
-    MethodTable->setFocusPolicy(Qt::NoFocus);
-    MethodTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    MethodTable->horizontalHeader()->setStretchLastSection(true);
-    MethodTable->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     MethodChart = new RouteLengthChart(this);
     MethodChart->setGeometry(8, 518, ReportWidth - 16, ReportHeight - 526);
 

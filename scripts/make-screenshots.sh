@@ -72,19 +72,9 @@ shoot "$report" screenshot-report.png
 close_main_window
 
 # Explaining the search: examples/labyrinth.txt in the plain order, paused in its first dead end.
-start_program "$program" "$PWD/examples/labyrinth.txt"
-window=$(wait_window "Vantrell ")
-dismiss_message
-read -r cx cy _ _ < <(client_geometry "$window")
-screenshot "$E2E_WORK/start.png"
-read -r PX PY < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
-choose_menu "$window" O 0
-settings=$(wait_window "Program settings")
-read -r sx sy _ _ < <(client_geometry "$settings")
-xdotool mousemove $((sx + 20)) $((sy + 32)) click 1   # the distance ordering off
-sleep 0.3
-xdotool key --clearmodifiers alt+F4
-wait_window_gone "Program settings"
+start_main_window_with_maze "$program" "$bitmaps" "$PWD/examples/labyrinth.txt"
+window=$WINDOW
+switch_distance_ordering "$window"   # off
 choose_menu "$window" V 0          # Show the search
 choose_menu "$window" V 3          # Search steps
 steps=$(wait_window "Search steps")
@@ -97,10 +87,7 @@ xdotool key space
 sleep 0.3
 xdotool key --delay 20 $(printf 'Left %.0s' $(seq 40)) $(printf 'Right %.0s' $(seq 78))
 sleep 1
-read -r mx my mw mh < <(frame_geometry "$window")
-read -r wx wy ww wh < <(frame_geometry "$steps")
-top=$((my < wy ? my : wy)) bottom=$((my + mh > wy + wh ? my + mh : wy + wh))
-import -window root -crop "$((wx + ww - mx))x$((bottom - top))+$mx+$top" +repage "$docs/screenshot-steps.png"
+shoot_side_by_side "$window" "$steps" "$docs/screenshot-steps.png"
 echo docs/screenshot-steps.png
 xdotool key End && dismiss_message
 choose_menu "$window" M 1
@@ -114,10 +101,7 @@ xdotool key space
 sleep 0.3
 xdotool key --delay 20 $(printf 'Left %.0s' $(seq 40)) $(printf 'Right %.0s' $(seq 150))
 sleep 1
-read -r mx my mw mh < <(frame_geometry "$window")
-read -r wx wy ww wh < <(frame_geometry "$steps")
-top=$((my < wy ? my : wy)) bottom=$((my + mh > wy + wh ? my + mh : wy + wh))
-import -window root -crop "$((wx + ww - mx))x$((bottom - top))+$mx+$top" +repage "$docs/screenshot-breadth-first.png"
+shoot_side_by_side "$window" "$steps" "$docs/screenshot-breadth-first.png"
 echo docs/screenshot-breadth-first.png
 xdotool key End && dismiss_message
 close_main_window

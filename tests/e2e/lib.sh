@@ -280,6 +280,41 @@ start_main_window() {
   read -r PX PY < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
 }
 
+# The same, with a maze file named on the command line: the program opens it and asks for the
+# start, and the question is answered. Usage: start_main_window_with_maze PROGRAM BITMAPS MAZE
+start_main_window_with_maze() {
+  local program=$1 bitmaps=$2 maze=$3 cx cy
+  start_program "$program" "$maze"
+  WINDOW=$(wait_window "Vantrell ")
+  dismiss_message
+  read -r cx cy _ _ < <(client_geometry "$WINDOW")
+  screenshot "$E2E_WORK/start.png"
+  read -r PX PY < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
+}
+
+# Options -> Program settings: the distance ordering switched with a click on its check box, and
+# the dialog closed. Usage: switch_distance_ordering WINDOW
+switch_distance_ordering() {
+  local settings sx sy
+  choose_menu "$1" O 0
+  settings=$(wait_window "Program settings")
+  read -r sx sy _ _ < <(client_geometry "$settings")
+  xdotool mousemove $((sx + 20)) $((sy + 32)) click 1
+  sleep 0.3
+  xdotool key --clearmodifiers alt+F4
+  wait_window_gone "Program settings"
+}
+
+# The part of the screen that shows two windows side by side, the first on the left, frames and
+# all, written to FILE. Usage: shoot_side_by_side LEFT_WINDOW RIGHT_WINDOW FILE
+shoot_side_by_side() {
+  local lx ly lw lh rx ry rw rh top bottom
+  read -r lx ly lw lh < <(frame_geometry "$1")
+  read -r rx ry rw rh < <(frame_geometry "$2")
+  top=$((ly < ry ? ly : ry)) bottom=$((ly + lh > ry + rh ? ly + lh : ry + rh))
+  import -window root -crop "$((rx + rw - lx))x$((bottom - top))+$lx+$top" +repage "$3"
+}
+
 # Clicks the middle of maze cell (column, row) of the picture found by start_main_window.
 click_cell() {
   xdotool mousemove $((PX + $1 * 30 + 15)) $((PY + $2 * 30 + 15)) click 1

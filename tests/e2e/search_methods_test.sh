@@ -11,12 +11,8 @@ maze=$examples/labyrinth.txt
 start=(0 0) goal=(20 13)
 
 start_desktop
-start_program "$program" "$maze"
-window=$(wait_window "Vantrell ")
-dismiss_message                     # an opened maze asks for the start
-read -r cx cy _ _ < <(client_geometry "$window")
-screenshot "$E2E_WORK/start.png"
-read -r PX PY < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
+start_main_window_with_maze "$program" "$bitmaps" "$maze"
+window=$WINDOW
 choose_menu "$window" V 0           # Show the search
 
 # Options -> Search method -> the method at this place in the submenu.

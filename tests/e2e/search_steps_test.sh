@@ -21,21 +21,9 @@ dead_end=$((dead_end + 1))
 ((dead_end > 2)) || fail "the labyrinth's first dead end comes too early to step into"
 
 start_desktop
-start_program "$program" "$maze"
-window=$(wait_window "Vantrell ")
-dismiss_message                     # an opened maze asks for the start
-read -r cx cy _ _ < <(client_geometry "$window")
-screenshot "$E2E_WORK/start.png"
-read -r PX PY < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
-
-# Options -> Program settings: the distance ordering off.
-choose_menu "$window" O 0
-settings=$(wait_window "Program settings")
-read -r sx sy _ _ < <(client_geometry "$settings")
-xdotool mousemove $((sx + 20)) $((sy + 32)) click 1
-sleep 0.3
-xdotool key --clearmodifiers alt+F4
-wait_window_gone "Program settings"
+start_main_window_with_maze "$program" "$bitmaps" "$maze"
+window=$WINDOW
+switch_distance_ordering "$window"   # off
 
 choose_menu "$window" V 0           # Show the search
 choose_menu "$window" V 3           # Search steps (the replay's items are disabled and skipped)
