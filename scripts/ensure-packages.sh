@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick openbox wmctrl x11-utils xclip
   fonts-dejavu-core
   dpkg-dev file desktop-file-utils appstream lintian libxcb1-dev
+  poppler-utils
 )
 
 missing=()

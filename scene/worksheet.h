@@ -1,0 +1,37 @@
+#pragma once
+
+#include "maze/maze_world.h"
+#include "search/route_points.h"
+#include "search/search_methods.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QPagedPaintDevice;
+
+// What a worksheet is made of: the maze as the search sees it, where the search goes from and to
+// (none yet when not chosen), and how the search is set up, so that the sheet can be made again.
+struct WorksheetContent {
+    const TMazeWorld& World;              // the maze and its search region
+    std::optional<RoutePoint> Start;      // marked S
+    std::optional<RoutePoint> Goal;       // marked G
+    QString Maze;                         // as the report names it: "labyrinth.txt", "drawn", ...
+    std::optional<std::uint64_t> Seed;    // for a generated maze
+    SearchMethod Method = SearchMethod::DepthFirst;
+    bool DistanceOrdering = true;         // the depth-first search's two settings
+    bool LoopElimination = true;
+};
+
+// Prints a worksheet on the device's current page, in black and white and as vector drawing: a
+// title and a line for the student's name; the maze as the search sees it (walls filled,
+// pathways blank, other codes marked, column numbers along the top and row numbers down the left;
+// only the search region of a larger maze, saying so); S and G; a table to fill in (step, cell,
+// "entered" or "backed out") for the first 20 steps; and a footer with the size, the seed, the
+// method and the settings. With `answerKey`, a new page follows with the same maze, the route
+// drawn, every cell the search entered numbered in the order it entered it, the dead ends shaded,
+// and the route's length. The device must be open on a fresh page; the function starts no page
+// before the first, so that several worksheets can follow one another (the caller calls newPage
+// between them).
+void PrintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content, bool answerKey);
