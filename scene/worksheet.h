@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class QPagedPaintDevice;
 
@@ -35,3 +36,14 @@ struct WorksheetContent {
 // before the first, so that several worksheets can follow one another (the caller calls newPage
 // between them).
 void PrintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content, bool answerKey);
+
+// The answer key alone, on the device's current page: what PrintWorksheet adds after the sheet
+// with `answerKey`. A class set prints all its worksheets first and their answer keys after them.
+// Prints nothing and returns false without a start or a destination.
+bool PrintAnswerKey(QPagedPaintDevice& device, const WorksheetContent& content);
+
+// A start and a destination for a maze nobody chose them in: the two open cells of the search
+// region farthest apart along its pathways, found by a breadth-first sweep from the first open cell
+// (by column, then row) to the cell farthest from it, and another from there to the cell farthest
+// from that one. None when the region has no open cell.
+std::optional<std::pair<RoutePoint, RoutePoint>> FarthestOpenCells(const TMazeWorld& world);

@@ -1,0 +1,550 @@
+#include "scene/worksheet.h"
+
+#include "search/search_copy.h"
+#include "search/search_record.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <vector>
+
+namespace {
+
+// The page in device units: everything is laid out from the device's own size and resolution, so
+// that the same code fits A4, Letter and whatever a printer offers.
+struct SheetPage {
+    QRectF Area;
+    double Mm = 1.0; // device units in a millimetre
+};
+
+SheetPage sheetPageOf(const QPagedPaintDevice& device)
+{
+    return {QRectF(0, 0, device.width(), device.height()), device.logicalDpiX() / 25.4};
+}
+
+const QColor SheetInk(0, 0, 0);
+const QColor SheetPaper(255, 255, 255);
+const QColor SheetGridLine(150, 150, 150);
+const QColor SheetDeadEnd(215, 215, 215);
+
+// The rows of the table to fill in, and how many of them stand side by side in each half.
+constexpr int TableSteps = 20;
+constexpr int TableRowsPerHalf = TableSteps / 2;
+
+QFont sheetFont(double pixels, bool bold = false)
+{
+    QFont font;
+    font.setStyleHint(QFont::SansSerif);
+    font.setFamily(QStringLiteral("sans-serif"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    font.setBold(bold);
+    return font;
+}
+
+// A font for texts of up to `widest` that fits them into `room` across, at most `pixels` high.
+QFont fittedFont(double pixels, const QString& widest, double room, bool bold = false)
+{
+    QFont font = sheetFont(pixels, bold);
+    const double width = QFontMetricsF(font).horizontalAdvance(widest);
+    if (width > room && width > 0)
+        font = sheetFont(pixels * room / width, bold);
+    return font;
+}
+
+// The part of the grid a sheet shows: the search region, or the whole grid when it is smaller.
+struct PrintedRegion {
+    std::int32_t Columns = 0;
+    std::int32_t Rows = 0;
+    bool Cropped = false; // the grid goes on beyond it
+};
+
+PrintedRegion printedRegionOf(const TMazeWorld& world)
+{
+    PrintedRegion region;
+    region.Columns = std::clamp(world.MaxCellX + 1, 0, world.GridWidth);
+    region.Rows = std::clamp(world.MaxCellY + 1, 0, world.GridHeight);
+    region.Cropped = region.Columns < world.GridWidth || region.Rows < world.GridHeight;
+    return region;
+}
+
+// What the answer key draws over the maze, for each cell of the printed region (by column, then
+// row): the order in which the search entered it (0: never), and whether it is a dead end.
+struct AnswerMarks {
+    std::vector<std::int32_t> Order;
+    std::vector<bool> DeadEnd;
+    RoutePoints Route;
+    bool Found = false;
+    std::int32_t Entered = 0;
+};
+
+class MarkGrid {
+public:
+    explicit MarkGrid(const PrintedRegion& region)
+        : region_(region)
+    {
+    }
+    // The cell's index in the marks, or -1 outside the printed region.
+    std::int64_t IndexOf(std::int32_t x, std::int32_t y) const
+    {
+        if (x < 0 || y < 0 || x >= region_.Columns || y >= region_.Rows)
+            return -1;
+        return std::int64_t{x} * region_.Rows + y;
+    }
+    std::size_t Cells() const { return static_cast<std::size_t>(region_.Columns) * region_.Rows; }
+
+private:
+    PrintedRegion region_;
+};
+
+AnswerMarks answerMarksOf(const WorksheetContent& content)
+{
+    const MarkGrid grid(printedRegionOf(content.World));
+    AnswerMarks marks;
+    marks.Order.assign(grid.Cells(), 0);
+    marks.DeadEnd.assign(grid.Cells(), false);
+    const SearchRecord::Setup setup{*content.Start, *content.Goal, content.DistanceOrdering,
+                                    content.LoopElimination};
+    if (content.Method == SearchMethod::DepthFirst) {
+        const SearchRecord record = RecordSearch(content.World, setup);
+        for (const SearchRecord::Step& step : record.Steps()) {
+            const std::int64_t at = grid.IndexOf(step.X, step.Y);
+            if (step.Kind == SearchRecord::StepKind::Enter) {
+                ++marks.Entered;
+                if (at >= 0 && marks.Order[at] == 0)
+                    marks.Order[at] = marks.Entered;
+            } else if (at >= 0) {
+                marks.DeadEnd[at] = true;
+            }
+        }
+        marks.Found = !record.FoundRoute().empty();
+        marks.Route = record.RoutesAfterPasses().empty() ? record.FoundRoute()
+                                                         : record.RoutesAfterPasses().back();
+    } else {
+        const FrontierRecord record = RecordFrontierSearch(content.World, content.Method, setup);
+        std::vector<bool> expanded(grid.Cells(), false);
+        for (const FrontierRecord::Event& event : record.Events()) {
+            if (event.Kind != FrontierRecord::EventKind::Expand)
+                continue;
+            ++marks.Entered;
+            const std::int64_t at = grid.IndexOf(event.Cell.X, event.Cell.Y);
+            if (at >= 0 && marks.Order[at] == 0) {
+                marks.Order[at] = marks.Entered;
+                expanded[at] = true;
+            }
+        }
+        marks.Route = record.Route();
+        marks.Found = !marks.Route.empty();
+        marks.DeadEnd = expanded;
+        for (const RoutePoint& cell : marks.Route)
+            if (const std::int64_t at = grid.IndexOf(cell.X, cell.Y); at >= 0)
+                marks.DeadEnd[at] = false;
+    }
+    return marks;
+}
+
+// Draws the maze of the printed region, with its column and row numbers, centred in the space,
+// and returns the rectangle it took. With marks, as the answer key shows it.
+QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetContent& content,
+                     const QRectF& space, const AnswerMarks* marks)
+{
+    const TMazeWorld& world = content.World;
+    const PrintedRegion region = printedRegionOf(world);
+    if (region.Columns == 0 || region.Rows == 0)
+        return {space.topLeft(), QSizeF(space.width(), 0)};
+
+    // One band of a cell's size for the numbers above and left of the grid.
+    const double cell = std::max(
+        0.0, std::min({space.width() / (region.Columns + 1), space.height() / (region.Rows + 1), 12 * page.Mm}));
+    const double mazeWidth = cell * (region.Columns + 1);
+    const QPointF origin(space.left() + (space.width() - mazeWidth) / 2 + cell, space.top() + cell);
+    const auto cellRect = [&](std::int32_t x, std::int32_t y) {
+        return QRectF(origin.x() + x * cell, origin.y() + y * cell, cell, cell);
+    };
+    const QRectF gridRect(origin, QSizeF(cell * region.Columns, cell * region.Rows));
+    const MarkGrid grid(region);
+
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+
+    if (marks != nullptr)
+        for (std::int32_t x = 0; x < region.Columns; ++x)
+            for (std::int32_t y = 0; y < region.Rows; ++y)
+                if (marks->DeadEnd[grid.IndexOf(x, y)])
+                    painter.fillRect(cellRect(x, y), SheetDeadEnd);
+
+    painter.setPen(QPen(SheetGridLine, 0.1 * page.Mm));
+    for (std::int32_t x = 1; x < region.Columns; ++x)
+        painter.drawLine(QPointF(origin.x() + x * cell, gridRect.top()),
+                         QPointF(origin.x() + x * cell, gridRect.bottom()));
+    for (std::int32_t y = 1; y < region.Rows; ++y)
+        painter.drawLine(QPointF(gridRect.left(), origin.y() + y * cell),
+                         QPointF(gridRect.right(), origin.y() + y * cell));
+
+    // Walls as one rectangle for each run along a row: a fraction of the drawing a cell each
+    // would take, in the file as on paper.
+    for (std::int32_t y = 0; y < region.Rows; ++y) {
+        std::int32_t x = 0;
+        while (x < region.Columns) {
+            if (world.MazeGrid[x][y] != 1) {
+                ++x;
+                continue;
+            }
+            const std::int32_t first = x;
+            while (x < region.Columns && world.MazeGrid[x][y] == 1)
+                ++x;
+            painter.fillRect(QRectF(origin.x() + first * cell, origin.y() + y * cell, (x - first) * cell, cell),
+                             SheetInk);
+        }
+    }
+
+    // Cells of other codes block the search as walls do, and are told apart by their code.
+    const QFont codeFont = fittedFont(0.3 * cell, QStringLiteral("-0000"), 0.7 * cell);
+    painter.setFont(codeFont);
+    for (std::int32_t x = 0; x < region.Columns; ++x)
+        for (std::int32_t y = 0; y < region.Rows; ++y) {
+            const std::int32_t code = world.MazeGrid[x][y];
+            if (code == 0 || code == 1)
+                continue;
+            const QRectF inner = cellRect(x, y).adjusted(0.12 * cell, 0.12 * cell, -0.12 * cell, -0.12 * cell);
+            painter.setPen(QPen(SheetInk, 0.15 * page.Mm));
+            painter.drawRect(inner);
+            painter.drawText(inner, Qt::AlignCenter, QString::number(code));
+        }
+
+    painter.setPen(QPen(SheetInk, 0.4 * page.Mm));
+    painter.drawRect(gridRect);
+
+    if (marks != nullptr && marks->Found && marks->Route.size() > 1) {
+        QPainterPath route;
+        bool started = false;
+        for (const RoutePoint& point : marks->Route) {
+            const QPointF centre = cellRect(point.X, point.Y).center();
+            if (!started)
+                route.moveTo(centre);
+            else
+                route.lineTo(centre);
+            started = true;
+        }
+        painter.setPen(QPen(SheetInk, 0.16 * cell, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(route);
+    }
+
+    // Each number sits in its cell's top-left corner on a patch of the cell's own paper, so that
+    // the route passing through the centre never hides it.
+    if (marks != nullptr) {
+        const QString widest = QString(QString::number(std::max(marks->Entered, 1)).size(), QLatin1Char('8'));
+        const QFont numberFont = fittedFont(0.36 * cell, widest, 0.8 * cell);
+        painter.setFont(numberFont);
+        const QFontMetricsF metrics(numberFont);
+        painter.setPen(SheetInk);
+        for (std::int32_t x = 0; x < region.Columns; ++x)
+            for (std::int32_t y = 0; y < region.Rows; ++y) {
+                const std::int64_t at = grid.IndexOf(x, y);
+                if (marks->Order[at] == 0)
+                    continue;
+                const QString number = QString::number(marks->Order[at]);
+                const QRectF cellArea = cellRect(x, y);
+                const QRectF patch(cellArea.left() + 0.06 * cell, cellArea.top() + 0.06 * cell,
+                                   metrics.horizontalAdvance(number) + 0.08 * cell, metrics.height());
+                painter.fillRect(patch, marks->DeadEnd[at] ? SheetDeadEnd : SheetPaper);
+                painter.drawText(patch, Qt::AlignCenter, number);
+            }
+    }
+
+    // S and G: large in the middle of the worksheet's cells, small in the bottom-right corner of
+    // the answer key's, where the numbers leave room.
+    const QFont letterFont = sheetFont((marks != nullptr ? 0.36 : 0.62) * cell, true);
+    painter.setFont(letterFont);
+    const QFontMetricsF letterMetrics(letterFont);
+    const auto mark = [&](const std::optional<RoutePoint>& point, const QString& letter) {
+        if (!point || grid.IndexOf(point->X, point->Y) < 0)
+            return;
+        const QRectF area = cellRect(point->X, point->Y);
+        if (marks == nullptr) {
+            painter.drawText(area, Qt::AlignCenter, letter);
+            return;
+        }
+        const double width = letterMetrics.horizontalAdvance(letter) + 0.08 * cell;
+        const QRectF patch(area.right() - 0.06 * cell - width, area.bottom() - 0.04 * cell - letterMetrics.height(),
+                           width, letterMetrics.height());
+        painter.fillRect(patch, SheetPaper);
+        painter.drawText(patch, Qt::AlignCenter, letter);
+    };
+    painter.setPen(SheetInk);
+    mark(content.Start, QStringLiteral("S"));
+    mark(content.Goal, QStringLiteral("G"));
+
+    const QString widestLabel = QString::number(std::max(region.Columns, region.Rows) - 1);
+    painter.setFont(fittedFont(0.42 * cell, widestLabel, 0.92 * cell));
+    for (std::int32_t x = 0; x < region.Columns; ++x)
+        painter.drawText(QRectF(origin.x() + x * cell, origin.y() - cell, cell, cell),
+                         Qt::AlignHCenter | Qt::AlignBottom, QString::number(x));
+    for (std::int32_t y = 0; y < region.Rows; ++y)
+        painter.drawText(QRectF(origin.x() - cell, origin.y() + y * cell, 0.85 * cell, cell),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
+
+    painter.restore();
+    return {QPointF(origin.x() - cell, space.top()), QSizeF(mazeWidth, cell * (region.Rows + 1))};
+}
+
+QString onOrOff(bool on)
+{
+    return on ? QCoreApplication::translate("Worksheet", "on") : QCoreApplication::translate("Worksheet", "off");
+}
+
+// The title line: the title on the left, a line for the student's name on the right. Returns the
+// height taken.
+double drawSheetTitle(QPainter& painter, const SheetPage& page, const QString& title)
+{
+    const double height = 10 * page.Mm;
+    const QRectF line(page.Area.left(), page.Area.top(), page.Area.width(), height);
+    painter.setPen(SheetInk);
+    painter.setFont(sheetFont(6 * page.Mm, true));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, title);
+
+    const QFont nameFont = sheetFont(3.8 * page.Mm);
+    painter.setFont(nameFont);
+    const QString name = QCoreApplication::translate("Worksheet", "Name:");
+    const double nameLine = std::min(70 * page.Mm, page.Area.width() / 2);
+    const double labelWidth = QFontMetricsF(nameFont).horizontalAdvance(name) + 2 * page.Mm;
+    const QRectF label(line.right() - nameLine - labelWidth, line.top(), labelWidth, height);
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignBottom, name);
+    painter.setPen(QPen(SheetInk, 0.2 * page.Mm));
+    const double baseline = line.bottom() - QFontMetricsF(nameFont).descent();
+    painter.drawLine(QPointF(line.right() - nameLine, baseline), QPointF(line.right(), baseline));
+    return height + 2 * page.Mm;
+}
+
+// The lines of small text that let a teacher make the sheet again.
+QStringList footerLines(const WorksheetContent& content)
+{
+    const TMazeWorld& world = content.World;
+    QString maze = QCoreApplication::translate("Worksheet", "Maze: %1").arg(content.Maze);
+    maze += QStringLiteral("    ")
+        + QCoreApplication::translate("Worksheet", "Size: %1 x %2").arg(world.GridWidth).arg(world.GridHeight);
+    if (content.Seed)
+        maze += QStringLiteral("    ") + QCoreApplication::translate("Worksheet", "Seed: %1").arg(*content.Seed);
+    // The names are those of MethodName, the menu's.
+    const QString method = QCoreApplication::translate("Worksheet", "Method: %1")
+                               .arg(QCoreApplication::translate("Worksheet", MethodName(content.Method).data()));
+    const QString settings =
+        QCoreApplication::translate("Worksheet", "Settings of the depth-first search: distance ordering %1, loop elimination %2")
+            .arg(onOrOff(content.DistanceOrdering), onOrOff(content.LoopElimination));
+    return {maze, method + QStringLiteral("    ") + settings};
+}
+
+double footerHeight(const SheetPage& page)
+{
+    return 2 * 4.5 * page.Mm + 2 * page.Mm;
+}
+
+void drawSheetFooter(QPainter& painter, const SheetPage& page, const WorksheetContent& content)
+{
+    const QStringList lines = footerLines(content);
+    const double lineHeight = 4.5 * page.Mm;
+    double top = page.Area.bottom() - lineHeight * lines.size();
+    painter.setPen(QPen(SheetInk, 0.2 * page.Mm));
+    painter.drawLine(QPointF(page.Area.left(), top - page.Mm), QPointF(page.Area.right(), top - page.Mm));
+    for (const QString& line : lines) {
+        painter.setFont(fittedFont(3.2 * page.Mm, line, page.Area.width()));
+        painter.drawText(QRectF(page.Area.left(), top, page.Area.width(), lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        top += lineHeight;
+    }
+}
+
+// A line of text across the page; returns the height taken.
+double drawSheetLine(QPainter& painter, const SheetPage& page, double top, const QString& text,
+                     double pixels = 3.8)
+{
+    const double height = (pixels + 1.6) * page.Mm;
+    painter.setPen(SheetInk);
+    painter.setFont(fittedFont(pixels * page.Mm, text, page.Area.width()));
+    painter.drawText(QRectF(page.Area.left(), top, page.Area.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
+                     text);
+    return height;
+}
+
+// Under the maze when it shows only the search region of a larger grid.
+QString croppedNote(const TMazeWorld& world)
+{
+    const PrintedRegion region = printedRegionOf(world);
+    return QCoreApplication::translate("Worksheet",
+                                       "Only columns 0 to %1 and rows 0 to %2 are shown: the part of the "
+                                       "%3 x %4 maze the search covers.")
+        .arg(region.Columns - 1)
+        .arg(region.Rows - 1)
+        .arg(world.GridWidth)
+        .arg(world.GridHeight);
+}
+
+// The table to fill in: two halves side by side, steps 1 to 10 on the left and 11 to 20 on the
+// right.
+void drawStepTable(QPainter& painter, const SheetPage& page, const QRectF& area, SearchMethod method)
+{
+    const bool depthFirst = method == SearchMethod::DepthFirst;
+    const QStringList headings =
+        depthFirst ? QStringList{QCoreApplication::translate("Worksheet", "Step"),
+                                 QCoreApplication::translate("Worksheet", "Cell"),
+                                 QCoreApplication::translate("Worksheet", "Entered or backed out")}
+                   : QStringList{QCoreApplication::translate("Worksheet", "Step"),
+                                 QCoreApplication::translate("Worksheet", "Cell taken from the list")};
+    const std::vector<double> shares = depthFirst ? std::vector<double>{0.17, 0.3, 0.53}
+                                                  : std::vector<double>{0.2, 0.8};
+    const double gap = 6 * page.Mm;
+    const double halfWidth = (area.width() - gap) / 2;
+    const double rowHeight = area.height() / (TableRowsPerHalf + 1);
+    const QFont headingFont = sheetFont(std::min(3.6 * page.Mm, 0.55 * rowHeight), true);
+    const QFont stepFont = sheetFont(std::min(3.4 * page.Mm, 0.5 * rowHeight));
+
+    painter.save();
+    for (int half = 0; half < 2; ++half) {
+        const double left = area.left() + half * (halfWidth + gap);
+        painter.setPen(QPen(SheetInk, 0.25 * page.Mm));
+        for (int row = 0; row <= TableRowsPerHalf + 1; ++row) {
+            const double y = area.top() + row * rowHeight;
+            painter.drawLine(QPointF(left, y), QPointF(left + halfWidth, y));
+        }
+        double x = left;
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        for (std::size_t column = 0; column < shares.size(); ++column) {
+            const double width = shares[column] * halfWidth;
+            const QRectF heading(x, area.top(), width, rowHeight);
+            painter.setFont(fittedFont(headingFont.pixelSize(), headings[column], width - 1.5 * page.Mm, true));
+            painter.drawText(heading, Qt::AlignCenter, headings[column]);
+            if (column == 0) {
+                painter.setFont(stepFont);
+                for (int row = 0; row < TableRowsPerHalf; ++row)
+                    painter.drawText(QRectF(x, area.top() + (row + 1) * rowHeight, width, rowHeight), Qt::AlignCenter,
+                                     QString::number(half * TableRowsPerHalf + row + 1));
+            }
+            x += width;
+            painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        }
+    }
+    painter.restore();
+}
+
+} // namespace
+
+void PrintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content, bool answerKey)
+{
+    {
+        QPainter painter(&device);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const SheetPage page = sheetPageOf(device);
+        double top = page.Area.top();
+        top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Route search worksheet"));
+        const QString task =
+            content.Method == SearchMethod::DepthFirst
+                ? QCoreApplication::translate("Worksheet",
+                                              "Follow the search from S to G: write down each cell it enters or "
+                                              "backs out of, for its first 20 steps.")
+                : QCoreApplication::translate("Worksheet",
+                                              "Follow the search from S to G: write down each cell it takes from "
+                                              "its list of cells waiting, for its first 20 steps.");
+        top += drawSheetLine(painter, page, top, task) + 2 * page.Mm;
+
+        const double tableHeight = std::min(7 * page.Mm * (TableRowsPerHalf + 1), page.Area.height() / 3);
+        const bool cropped = printedRegionOf(content.World).Cropped;
+        const double noteHeight = cropped ? 6 * page.Mm : 0;
+        const double tableTop = page.Area.bottom() - footerHeight(page) - 3 * page.Mm - tableHeight;
+        const QRectF mazeSpace(page.Area.left(), top, page.Area.width(),
+                               std::max(0.0, tableTop - 4 * page.Mm - noteHeight - top));
+        const QRectF maze = drawSheetMaze(painter, page, content, mazeSpace, nullptr);
+        if (cropped)
+            drawSheetLine(painter, page, maze.bottom() + page.Mm, croppedNote(content.World), 3.4);
+        drawStepTable(painter, page, QRectF(page.Area.left(), tableTop, page.Area.width(), tableHeight),
+                      content.Method);
+        drawSheetFooter(painter, page, content);
+    }
+    if (answerKey && content.Start && content.Goal) {
+        device.newPage();
+        PrintAnswerKey(device, content);
+    }
+}
+
+bool PrintAnswerKey(QPagedPaintDevice& device, const WorksheetContent& content)
+{
+    if (!content.Start || !content.Goal)
+        return false;
+    const AnswerMarks marks = answerMarksOf(content);
+
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const SheetPage page = sheetPageOf(device);
+    double top = page.Area.top();
+    top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Answer key"));
+    const QString length =
+        marks.Found ? QCoreApplication::translate("Worksheet", "Route length: %n moves", nullptr,
+                                                  static_cast<int>(marks.Route.size()) - 1)
+                    : QCoreApplication::translate("Worksheet", "There is no route from S to G.");
+    top += drawSheetLine(painter, page, top, length, 4.4);
+    const QString legend =
+        content.Method == SearchMethod::DepthFirst
+            ? QCoreApplication::translate("Worksheet",
+                                          "Numbers: the order in which the search entered the cells. Shaded: "
+                                          "dead ends, the cells it backed out of.")
+            : QCoreApplication::translate("Worksheet",
+                                          "Numbers: the order in which the search took the cells from its list. "
+                                          "Shaded: cells it expanded off the route.");
+    top += drawSheetLine(painter, page, top, legend, 3.4) + 2 * page.Mm;
+
+    const bool cropped = printedRegionOf(content.World).Cropped;
+    const double noteHeight = cropped ? 6 * page.Mm : 0;
+    const double bottom = page.Area.bottom() - footerHeight(page) - 4 * page.Mm - noteHeight;
+    const QRectF maze = drawSheetMaze(painter, page, content,
+                                      QRectF(page.Area.left(), top, page.Area.width(), std::max(0.0, bottom - top)),
+                                      &marks);
+    if (cropped)
+        drawSheetLine(painter, page, maze.bottom() + page.Mm, croppedNote(content.World), 3.4);
+    drawSheetFooter(painter, page, content);
+    return true;
+}
+
+std::optional<std::pair<RoutePoint, RoutePoint>> FarthestOpenCells(const TMazeWorld& world)
+{
+    const PrintedRegion region = printedRegionOf(world);
+    const MarkGrid grid(region);
+    const auto open = [&](std::int32_t x, std::int32_t y) {
+        return grid.IndexOf(x, y) >= 0 && world.MazeGrid[x][y] == 0;
+    };
+    // The open cell farthest from `from` along the pathways; the first one reached among equals.
+    std::vector<std::int32_t> distance(grid.Cells());
+    std::deque<RoutePoint> waiting;
+    const auto farthestFrom = [&](RoutePoint from) {
+        std::fill(distance.begin(), distance.end(), -1);
+        distance[grid.IndexOf(from.X, from.Y)] = 0;
+        waiting.assign(1, from);
+        RoutePoint farthest = from;
+        while (!waiting.empty()) {
+            const RoutePoint cell = waiting.front();
+            waiting.pop_front();
+            const std::int32_t steps = distance[grid.IndexOf(cell.X, cell.Y)];
+            if (steps > distance[grid.IndexOf(farthest.X, farthest.Y)])
+                farthest = cell;
+            for (int move = 0; move < 4; ++move) {
+                const RoutePoint next{cell.X + world.StepX[move], cell.Y + world.StepY[move]};
+                if (open(next.X, next.Y) && distance[grid.IndexOf(next.X, next.Y)] < 0) {
+                    distance[grid.IndexOf(next.X, next.Y)] = steps + 1;
+                    waiting.push_back(next);
+                }
+            }
+        }
+        return farthest;
+    };
+    for (std::int32_t x = 0; x < region.Columns; ++x)
+        for (std::int32_t y = 0; y < region.Rows; ++y)
+            if (open(x, y)) {
+                const RoutePoint first = farthestFrom({x, y});
+                return std::pair{first, farthestFrom(first)};
+            }
+    return std::nullopt;
+}
