@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -45,6 +46,8 @@ QFont sheetFont(double pixels, bool bold = false)
     font.setFamily(QStringLiteral("sans-serif"));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     font.setBold(bold);
+    // No ligatures: a sheet's text reads back from the PDF as it was written ("fi", not one glyph).
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -432,54 +435,40 @@ void drawStepTable(QPainter& painter, const SheetPage& page, const QRectF& area,
     painter.restore();
 }
 
-} // namespace
-
-void PrintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content, bool answerKey)
+void drawWorksheetPage(QPainter& painter, const SheetPage& page, const WorksheetContent& content)
 {
-    {
-        QPainter painter(&device);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const SheetPage page = sheetPageOf(device);
-        double top = page.Area.top();
-        top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Route search worksheet"));
-        const QString task =
-            content.Method == SearchMethod::DepthFirst
-                ? QCoreApplication::translate("Worksheet",
-                                              "Follow the search from S to G: write down each cell it enters or "
-                                              "backs out of, for its first 20 steps.")
-                : QCoreApplication::translate("Worksheet",
-                                              "Follow the search from S to G: write down each cell it takes from "
-                                              "its list of cells waiting, for its first 20 steps.");
-        top += drawSheetLine(painter, page, top, task) + 2 * page.Mm;
+    double top = page.Area.top();
+    top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Route search worksheet"));
+    const QString task =
+        content.Method == SearchMethod::DepthFirst
+            ? QCoreApplication::translate("Worksheet",
+                                          "Follow the search from S to G: write down each cell it enters or "
+                                          "backs out of, for its first 20 steps.")
+            : QCoreApplication::translate("Worksheet",
+                                          "Follow the search from S to G: write down each cell it takes from "
+                                          "its list of cells waiting, for its first 20 steps.");
+    top += drawSheetLine(painter, page, top, task) + 2 * page.Mm;
 
-        const double tableHeight = std::min(7 * page.Mm * (TableRowsPerHalf + 1), page.Area.height() / 3);
-        const bool cropped = printedRegionOf(content.World).Cropped;
-        const double noteHeight = cropped ? 6 * page.Mm : 0;
-        const double tableTop = page.Area.bottom() - footerHeight(page) - 3 * page.Mm - tableHeight;
-        const QRectF mazeSpace(page.Area.left(), top, page.Area.width(),
-                               std::max(0.0, tableTop - 4 * page.Mm - noteHeight - top));
-        const QRectF maze = drawSheetMaze(painter, page, content, mazeSpace, nullptr);
-        if (cropped)
-            drawSheetLine(painter, page, maze.bottom() + page.Mm, croppedNote(content.World), 3.4);
-        drawStepTable(painter, page, QRectF(page.Area.left(), tableTop, page.Area.width(), tableHeight),
-                      content.Method);
-        drawSheetFooter(painter, page, content);
-    }
-    if (answerKey && content.Start && content.Goal) {
-        device.newPage();
-        PrintAnswerKey(device, content);
-    }
+    const double tableHeight = std::min(7 * page.Mm * (TableRowsPerHalf + 1), page.Area.height() / 3);
+    const bool cropped = printedRegionOf(content.World).Cropped;
+    const double noteHeight = cropped ? 6 * page.Mm : 0;
+    const double tableTop = page.Area.bottom() - footerHeight(page) - 3 * page.Mm - tableHeight;
+    const QRectF mazeSpace(page.Area.left(), top, page.Area.width(),
+                           std::max(0.0, tableTop - 4 * page.Mm - noteHeight - top));
+    const QRectF maze = drawSheetMaze(painter, page, content, mazeSpace, nullptr);
+    if (cropped)
+        drawSheetLine(painter, page, maze.bottom() + page.Mm, croppedNote(content.World), 3.4);
+    // The table follows the maze closely when the maze leaves room (a maze as wide as the page
+    // is seldom as high as the space left for it).
+    const double tableAt = std::min(tableTop, maze.bottom() + noteHeight + 8 * page.Mm);
+    drawStepTable(painter, page, QRectF(page.Area.left(), tableAt, page.Area.width(), tableHeight),
+                  content.Method);
+    drawSheetFooter(painter, page, content);
 }
 
-bool PrintAnswerKey(QPagedPaintDevice& device, const WorksheetContent& content)
+void drawAnswerKeyPage(QPainter& painter, const SheetPage& page, const WorksheetContent& content)
 {
-    if (!content.Start || !content.Goal)
-        return false;
     const AnswerMarks marks = answerMarksOf(content);
-
-    QPainter painter(&device);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const SheetPage page = sheetPageOf(device);
     double top = page.Area.top();
     top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Answer key"));
     const QString length =
@@ -506,6 +495,48 @@ bool PrintAnswerKey(QPagedPaintDevice& device, const WorksheetContent& content)
     if (cropped)
         drawSheetLine(painter, page, maze.bottom() + page.Mm, croppedNote(content.World), 3.4);
     drawSheetFooter(painter, page, content);
+}
+
+// Draws with the painter already at work on the device (a class set painted in one go: a PDF is
+// finished when its painter ends), or else with one of its own for the pages drawn.
+template <typename Draw>
+void paintSheet(QPagedPaintDevice& device, Draw draw)
+{
+    QPaintEngine* const engine = device.paintingActive() ? device.paintEngine() : nullptr;
+    if (engine != nullptr && engine->painter() != nullptr) {
+        QPainter& painter = *engine->painter();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+        painter.restore();
+        return;
+    }
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+}
+
+} // namespace
+
+void PrintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content, bool answerKey)
+{
+    paintSheet(device, [&](QPainter& painter) {
+        const SheetPage page = sheetPageOf(device);
+        drawWorksheetPage(painter, page, content);
+        if (answerKey && content.Start && content.Goal) {
+            device.newPage();
+            drawAnswerKeyPage(painter, page, content);
+        }
+    });
+}
+
+bool PrintAnswerKey(QPagedPaintDevice& device, const WorksheetContent& content)
+{
+    if (!content.Start || !content.Goal)
+        return false;
+    paintSheet(device, [&](QPainter& painter) { drawAnswerKeyPage(painter, sheetPageOf(device), content); });
     return true;
 }
 

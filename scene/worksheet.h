@@ -34,7 +34,9 @@ struct WorksheetContent {
 // drawn, every cell the search entered numbered in the order it entered it, the dead ends shaded,
 // and the route's length. The device must be open on a fresh page; the function starts no page
 // before the first, so that several worksheets can follow one another (the caller calls newPage
-// between them).
+// between them). When a painter is at work on the device already (a class set painted in one go:
+// a PDF is finished when its painter ends), the sheets are drawn with it, its state kept; else the
+// function paints with a painter of its own.
 void PrintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content, bool answerKey);
 
 // The answer key alone, on the device's current page: what PrintWorksheet adds after the sheet

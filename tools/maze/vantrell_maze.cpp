@@ -1,9 +1,19 @@
-// vantrell-maze: writes a generated maze file to standard output.
+// vantrell-maze: writes a generated maze file to standard output, or worksheets of generated
+// mazes to a PDF file.
 
 #include "files/maze_text.h"
 #include "maze/maze_generator.h"
 #include "maze/maze_world.h"
+#include "platform/file_replacement.h"
 #include "project_info.h"
+#include "scene/worksheet.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <cerrno>
 #include <charconv>
@@ -13,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +33,13 @@ namespace {
 constexpr int UsageOrInputError = 2;
 
 constexpr const char* Usage =
-    "Usage: vantrell-maze WIDTH HEIGHT [--seed N] [--loops PERCENT] [--open PERCENT]\n";
+    "Usage: vantrell-maze WIDTH HEIGHT [--seed N] [--loops PERCENT] [--open PERCENT]\n"
+    "       vantrell-maze WIDTH HEIGHT --worksheet OUT.pdf [--count N] [--answers]\n"
+    "                     [--start X,Y --goal X,Y] [--paper a4|letter] [--seed N] [--loops PERCENT]\n"
+    "                     [--open PERCENT]\n";
+
+// The most worksheets one command makes.
+constexpr std::int32_t MaxWorksheets = 1000;
 
 constexpr const char* Help =
     "Writes a generated maze to standard output, as a Vantrell maze file.\n"
@@ -36,6 +53,22 @@ constexpr const char* Help =
     "  --open PERCENT     the share of corners, where four rooms meet, to open with the walls\n"
     "                     beside them into open spaces, 0 to 100 (default 0)\n"
     "  --version          print the version and exit\n"
+    "\n"
+    "Worksheets, printed to a PDF file instead of the maze file:\n"
+    "  --worksheet FILE   write a worksheet to FILE, one page for each maze: the maze the search\n"
+    "                     covers with its column and row numbers, the start S and the destination\n"
+    "                     G, a table for the first 20 steps of the depth-first search, and a\n"
+    "                     footer with the size, the seed and the search's settings. FILE is\n"
+    "                     replaced only once the whole PDF is written. Needs no display\n"
+    "  --count N          make N mazes, 1 to 1000, with the seeds N, N+1, ... from --seed\n"
+    "                     (default 1)\n"
+    "  --answers          add each maze's answer key after all the worksheets: the route, every\n"
+    "                     cell numbered in the order the search entered it, the dead ends shaded\n"
+    "                     and the route's length\n"
+    "  --start X,Y        the start cell (column, row), an open cell in every maze; with --goal\n"
+    "  --goal X,Y         the destination cell. Without the two, each maze's two open cells\n"
+    "                     farthest apart along its pathways\n"
+    "  --paper SIZE       a4 (the default) or letter\n"
     "\n"
     "Errors go to stderr and end the tool with exit code 2.\n";
 
@@ -63,12 +96,126 @@ bool parseSeed(std::string_view text, std::uint64_t& seed)
     return !text.empty() && error == std::errc{} && end == text.data() + text.size();
 }
 
+// A cell given as X,Y.
+std::optional<RoutePoint> parseCell(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<std::int32_t> x = ParseInt32(std::string(text.substr(0, comma)));
+    const std::optional<std::int32_t> y = ParseInt32(std::string(text.substr(comma + 1)));
+    if (!x || !y || *x < 0 || *y < 0)
+        return std::nullopt;
+    return RoutePoint{*x, *y};
+}
+
 std::optional<std::int32_t> parsePercent(const char* text, std::int32_t most)
 {
     const std::optional<std::int32_t> percent = ParseInt32(text);
     if (!percent || *percent < 0 || *percent > most)
         return std::nullopt;
     return percent;
+}
+
+// What the worksheet options ask for.
+struct WorksheetRequest {
+    std::string File;
+    std::int32_t Count = 1;
+    bool Answers = false;
+    std::optional<RoutePoint> Start;
+    std::optional<RoutePoint> Goal;
+    bool Letter = false;
+};
+
+std::string cellText(RoutePoint cell)
+{
+    return std::to_string(cell.X) + "," + std::to_string(cell.Y);
+}
+
+// Refuses a chosen cell the search could not start or end on.
+std::string cellProblem(const TMazeWorld& world, RoutePoint cell, const char* what, std::uint64_t seed)
+{
+    if (!IsInsideGrid(world, cell.X, cell.Y))
+        return std::string(what) + " " + cellText(cell) + " lies outside the maze";
+    if (world.MazeGrid[cell.X][cell.Y] != 0)
+        return std::string(what) + " " + cellText(cell) + " is a wall in the maze of seed " + std::to_string(seed);
+    return {};
+}
+
+// Makes the mazes, prints their worksheets (and answer keys after them) into a PDF and puts it in
+// place of the file. Qt starts only here: the maze text needs none of it.
+int writeWorksheets(const MazeRecipe& first, const WorksheetRequest& request)
+{
+    // Paper needs no screen: without a platform named, Qt draws offscreen, and a tool run over
+    // ssh or from a script works as it does at the desk.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "vantrell-maze";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+
+    const QString fileName = QString::fromLocal8Bit(request.File.c_str());
+    if (!IsReplaceableFile(fileName))
+        return fail("cannot write the worksheets to " + request.File + ": it is not a regular file");
+
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(QPageLayout(QPageSize(request.Letter ? QPageSize::Letter : QPageSize::A4),
+                                     QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+    writer.setTitle(QStringLiteral("Vantrell worksheets"));
+    writer.setCreator(QStringLiteral("vantrell-maze " VANTRELL_VERSION));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return fail("cannot start the PDF");
+
+    // Every maze stays made until its answer key is printed, after all the worksheets.
+    std::vector<std::unique_ptr<TMazeWorld>> worlds;
+    std::vector<WorksheetContent> sheets;
+    worlds.reserve(static_cast<std::size_t>(request.Count));
+    sheets.reserve(static_cast<std::size_t>(request.Count));
+    const QString origin = QStringLiteral("generated, loops %1%, open spaces %2%")
+                               .arg(first.LoopPercent)
+                               .arg(first.OpenPercent);
+    for (std::int32_t i = 0; i < request.Count; ++i) {
+        MazeRecipe recipe = first;
+        recipe.Seed = first.Seed + static_cast<std::uint64_t>(i);
+        worlds.push_back(std::make_unique<TMazeWorld>());
+        TMazeWorld& world = *worlds.back();
+        if (!GenerateMaze(world, recipe))
+            return fail("there is not enough memory for the maze");
+        WorksheetContent content{world, request.Start, request.Goal, origin, recipe.Seed};
+        if (request.Start) {
+            for (const auto& [cell, what] : {std::pair{*request.Start, "the start"}, std::pair{*request.Goal, "the goal"}})
+                if (const std::string problem = cellProblem(world, cell, what, recipe.Seed); !problem.empty())
+                    return fail(problem);
+        } else if (const auto ends = FarthestOpenCells(world)) {
+            content.Start = ends->first;
+            content.Goal = ends->second;
+        } else {
+            return fail("the maze of seed " + std::to_string(recipe.Seed)
+                        + " has no pathway cell in the part the search covers");
+        }
+        if (i > 0)
+            writer.newPage();
+        PrintWorksheet(writer, content, false);
+        sheets.push_back(std::move(content));
+    }
+    if (request.Answers)
+        for (const WorksheetContent& content : sheets) {
+            writer.newPage();
+            PrintAnswerKey(writer, content);
+        }
+    if (!painter.end())
+        return fail("cannot finish the PDF");
+
+    try {
+        ReplaceFileContents(fileName, std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.size())));
+    } catch (const std::runtime_error& error) {
+        return fail(error.what());
+    }
+    return 0;
 }
 
 } // namespace
@@ -82,6 +229,11 @@ int main(int argc, char** argv)
     recipe.OpenPercent = 0;
     bool seedGiven = false;
     std::vector<std::string> given;
+    bool worksheets = false;
+    WorksheetRequest request;
+    // The options that only shape worksheets, named as given, for the message when --worksheet is
+    // missing.
+    std::vector<std::string> worksheetOnly;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -89,7 +241,12 @@ int main(int argc, char** argv)
             return writeOut(std::string(Usage) + '\n' + Help, "the help");
         if (argument == "--version")
             return writeOut("vantrell-maze " VANTRELL_VERSION "\n", "the version");
-        if (argument == "--seed" || argument == "--loops" || argument == "--open") {
+        const bool forWorksheets = argument == "--count" || argument == "--answers" || argument == "--start"
+            || argument == "--goal" || argument == "--paper";
+        if (forWorksheets)
+            worksheetOnly.push_back(argument);
+        if (argument == "--seed" || argument == "--loops" || argument == "--open" || argument == "--worksheet"
+            || forWorksheets) {
             // A second value would silently win over the first, and the maze would not be the one
             // the command seems to ask for.
             for (const std::string& earlier : given)
@@ -114,6 +271,32 @@ int main(int argc, char** argv)
                 return fail("--open needs a percentage from 0 to " + std::to_string(MaxOpenPercent));
             recipe.OpenPercent = *percent;
             ++i;
+        } else if (argument == "--worksheet") {
+            if (value == nullptr || value[0] == '\0')
+                return fail("--worksheet needs a file name");
+            request.File = value;
+            worksheets = true;
+            ++i;
+        } else if (argument == "--count") {
+            const auto count = value != nullptr ? ParseInt32(value) : std::nullopt;
+            if (!count || *count < 1 || *count > MaxWorksheets)
+                return fail("--count needs a whole number from 1 to " + std::to_string(MaxWorksheets));
+            request.Count = *count;
+            ++i;
+        } else if (argument == "--answers") {
+            request.Answers = true;
+        } else if (argument == "--start" || argument == "--goal") {
+            const auto cell = value != nullptr ? parseCell(value) : std::nullopt;
+            if (!cell)
+                return fail(argument + " needs a cell X,Y: two whole numbers of at least 0");
+            (argument == "--start" ? request.Start : request.Goal) = cell;
+            ++i;
+        } else if (argument == "--paper") {
+            const std::string paper = value != nullptr ? value : "";
+            if (paper != "a4" && paper != "letter")
+                return fail("--paper needs a4 or letter");
+            request.Letter = paper == "letter";
+            ++i;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return fail("unknown option " + argument + "\n" + Usage);
         } else {
@@ -126,17 +309,33 @@ int main(int argc, char** argv)
     const auto height = ParseInt32(positional[1]);
     if (!width || !height || *width < 1 || *height < 1)
         return fail("the width and the height must be whole numbers of at least 1");
+    if (!worksheets && !worksheetOnly.empty())
+        return fail(worksheetOnly.front() + " is for worksheets: it needs --worksheet FILE");
+    if (request.Start.has_value() != request.Goal.has_value())
+        return fail("--start and --goal go together: give both or neither");
     recipe.Width = *width;
     recipe.Height = *height;
     // A seed named for a size that is then refused would be a seed for nothing.
     if (!GridSizeFits(recipe.Width, recipe.Height))
         return fail(std::to_string(recipe.Width) + " x " + std::to_string(recipe.Height)
                     + " cells are more than a maze may hold");
+    // The seeds of a class set follow one another, up to the largest.
+    const auto lastSeedFits = [&] {
+        return recipe.Seed <= UINT64_MAX - static_cast<std::uint64_t>(request.Count - 1);
+    };
+    if (seedGiven && !lastSeedFits())
+        return fail("--count " + std::to_string(request.Count) + " from seed " + std::to_string(recipe.Seed)
+                    + " runs past the largest seed");
     if (!seedGiven) {
         std::random_device entropy;
         recipe.Seed = (std::uint64_t{entropy()} << 32) | entropy();
+        if (!lastSeedFits())
+            recipe.Seed -= static_cast<std::uint64_t>(request.Count);
         std::cerr << "vantrell-maze: seed " << recipe.Seed << '\n';
     }
+
+    if (worksheets)
+        return writeWorksheets(recipe, request);
 
     auto world = std::make_unique<TMazeWorld>();
     if (!GenerateMaze(*world, recipe))
