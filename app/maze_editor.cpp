@@ -81,6 +81,7 @@ void MazeEditor::Generate(const MazeRecipe& recipe)
                      [&] { return GenerateMaze(world_, recipe); }))
         throw std::runtime_error("There is not enough memory for a maze of " + std::to_string(recipe.Width)
                                  + " x " + std::to_string(recipe.Height) + " cells.");
+    seed_ = recipe.Seed;
 }
 
 void MazeEditor::Undo()
@@ -99,6 +100,12 @@ void MazeEditor::SetOrigin(const QString& origin)
 {
     origin_ = origin;
     originStep_ = steps_->index();
+    seed_.reset();
+}
+
+std::optional<std::uint64_t> MazeEditor::Seed() const
+{
+    return steps_->index() == originStep_ ? seed_ : std::nullopt;
 }
 
 QString MazeEditor::Description() const

@@ -10,6 +10,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+
+#include <cstdint>
 #include <functional>
 
 class QUndoStack;
@@ -59,6 +62,8 @@ public:
     // Its origin, with ", edited" once a step has changed it since.
     QString Description() const;
     static QString DrawnOrigin();
+    // The seed of the generated maze now in the world, while no step has changed it since.
+    std::optional<std::uint64_t> Seed() const;
 
     // The most maze cells the steps may hold in their copies of replaced mazes (256 MB): a few
     // replacements of the largest mazes must not exhaust the memory.
@@ -82,4 +87,5 @@ private:
     Stroke stroke_;
     QString origin_ = DrawnOrigin();
     int originStep_ = 0; // the step of the history at which the maze was the origin
+    std::optional<std::uint64_t> seed_; // of the origin, when it was generated
 };

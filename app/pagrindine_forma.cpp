@@ -5,6 +5,7 @@
 #include "app/replay_controller.h"
 #include "app/search_session.h"
 #include "app/search_steps.h"
+#include "app/worksheet_printing.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/generate_dialog.h"
 #include "dialogs/nustatymai_forma.h"
@@ -24,6 +25,7 @@
 #include <QShowEvent>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <new>
 
 TPagrindineForm* PagrindineForm = nullptr;
@@ -76,6 +78,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     replayController_ = new ReplayController(
         World, {MazeBitmap, *EkranasImage, WallTile, PathwayTile, RunnerSprites, CarrotSprites}, *Timer1, this);
     searchSteps_ = new SearchSteps(*searchSession_, *replayController_, this);
+    worksheets_ = new WorksheetPrinting(World, *mazeEditor_, *searchSession_, this);
     FileSaves = new FileSaveQueue(this);
     mazeFiles_ = new MazeFiles(World, *mazeEditor_, *FileSaves, FileOpen1Dialog, FileSaveAs1Dialog,
                                ExportPictureDialog, this);
@@ -96,6 +99,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     onTriggered(MenuTeksturos, &TPagrindineForm::MenuTeksturosClick);
     onTriggered(MenuGenerateMaze, &TPagrindineForm::MenuGenerateMazeClick);
     onTriggered(MenuExportPicture, &TPagrindineForm::MenuExportPictureClick);
+    onTriggered(MenuPrintWorksheet, &TPagrindineForm::MenuPrintWorksheetClick);
     onTriggered(MenuSearchReport, &TPagrindineForm::MenuSearchReportClick);
     onTriggered(MenuShowShortestRoute, &TPagrindineForm::MenuShowShortestRouteClick);
     onTriggered(MenuSearchSteps, &TPagrindineForm::MenuSearchStepsClick);
@@ -490,8 +494,16 @@ void TPagrindineForm::MenuExportPictureClick()
 
 void TPagrindineForm::ExportPictureAccept(const QString& fileName)
 {
-    // The maze picture holds the maze and whatever route is drawn on it, never the sprites.
-    SavePictureToFile(MazeBitmap, fileName);
+    // The maze picture holds the maze and whatever route is drawn on it, never the sprites; the
+    // blank band beside or below a small maze stays out.
+    const QRect maze(0, 0, std::min(World.GridWidth * World.CellSize, MazeBitmap.width()),
+                     std::min(World.GridHeight * World.CellSize, MazeBitmap.height()));
+    SavePictureToFile(MazeBitmap.copy(maze), fileName);
+}
+
+void TPagrindineForm::MenuPrintWorksheetClick()
+{
+    worksheets_->Ask(this);
 }
 
 // ---- Showing and comparing searches ---------------------------------------------------------

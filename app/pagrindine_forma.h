@@ -30,6 +30,7 @@ class SearchReportDialog;
 class SearchSession;
 class SearchSteps;
 class SearchStepsWindow;
+class WorksheetPrinting;
 
 // The main window: the maze picture, the menu and the world's state. It is a shell: each
 // capability has a class of its own (MazeEditor: strokes and the steps Undo takes back;
@@ -75,6 +76,9 @@ public:
     void MenuRedoClick();
     void MenuExportPictureClick();
     void ExportPictureAccept(const QString& fileName);
+    // Worksheets on paper: File -> Print worksheet… (the printing itself, for the tests).
+    void MenuPrintWorksheetClick();
+    WorksheetPrinting& Worksheets() const { return *worksheets_; }
 
     // Showing the search: its record replayed on the maze before the runner sets off (the View
     // items drive the ReplayController).
@@ -140,6 +144,7 @@ private:
     SearchSession* searchSession_ = nullptr;
     ReplayController* replayController_ = nullptr;
     SearchSteps* searchSteps_ = nullptr;
+    WorksheetPrinting* worksheets_ = nullptr;
     QPointer<GenerateMazeDialog> generateDialog_;
     QActionGroup* modeGroup_ = nullptr;
     QActionGroup* methodGroup_ = nullptr; // Options -> Search method

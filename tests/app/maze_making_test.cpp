@@ -192,6 +192,21 @@ TEST_F(MazeMaking, TheExportedPictureIsTheMazePicture)
     EXPECT_NE(opaque(exported), opaque(window().EkranasImage->Picture()));
 }
 
+// A maze smaller than the picture is exported at its own size, without the blank band, with its
+// route when one is drawn.
+TEST_F(MazeMaking, TheExportOfASmallMazeLeavesOutTheBlankBand)
+{
+    window().GenerateMazeAccept(MazeRecipe{21, 10, 5, 0, 20});
+    ASSERT_EQ(world().GridWidth, 21);
+    ASSERT_EQ(world().GridHeight, 10);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("small.png"));
+    window().ExportPictureAccept(path);
+    const QImage exported(path);
+    ASSERT_EQ(exported.size(), QSize(630, 300));
+    EXPECT_EQ(opaque(exported), opaque(window().MazeBitmap.copy(0, 0, 630, 300)));
+}
+
 TEST_F(MazeMaking, AnExportThatCannotBeWrittenSaysSo)
 {
     EXPECT_THROW(window().ExportPictureAccept(QStringLiteral("/nonexistent-folder/maze.png")),
