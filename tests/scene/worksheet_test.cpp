@@ -1,0 +1,544 @@
+// Worksheets read back from the PDF as a reader sees them: the words and where they stand
+// (pdftotext -bbox), the page's text (pdftotext -layout), the pages (pdfinfo) and, for the shading,
+// the page's pixels (pdftoppm).
+
+#include "maze/maze_generator.h"
+#include "scene/worksheet.h"
+#include "support/tool_run.h"
+#include "support/worlds.h"
+
+#include <gtest/gtest.h>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SheetWord {
+    double XMin, YMin, XMax, YMax; // in points, from the page's top-left corner
+    std::string Text;
+};
+
+struct SheetPageWords {
+    double Width = 0, Height = 0;
+    std::vector<SheetWord> Words;
+};
+
+std::vector<SheetPageWords> wordsOfPdf(const fs::path& pdf)
+{
+    const ToolRun run = RunTool("pdftotext", "-bbox '" + pdf.string() + "' -");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<SheetPageWords> pages;
+    static const std::regex pageLine(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
+    static const std::regex wordLine(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::istringstream lines(run.out);
+    std::string line;
+    std::smatch match;
+    while (std::getline(lines, line)) {
+        if (std::regex_search(line, match, pageLine))
+            pages.push_back({std::stod(match[1]), std::stod(match[2]), {}});
+        else if (std::regex_search(line, match, wordLine) && !pages.empty())
+            pages.back().Words.push_back({std::stod(match[1]), std::stod(match[2]), std::stod(match[3]),
+                                          std::stod(match[4]), match[5]});
+    }
+    return pages;
+}
+
+std::string textOfPage(const fs::path& pdf, int page)
+{
+    const std::string number = std::to_string(page);
+    const ToolRun run = RunTool("pdftotext", "-layout -f " + number + " -l " + number + " '" + pdf.string() + "' -");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return run.out;
+}
+
+int pagesOfPdf(const fs::path& pdf)
+{
+    const ToolRun run = RunTool("pdfinfo", "'" + pdf.string() + "'");
+    std::smatch match;
+    static const std::regex pages(R"(Pages:\s+(\d+))");
+    return std::regex_search(run.out, match, pages) ? std::stoi(match[1]) : -1;
+}
+
+bool isNumber(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The grid as the page shows it, found from its labels: the column numbers are the first line of
+// numbers from the top that counts 0, 1, 2, ...; the row numbers the numbers left of the column
+// 0's label, counting down from 0.
+struct SheetGrid {
+    std::vector<int> Columns; // the labels as read, left to right
+    std::vector<int> Rows;    // top to bottom
+    double Left = 0, Top = 0, Pitch = 0;
+
+    // The cell a word inside the grid stands in, or (-1, -1).
+    Cell CellOf(const SheetWord& word) const
+    {
+        const double x = (word.XMin + word.XMax) / 2;
+        const int column = static_cast<int>(std::floor((word.XMin - Left) / Pitch));
+        const int row = static_cast<int>(std::floor((word.YMin - Top) / Pitch));
+        if (x < Left || word.YMin < Top || column >= static_cast<int>(Columns.size())
+            || row >= static_cast<int>(Rows.size()))
+            return {-1, -1};
+        return {column, row};
+    }
+};
+
+SheetGrid gridOfPage(const SheetPageWords& page)
+{
+    SheetGrid grid;
+    std::map<long, std::vector<const SheetWord*>> lines; // numbers by line, to the tenth of a point
+    for (const SheetWord& word : page.Words)
+        if (isNumber(word.Text))
+            lines[std::lround(word.YMin * 10)].push_back(&word);
+    const SheetWord* zero = nullptr;
+    const SheetWord* last = nullptr;
+    for (auto& [y, words] : lines) {
+        std::sort(words.begin(), words.end(), [](auto* a, auto* b) { return a->XMin < b->XMin; });
+        if (words.size() < 2 || words[0]->Text != "0" || words[1]->Text != "1")
+            continue;
+        for (const SheetWord* word : words)
+            grid.Columns.push_back(std::stoi(word->Text));
+        zero = words.front();
+        last = words.back();
+        break;
+    }
+    if (zero == nullptr)
+        return grid;
+    std::vector<const SheetWord*> rows;
+    for (const SheetWord& word : page.Words)
+        if (isNumber(word.Text) && word.XMax < zero->XMin && word.YMin > zero->YMax)
+            rows.push_back(&word);
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->YMin < b->YMin; });
+    const double firstCentre = (zero->XMin + zero->XMax) / 2;
+    const double lastCentre = (last->XMin + last->XMax) / 2;
+    grid.Pitch = grid.Columns.size() > 1 ? (lastCentre - firstCentre) / (grid.Columns.size() - 1) : 0;
+    grid.Left = firstCentre - grid.Pitch / 2;
+    // The row numbers stand flush right, one cell apart; the table's step numbers below do not.
+    const SheetWord* previous = nullptr;
+    for (const SheetWord* word : rows) {
+        const double centre = (word->YMin + word->YMax) / 2;
+        if (previous == nullptr ? word->Text == "0"
+                                : std::stoul(word->Text) == grid.Rows.size() && std::abs(word->XMax - previous->XMax) < 1
+                    && std::abs(centre - (previous->YMin + previous->YMax) / 2 - grid.Pitch) < grid.Pitch / 4) {
+            if (previous == nullptr)
+                grid.Top = centre - grid.Pitch / 2;
+            grid.Rows.push_back(std::stoi(word->Text));
+            previous = word;
+        }
+    }
+    return grid;
+}
+
+std::vector<int> countingFromZero(int count)
+{
+    std::vector<int> numbers(count);
+    for (int i = 0; i < count; ++i)
+        numbers[i] = i;
+    return numbers;
+}
+
+// What the page writes in each cell of its grid.
+std::map<Cell, std::vector<std::string>> wordsInCells(const SheetPageWords& page, const SheetGrid& grid)
+{
+    std::map<Cell, std::vector<std::string>> cells;
+    for (const SheetWord& word : page.Words)
+        if (const Cell cell = grid.CellOf(word); cell.first >= 0)
+            cells[cell].push_back(word.Text);
+    return cells;
+}
+
+// The cells of a trace's lines of one kind ("enter", "expand"), in order.
+std::vector<Cell> cellsOfTrace(const fs::path& trace, const std::string& kind)
+{
+    std::ifstream in(trace);
+    std::vector<Cell> cells;
+    std::string what;
+    std::string where;
+    while (in >> what >> where)
+        if (what == kind)
+            cells.emplace_back(std::stoi(where.substr(0, where.find(','))), std::stoi(where.substr(where.find(',') + 1)));
+    return cells;
+}
+
+// The numbers an answer key page writes in the cells, by cell.
+std::map<Cell, int> numbersOfAnswerKey(const SheetPageWords& page)
+{
+    const SheetGrid grid = gridOfPage(page);
+    std::map<Cell, int> numbers;
+    for (const auto& [cell, words] : wordsInCells(page, grid))
+        for (const std::string& word : words)
+            if (isNumber(word)) {
+                EXPECT_EQ(numbers.count(cell), 0u) << "two numbers in " << cell.first << "," << cell.second;
+                numbers[cell] = std::stoi(word);
+            }
+    return numbers;
+}
+
+// A page as grey pixels (0 black, 255 white), at two pixels a point.
+struct GreyPage {
+    int Width = 0, Height = 0;
+    std::vector<unsigned char> Pixels;
+    int At(double xPoints, double yPoints) const
+    {
+        return Pixels[static_cast<std::size_t>(std::lround(yPoints * 2)) * Width + std::lround(xPoints * 2)];
+    }
+};
+
+GreyPage greyPageOf(const fs::path& pdf, int page)
+{
+    const fs::path prefix = fs::temp_directory_path() / ("vantrell-sheet-grey-" + std::to_string(getpid()));
+    const std::string number = std::to_string(page);
+    const ToolRun run = RunTool("pdftoppm", "-gray -r 144 -singlefile -f " + number + " -l " + number + " '"
+                                                + pdf.string() + "' '" + prefix.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::ifstream in(prefix.string() + ".pgm", std::ios::binary);
+    GreyPage grey;
+    std::string magic;
+    int most = 0;
+    in >> magic >> grey.Width >> grey.Height >> most;
+    in.get();
+    grey.Pixels.resize(static_cast<std::size_t>(grey.Width) * grey.Height);
+    in.read(reinterpret_cast<char*>(grey.Pixels.data()), static_cast<std::streamsize>(grey.Pixels.size()));
+    fs::remove(prefix.string() + ".pgm");
+    EXPECT_EQ(magic, "P5");
+    return grey;
+}
+
+class Worksheets : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("vantrell-worksheet-test-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    ToolRun runMaze(const std::string& arguments) const { return RunTool(VANTRELL_MAZE, arguments); }
+
+    fs::path dir;
+};
+
+// Each worksheet names its maze so that it can be made again, and numbers its columns and rows;
+// S and G stand on pathway cells; both papers hold every word.
+TEST_F(Worksheets, ShowTheMazeItsNumbersAndHowToMakeItAgain)
+{
+    for (const char* paper : {"a4", "letter"}) {
+        SCOPED_TRACE(paper);
+        const fs::path pdf = dir / (std::string(paper) + ".pdf");
+        const ToolRun run = runMaze("21 14 --seed 7 --open 20 --count 2 --worksheet '" + pdf.string()
+                                    + "' --paper " + paper);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_TRUE(run.out.empty()) << "the maze text is not written as well";
+        ASSERT_EQ(pagesOfPdf(pdf), 2);
+        EXPECT_NE(RunTool("pdfinfo", "'" + pdf.string() + "'").out.find(paper == std::string("a4") ? "(A4)" : "(letter)"),
+                  std::string::npos);
+
+        const std::vector<SheetPageWords> pages = wordsOfPdf(pdf);
+        ASSERT_EQ(pages.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            const std::string text = textOfPage(pdf, i + 1);
+            EXPECT_NE(text.find("Seed: " + std::to_string(7 + i)), std::string::npos) << text;
+            EXPECT_NE(text.find("Size: 21 x 14"), std::string::npos);
+            EXPECT_NE(text.find("Method: Depth-first with backtracking"), std::string::npos);
+            EXPECT_NE(text.find("depth-first search: distance ordering on, loop elimination on"), std::string::npos);
+            EXPECT_NE(text.find("open spaces 20%"), std::string::npos);
+            EXPECT_NE(text.find("Entered or backed out"), std::string::npos);
+            EXPECT_EQ(text.find("are shown"), std::string::npos) << "the whole maze is printed";
+
+            const SheetGrid grid = gridOfPage(pages[i]);
+            EXPECT_EQ(grid.Columns, countingFromZero(21));
+            EXPECT_EQ(grid.Rows, countingFromZero(14));
+            auto maze = EmptyWorld();
+            ASSERT_TRUE(GenerateMaze(*maze, {21, 14, 7u + i, 0, 20}));
+            int letters = 0;
+            for (const auto& [cell, words] : wordsInCells(pages[i], grid))
+                for (const std::string& word : words) {
+                    EXPECT_TRUE(word == "S" || word == "G") << word << " in the maze";
+                    EXPECT_EQ(maze->MazeGrid[cell.first][cell.second], 0) << word << " on a wall";
+                    ++letters;
+                }
+            EXPECT_EQ(letters, 2);
+            for (const SheetWord& word : pages[i].Words) {
+                EXPECT_GE(word.XMin, 0);
+                EXPECT_GE(word.YMin, 0);
+                EXPECT_LE(word.XMax, pages[i].Width) << word.Text;
+                EXPECT_LE(word.YMax, pages[i].Height) << word.Text;
+            }
+        }
+    }
+}
+
+// The answer key numbers the cells in the order the route tool's trace enters them, writes the
+// route tool's length, and shades the cells the search backed out of, on a maze the search covers
+// whole and on one it covers in part.
+TEST_F(Worksheets, AnswerKeyNumbersTheCellsInTheOrderTheSearchEnteredThem)
+{
+    int shaded = 0;
+    for (const auto& [recipe, start, goal] : {std::tuple{MazeRecipe{21, 14, 7, 10, 20}, Cell{19, 11}, Cell{1, 1}},
+                                               std::tuple{MazeRecipe{30, 22, 4, 20, 0}, Cell{1, 13}, Cell{19, 1}},
+                                               // the start shut in by the region's last row
+                                               std::tuple{MazeRecipe{30, 22, 4, 20, 0}, Cell{19, 13}, Cell{1, 1}}}) {
+        const std::string maze = std::to_string(recipe.Width) + " " + std::to_string(recipe.Height) + " --seed "
+            + std::to_string(recipe.Seed) + " --loops " + std::to_string(recipe.LoopPercent) + " --open "
+            + std::to_string(recipe.OpenPercent);
+        SCOPED_TRACE(maze);
+        const fs::path text = dir / "maze.txt";
+        const fs::path pdf = dir / "key.pdf";
+        const fs::path trace = dir / "trace.txt";
+        ASSERT_EQ(runMaze(maze + " > '" + text.string() + "'").exitCode, 0);
+        const ToolRun sheet = runMaze(maze + " --answers --start " + std::to_string(start.first) + ","
+                                      + std::to_string(start.second) + " --goal " + std::to_string(goal.first) + ","
+                                      + std::to_string(goal.second) + " --worksheet '" + pdf.string() + "'");
+        ASSERT_EQ(sheet.exitCode, 0) << sheet.errors;
+        const ToolRun route = RunTool(VANTRELL_ROUTE, "'" + text.string() + "' " + std::to_string(start.first) + " "
+                                                          + std::to_string(start.second) + " " + std::to_string(goal.first)
+                                                          + " " + std::to_string(goal.second) + " --trace '"
+                                                          + trace.string() + "'");
+        ASSERT_EQ(route.exitCode, 0) << route.errors;
+
+        ASSERT_EQ(pagesOfPdf(pdf), 2);
+        const std::vector<SheetPageWords> pages = wordsOfPdf(pdf);
+        const std::vector<Cell> entered = cellsOfTrace(trace, "enter");
+        std::map<Cell, int> expected;
+        for (std::size_t i = 0; i < entered.size(); ++i)
+            expected.emplace(entered[i], static_cast<int>(i) + 1);
+        ASSERT_GT(expected.size(), 3u);
+        EXPECT_EQ(numbersOfAnswerKey(pages[1]), expected);
+
+        // "The path length to the destination = N" and the key's "Route length: N moves".
+        const std::string said = route.out.substr(0, route.out.find('\n'));
+        const std::string length = said.substr(said.rfind(' ') + 1);
+        const bool found = said.find("does not exist") == std::string::npos;
+        EXPECT_NE(textOfPage(pdf, 2).find(found ? "Route length: " + length + " moves" : "There is no route from S to G."),
+                  std::string::npos);
+
+        // A cell backed out of is shaded, a cell of the route is crossed by the route's line, any
+        // other pathway cell is blank. Looked at in the cell's lower left quarter, clear of the
+        // number, the letters and the route's line through the middle.
+        std::set<Cell> backedOut;
+        for (const Cell& cell : cellsOfTrace(trace, "back"))
+            backedOut.insert(cell);
+        std::set<Cell> onRoute;
+        std::istringstream lines(route.out.substr(route.out.find('\n') + 1));
+        for (std::string point; std::getline(lines, point);)
+            onRoute.emplace(std::stoi(point.substr(0, point.find(','))), std::stoi(point.substr(point.find(',') + 1)));
+        const SheetGrid grid = gridOfPage(pages[1]);
+        const GreyPage grey = greyPageOf(pdf, 2);
+        auto generated = EmptyWorld();
+        ASSERT_TRUE(GenerateMaze(*generated, recipe));
+        for (int x = 0; x < static_cast<int>(grid.Columns.size()); ++x)
+            for (int y = 0; y < static_cast<int>(grid.Rows.size()); ++y) {
+                const int pixel = grey.At(grid.Left + (x + 0.22) * grid.Pitch, grid.Top + (y + 0.8) * grid.Pitch);
+                if (generated->MazeGrid[x][y] != 0) {
+                    EXPECT_LT(pixel, 60) << x << "," << y << " is a wall";
+                } else if (backedOut.count({x, y}) != 0) {
+                    EXPECT_NEAR(pixel, 215, 20) << x << "," << y << " is a dead end";
+                    ++shaded;
+                } else {
+                    EXPECT_GT(pixel, 245) << x << "," << y;
+                }
+                if (found && onRoute.count({x, y}) != 0) {
+                    EXPECT_LT(grey.At(grid.Left + (x + 0.5) * grid.Pitch, grid.Top + (y + 0.5) * grid.Pitch), 60)
+                        << x << "," << y << " is on the route";
+                }
+            }
+    }
+    EXPECT_GT(shaded, 20);
+}
+
+// A class set: a worksheet for each seed in turn, then their answer keys in the same order, and
+// no two mazes alike.
+TEST_F(Worksheets, AClassSetHasADifferentMazeForEachStudentAndTheKeysAfterThem)
+{
+    const fs::path pdf = dir / "class.pdf";
+    const ToolRun run = runMaze("21 14 --seed 100 --count 30 --answers --worksheet '" + pdf.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(pagesOfPdf(pdf), 60);
+    std::set<std::string> keys;
+    for (int i = 0; i < 30; ++i) {
+        const std::string seed = "Seed: " + std::to_string(100 + i);
+        const std::string sheet = textOfPage(pdf, i + 1);
+        std::string key = textOfPage(pdf, 31 + i);
+        EXPECT_NE(sheet.find("Route search worksheet"), std::string::npos);
+        EXPECT_NE(sheet.find(seed), std::string::npos) << "page " << i + 1;
+        EXPECT_NE(key.find("Answer key"), std::string::npos);
+        EXPECT_NE(key.find(seed), std::string::npos) << "page " << 31 + i;
+        // What is left of a key without its footer is the maze's search: the same text twice
+        // would be the same maze, start and destination.
+        key.erase(key.find("Maze: generated"));
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), 30u);
+}
+
+// A maze larger than the search region prints the region only and says so; a smaller one prints
+// whole.
+TEST_F(Worksheets, PrintOnlyTheRegionTheSearchCovers)
+{
+    struct Case {
+        const char* size;
+        int columns, rows;
+        const char* note; // none when the whole maze is shown
+    };
+    for (const Case& c : {Case{"41 31", 21, 14, "Only columns 0 to 20 and rows 0 to 13 are shown: the part of the 41 x 31 maze"},
+                          Case{"25 9", 21, 9, "Only columns 0 to 20 and rows 0 to 8 are shown: the part of the 25 x 9 maze"},
+                          Case{"9 7", 9, 7, nullptr}}) {
+        SCOPED_TRACE(c.size);
+        const fs::path pdf = dir / "region.pdf";
+        const ToolRun run = runMaze(std::string(c.size) + " --seed 3 --answers --worksheet '" + pdf.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const std::vector<SheetPageWords> pages = wordsOfPdf(pdf);
+        ASSERT_EQ(pages.size(), 2u);
+        for (int page = 0; page < 2; ++page) {
+            const SheetGrid grid = gridOfPage(pages[page]);
+            EXPECT_EQ(grid.Columns, countingFromZero(c.columns));
+            EXPECT_EQ(grid.Rows, countingFromZero(c.rows));
+            const std::string text = textOfPage(pdf, page + 1);
+            std::string size = c.size;
+            size.replace(size.find(' '), 1, " x ");
+            EXPECT_NE(text.find("Size: " + size), std::string::npos);
+            if (c.note != nullptr)
+                EXPECT_NE(text.find(c.note), std::string::npos) << text;
+            else
+                EXPECT_EQ(text.find("are shown"), std::string::npos);
+        }
+    }
+}
+
+// Each refusal names what is wrong, ends with exit code 2 and leaves an earlier file as it was.
+TEST_F(Worksheets, RefuseWhatTheyCannotPrint)
+{
+    const fs::path pdf = dir / "kept.pdf";
+    std::ofstream(pdf) << "earlier";
+    const std::string out = " --worksheet '" + pdf.string() + "'";
+    struct Case {
+        std::string arguments;
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{"21 14 --count 3", "--count is for worksheets: it needs --worksheet FILE"},
+             Case{"21 14 --answers", "--answers is for worksheets"},
+             Case{"21 14 --worksheet", "--worksheet needs a file name"},
+             Case{"21 14 --count 0" + out, "--count needs a whole number from 1 to 1000"},
+             Case{"21 14 --count 1001" + out, "--count needs"},
+             Case{"21 14 --start 1,1" + out, "--start and --goal go together"},
+             Case{"21 14 --start 1 --goal 3,3" + out, "--start needs a cell X,Y"},
+             Case{"21 14 --start 1,1 --goal 2,2 --seed 5" + out, "the goal 2,2 is a wall in the maze of seed 5"},
+             Case{"21 14 --start 1,1 --goal 21,3" + out, "the goal 21,3 lies outside the maze"},
+             Case{"21 14 --paper a5" + out, "--paper needs a4 or letter"},
+             Case{"21 14 --paper a4 --paper a4" + out, "--paper is given more than once"},
+             Case{"21 14 --seed 18446744073709551615 --count 2" + out, "runs past the largest seed"},
+             Case{"2 2 --seed 1" + out, "has no pathway cell"},
+             Case{"21 14 --seed 1 --worksheet '" + dir.string() + "'", "it is not a regular file"},
+         }) {
+        SCOPED_TRACE(c.arguments);
+        const ToolRun run = runMaze(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.errors.find("vantrell-maze: "), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+        std::ifstream kept(pdf);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
+    }
+}
+
+// The painter on its own, for the searches that keep a list: the table asks for the cells taken
+// from the list, and the key numbers the cells in the order the route tool's trace expands them.
+// Cells of other codes show their code; a sheet without a start and a destination has no key.
+TEST_F(Worksheets, FrontierSearchesAreNumberedInTheOrderOfExpansion)
+{
+    auto world = EmptyWorld();
+    ASSERT_TRUE(GenerateMaze(*world, {21, 14, 11, 10, 30}));
+    world->MazeGrid[2][12] = 7; // a room of the bottom row, by its even column a wall cell
+    const fs::path text = dir / "maze.txt";
+    ASSERT_EQ(runMaze("21 14 --seed 11 --loops 10 --open 30 > '" + text.string() + "'").exitCode, 0);
+    {
+        // The route tool reads the same maze with the 7 in place.
+        std::ifstream in(text);
+        std::string all((std::istreambuf_iterator<char>(in)), {});
+        std::istringstream lines(all);
+        std::string result;
+        std::string line;
+        int row = -1;
+        while (std::getline(lines, line)) {
+            if (row == 12) {
+                std::size_t at = 0;
+                for (int comma = 0; comma < 2; ++comma)
+                    at = line.find(',', at) + 1;
+                line.replace(at, line.find(',', at) - at, "7");
+            }
+            result += line + "\n";
+            ++row;
+        }
+        std::ofstream(text) << result;
+    }
+
+    for (const auto& [method, key] :
+         {std::pair{SearchMethod::BreadthFirst, "bfs"}, std::pair{SearchMethod::GreedyBestFirst, "greedy"},
+          std::pair{SearchMethod::AStar, "astar"}}) {
+        SCOPED_TRACE(key);
+        const fs::path pdf = dir / "frontier.pdf";
+        {
+            QPdfWriter writer(QString::fromStdString(pdf.string()));
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            PrintWorksheet(writer, {*world, RoutePoint{1, 1}, RoutePoint{19, 11}, "frontier", std::nullopt, method},
+                           true);
+        }
+        const fs::path trace = dir / "trace.txt";
+        const ToolRun route = RunTool(VANTRELL_ROUTE, "'" + text.string() + "' 1 1 19 11 --method " + key
+                                                          + " --trace '" + trace.string() + "'");
+        ASSERT_EQ(route.exitCode, 0) << route.errors;
+        ASSERT_EQ(pagesOfPdf(pdf), 2);
+        const std::string sheet = textOfPage(pdf, 1);
+        EXPECT_NE(sheet.find("Cell taken from the list"), std::string::npos);
+        EXPECT_EQ(sheet.find("Entered or backed out"), std::string::npos);
+        EXPECT_EQ(sheet.find("Seed:"), std::string::npos) << "no seed for a maze that was not generated";
+
+        const std::vector<SheetPageWords> pages = wordsOfPdf(pdf);
+        const SheetGrid grid = gridOfPage(pages[0]);
+        const auto cells = wordsInCells(pages[0], grid);
+        ASSERT_EQ(cells.count({2, 12}), 1u);
+        EXPECT_EQ(cells.at({2, 12}), std::vector<std::string>{"7"});
+
+        std::map<Cell, int> expected;
+        for (const Cell& cell : cellsOfTrace(trace, "expand"))
+            expected.emplace(cell, static_cast<int>(expected.size()) + 1);
+        ASSERT_GT(expected.size(), 20u);
+        std::map<Cell, int> numbers = numbersOfAnswerKey(pages[1]);
+        EXPECT_EQ(numbers[Cell(2, 12)], 7) << "the cell's code";
+        numbers.erase(Cell(2, 12));
+        EXPECT_EQ(numbers, expected);
+    }
+
+    const fs::path pdf = dir / "open.pdf";
+    {
+        QPdfWriter writer(QString::fromStdString(pdf.string()));
+        PrintWorksheet(writer, {*world, std::nullopt, std::nullopt, "drawn", std::nullopt}, true);
+    }
+    EXPECT_EQ(pagesOfPdf(pdf), 1);
+    const std::vector<SheetPageWords> pages = wordsOfPdf(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const SheetGrid grid = gridOfPage(pages[0]);
+    for (const auto& [cell, words] : wordsInCells(pages[0], grid))
+        EXPECT_EQ(words, (std::vector<std::string>{"7"})) << "no S or G where none is chosen";
+}
+
+} // namespace
