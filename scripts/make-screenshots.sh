@@ -2,8 +2,8 @@
 # Makes the screenshots in docs/ by running the real program under Xvfb with openbox:
 # the main window mid-run and after the arrival, the three dialogs, a replayed search half-way,
 # the shortest route beside the red one, the search report, and the steps window beside the main
-# window in the labyrinth's first dead end, with the cells numbered, and a breadth-first search of
-# the labyrinth replayed half-way.
+# window in the labyrinth's first dead end, with the cells numbered, a breadth-first search of
+# the labyrinth replayed half-way, and a worksheet with its answer key as vantrell-maze prints them.
 # Usage: scripts/make-screenshots.sh [PROGRAM]   (default: build/release/app/vantrell)
 cd "$(dirname "$0")/.."
 source tests/e2e/lib.sh
@@ -105,3 +105,11 @@ shoot_side_by_side "$window" "$steps" "$docs/screenshot-breadth-first.png"
 echo docs/screenshot-breadth-first.png
 xdotool key End && dismiss_message
 close_main_window
+
+# A worksheet and its answer key.
+maze_tool=$(dirname "$program")/../tools/maze/vantrell-maze
+"$maze_tool" 21 14 --seed 7 --loops 10 --worksheet "$E2E_WORK/sheet.pdf" --answers
+pdftoppm -png -r 60 "$E2E_WORK/sheet.pdf" "$E2E_WORK/sheet"
+cp "$E2E_WORK/sheet-1.png" "$docs/worksheet.png"
+cp "$E2E_WORK/sheet-2.png" "$docs/worksheet-answers.png"
+echo docs/worksheet.png docs/worksheet-answers.png
