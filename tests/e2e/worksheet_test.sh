@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A teacher prints a worksheet: a maze generated from seed 7 with loops, a search from 1,1 to 19,11,
+# then File -> Print worksheet… (Ctrl+P) into a PDF file through the print dialog, the answer key
+# on. The PDF has the worksheet and its answer key, read back with pdftotext: the seed, the size,
+# the method, and the route's length as the program and vantrell-route find it.
+# Usage: worksheet_test.sh PROGRAM MAZE_TOOL ROUTE_TOOL BITMAP_FOLDER
+source "$(dirname "$0")/lib.sh"
+program=$1 maze_tool=$2 route_tool=$3 bitmaps=$4
+
+start_with_generated_maze "$program" "$bitmaps" "$maze_tool" 7 10 0
+window=$WINDOW
+choose_menu "$window" M 0 && dismiss_message
+click_cell 1 1 && dismiss_message
+click_cell 19 11
+message=$(read_message)
+expected=$("$route_tool" "$MAZE" 1 1 19 11 | head -n 1)
+[[ $message == "$expected" ]] || fail "the program says '$message', vantrell-route '$expected'"
+
+pdf=$E2E_WORK/worksheet.pdf
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+sleep 0.2
+xdotool key --clearmodifiers ctrl+p
+dialog=$(wait_window "Print worksheet")
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+sleep 0.5
+xdotool key --clearmodifiers alt+f ctrl+a    # Output file
+xdotool type "$pdf"
+xdotool key Return
+wait_window_gone "Print worksheet"
+for _ in $(seq 100); do [[ -s $pdf ]] && break; sleep 0.1; done
+[[ -s $pdf ]] || fail "no worksheet was printed to $pdf"
+
+pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+[[ $pages == 2 ]] || fail "the PDF has $pages pages, not the worksheet and its answer key"
+text=$(pdftotext -layout "$pdf" -)
+for words in "Seed: 7" "Size: 21 x 14" "Depth-first with backtracking" "Answer key" \
+             "Route length: ${expected##* } moves"; do
+  grep -qF -- "$words" <<<"$text" || fail "the worksheet does not say '$words'"
+done
+
+close_main_window
+echo "worksheet: two pages, route length ${expected##* }"
