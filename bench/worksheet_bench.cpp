@@ -1,0 +1,120 @@
+// A class set on paper: 30 worksheets and their 30 answer keys printed into one PDF, beside the
+// floor of making the same 30 mazes alone. The class set should take well under 2 s and no page
+// more than 60 KB of the file.
+
+#include "maze/maze_generator.h"
+#include "scene/worksheet.h"
+#include "support/worlds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Students = 30;
+constexpr std::uint64_t FirstSeed = 100;
+
+// Ratios are taken on the processor time this program used, so that other programs busy on the
+// same machine do not skew them.
+double cpuSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+std::vector<std::unique_ptr<TMazeWorld>> makeClassMazes()
+{
+    std::vector<std::unique_ptr<TMazeWorld>> mazes;
+    for (int i = 0; i < Students; ++i) {
+        mazes.push_back(std::make_unique<TMazeWorld>());
+        GenerateMaze(*mazes.back(), {21, 14, FirstSeed + i, 0, 20});
+    }
+    return mazes;
+}
+
+// The fastest of several runs of the floor, so that a stray hiccup does not flatter the ratio.
+double generateSeconds()
+{
+    static const double seconds = [] {
+        double best = 1e9;
+        for (int i = 0; i < 10; ++i) {
+            const double begin = cpuSeconds();
+            benchmark::DoNotOptimize(makeClassMazes());
+            best = std::min(best, cpuSeconds() - begin);
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+// What vantrell-maze --count 30 --answers does, into memory.
+QByteArray printClassSet()
+{
+    const auto mazes = makeClassMazes();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                                         QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        std::vector<WorksheetContent> sheets;
+        for (int i = 0; i < Students; ++i) {
+            const auto ends = FarthestOpenCells(*mazes[i]);
+            sheets.push_back({*mazes[i], ends->first, ends->second, QStringLiteral("generated"), FirstSeed + i});
+            if (i > 0)
+                writer.newPage();
+            PrintWorksheet(writer, sheets.back(), false);
+        }
+        for (const WorksheetContent& sheet : sheets) {
+            writer.newPage();
+            PrintAnswerKey(writer, sheet);
+        }
+    }
+    return pdf.data();
+}
+
+void BM_GenerateClassMazes(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(makeClassMazes());
+}
+BENCHMARK(BM_GenerateClassMazes)->Unit(benchmark::kMillisecond);
+
+void BM_ClassSetWithAnswers(benchmark::State& state)
+{
+    const double floor = generateSeconds();
+    qint64 bytes = 0;
+    const double begin = cpuSeconds();
+    for (auto _ : state)
+        bytes = printClassSet().size();
+    const double perSet = (cpuSeconds() - begin) / static_cast<double>(state.iterations());
+    state.counters["set_s"] = perSet;
+    state.counters["mazes_alone_s"] = floor;
+    state.counters["x_mazes_alone"] = perSet / floor;
+    state.counters["KB_per_page"] = static_cast<double>(bytes) / 1000.0 / (2 * Students);
+}
+BENCHMARK(BM_ClassSetWithAnswers)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
