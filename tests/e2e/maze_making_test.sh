@@ -2,7 +2,7 @@
 # A teacher makes a maze for a worksheet: File -> Generate maze with a chosen seed, a search
 # across it, then File -> Export picture. The generated maze must be the one vantrell-maze prints
 # for the same seed, the runner must arrive, and the exported picture must show the maze with the
-# red route and without the sprites.
+# red route and without the sprites, at the maze's own size.
 # Usage: maze_making_test.sh PROGRAM MAZE_TOOL ROUTE_TOOL BITMAP_FOLDER
 source "$(dirname "$0")/lib.sh"
 program=$1 maze_tool=$2 route_tool=$3 bitmaps=$4
@@ -52,7 +52,8 @@ xdotool type "$exported"
 xdotool key Return
 for _ in $(seq 50); do [[ -s $exported ]] && break; sleep 0.1; done
 [[ -s $exported ]] || fail "no picture was exported"
-[[ $(identify -format '%wx%h' "$exported") == 640x480 ]] || fail "the picture is not 640x480"
+# The maze's own part of the picture: 21 x 14 cells of 30 pixels, without the blank band.
+[[ $(identify -format '%wx%h' "$exported") == 630x420 ]] || fail "the picture is $(identify -format '%wx%h' "$exported"), not 630x420"
 for ((i = 1; i < ${#route[@]}; i++)); do
   IFS=, read -r x y <<<"${route[$i]}"
   [[ $(pixel "$exported" $((x * 30 + 15)) $((y * 30 + 15))) == "255,0,0" ]] \
