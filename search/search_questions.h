@@ -1,0 +1,41 @@
+#pragma once
+
+#include "maze/maze_world.h"
+#include "search/route_points.h"
+#include "search/search_methods.h"
+#include "search/search_record.h"
+
+#include <cstdint>
+#include <vector>
+
+// The questions of View -> Predict the search: the steps of a recorded search where it has a
+// choice to make, which the replay stops before so that the student can click the cell the search
+// takes next. Plain logic, no Qt.
+//
+// The depth-first search asks before entering a cell when more than one of the head's moves is
+// open at that moment (a pathway cell of the search region, not entered before), and before every
+// step back out of a dead end (the cell it backs out to). A frontier search asks before taking a
+// cell from its list when the list holds more than one. Nothing else asks: a single open move, a
+// cell joining the list, the loop elimination's passes, the route at the end.
+struct SearchQuestion {
+    enum class Kind : std::uint8_t { Enter, BackOut, Take };
+
+    std::int32_t Step = 0;               // asked at this position of the replay, before its next step
+    Kind What = Kind::Enter;
+    RoutePoint Answer{0, 0};             // the cell the next step takes
+    std::vector<RoutePoint> Candidates;  // the cells to choose from, the answer among them, in the
+                                         // order the search would try or take them
+    friend bool operator==(const SearchQuestion&, const SearchQuestion&) = default;
+};
+
+// The questions of a depth-first search's record on the maze it was made on (the world's cells, as
+// they were when it ran), in the order of the replay. Positions count the replay's steps (see
+// SearchReplay): the record's steps, then the loop elimination's, which ask nothing.
+std::vector<SearchQuestion> DepthFirstQuestions(const SearchRecord& record, const TMazeWorld& world);
+
+// The questions of a frontier search's record, in the order of its replay (see FrontierReplay).
+std::vector<SearchQuestion> FrontierQuestions(const FrontierRecord& record);
+
+// The question asked at a position of the replay, if any: a binary search over the questions, which
+// are in order of their steps. Null when that position asks nothing.
+const SearchQuestion* QuestionAt(const std::vector<SearchQuestion>& questions, std::int32_t position);
