@@ -19,48 +19,75 @@ constexpr std::int32_t LineTake = 2;
 constexpr std::int32_t LineDestination = 3;
 constexpr std::int32_t LinePut = 6;
 
-// Every English text of the frontier methods' explanation, with numbered places for what varies.
+// Every English text of the frontier methods' explanation, whole sentences with numbered places
+// for what varies, so that a translation may order the parts its own way: those of each method,
+// then those all three share.
 struct Texts {
-    const char* List;        // what the method calls its list
-    const char* PutStart;    // the first line of the method
-    const char* Take;        // the third
-    const char* Skip;        // the sixth
-    const char* Put;         // the seventh
-    const char* Joins;       // a cell joining the list
-    const char* Taken;       // a cell taken from it
+    const char* PutStart;     // the method's first line
+    const char* Empty;        // its second
+    const char* Take;         // its third
+    const char* Skip;         // its sixth
+    const char* Put;          // its seventh
+    const char* Started;      // the caption of the start joining the list
+    const char* Joins;        // a cell joining the list
+    const char* Taken;        // a cell taken from it
+    const char* TakenGoal;    // the destination taken from it
+    const char* NoRoute;      // added to the last caption when the list ran empty
 };
+
+constexpr const char* LineDestinationText =
+    "If it is the destination, stop: the route goes back from it, each cell to the one it was reached from.";
+constexpr const char* LineMovesText = "Try its moves in the order left, up, right, down:";
+constexpr const char* RouteOneMove =
+    "The route has 1 move, back from the destination through the cells each was reached from.";
+constexpr const char* RouteMoves =
+    "The route has %1 moves, back from the destination through the cells each was reached from.";
+constexpr const char* OneStep = "1 step";
+constexpr const char* ManySteps = "%1 steps";
+constexpr const char* WaitingSteps = "%1: %2";
+constexpr const char* WaitingToGo = "%1: %2 to go";
+constexpr const char* WaitingSum = "%1: %2 + %3 = %4";
 
 const Texts& textsOf(SearchMethod method)
 {
     static const Texts breadthFirst{
-        "queue",
         "Put the start on the queue.",
+        "If the queue is empty, stop: there is no route.",
         "Take the cell that has waited longest off the queue.",
         "skip a cell that is a wall, outside the searched area, or reached before;",
         "put any other on the queue, reached from this cell. Then go to 2.",
+        "Put the start %1 on the queue; the destination is %2.",
         "%1 joins the queue, reached from %2: %3 from the start.",
         "Took %1 off the queue: it has waited longest.",
+        "Took %1 off the queue: it is the destination.",
+        "The queue is empty: there is no route to the destination.",
     };
     static const Texts greedy{
-        "list",
         "Put the start on the list, which keeps first the cells nearest the destination in a "
         "straight line.",
+        "If the list is empty, stop: there is no route.",
         "Take the first cell off the list (of cells as near, the one that came first).",
         "skip a cell that is a wall, outside the searched area, or reached before;",
         "put any other on the list, reached from this cell. Then go to 2.",
+        "Put the start %1 on the list; the destination is %2.",
         "%1 joins the list, reached from %2: %4 from the destination in a straight line.",
         "Took %1 off the list: nearest the destination, %4 in a straight line.",
+        "Took %1 off the list: it is the destination.",
+        "The list is empty: there is no route to the destination.",
     };
     static const Texts aStar{
-        "list",
         "Put the start on the list, which keeps first the cells with the fewest steps from the "
         "start plus the Manhattan distance to the destination.",
+        "If the list is empty, stop: there is no route.",
         "Take the first cell off the list (of equal sums, the one that came first).",
         "skip a cell that is a wall, outside the searched area, taken off the list before, or "
         "waiting with as few steps;",
         "put any other on the list with its steps and that sum, reached from this cell. Then go to 2.",
+        "Put the start %1 on the list; the destination is %2.",
         "%1 joins the list, reached from %2: %3 so far + %4 to go = %5.",
         "Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5.",
+        "Took %1 off the list: it is the destination.",
+        "The list is empty: there is no route to the destination.",
     };
     switch (method) {
     case SearchMethod::GreedyBestFirst: return greedy;
@@ -81,6 +108,11 @@ std::string oneDecimal(double value)
     return buffer;
 }
 
+std::string stepsText(std::int32_t steps)
+{
+    return steps == 1 ? std::string(OneStep) : fill(ManySteps, {std::to_string(steps)});
+}
+
 std::string estimateText(SearchMethod method, double estimate)
 {
     return method == SearchMethod::GreedyBestFirst ? oneDecimal(estimate)
@@ -99,16 +131,8 @@ std::int64_t squaredDistance(RoutePoint a, RoutePoint b)
 std::vector<std::string> FrontierPseudocode(SearchMethod method)
 {
     const Texts& texts = textsOf(method);
-    const std::string list = texts.List;
     const std::vector<std::string> lines{
-        texts.PutStart,
-        "If the " + list + " is empty, stop: there is no route.",
-        texts.Take,
-        "If it is the destination, stop: the route goes back from it, each cell to the one it was "
-        "reached from.",
-        "Try its moves in the order left, up, right, down:",
-        texts.Skip,
-        texts.Put,
+        texts.PutStart, texts.Empty, texts.Take, LineDestinationText, LineMovesText, texts.Skip, texts.Put,
     };
     std::vector<std::string> numbered;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -123,22 +147,20 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record)
     , pseudocode_(FrontierPseudocode(record.Method()))
 {
     const Texts& texts = textsOf(method_);
-    const std::string list = texts.List;
     Figures figures;
     std::map<std::pair<std::int32_t, std::int32_t>, bool> waiting;
     bool first = true;
     for (const FrontierRecord::Event& event : record.Events()) {
         events_.push_back({event.Kind, event.Cell, event.Steps, event.Estimate});
         const std::string cell = CellName(event.Cell);
-        const std::string steps = event.Steps == 1 ? std::string("1 step") : std::to_string(event.Steps) + " steps";
+        const std::string steps = stepsText(event.Steps);
         const std::string estimate = estimateText(method_, event.Estimate);
         const std::string sum = std::to_string(event.Steps + static_cast<std::int32_t>(event.Estimate));
         const auto key = std::make_pair(event.Cell.X, event.Cell.Y);
         ++figures.Steps;
         if (event.Kind == FrontierRecord::EventKind::Open) {
             if (first) {
-                captions_.push_back("Put the start " + cell + " on the " + list + "; the destination is "
-                                    + CellName(goal_) + ".");
+                captions_.push_back(fill(texts.Started, {cell, CellName(goal_)}));
                 lines_.push_back(LinePutStart);
             } else {
                 captions_.push_back(fill(texts.Joins, {cell, CellName(event.From), steps, estimate, sum}));
@@ -147,7 +169,7 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record)
             waiting[key] = true;
         } else {
             if (event.Cell == goal_) {
-                captions_.push_back("Took " + cell + " off the " + list + ": it is the destination.");
+                captions_.push_back(fill(texts.TakenGoal, {cell}));
                 lines_.push_back(LineDestination);
             } else {
                 captions_.push_back(fill(texts.Taken, {cell, CellName(event.From), steps, estimate, sum}));
@@ -165,17 +187,14 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record)
     const RoutePoints& route = record.Route();
     if (route.empty()) {
         if (!captions_.empty() && figures.Waiting == 0) {
-            captions_.back() += " The " + list + " is empty: there is no route to the destination.";
+            captions_.back() = fill(TextOf(ExplanationText::TwoSentences), {captions_.back(), texts.NoRoute});
             lines_.back() = LineEmpty;
         }
         return;
     }
     ++figures.Steps;
     const std::size_t moves = route.size() - 1;
-    captions_.push_back(moves == 1 ? std::string("The route has 1 move, back from the destination through the cells each "
-                                                 "was reached from.")
-                                   : "The route has " + std::to_string(moves)
-                                       + " moves, back from the destination through the cells each was reached from.");
+    captions_.push_back(moves == 1 ? std::string(RouteOneMove) : fill(RouteMoves, {std::to_string(moves)}));
     lines_.push_back(LineDestination);
     figures_.push_back(figures);
 }
@@ -242,13 +261,14 @@ std::vector<FrontierExplanation::Waiting> FrontierExplanation::WaitingAt(std::in
 std::string FrontierExplanation::DescribeWaiting(const Waiting& waiting) const
 {
     const std::string cell = CellName(waiting.Cell);
+    const auto estimate = static_cast<std::int32_t>(waiting.Estimate);
     switch (method_) {
     case SearchMethod::GreedyBestFirst:
-        return cell + ": " + oneDecimal(waiting.Estimate) + " to go";
+        return fill(WaitingToGo, {cell, oneDecimal(waiting.Estimate)});
     case SearchMethod::AStar:
-        return cell + ": " + std::to_string(waiting.Steps) + " + " + std::to_string(static_cast<std::int32_t>(waiting.Estimate))
-            + " = " + std::to_string(waiting.Steps + static_cast<std::int32_t>(waiting.Estimate));
+        return fill(WaitingSum, {cell, std::to_string(waiting.Steps), std::to_string(estimate),
+                                 std::to_string(waiting.Steps + estimate)});
     default:
-        return cell + ": " + std::to_string(waiting.Steps) + (waiting.Steps == 1 ? " step" : " steps");
+        return fill(WaitingSteps, {cell, stepsText(waiting.Steps)});
     }
 }
