@@ -1,6 +1,6 @@
 #include "app/search_session.h"
 
-#include "search/search_copy.h"
+#include "search/recorded_search.h"
 #include "search/settings_comparison.h"
 
 SearchSession::SearchSession(TMazeWorld& world, QObject* parent)

@@ -12,7 +12,7 @@
 #include "scene/maze_scene.h"
 #include "scene/replay_screen.h"
 #include "search/path_search.h"
-#include "search/search_copy.h"
+#include "search/recorded_search.h"
 #include "search/search_methods.h"
 
 #include <benchmark/benchmark.h>

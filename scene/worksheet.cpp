@@ -1,6 +1,6 @@
 #include "scene/worksheet.h"
 
-#include "search/search_copy.h"
+#include "search/recorded_search.h"
 #include "search/search_record.h"
 
 #include <QCoreApplication>

@@ -1,13 +1,9 @@
 #include "search/search_copy.h"
 
-#include "search/path_search.h"
-
 #include <algorithm>
 #include <new>
 
-namespace {
-
-std::unique_ptr<TMazeWorld> copyWithStart(const TMazeWorld& world, RoutePoint start)
+std::unique_ptr<TMazeWorld> SearchCopy(const TMazeWorld& world, RoutePoint start)
 {
     // Default-initialised: every member has its initialiser, and value-initialising (make_unique)
     // would zero the route buffers, a quarter of a megabyte, a second time.
@@ -36,37 +32,7 @@ std::unique_ptr<TMazeWorld> copyWithStart(const TMazeWorld& world, RoutePoint st
     return copy;
 }
 
-} // namespace
-
 std::unique_ptr<TMazeWorld> SearchCopy(const TMazeWorld& world)
 {
-    return copyWithStart(world, {world.StartX, world.StartY});
-}
-
-SearchRecord RecordSearch(const TMazeWorld& world, const SearchRecord::Setup& setup)
-{
-    // The setup's start, whatever start the world has chosen since.
-    const std::unique_ptr<TMazeWorld> copy = copyWithStart(world, setup.Start);
-    if (copy == nullptr)
-        throw std::bad_alloc();
-    copy->GoalX = setup.Goal.X;
-    copy->GoalY = setup.Goal.Y;
-    copy->UseApriori = setup.DistanceOrdering;
-    copy->UseLoopElimination = setup.LoopElimination;
-    SearchRecord record;
-    record.KeepTriedMoves(true);
-    FindPath(*copy, &record);
-    return record;
-}
-
-FrontierRecord RecordFrontierSearch(const TMazeWorld& world, SearchMethod method, const SearchRecord::Setup& setup)
-{
-    const std::unique_ptr<TMazeWorld> copy = copyWithStart(world, setup.Start);
-    if (copy == nullptr)
-        throw std::bad_alloc();
-    copy->GoalX = setup.Goal.X;
-    copy->GoalY = setup.Goal.Y;
-    FrontierRecord record;
-    RunFrontierSearch(*copy, method, &record);
-    return record;
+    return SearchCopy(world, {world.StartX, world.StartY});
 }

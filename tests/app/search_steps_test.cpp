@@ -3,7 +3,6 @@
 #include "support/forms_fixture.h"
 
 #include "dialogs/search_steps_window.h"
-#include "search/search_copy.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
