@@ -12,11 +12,19 @@
 // depth-first search on the same maze (counter x_dfs, goal at most 3), each taking its record
 // beside not taking it (x_no_record, goal at most 2); and the whole search report, the four
 // settings and the four methods, beside one depth-first search (x_dfs, goal under 20).
+//
+// Building the questions of Predict the search from the depth-first and the breadth-first records
+// of a generated 21 x 14 maze: per step of the replay (counter ns_per_step, to be set beside a
+// copy of the 640 x 480 picture, about 30 us: the goal is at most a quarter of it), and beside the
+// recording search itself (x_search).
 
 #include "maze/maze_generator.h"
+#include "scene/frontier_replay.h"
+#include "scene/search_replay.h"
 #include "search/path_search.h"
 #include "search/search_explanation.h"
 #include "search/search_methods.h"
+#include "search/search_questions.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
 #include "support/worlds.h"
@@ -280,6 +288,56 @@ void BM_AStarGenerated(benchmark::State& state)
     methodBesideDepthFirst(state, SearchMethod::AStar, generatedWorld());
 }
 BENCHMARK(BM_AStarGenerated);
+
+// Building a record's questions, against the search that made the record: the fastest of several
+// rounds of each, taking turns within a round.
+template <typename Search, typename Build>
+void questionsBesideSearch(benchmark::State& state, std::int32_t replaySteps, const Search& search,
+                           const Build& build)
+{
+    double searching = 1e9;
+    double building = 1e9;
+    constexpr int calls = 500;
+    for (int round = 0; round < 20; ++round) {
+        searching = std::min(searching, cpuSecondsPer(search, calls));
+        building = std::min(building, cpuSecondsPer(build, calls));
+    }
+    for (auto _ : state)
+        build();
+    state.counters["x_search"] = building / searching;
+    state.counters["ns_per_step"] = building * 1e9 / replaySteps;
+    state.counters["steps"] = replaySteps;
+}
+
+void BM_DepthFirstQuestionsGenerated(benchmark::State& state)
+{
+    auto world = generatedWorld();
+    world->UseLoopElimination = true;
+    SearchRecord record;
+    record.KeepTriedMoves(true); // as the window's record, which the replay explains
+    FindPath(*world, &record);
+    const auto questions = DepthFirstQuestions(record, *world);
+    state.counters["questions"] = static_cast<double>(questions.size());
+    questionsBesideSearch(
+        state, SearchReplay(record).Length(),
+        [&] { benchmark::DoNotOptimize(FindPath(*world, &record)); },
+        [&] { benchmark::DoNotOptimize(DepthFirstQuestions(record, *world)); });
+}
+BENCHMARK(BM_DepthFirstQuestionsGenerated);
+
+void BM_BreadthFirstQuestionsGenerated(benchmark::State& state)
+{
+    auto world = generatedWorld();
+    FrontierRecord record;
+    FindPathWith(*world, SearchMethod::BreadthFirst, &record);
+    const auto questions = FrontierQuestions(record);
+    state.counters["questions"] = static_cast<double>(questions.size());
+    questionsBesideSearch(
+        state, FrontierReplay(record).Length(),
+        [&] { benchmark::DoNotOptimize(FindPathWith(*world, SearchMethod::BreadthFirst, &record)); },
+        [&] { benchmark::DoNotOptimize(FrontierQuestions(record)); });
+}
+BENCHMARK(BM_BreadthFirstQuestionsGenerated);
 
 // The whole search report: CompareSettings and CompareMethods, beside one depth-first search.
 void reportBesideDepthFirst(benchmark::State& state, std::unique_ptr<TMazeWorld> world)

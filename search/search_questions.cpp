@@ -1,0 +1,229 @@
+#include "search/search_questions.h"
+
+#include "search/search_region.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The four moves in the order of the search's table of steps: left, up, right, down.
+constexpr std::int32_t MoveX[4] = {-1, 0, 1, 0};
+constexpr std::int32_t MoveY[4] = {0, -1, 0, 1};
+
+constexpr SearchRecord::MoveOrder FixedOrder{SearchRecord::Move::Left, SearchRecord::Move::Up,
+                                             SearchRecord::Move::Right, SearchRecord::Move::Down};
+
+RoutePoint neighbour(RoutePoint cell, SearchRecord::Move move)
+{
+    const auto d = static_cast<std::size_t>(move);
+    return {cell.X + MoveX[d], cell.Y + MoveY[d]};
+}
+
+// The order the distance ordering gives the moves at a cell: nearest the destination in a straight
+// line first, and at equal distance the move later in the table first, computed as the search does.
+SearchRecord::MoveOrder orderByDistance(RoutePoint cell, RoutePoint goal)
+{
+    double distance[4];
+    for (std::size_t d = 0; d < 4; ++d) {
+        const std::int64_t dx = std::int64_t{cell.X} + MoveX[d] - goal.X;
+        const std::int64_t dy = std::int64_t{cell.Y} + MoveY[d] - goal.Y;
+        distance[d] = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+    }
+    SearchRecord::MoveOrder order{};
+    bool taken[4] = {false, false, false, false};
+    for (std::size_t pass = 0; pass < 4; ++pass) {
+        double minimum = DBL_MAX;
+        std::size_t choice = 0;
+        for (std::size_t d = 0; d < 4; ++d) {
+            if (!taken[d] && distance[d] <= minimum) {
+                minimum = distance[d];
+                choice = d;
+            }
+        }
+        taken[choice] = true;
+        order[pass] = static_cast<SearchRecord::Move>(choice);
+    }
+    return order;
+}
+
+// Which cells the depth-first search has entered so far: a flag for each cell of a box that holds
+// every cell of the record with a margin of one, so that any neighbour of a recorded cell can be
+// asked about.
+class EnteredCells {
+public:
+    EnteredCells(const std::vector<SearchRecord::Step>& steps, const SearchRegion& region)
+        : width_(region.Width), height_(region.Height)
+    {
+        for (const SearchRecord::Step& step : steps) {
+            width_ = std::max(width_, step.X + 1);
+            height_ = std::max(height_, step.Y + 1);
+        }
+        width_ += 2;
+        height_ += 2;
+        flags_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), false);
+    }
+
+    bool Has(RoutePoint cell) const
+    {
+        const std::int32_t x = cell.X + 1;
+        const std::int32_t y = cell.Y + 1;
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+            return false;
+        return flags_[indexOf(x, y)];
+    }
+    void Add(RoutePoint cell) { flags_[indexOf(cell.X + 1, cell.Y + 1)] = true; }
+
+private:
+    std::size_t indexOf(std::int32_t x, std::int32_t y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)
+            + static_cast<std::size_t>(x);
+    }
+
+    std::int32_t width_;
+    std::int32_t height_;
+    std::vector<bool> flags_;
+};
+
+// A cell on the search's stack, with the index of the step that entered it: where the record keeps
+// the order of moves tried there.
+struct StackedCell {
+    RoutePoint Cell;
+    std::size_t EnterStep;
+};
+
+// What a frontier search orders its list by, lowest taken first: nothing for breadth-first (first
+// come, first taken), the squared straight-line distance to the destination for greedy best-first,
+// the steps from the start plus the Manhattan distance for A*.
+std::int64_t listKey(SearchMethod method, const FrontierRecord::Event& event, RoutePoint goal)
+{
+    const std::int64_t dx = std::int64_t{event.Cell.X} - goal.X;
+    const std::int64_t dy = std::int64_t{event.Cell.Y} - goal.Y;
+    switch (method) {
+    case SearchMethod::GreedyBestFirst:
+        return dx * dx + dy * dy;
+    case SearchMethod::AStar:
+        return event.Steps + std::abs(dx) + std::abs(dy);
+    case SearchMethod::DepthFirst:
+    case SearchMethod::BreadthFirst:
+        break;
+    }
+    return 0;
+}
+
+struct WaitingCell {
+    std::int64_t Key;
+    std::uint32_t Serial; // the order of the cell's latest joining
+    RoutePoint Cell;
+};
+
+bool takenBefore(const WaitingCell& a, const WaitingCell& b)
+{
+    return a.Key != b.Key ? a.Key < b.Key : a.Serial < b.Serial;
+}
+
+} // namespace
+
+std::vector<SearchQuestion> DepthFirstQuestions(const SearchRecord& record, const TMazeWorld& world)
+{
+    std::vector<SearchQuestion> questions;
+    const std::vector<SearchRecord::Step>& steps = record.Steps();
+    if (steps.empty())
+        return questions;
+
+    const SearchRegion region = SearchRegion::Of(world);
+    const SearchRecord::Setup& setup = record.SearchSetup();
+    // The order of moves at a cell: as the record kept it, or as the settings give it.
+    const auto orderAt = [&](const StackedCell& head) {
+        if (const auto kept = record.OrderAt(head.EnterStep))
+            return *kept;
+        return setup.DistanceOrdering ? orderByDistance(head.Cell, setup.Goal) : FixedOrder;
+    };
+
+    EnteredCells entered(steps, region);
+    std::vector<StackedCell> stack;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const SearchRecord::Step& step = steps[i];
+        const RoutePoint cell{step.X, step.Y};
+        if (stack.empty()) {
+            // The start: entered before the search makes any choice.
+            entered.Add(cell);
+            stack.push_back({cell, i});
+            continue;
+        }
+        const StackedCell head = stack.back();
+        const SearchRecord::MoveOrder order = orderAt(head);
+        SearchQuestion question{static_cast<std::int32_t>(i), SearchQuestion::Kind::Enter, cell, {}};
+        if (step.Kind == SearchRecord::StepKind::Enter) {
+            for (const SearchRecord::Move move : order) {
+                const RoutePoint next = neighbour(head.Cell, move);
+                if (region.MayEnter(world, next.X, next.Y) && !entered.Has(next))
+                    question.Candidates.push_back(next);
+            }
+            if (question.Candidates.size() >= 2)
+                questions.push_back(std::move(question));
+            entered.Add(cell);
+            stack.push_back({cell, i});
+        } else {
+            stack.pop_back();
+            if (stack.empty())
+                break; // the start never backs out; a record that says so asks nothing more
+            question.What = SearchQuestion::Kind::BackOut;
+            question.Answer = stack.back().Cell;
+            for (const SearchRecord::Move move : order) {
+                const RoutePoint next = neighbour(head.Cell, move);
+                if (entered.Has(next))
+                    question.Candidates.push_back(next);
+            }
+            questions.push_back(std::move(question));
+        }
+    }
+    return questions;
+}
+
+std::vector<SearchQuestion> FrontierQuestions(const FrontierRecord& record)
+{
+    std::vector<SearchQuestion> questions;
+    const SearchMethod method = record.Method();
+    // The list in the order the search takes from it; a cell opened again leaves its old place.
+    std::vector<WaitingCell> waiting;
+    std::uint32_t serial = 0;
+    const std::vector<FrontierRecord::Event>& events = record.Events();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const FrontierRecord::Event& event = events[i];
+        const auto at = std::find_if(waiting.begin(), waiting.end(),
+                                     [&](const WaitingCell& w) { return w.Cell == event.Cell; });
+        if (event.Kind == FrontierRecord::EventKind::Open) {
+            if (at != waiting.end())
+                waiting.erase(at);
+            const WaitingCell joining{listKey(method, event, record.Goal()), serial++, event.Cell};
+            waiting.insert(std::upper_bound(waiting.begin(), waiting.end(), joining, takenBefore),
+                           joining);
+            continue;
+        }
+        if (waiting.size() >= 2) {
+            SearchQuestion question{static_cast<std::int32_t>(i), SearchQuestion::Kind::Take,
+                                    event.Cell, {}};
+            question.Candidates.reserve(waiting.size());
+            for (const WaitingCell& w : waiting)
+                question.Candidates.push_back(w.Cell);
+            questions.push_back(std::move(question));
+        }
+        if (at != waiting.end())
+            waiting.erase(at);
+    }
+    return questions;
+}
+
+const SearchQuestion* QuestionAt(const std::vector<SearchQuestion>& questions, std::int32_t position)
+{
+    const auto at = std::lower_bound(
+        questions.begin(), questions.end(), position,
+        [](const SearchQuestion& question, std::int32_t step) { return question.Step < step; });
+    if (at == questions.end() || at->Step != position)
+        return nullptr;
+    return &*at;
+}
