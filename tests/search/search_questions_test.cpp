@@ -6,7 +6,7 @@
 #include "scene/frontier_replay.h"
 #include "scene/search_replay.h"
 #include "search/path_search.h"
-#include "search/search_copy.h"
+#include "search/recorded_search.h"
 #include "search/search_questions.h"
 #include "search/search_region.h"
 #include "support/worlds.h"
