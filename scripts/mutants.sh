@@ -105,14 +105,12 @@ mutant scene/cells_crossed.cpp \
   'nextX * ady < nextY * adx' \
   'a drag through the corner of four cells paints the cell below first'
 mutant app/search_steps.cpp \
-  '    else if (session_.ReportContent().Replaying)
-        position = 0;' \
-  '' \
+  'return session_.ReportContent().Replaying ? 0 : length;' \
+  'return length;' \
   'the steps window shows the end of a search whose replay is about to start'
 mutant app/search_session.cpp \
-  '    if (content_.Outdated)
-        return nullptr;' \
-  '' \
+  'if (content_.Outdated || lastMethod_ != SearchMethod::DepthFirst)' \
+  'if (lastMethod_ != SearchMethod::DepthFirst)' \
   'the steps window explains a search on a maze that has changed since'
 mutant dialogs/search_steps_window.cpp \
   'cursor.insertText(text.left(text.size() - common));' \

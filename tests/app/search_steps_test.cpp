@@ -178,9 +178,9 @@ TEST_F(SearchStepsInWindow, FollowsAFastReplayAFewTimesASecondASlowOneAndAPaused
 {
     buildPocket();
     steps();
+    window().Timer1->setInterval(1); // the fastest speed
     search(true);
     window().Timer1->stop(); // the ticks come from the test alone; the replay still runs freely
-    window().Timer1->setInterval(1); // the fastest speed
     const Shown atStart = shown();
     EXPECT_EQ(atStart.Caption, QStringLiteral("The search is about to start.")) << "nothing of its end";
     for (int tick = 0; tick < 5; ++tick)
