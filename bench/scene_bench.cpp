@@ -116,6 +116,35 @@ void BM_ReplayTick(benchmark::State& state)
 }
 BENCHMARK(BM_ReplayTick);
 
+// The steps of a replay of the record painted one after another on the maze of the world, as the
+// window's ReplayScreen paints them, from the start again at the end.
+template <typename Replay, typename Record>
+void paintReplaySteps(benchmark::State& state, const TMazeWorld& world, const Record& record, bool numbered)
+{
+    QImage wall, pathway;
+    LoadTextures(world, wall, pathway);
+    const QImage plain = ComposeMaze(world, MakeBlankBackground(640, 480), wall, pathway);
+    QImage maze = plain.copy();
+    QImage screen = plain.copy();
+    const ImageList runner(30, 30);
+    const ImageList carrot(30, 30);
+    const ReplayScreen::Canvas canvas{maze, screen, world, wall, runner, carrot, maze.rect()};
+    ReplayScreen painter(pathway);
+    painter.SetNumbering(numbered);
+    Replay replay(record);
+    for (auto _ : state) {
+        if (replay.AtEnd()) {
+            state.PauseTiming();
+            maze = plain.copy();
+            replay = Replay(record);
+            state.ResumeTiming();
+        }
+        const QRegion shown = painter.PaintCells(canvas, replay, replay.Forward(), false);
+        benchmark::DoNotOptimize(shown.rectCount());
+    }
+    state.counters["steps_a_replay"] = replay.Length();
+}
+
 // One step of a replay as ReplayScreen paints it, without the window: the step's cells onto the
 // maze picture, shown on the screen picture, the legend when due. With the cells numbered
 // (View -> Number the cells) and without; its goal is the same quarter of the picture copy.
@@ -130,28 +159,7 @@ void BM_ReplayStep(benchmark::State& state)
     world->GoalX = 6; world->GoalY = 6;
     SearchRecord record;
     FindPath(*world, &record);
-    QImage wall, pathway;
-    LoadTextures(*world, wall, pathway);
-    const QImage plain = ComposeMaze(*world, MakeBlankBackground(640, 480), wall, pathway);
-    QImage maze = plain.copy();
-    QImage screen = plain.copy();
-    const ImageList runner(30, 30);
-    const ImageList carrot(30, 30);
-    const ReplayScreen::Canvas canvas{maze, screen, *world, wall, runner, carrot, maze.rect()};
-    ReplayScreen painter(pathway);
-    painter.SetNumbering(numbered);
-    SearchReplay replay(record);
-    for (auto _ : state) {
-        if (replay.AtEnd()) {
-            state.PauseTiming();
-            maze = plain.copy();
-            replay = SearchReplay(record);
-            state.ResumeTiming();
-        }
-        const QRegion shown = painter.PaintCells(canvas, replay, replay.Forward(), false);
-        benchmark::DoNotOptimize(shown.rectCount());
-    }
-    state.counters["steps_a_replay"] = replay.Length();
+    paintReplaySteps<SearchReplay>(state, *world, record, numbered);
 }
 BENCHMARK(BM_ReplayStep)->Arg(0)->Arg(1)->ArgName("numbered");
 
@@ -167,28 +175,7 @@ void BM_FrontierReplayStep(benchmark::State& state)
     world->GoalX = 18; world->GoalY = 12;
     FrontierRecord record;
     RunFrontierSearch(*world, SearchMethod::BreadthFirst, &record);
-    QImage wall, pathway;
-    LoadTextures(*world, wall, pathway);
-    const QImage plain = ComposeMaze(*world, MakeBlankBackground(640, 480), wall, pathway);
-    QImage maze = plain.copy();
-    QImage screen = plain.copy();
-    const ImageList runner(30, 30);
-    const ImageList carrot(30, 30);
-    const ReplayScreen::Canvas canvas{maze, screen, *world, wall, runner, carrot, maze.rect()};
-    ReplayScreen painter(pathway);
-    painter.SetNumbering(numbered);
-    FrontierReplay replay(record);
-    for (auto _ : state) {
-        if (replay.AtEnd()) {
-            state.PauseTiming();
-            maze = plain.copy();
-            replay = FrontierReplay(record);
-            state.ResumeTiming();
-        }
-        const QRegion shown = painter.PaintCells(canvas, replay, replay.Forward(), false);
-        benchmark::DoNotOptimize(shown.rectCount());
-    }
-    state.counters["steps_a_replay"] = replay.Length();
+    paintReplaySteps<FrontierReplay>(state, *world, record, numbered);
 }
 BENCHMARK(BM_FrontierReplayStep)->Arg(0)->Arg(1)->ArgName("numbered");
 
