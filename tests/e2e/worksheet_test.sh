@@ -25,6 +25,11 @@ xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 sleep 0.5
 xdotool key --clearmodifiers alt+f ctrl+a    # Output file
 xdotool type "$pdf"
+sleep 0.5
+# The file name's completer may have opened a list under the field: Tab leaves the field and
+# closes it, and Enter presses the dialog's default button, Print.
+xdotool key Tab
+sleep 0.3
 xdotool key Return
 wait_window_gone "Print worksheet"
 for _ in $(seq 100); do [[ -s $pdf ]] && break; sleep 0.1; done
