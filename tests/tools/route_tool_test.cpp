@@ -321,9 +321,8 @@ TEST_F(RouteTool, EachMethodPrintsItsOwnSearchsRoute)
     EXPECT_EQ(contentsOf(named).rfind("enter 0,0\n", 0), 0u);
 }
 
-// A method the tool does not know, a missing one, and an explanation of a method that has none
-// yet: each refused before anything is written.
-TEST_F(RouteTool, RefusesABadMethodAndAnExplanationOfAFrontierMethod)
+// A method the tool does not know, and a missing one: each refused before anything is written.
+TEST_F(RouteTool, RefusesABadMethod)
 {
     const std::string maze = (dir / "empty.txt").string() + " 2 2 4 4";
     const std::filesystem::path explained = dir / "explained.txt";
@@ -331,8 +330,7 @@ TEST_F(RouteTool, RefusesABadMethodAndAnExplanationOfAFrontierMethod)
         {maze + " --method dijkstra", "vantrell-route: unknown search method dijkstra; the methods are dfs, bfs, greedy and astar\n"},
         {maze + " --method BFS", "vantrell-route: unknown search method BFS; "},
         {maze + " --method", "vantrell-route: --method needs a method: dfs, bfs, greedy or astar\n"},
-        {maze + " --method greedy --explain " + explained.string(),
-         "vantrell-route: --explain explains the depth-first search only; it cannot be used with --method greedy\n"},
+        {maze + " --method dijkstra --explain " + explained.string(), "vantrell-route: unknown search method dijkstra"},
     };
     for (const auto& [arguments, says] : cases) {
         std::string errors;
@@ -524,6 +522,27 @@ TEST_F(RouteTool, ExplainWritesTheCaptionsOfEachStep)
                              "Entered 13,10 from 12,10: right is the move nearest the destination.\n",
                              0),
               0u);
+}
+
+// A list search explained: each cell joining the queue and each taken from it, then the route.
+TEST_F(RouteTool, ExplainsABreadthFirstSearchEventByEvent)
+{
+    const std::string pocketText = "5,3,\r\n1,1,1,1,1,\r\n0,0,0,0,1,\r\n1,1,1,1,1,\r\n";
+    std::ofstream(dir / "corridor.txt", std::ios::binary) << pocketText;
+    const std::filesystem::path explained = dir / "explained.txt";
+    const ToolRun run =
+        runTool((dir / "corridor.txt").string() + " 1 1 3 1 --method bfs --explain " + explained.string());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(contentsOf(explained), "Put the start 1,1 on the queue; the destination is 3,1.\n"
+                                     "Took 1,1 off the queue: it has waited longest.\n"
+                                     "0,1 joins the queue, reached from 1,1: 1 step from the start.\n"
+                                     "2,1 joins the queue, reached from 1,1: 1 step from the start.\n"
+                                     "Took 0,1 off the queue: it has waited longest.\n"
+                                     "Took 2,1 off the queue: it has waited longest.\n"
+                                     "3,1 joins the queue, reached from 2,1: 2 steps from the start.\n"
+                                     "Took 3,1 off the queue: it is the destination.\n"
+                                     "The route has 2 moves, back from the destination through the cells each was "
+                                     "reached from.\n");
 }
 
 // With --trace and --report too, each output is exactly what its option alone gives.

@@ -4,6 +4,7 @@
 #include "maze/large_block.h"
 #include "maze/maze_world.h"
 #include "search/path_search.h"
+#include "search/frontier_explanation.h"
 #include "search/search_explanation.h"
 #include "search/search_methods.h"
 #include "search/search_record.h"
@@ -66,9 +67,9 @@ constexpr const char* Help =
     "  --explain FILE         also write the search explained in plain words to FILE, a line\n"
     "                         for each step of the program's replay of it: the cell entered and\n"
     "                         why that move, each dead end and what blocks it, each\n"
-    "                         loop-elimination pass. Written as the trace\n"
-    "                         is, and refused for the same files and for the trace's own file.\n"
-    "                         For dfs only\n"
+    "                         loop-elimination pass; for bfs, greedy and astar, each cell joining\n"
+    "                         the list and each taken from it, and why. Written as the trace\n"
+    "                         is, and refused for the same files and for the trace's own file\n"
     "  --report               print instead, as JSON, what the search finds under each of its four\n"
     "                         settings (route length, cells entered, steps back) and the length of\n"
     "                         a shortest route; then, under \"methods\", for each of dfs (with\n"
@@ -253,9 +254,10 @@ void writeTrace(std::ostream& out, const FrontierRecord& record)
 }
 
 // The explanation as the --explain file holds it: the steps window's captions, one a line.
-std::string explanationText(const SearchRecord& record)
+template <typename Explanation, typename Record>
+std::string explanationText(const Record& record)
 {
-    const SearchExplanation explanation(record);
+    const Explanation explanation(record);
     std::string text;
     for (const std::string& caption : explanation.Captions())
         text.append(caption).push_back('\n');
@@ -364,9 +366,6 @@ int main(int argc, char** argv)
     }
     if (positional.size() != 5)
         return fail(std::string("expected a maze file and four cell coordinates\n") + Usage);
-    if (!explainFile.empty() && method != SearchMethod::DepthFirst)
-        return fail("--explain explains the depth-first search only; it cannot be used with --method "
-                    + std::string(MethodKey(method)));
 
     std::int32_t cell[4];
     for (int i = 0; i < 4; ++i) {
@@ -454,7 +453,10 @@ int main(int argc, char** argv)
             return fail("cannot write the trace to " + traceFile + ": " + std::strerror(problem));
     }
     if (!explainFile.empty())
-        if (const int problem = replaceFile(explainTo, explanationText(record)); problem != 0)
+        if (const int problem = replaceFile(explainTo, depthFirst
+                                                           ? explanationText<SearchExplanation>(record)
+                                                           : explanationText<FrontierExplanation>(frontierRecord));
+            problem != 0)
             return fail("cannot write the explanation to " + explainFile + ": "
                         + std::strerror(problem));
     if (report)
