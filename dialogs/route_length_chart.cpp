@@ -2,6 +2,7 @@
 
 #include "dialogs/search_report_text.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -43,10 +44,14 @@ void RouteLengthChart::paintEvent(QPaintEvent*)
     for (const Bar& bar : bars_)
         longest = std::max(longest, bar.Length);
 
-    // As wide as the widest label needs, and no narrower than the settings' "off, off".
+    // As wide as the widest label needs in bold (the bar in use is), and no narrower than the
+    // settings' "off, off".
+    QFont bold = painter.font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
     int labelWidth = 92;
     for (const Bar& bar : bars_)
-        labelWidth = std::max(labelWidth, painter.fontMetrics().horizontalAdvance(bar.Label) + 12);
+        labelWidth = std::max(labelWidth, boldMetrics.horizontalAdvance(bar.Label) + 12);
     const int numberWidth = 40;
     const int left = labelWidth;
     const int span = width() - labelWidth - numberWidth - 8;
