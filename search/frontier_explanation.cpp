@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -117,13 +116,6 @@ std::string estimateText(SearchMethod method, double estimate)
 {
     return method == SearchMethod::GreedyBestFirst ? oneDecimal(estimate)
                                                    : std::to_string(static_cast<std::int32_t>(estimate));
-}
-
-std::int64_t squaredDistance(RoutePoint a, RoutePoint b)
-{
-    const std::int64_t dx = a.X - b.X;
-    const std::int64_t dy = a.Y - b.Y;
-    return dx * dx + dy * dy;
 }
 
 } // namespace
@@ -240,16 +232,7 @@ std::vector<FrontierExplanation::Waiting> FrontierExplanation::WaitingAt(std::in
     for (const auto& [key, entry] : list)
         entries.push_back(entry);
     const auto order = [this](const Entry& entry) {
-        switch (method_) {
-        case SearchMethod::GreedyBestFirst:
-            return std::make_tuple(squaredDistance(entry.Cell.Cell, goal_), entry.Joined);
-        case SearchMethod::AStar:
-            return std::make_tuple(static_cast<std::int64_t>(entry.Cell.Steps)
-                                       + std::abs(entry.Cell.Cell.X - goal_.X) + std::abs(entry.Cell.Cell.Y - goal_.Y),
-                                   entry.Joined);
-        default:
-            return std::make_tuple(std::int64_t{0}, entry.Joined);
-        }
+        return std::make_tuple(ListKey(method_, entry.Cell.Cell, entry.Cell.Steps, goal_), entry.Joined);
     };
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return order(a) < order(b); });
     std::vector<Waiting> cells;

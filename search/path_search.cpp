@@ -39,14 +39,15 @@ void recordRefusal(const TMazeWorld& world, SearchRecord& record, std::int32_t d
 // The four moves ordered by the straight-line distance of the cell each reaches to the
 // destination; at equal distance the move later in the direction table comes first. Inlined into
 // both forms of the search below: it runs at every cell entered.
-[[gnu::always_inline]] inline void orderMovesByDistance(const TMazeWorld& world, std::int32_t x,
-                                                        std::int32_t y, std::int32_t order[4])
+[[gnu::always_inline]] inline void orderMovesByDistance(const std::int32_t stepX[4], const std::int32_t stepY[4],
+                                                        std::int32_t x, std::int32_t y, std::int32_t goalX,
+                                                        std::int32_t goalY, std::int32_t order[4])
 {
     double distance[4];
     for (int d = 0; d < 4; ++d) {
         // Squared in 64 bits: a destination far out in a very wide maze must not overflow.
-        const std::int64_t dx = std::int64_t{x} + world.StepX[d] - world.GoalX;
-        const std::int64_t dy = std::int64_t{y} + world.StepY[d] - world.GoalY;
+        const std::int64_t dx = std::int64_t{x} + stepX[d] - goalX;
+        const std::int64_t dy = std::int64_t{y} + stepY[d] - goalY;
         distance[d] = std::sqrt(static_cast<double>(dx * dx + dy * dy));
     }
     bool taken[4] = {false, false, false, false};
@@ -79,7 +80,7 @@ void searchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord*
 
     std::int32_t order[4] = {0, 1, 2, 3};
     if (world.UseApriori)
-        orderMovesByDistance(world, x, y, order);
+        orderMovesByDistance(world.StepX, world.StepY, x, y, world.GoalX, world.GoalY, order);
     if constexpr (Kept == Recording::TriedMoves)
         record->TryOrder(order);
 
@@ -230,4 +231,10 @@ FindPathOutcome FindPath(TMazeWorld& world, SearchRecord* record)
     }
     PlaceRunnerOnStart(world);
     return outcome;
+}
+
+void OrderMovesByDistance(const std::int32_t stepX[4], const std::int32_t stepY[4], RoutePoint cell, RoutePoint goal,
+                          std::int32_t order[4])
+{
+    orderMovesByDistance(stepX, stepY, cell.X, cell.Y, goal.X, goal.Y, order);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/maze_world.h"
+#include "search/route_points.h"
 #include "search/search_record.h"
 
 #include <cstdint>
@@ -25,6 +26,12 @@ void SearchFrom(TMazeWorld& world, std::int32_t x, std::int32_t y, SearchRecord*
 // Removes detours from the found route: wherever a later point is a neighbour of an earlier one,
 // the points between them are dropped. Repeats until a pass shortens nothing.
 void EliminateLoops(TMazeWorld& world, SearchRecord* record = nullptr);
+
+// The order in which the distance ordering tries the moves of the step table at a cell, as
+// indexes into it: the move whose cell is nearest the destination in a straight line first, and at
+// equal distance the move later in the table first.
+void OrderMovesByDistance(const std::int32_t stepX[4], const std::int32_t stepY[4], RoutePoint cell, RoutePoint goal,
+                          std::int32_t order[4]);
 
 // One pass of EliminateLoops; true when it shortened the route.
 bool EliminateLoopsOnce(TMazeWorld& world);

@@ -114,10 +114,10 @@ private:
 // (x, y) to the destination, in 64 bits: a destination far out in a very wide maze must not
 // overflow.
 template <SearchMethod Method>
-std::int64_t distanceToGoal(const TMazeWorld& world, RoutePoint cell)
+std::int64_t distanceToGoal(RoutePoint cell, RoutePoint goal)
 {
-    const std::int64_t dx = std::int64_t{cell.X} - world.GoalX;
-    const std::int64_t dy = std::int64_t{cell.Y} - world.GoalY;
+    const std::int64_t dx = std::int64_t{cell.X} - goal.X;
+    const std::int64_t dy = std::int64_t{cell.Y} - goal.Y;
     if constexpr (Method == SearchMethod::GreedyBestFirst)
         return dx * dx + dy * dy;
     else if constexpr (Method == SearchMethod::AStar)
@@ -161,7 +161,7 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
     std::uint32_t serial = 0;
     WaitingList<Method> list(cells.size());
     const auto open = [&](RoutePoint cell, RoutePoint from, std::int32_t steps, CellState& state) {
-        const std::int64_t distance = distanceToGoal<Method>(world, cell);
+        const std::int64_t distance = distanceToGoal<Method>(cell, {world.GoalX, world.GoalY});
         if (state.State != Mark::Waiting)
             outcome.MostWaiting = std::max(outcome.MostWaiting, ++waiting);
         // Field by field: a whole struct built on the stack and copied costs a stalled load.
@@ -185,7 +185,7 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
         ++outcome.Expanded;
         if (record != nullptr)
             record->Expand(entry.Cell, state.From,
-                           state.Steps, estimateOf<Method>(distanceToGoal<Method>(world, entry.Cell)));
+                           state.Steps, estimateOf<Method>(distanceToGoal<Method>(entry.Cell, {world.GoalX, world.GoalY})));
 
         if (entry.Cell == goal) {
             RoutePoints& route = outcome.Route;
@@ -293,4 +293,18 @@ std::array<MethodOutcome, 4> CompareMethods(const TMazeWorld& world)
     for (std::size_t i = 1; i < AllSearchMethods.size(); ++i)
         outcomes[i] = RunFrontierSearch(world, AllSearchMethods[i]);
     return outcomes;
+}
+
+std::int64_t ListKey(SearchMethod method, RoutePoint cell, std::int32_t steps, RoutePoint goal)
+{
+    switch (method) {
+    case SearchMethod::GreedyBestFirst:
+        return distanceToGoal<SearchMethod::GreedyBestFirst>(cell, goal);
+    case SearchMethod::AStar:
+        return steps + distanceToGoal<SearchMethod::AStar>(cell, goal);
+    case SearchMethod::DepthFirst:
+    case SearchMethod::BreadthFirst:
+        break;
+    }
+    return 0;
 }

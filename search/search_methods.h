@@ -97,6 +97,12 @@ private:
     std::uint32_t round_ = 1;
 };
 
+// What a list search orders its waiting cells by, the lowest taken first and, at equal keys, the
+// first to join: nothing for breadth-first (first come, first taken), the squared straight-line
+// distance to the destination for greedy best-first (exact, for exact ties), the steps from the
+// start plus the Manhattan distance for A*.
+std::int64_t ListKey(SearchMethod method, RoutePoint cell, std::int32_t steps, RoutePoint goal);
+
 // What one method finds: the route (empty when none; the start alone when it is the
 // destination), its moves (-1 without a route), the cells expanded and the most cells waiting at
 // once. For the depth-first search, the cells entered and the most cells on its stack at once.

@@ -1,11 +1,9 @@
 #include "search/search_questions.h"
 
+#include "search/path_search.h"
 #include "search/search_region.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -22,30 +20,14 @@ RoutePoint neighbour(RoutePoint cell, SearchRecord::Move move)
     return {cell.X + MoveX[d], cell.Y + MoveY[d]};
 }
 
-// The order the distance ordering gives the moves at a cell: nearest the destination in a straight
-// line first, and at equal distance the move later in the table first, computed as the search does.
+// The order the distance ordering gives the moves at a cell, as the search computes it.
 SearchRecord::MoveOrder orderByDistance(RoutePoint cell, RoutePoint goal)
 {
-    double distance[4];
-    for (std::size_t d = 0; d < 4; ++d) {
-        const std::int64_t dx = std::int64_t{cell.X} + MoveX[d] - goal.X;
-        const std::int64_t dy = std::int64_t{cell.Y} + MoveY[d] - goal.Y;
-        distance[d] = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-    }
+    std::int32_t indexes[4];
+    OrderMovesByDistance(MoveX, MoveY, cell, goal, indexes);
     SearchRecord::MoveOrder order{};
-    bool taken[4] = {false, false, false, false};
-    for (std::size_t pass = 0; pass < 4; ++pass) {
-        double minimum = DBL_MAX;
-        std::size_t choice = 0;
-        for (std::size_t d = 0; d < 4; ++d) {
-            if (!taken[d] && distance[d] <= minimum) {
-                minimum = distance[d];
-                choice = d;
-            }
-        }
-        taken[choice] = true;
-        order[pass] = static_cast<SearchRecord::Move>(choice);
-    }
+    for (std::size_t pass = 0; pass < 4; ++pass)
+        order[pass] = static_cast<SearchRecord::Move>(indexes[pass]);
     return order;
 }
 
@@ -94,25 +76,6 @@ struct StackedCell {
     RoutePoint Cell;
     std::size_t EnterStep;
 };
-
-// What a frontier search orders its list by, lowest taken first: nothing for breadth-first (first
-// come, first taken), the squared straight-line distance to the destination for greedy best-first,
-// the steps from the start plus the Manhattan distance for A*.
-std::int64_t listKey(SearchMethod method, const FrontierRecord::Event& event, RoutePoint goal)
-{
-    const std::int64_t dx = std::int64_t{event.Cell.X} - goal.X;
-    const std::int64_t dy = std::int64_t{event.Cell.Y} - goal.Y;
-    switch (method) {
-    case SearchMethod::GreedyBestFirst:
-        return dx * dx + dy * dy;
-    case SearchMethod::AStar:
-        return event.Steps + std::abs(dx) + std::abs(dy);
-    case SearchMethod::DepthFirst:
-    case SearchMethod::BreadthFirst:
-        break;
-    }
-    return 0;
-}
 
 struct WaitingCell {
     std::int64_t Key;
@@ -199,7 +162,7 @@ std::vector<SearchQuestion> FrontierQuestions(const FrontierRecord& record)
         if (event.Kind == FrontierRecord::EventKind::Open) {
             if (at != waiting.end())
                 waiting.erase(at);
-            const WaitingCell joining{listKey(method, event, record.Goal()), serial++, event.Cell};
+            const WaitingCell joining{ListKey(method, event.Cell, event.Steps, record.Goal()), serial++, event.Cell};
             waiting.insert(std::upper_bound(waiting.begin(), waiting.end(), joining, takenBefore),
                            joining);
             continue;
