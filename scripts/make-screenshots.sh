@@ -79,31 +79,28 @@ choose_menu "$window" V 0          # Show the search
 choose_menu "$window" V 3          # Search steps
 steps=$(wait_window "Search steps")
 choose_menu "$window" V 4          # Number the cells
-choose_menu "$window" M 0 && dismiss_message
-click_cell 0 0 && dismiss_message
-click_cell 20 13
-xdotool windowactivate --sync "$steps" 2>/dev/null || true
-xdotool key space
-sleep 0.3
-xdotool key --delay 20 $(printf 'Left %.0s' $(seq 40)) $(printf 'Right %.0s' $(seq 78))
-sleep 1
-shoot_side_by_side "$window" "$steps" "$docs/screenshot-steps.png"
-echo docs/screenshot-steps.png
-xdotool key End && dismiss_message
+
+# The search from the top-left corner to the bottom-right one, paused at a step and shot beside
+# the steps window, then run to its end. Usage: shoot_labyrinth_at STEP FILE
+shoot_labyrinth_at() {
+  choose_menu "$window" M 0 && dismiss_message
+  click_cell 0 0 && dismiss_message
+  click_cell 20 13
+  xdotool windowactivate --sync "$steps" 2>/dev/null || true
+  xdotool key space
+  sleep 0.3
+  xdotool key --delay 20 $(printf 'Left %.0s' $(seq 40)) $(printf 'Right %.0s' $(seq $(($1 - 1))))
+  sleep 1
+  shoot_side_by_side "$window" "$steps" "$docs/$2"
+  echo "docs/$2"
+  xdotool key End && dismiss_message
+}
+
+shoot_labyrinth_at 79 screenshot-steps.png
 choose_menu "$window" M 1
-# Options -> Search method -> Breadth-first, the same start and destination, paused half-way.
+# Options -> Search method -> Breadth-first, paused half-way.
 choose_menu "$window" O 2 && sleep 0.3 && xdotool key Down Return
-choose_menu "$window" M 0 && dismiss_message
-click_cell 0 0 && dismiss_message
-click_cell 20 13
-xdotool windowactivate --sync "$steps" 2>/dev/null || true
-xdotool key space
-sleep 0.3
-xdotool key --delay 20 $(printf 'Left %.0s' $(seq 40)) $(printf 'Right %.0s' $(seq 150))
-sleep 1
-shoot_side_by_side "$window" "$steps" "$docs/screenshot-breadth-first.png"
-echo docs/screenshot-breadth-first.png
-xdotool key End && dismiss_message
+shoot_labyrinth_at 151 screenshot-breadth-first.png
 close_main_window
 
 # A worksheet and its answer key.
