@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   dpkg-dev file desktop-file-utils appstream lintian libxcb1-dev
   poppler-utils
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n locales
 )
 
 missing=()
