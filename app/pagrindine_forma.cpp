@@ -3,6 +3,7 @@
 #include "app/maze_editor.h"
 #include "app/maze_files.h"
 #include "app/replay_controller.h"
+#include "app/search_prediction.h"
 #include "app/search_session.h"
 #include "app/search_steps.h"
 #include "app/worksheet_printing.h"
@@ -78,6 +79,10 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     replayController_ = new ReplayController(
         World, {MazeBitmap, *EkranasImage, WallTile, PathwayTile, RunnerSprites, CarrotSprites}, *Timer1, this);
     searchSteps_ = new SearchSteps(*searchSession_, *replayController_, this);
+    // Made before the window's own handlers are connected: at a replay's end its score comes
+    // before the length message.
+    prediction_ = new SearchPrediction(World, *searchSession_, *mazeEditor_, *replayController_, *EkranasImage, this);
+    prediction_->TakeKeysOf(this);
     worksheets_ = new WorksheetPrinting(World, *mazeEditor_, *searchSession_, this);
     FileSaves = new FileSaveQueue(this);
     mazeFiles_ = new MazeFiles(World, *mazeEditor_, *FileSaves, FileOpen1Dialog, FileSaveAs1Dialog,
@@ -104,6 +109,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     onTriggered(MenuShowShortestRoute, &TPagrindineForm::MenuShowShortestRouteClick);
     onTriggered(MenuSearchSteps, &TPagrindineForm::MenuSearchStepsClick);
     onTriggered(MenuNumberCells, &TPagrindineForm::MenuNumberCellsClick);
+    onTriggered(MenuPredictSearch, &TPagrindineForm::MenuPredictSearchClick);
+    onTriggered(MenuCopyScore, &TPagrindineForm::MenuCopyScoreClick);
     onTriggered(MenuUndo, &TPagrindineForm::MenuUndoClick);
     onTriggered(MenuRedo, &TPagrindineForm::MenuRedoClick);
     connect(Timer1, &TickTimer::timeout, this, AtHandlerEdge(this, &TPagrindineForm::Timer1Timer));
@@ -131,6 +138,13 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(methodGroup_, &QActionGroup::triggered, searchSession_, [this](QAction* action) {
         searchSession_->SetMethod(static_cast<SearchMethod>(action->data().toInt()));
     });
+    connect(MenuShowSearch, &QAction::toggled, this, [this](bool shown) {
+        if (!shown && MenuPredictSearch->isChecked()) // predicting needs the replay
+            MenuPredictSearch->trigger();
+    });
+    connect(MenuOutlineCandidates, &QAction::toggled, prediction_, &SearchPrediction::SetCandidatesOutlined);
+    connect(prediction_, &SearchPrediction::scoreChanged, this,
+            [this] { MenuCopyScore->setEnabled(prediction_->HasScore()); });
     replayController_->BindActions(MenuPause, MenuStep, MenuStepBack, MenuSkipToEnd);
     searchSteps_->BindActions(MenuPause, MenuStep, MenuStepBack, MenuSkipToEnd);
     connect(replayController_, &ReplayController::ended, searchSession_, &SearchSession::ReplayEnded);
@@ -308,6 +322,9 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
         startSearch();
         return;
     }
+    case InteractionModes::Running:
+        prediction_->Pick({column, row}); // a replay's question, if one waits; nothing else
+        return;
     case InteractionModes::Editing:
         World.ClickX = column;
         World.ClickY = row;
@@ -544,6 +561,21 @@ void TPagrindineForm::MenuSearchStepsClick()
 SearchStepsWindow* TPagrindineForm::SearchStepsView() const
 {
     return searchSteps_->Window();
+}
+
+void TPagrindineForm::MenuPredictSearchClick()
+{
+    const bool on = MenuPredictSearch->isChecked();
+    if (on)
+        MenuShowSearch->setChecked(true); // the exercise is the replay's
+    MenuOutlineCandidates->setVisible(on);
+    MenuCopyScore->setVisible(on);
+    prediction_->SetOn(on);
+}
+
+void TPagrindineForm::MenuCopyScoreClick()
+{
+    prediction_->CopyScore();
 }
 
 void TPagrindineForm::MenuNumberCellsClick()

@@ -26,6 +26,7 @@ class MazeFiles;
 class MazeScreen;
 class QActionGroup;
 class ReplayController;
+class SearchPrediction;
 class SearchReportDialog;
 class SearchSession;
 class SearchSteps;
@@ -95,6 +96,11 @@ public:
     void MenuSearchStepsClick();
     void MenuNumberCellsClick();
     SearchStepsWindow* SearchStepsView() const;
+    // Predicting the search: the replay stops where the search has a choice, for the student to
+    // pick the cell it takes next.
+    void MenuPredictSearchClick();
+    void MenuCopyScoreClick();
+    SearchPrediction& Prediction() const { return *prediction_; }
 
     // Operations on the world and the picture.
     void FindPath();
@@ -144,6 +150,7 @@ private:
     SearchSession* searchSession_ = nullptr;
     ReplayController* replayController_ = nullptr;
     SearchSteps* searchSteps_ = nullptr;
+    SearchPrediction* prediction_ = nullptr;
     WorksheetPrinting* worksheets_ = nullptr;
     QPointer<GenerateMazeDialog> generateDialog_;
     QActionGroup* modeGroup_ = nullptr;

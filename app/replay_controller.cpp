@@ -112,14 +112,42 @@ void ReplayController::start(FindPathOutcome outcome)
     screen_ = ReplayScreen(pictures_.PathwayTile);
     screen_.SetNumbering(numbering_);
     holdTicks_ = 0;
+    hold_.reset();
     paused_ = false;
     emit actionsChanged();
     emit positionChanged();
 }
 
+void ReplayController::HoldAt(std::int32_t position)
+{
+    hold_ = position;
+    emit actionsChanged();
+}
+
+void ReplayController::Release()
+{
+    if (!hold_)
+        return;
+    hold_.reset();
+    emit actionsChanged();
+}
+
+void ReplayController::StepOnce()
+{
+    if (Active() && !AtEnd()) {
+        holdTicks_ = 0;
+        step(true);
+    }
+}
+
+std::optional<CellIndex> ReplayController::Head() const
+{
+    return replay_ ? replay_->Head() : frontier_ ? frontier_->Head() : std::nullopt;
+}
+
 void ReplayController::Tick()
 {
-    if (!Active())
+    if (!Active() || Held())
         return;
     if (holdTicks_ > 0)
         --holdTicks_;
@@ -209,6 +237,7 @@ void ReplayController::finish()
     replay_.reset();
     frontier_.reset();
     paused_ = false;
+    hold_.reset();
     const FindPathOutcome outcome = std::move(outcome_);
     emit actionsChanged();
     emit ended();
@@ -225,6 +254,7 @@ bool ReplayController::Abandon()
     frontier_.reset();
     paused_ = false;
     holdTicks_ = 0;
+    hold_.reset();
     emit actionsChanged();
     emit ended();
     return true;

@@ -71,6 +71,19 @@ public:
     bool SetNumbering(bool on, QRegion* repainted = nullptr);
     bool Numbering() const { return numbering_; }
 
+    // View -> Predict the search: the replay waits at this position, a question there waiting for
+    // its answer. Ticks do nothing and Step is refused while it stands there; Step back and Skip
+    // to the end still go. Release lets it go on; a new Start releases it too.
+    void HoldAt(std::int32_t position);
+    void Release();
+    bool Held() const { return hold_.has_value() && *hold_ == Position(); }
+    // The next step at once, paused or not (the answer was given): nothing at the end.
+    void StepOnce();
+
+    // Where the legend stands on the screen picture, and the head of the replay under way.
+    QRect LegendArea() const { return screen_.LegendArea(); }
+    std::optional<CellIndex> Head() const;
+
     // Milliseconds between two steps of a replay running freely.
     int StepInterval() const { return timer_.interval(); }
 
@@ -86,7 +99,7 @@ public:
 
     // What the View items may do now.
     bool CanPause() const { return Active(); }
-    bool CanStep() const { return Active() && paused_ && !AtEnd(); }
+    bool CanStep() const { return Active() && paused_ && !AtEnd() && !Held(); }
     bool CanStepBack() const { return Active() && paused_ && Position() > 1; }
     bool CanSkip() const { return Active(); }
 
@@ -124,6 +137,7 @@ private:
     bool paused_ = false;
     bool numbering_ = false;
     int holdTicks_ = 0; // ticks left to hold the cut-out detours in view
+    std::optional<std::int32_t> hold_; // where a question waits
     QAction* pauseAction_ = nullptr;
     QAction* stepAction_ = nullptr;
     QAction* stepBackAction_ = nullptr;

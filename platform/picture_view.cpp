@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 PictureView::PictureView(QWidget* parent)
     : QWidget(parent)
@@ -39,6 +40,17 @@ void PictureView::paintEvent(QPaintEvent* event)
     const QRect shown = dirty.intersected(picture_.rect());
     if (!shown.isEmpty())
         painter.drawImage(shown.topLeft(), picture_, shown);
+    for (const Overlay& overlay : overlays_) {
+        painter.save();
+        overlay(painter, dirty);
+        painter.restore();
+    }
+}
+
+void PictureView::AddOverlay(Overlay overlay)
+{
+    overlays_.push_back(std::move(overlay));
+    update();
 }
 
 namespace {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 // Shows a picture unscaled from its top-left corner, cut off at the widget's edges; the rest of
 // the widget shows the window's background. Reports every mouse press with its button and its
@@ -24,6 +28,13 @@ public:
     void Refresh();
     void RefreshArea(const QRect& area);
 
+    // Something drawn over the picture on the screen only, never onto the picture itself: what is
+    // saved, exported or compared never shows it. Each is painted, in the order added, over every
+    // area shown (`dirty`, which the painter is clipped to: an overlay that lies elsewhere draws
+    // nothing); its owner calls RefreshArea where it changed.
+    using Overlay = std::function<void(QPainter& painter, const QRect& dirty)>;
+    void AddOverlay(Overlay overlay);
+
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseDrag(int x, int y);
@@ -37,4 +48,5 @@ protected:
 
 private:
     QImage picture_;
+    std::vector<Overlay> overlays_;
 };

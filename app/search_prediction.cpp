@@ -1,0 +1,405 @@
+#include "app/search_prediction.h"
+
+#include "app/maze_editor.h"
+#include "app/replay_controller.h"
+#include "app/search_session.h"
+#include "platform/messages.h"
+#include "platform/picture_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The panel is never wider than this: longer lines wrap.
+constexpr int PanelMaxWidth = 300;
+
+QString cellName(RoutePoint cell)
+{
+    return QString::fromStdString(CellName(cell));
+}
+
+} // namespace
+
+SearchPrediction::SearchPrediction(const TMazeWorld& world, SearchSession& session, const MazeEditor& editor,
+                                   ReplayController& replay, PictureView& screen, QObject* parent)
+    : QObject(parent)
+    , world_(world)
+    , session_(session)
+    , editor_(editor)
+    , replay_(replay)
+    , screen_(screen)
+{
+    connect(&replay_, &ReplayController::positionChanged, this, &SearchPrediction::positionChanged);
+    connect(&replay_, &ReplayController::ended, this, &SearchPrediction::ended);
+    connect(&replay_, &ReplayController::finished, this, &SearchPrediction::finished);
+    screen_.AddOverlay([this](QPainter& painter, const QRect& dirty) { paint(painter, dirty); });
+}
+
+void SearchPrediction::SetOn(bool on)
+{
+    if (on == on_)
+        return;
+    on_ = on;
+    if (!on_) {
+        running_ = false;
+        question_ = nullptr;
+        replay_.Release();
+        show();
+        return;
+    }
+    if (replay_.Active())
+        positionChanged(); // asks from where the replay stands
+}
+
+void SearchPrediction::SetCandidatesOutlined(bool outlined)
+{
+    outlineCandidates_ = outlined;
+    show();
+}
+
+void SearchPrediction::TakeKeysOf(QWidget* window)
+{
+    window_ = window;
+    qApp->installEventFilter(this);
+}
+
+void SearchPrediction::begin()
+{
+    running_ = true;
+    scored_ = true;
+    answers_.Clear();
+    questions_.clear();
+    explanation_.reset();
+    frontierExplanation_.reset();
+    record_.reset();
+    frontierRecord_.reset();
+    method_ = session_.LastMethod();
+    // The maze as the teacher's list names it: a generated one by its seed.
+    if (const std::optional<std::uint64_t> seed = editor_.Seed())
+        maze_ = tr("seed %1").arg(*seed);
+    else
+        maze_ = editor_.Description();
+    // The questions come from the record the replay shows, on the maze it ran on: the maze as it
+    // is, for any change of it ends the replay.
+    if (replay_.Frontier()) {
+        frontierRecord_ = session_.LastFrontierRecord();
+        if (frontierRecord_)
+            questions_ = FrontierQuestions(*frontierRecord_);
+    } else if (replay_.Replay()) {
+        record_ = session_.LastRecord();
+        if (record_)
+            questions_ = DepthFirstQuestions(*record_, world_);
+    }
+    emit scoreChanged();
+}
+
+void SearchPrediction::positionChanged()
+{
+    if (!on_ || !replay_.Active())
+        return;
+    const std::int32_t position = replay_.Position();
+    if (position == 0 || !running_)
+        begin();
+    // Standing here again after a step back: the answers of the steps it undid go.
+    const std::int32_t asked = answers_.Asked();
+    answers_.TakeBackFrom(position);
+    rightShown_ = false;
+    wrongCell_.reset();
+    notice_.clear();
+    outlined_.reset();
+    question_ = QuestionAt(questions_, position);
+    if (question_ != nullptr && answers_.Answered(position))
+        question_ = nullptr;
+    if (question_ != nullptr)
+        replay_.HoldAt(position);
+    else
+        replay_.Release();
+    show();
+    if (asked != answers_.Asked())
+        emit scoreChanged();
+}
+
+bool SearchPrediction::Pick(RoutePoint cell)
+{
+    if (question_ == nullptr)
+        return false;
+    if (rightShown_) {
+        if (cell == question_->Answer)
+            GoOn();
+        else {
+            notice_ = tr("Click the cell framed in green, or press Space, to go on.");
+            show();
+        }
+        return true;
+    }
+    switch (JudgeAnswer(*question_, cell, world_)) {
+    case AnswerVerdict::Right:
+        answer(true);
+        break;
+    case AnswerVerdict::Wrong:
+        wrongCell_ = cell;
+        answer(false);
+        break;
+    case AnswerVerdict::Wall:
+        notice_ = tr("%1 is a wall: the search only takes pathway cells. Not counted; try again.")
+                      .arg(cellName(cell));
+        show();
+        break;
+    case AnswerVerdict::TooFar:
+        notice_ = outlineCandidates_
+            ? tr("%1 is not one of the outlined cells, nor beside one. Not counted; try again.").arg(cellName(cell))
+            : tr("%1 is too far from the cells the search can take now. Not counted; try again.")
+                  .arg(cellName(cell));
+        show();
+        break;
+    }
+    return true;
+}
+
+void SearchPrediction::answer(bool right)
+{
+    answers_.Answer(question_->Step, right);
+    emit scoreChanged();
+    if (right) {
+        GoOn();
+        return;
+    }
+    rightShown_ = true;
+    notice_.clear();
+    outlined_.reset();
+    show();
+}
+
+void SearchPrediction::GoOn()
+{
+    if (question_ == nullptr)
+        return;
+    if (!answers_.Answered(question_->Step))
+        return; // a question is answered before the replay goes on
+    question_ = nullptr;
+    rightShown_ = false;
+    replay_.Release();
+    replay_.StepOnce(); // the step the question was about, at once; then as the replay runs
+}
+
+void SearchPrediction::moveOutline(OutlineMove move)
+{
+    if (question_ == nullptr || rightShown_)
+        return;
+    std::optional<RoutePoint> from = outlined_;
+    if (!from) {
+        if (const std::optional<CellIndex> head = replay_.Head())
+            from = RoutePoint{head->X, head->Y};
+        else
+            from = question_->Candidates.front();
+    }
+    if (const std::optional<RoutePoint> to = MoveOutline(*question_, *from, move)) {
+        outlined_ = to;
+        notice_.clear();
+        show();
+    } else if (!outlined_) {
+        // Nothing lies that way from the head: start on the first candidate the key reaches from
+        // the far side, so that every key does something.
+        outlined_ = question_->Candidates.front();
+        show();
+    }
+}
+
+bool SearchPrediction::eventFilter(QObject* watched, QEvent* event)
+{
+    if (question_ == nullptr || window_.isNull())
+        return false;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != window_)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    std::optional<OutlineMove> move;
+    bool choose = false;
+    bool goOn = false;
+    switch (key->key()) {
+    case Qt::Key_Left: move = OutlineMove::Left; break;
+    case Qt::Key_Right: move = OutlineMove::Right; break;
+    case Qt::Key_Up: move = OutlineMove::Up; break;
+    case Qt::Key_Down: move = OutlineMove::Down; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: choose = true; break;
+    case Qt::Key_Space: goOn = rightShown_; break;
+    default: break;
+    }
+    if (!move && !choose && !goOn)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept(); // the key comes as a key press, not as the replay's shortcut
+        return true;
+    }
+    if (move)
+        moveOutline(*move);
+    else if (goOn)
+        GoOn();
+    else if (rightShown_)
+        GoOn(); // Enter goes on too, whatever is outlined
+    else if (outlined_)
+        Pick(*outlined_);
+    else {
+        notice_ = tr("Outline a cell with the arrow keys first, then press Enter.");
+        show();
+    }
+    return true;
+}
+
+void SearchPrediction::ended()
+{
+    question_ = nullptr;
+    rightShown_ = false;
+    show(); // the marks and the panel go with the replay
+}
+
+void SearchPrediction::finished()
+{
+    if (!on_ || !running_)
+        return;
+    running_ = false;
+    ShowMessage(EndMessage());
+}
+
+QString SearchPrediction::settingsText() const
+{
+    if (method_ != SearchMethod::DepthFirst || !record_)
+        return tr("none");
+    const SearchRecord::Setup& setup = record_->SearchSetup();
+    return tr("distance ordering %1, loop elimination %2")
+        .arg(setup.DistanceOrdering ? tr("on") : tr("off"), setup.LoopElimination ? tr("on") : tr("off"));
+}
+
+QString SearchPrediction::ScoreLine() const
+{
+    const QString method = QString::fromUtf8(MethodName(method_).data(),
+                                             static_cast<qsizetype>(MethodName(method_).size()));
+    return QStringList{maze_, method, settingsText(), QString::number(Right()), QString::number(Asked())}.join(
+        QLatin1Char('\t'));
+}
+
+void SearchPrediction::CopyScore() const
+{
+    QApplication::clipboard()->setText(ScoreLine());
+}
+
+QString SearchPrediction::EndMessage() const
+{
+    const std::string_view method = MethodName(method_);
+    QString text = tr("Exercise over: %1 of %n answers right.", nullptr, Asked()).arg(Right());
+    text += QLatin1Char('\n') + tr("Method: %1").arg(QString::fromUtf8(method.data(), static_cast<qsizetype>(method.size())));
+    text += QLatin1Char('\n') + tr("Settings: %1").arg(settingsText());
+    if (const std::optional<std::uint64_t> seed = editor_.Seed())
+        text += QLatin1Char('\n') + tr("Maze generated from seed %1").arg(*seed);
+    return text;
+}
+
+QString SearchPrediction::rightCellCaption() const
+{
+    // The step's own caption names the rule that decides it; a list search that takes the
+    // destination says only that, so its method's rule for taking is added.
+    const std::int32_t step = question_->Step + 1;
+    std::string caption;
+    if (record_) {
+        if (!explanation_)
+            explanation_ = std::make_shared<const SearchExplanation>(*record_);
+        caption = std::string(explanation_->CaptionAt(step));
+    } else if (frontierRecord_) {
+        if (!frontierExplanation_)
+            frontierExplanation_ = std::make_shared<const FrontierExplanation>(*frontierRecord_);
+        caption = std::string(frontierExplanation_->CaptionAt(step));
+        if (question_->Answer == frontierRecord_->Goal()) {
+            const std::int32_t line = frontierExplanation_->LineAt(step);
+            if (line >= 0)
+                caption += ' ' + frontierExplanation_->Pseudocode()[static_cast<std::size_t>(line)];
+        }
+    }
+    return QString::fromStdString(caption);
+}
+
+void SearchPrediction::show()
+{
+    const QRect oldMarks = marksArea_;
+    const QRect oldPanel = panelArea_;
+    const PredictionMarks oldMarkCells = marks_;
+    const QStringList oldLines = lines_;
+    marks_ = {};
+    lines_.clear();
+    marksArea_ = {};
+    panelArea_ = {};
+    if (on_ && running_ && replay_.Active()) {
+        if (question_ != nullptr) {
+            if (rightShown_) {
+                marks_.RightCell = question_->Answer;
+                marks_.WrongCell = wrongCell_;
+            } else {
+                if (outlineCandidates_)
+                    marks_.Candidates = question_->Candidates;
+                marks_.Outlined = outlined_;
+            }
+        }
+        const auto addArea = [&](RoutePoint cell) { marksArea_ |= PredictionMarkArea(cell, world_.CellSize); };
+        std::for_each(marks_.Candidates.begin(), marks_.Candidates.end(), addArea);
+        for (const std::optional<RoutePoint>& cell : {marks_.Outlined, marks_.RightCell, marks_.WrongCell})
+            if (cell)
+                addArea(*cell);
+
+        if (question_ != nullptr && !rightShown_)
+            lines_ << tr("Your move: click the cell the search takes next.");
+        if (rightShown_) {
+            lines_ << tr("Not this one: the search takes %1.").arg(cellName(question_->Answer));
+            lines_ << rightCellCaption();
+            lines_ << tr("Click it or press Space to go on.");
+        }
+        if (!notice_.isEmpty())
+            lines_ << notice_;
+        lines_ << tr("Right: %1 of %2").arg(Right()).arg(Asked());
+
+        if (lines_ != oldLines || panel_.isNull()) {
+            const QSize size = PredictionPanelSize(lines_, PanelMaxWidth);
+            panel_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            panel_.fill(Qt::transparent);
+            QPainter painter(&panel_);
+            DrawPredictionPanel(painter, QRect(QPoint(0, 0), size), lines_);
+        }
+        const QRect visible = screen_.rect().intersected(screen_.Picture().rect());
+        panelArea_ = PlacePredictionPanel(replay_.LegendArea(), visible, panel_.size());
+    }
+    // The pointing hand while a pick is awaited, as in the modes that take one.
+    const bool awaiting = question_ != nullptr;
+    if (awaiting != awaitingShown_) {
+        awaitingShown_ = awaiting;
+        screen_.setCursor(awaiting ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    // Only what changed is shown afresh: most steps of a replay change nothing here.
+    const bool marksChanged = oldMarks != marksArea_ || oldMarkCells.Candidates != marks_.Candidates
+        || oldMarkCells.Outlined != marks_.Outlined || oldMarkCells.RightCell != marks_.RightCell
+        || oldMarkCells.WrongCell != marks_.WrongCell;
+    if (marksChanged) {
+        screen_.RefreshArea(oldMarks);
+        screen_.RefreshArea(marksArea_);
+    }
+    if (oldPanel != panelArea_ || oldLines != lines_) {
+        screen_.RefreshArea(oldPanel);
+        screen_.RefreshArea(panelArea_);
+    }
+}
+
+void SearchPrediction::paint(QPainter& painter, const QRect& dirty) const
+{
+    if (marksArea_.intersects(dirty))
+        DrawPredictionMarks(painter, world_.CellSize, marks_);
+    if (panelArea_.intersects(dirty))
+        painter.drawImage(panelArea_.topLeft(), panel_);
+}

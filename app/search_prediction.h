@@ -1,0 +1,132 @@
+#pragma once
+
+#include "maze/maze_world.h"
+#include "scene/prediction_marks.h"
+#include "search/exercise_answers.h"
+#include "search/frontier_explanation.h"
+#include "search/search_explanation.h"
+#include "search/search_methods.h"
+#include "search/search_questions.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class MazeEditor;
+class PictureView;
+class QWidget;
+class ReplayController;
+class SearchSession;
+
+// View -> Predict the search: the replay as an exercise. It stops before each step where the
+// search has a choice to make (see SearchQuestion), the student picks the cell the search takes
+// next, with the mouse or with the arrow keys and Enter, and the exercise says whether that is
+// right and why. The score stands beside the replay's legend while it runs, and in a message at
+// its end; Edit -> Copy score copies it for a spreadsheet.
+class SearchPrediction : public QObject {
+    Q_OBJECT
+
+public:
+    SearchPrediction(const TMazeWorld& world, SearchSession& session, const MazeEditor& editor,
+                     ReplayController& replay, PictureView& screen, QObject* parent = nullptr);
+
+    // View -> Predict the search, off at first. Turned on during a replay it asks from there on.
+    void SetOn(bool on);
+    bool On() const { return on_; }
+    // View -> Outline the candidates, on at first: off, only the keyboard's outline shows.
+    void SetCandidatesOutlined(bool outlined);
+
+    // The keys of this window answer a question waiting: the arrows move the outline among the
+    // candidates, Enter picks the outlined cell, and Space goes on after a wrong answer. Other
+    // keys, and these when no question waits, keep their meaning (the replay's Space and arrows).
+    void TakeKeysOf(QWidget* window);
+
+    // A press on a cell of the maze during a replay. True when a question took it.
+    bool Pick(RoutePoint cell);
+    // After a wrong answer: take the right cell and go on (Space).
+    void GoOn();
+
+    // A question waits for its answer, and, after a wrong one, for the student to go on.
+    bool Waiting() const { return question_ != nullptr; }
+    bool ShowingRightCell() const { return rightShown_; }
+    const SearchQuestion* Question() const { return question_; }
+    std::optional<RoutePoint> Outlined() const { return outlined_; }
+    // The lines beside the legend, as shown.
+    const QStringList& PanelLines() const { return lines_; }
+
+    // The score of the exercise under way, or of the last one.
+    std::int32_t Right() const { return answers_.Right(); }
+    std::int32_t Asked() const { return answers_.Asked(); }
+    bool HasScore() const { return scored_; }
+    // One line of tab-separated text: the maze (its file or its seed), the method, the settings,
+    // the right answers and the questions asked.
+    QString ScoreLine() const;
+    // Edit -> Copy score: the line onto the clipboard.
+    void CopyScore() const;
+    // The message shown at the end of an exercise.
+    QString EndMessage() const;
+
+signals:
+    // The score, or whether there is one, changed.
+    void scoreChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void positionChanged();
+    void begin();
+    void ended();
+    void finished();
+    void answer(bool right);
+    void moveOutline(OutlineMove move);
+    QString rightCellCaption() const;
+    QString settingsText() const;
+    void show(); // lays out the marks and the panel, and refreshes where they changed
+    void paint(QPainter& painter, const QRect& dirty) const;
+
+    const TMazeWorld& world_;
+    SearchSession& session_;
+    const MazeEditor& editor_;
+    ReplayController& replay_;
+    PictureView& screen_;
+    QPointer<QWidget> window_;
+
+    bool on_ = false;
+    bool outlineCandidates_ = true;
+    bool running_ = false; // an exercise is under way: a replay with its questions
+    bool scored_ = false;  // an exercise has begun since the program started
+
+    // The exercise under way, or the last one.
+    std::vector<SearchQuestion> questions_;
+    std::shared_ptr<const SearchRecord> record_;
+    std::shared_ptr<const FrontierRecord> frontierRecord_;
+    mutable std::shared_ptr<const SearchExplanation> explanation_; // made at the first wrong answer
+    mutable std::shared_ptr<const FrontierExplanation> frontierExplanation_;
+    SearchMethod method_ = SearchMethod::DepthFirst;
+    QString maze_;
+    ExerciseAnswers answers_;
+
+    // The question waiting, and what the student did about it.
+    const SearchQuestion* question_ = nullptr;
+    bool rightShown_ = false;
+    std::optional<RoutePoint> outlined_;
+    std::optional<RoutePoint> wrongCell_;
+    QString notice_;
+
+    // What is drawn over the maze, and where.
+    PredictionMarks marks_;
+    QStringList lines_;
+    QImage panel_;       // the lines drawn, made again only when they change
+    QStringList panelLines_;
+    QRect panelArea_;
+    QRect marksArea_;
+    bool awaitingShown_ = false; // the picture shows the pointer of a pick awaited
+};
