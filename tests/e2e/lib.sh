@@ -225,6 +225,7 @@ read_message() {
   box=$(wait_window "Vantrell")
   xdotool windowactivate --sync "$box" 2>/dev/null || true
   sleep 0.2
+  printf '' | xclip -selection clipboard # nothing copied before passes for the box's text
   for i in $(seq 20); do
     xdotool key --clearmodifiers ctrl+c
     text=$(xclip -o -selection clipboard 2>/dev/null || true)
@@ -233,7 +234,12 @@ read_message() {
   done
   [[ -n $text ]] || fail "cannot read the message box's text"
   xdotool key Return
-  wait_window_gone "Vantrell"
+  # This box goes; another may follow at once under the same title.
+  for i in $(seq 101); do
+    ((i <= 100)) || fail "the message box '$text' is still open"
+    xdotool search --onlyvisible --name "^Vantrell\$" 2>/dev/null | grep -qx "$box" || break
+    sleep 0.1
+  done
   printf '%s\n' "$text"
 }
 
