@@ -366,15 +366,13 @@ void SearchPrediction::show()
             lines_ << notice_;
         lines_ << tr("Right: %1 of %2").arg(Right()).arg(Asked());
 
-        if (lines_ != oldLines || panel_.isNull()) {
-            const QSize size = PredictionPanelSize(lines_, PanelMaxWidth);
-            panel_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            panel_.fill(Qt::transparent);
-            QPainter painter(&panel_);
-            DrawPredictionPanel(painter, QRect(QPoint(0, 0), size), lines_);
+        // Measured now, drawn when next shown: a fast replay steps far more often than it is shown.
+        if (lines_ != oldLines || panelSize_.isEmpty()) {
+            panelSize_ = PredictionPanelSize(lines_, PanelMaxWidth);
+            panel_ = QImage();
         }
         const QRect visible = screen_.rect().intersected(screen_.Picture().rect());
-        panelArea_ = PlacePredictionPanel(replay_.LegendArea(), visible, panel_.size());
+        panelArea_ = PlacePredictionPanel(replay_.LegendArea(), visible, panelSize_);
     }
     // The pointing hand while a pick is awaited, as in the modes that take one.
     const bool awaiting = question_ != nullptr;
@@ -400,6 +398,13 @@ void SearchPrediction::paint(QPainter& painter, const QRect& dirty) const
 {
     if (marksArea_.intersects(dirty))
         DrawPredictionMarks(painter, world_.CellSize, marks_);
-    if (panelArea_.intersects(dirty))
-        painter.drawImage(panelArea_.topLeft(), panel_);
+    if (!panelArea_.intersects(dirty))
+        return;
+    if (panel_.isNull()) {
+        panel_ = QImage(panelSize_, QImage::Format_ARGB32_Premultiplied);
+        panel_.fill(Qt::transparent);
+        QPainter panelPainter(&panel_);
+        DrawPredictionPanel(panelPainter, QRect(QPoint(0, 0), panelSize_), lines_);
+    }
+    painter.drawImage(panelArea_.topLeft(), panel_);
 }

@@ -124,8 +124,8 @@ private:
     // What is drawn over the maze, and where.
     PredictionMarks marks_;
     QStringList lines_;
-    QImage panel_;       // the lines drawn, made again only when they change
-    QStringList panelLines_;
+    mutable QImage panel_; // the lines drawn, made again when shown after they changed
+    QSize panelSize_;
     QRect panelArea_;
     QRect marksArea_;
     bool awaitingShown_ = false; // the picture shows the pointer of a pick awaited

@@ -3,6 +3,7 @@
 
 #include "app/maze_editor.h"
 #include "app/pagrindine_forma.h"
+#include "app/search_prediction.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
 #include "dialogs/search_steps_window.h"
@@ -10,10 +11,12 @@
 #include "platform/application.h"
 #include "platform/messages.h"
 #include "scene/maze_scene.h"
+#include "scene/prediction_marks.h"
 #include "scene/replay_screen.h"
 #include "search/path_search.h"
 #include "search/recorded_search.h"
 #include "search/search_methods.h"
+#include "search/search_questions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,6 +118,78 @@ void BM_ReplayTick(benchmark::State& state)
     PagrindineForm = nullptr;
 }
 BENCHMARK(BM_ReplayTick);
+
+// The same tick with View -> Predict the search on, a student answering every question at once
+// (the answers untimed): the exercise's own work on each step (is a question asked here, its
+// candidates outlined, the lines beside the legend) comes on top of the tick above. Its goal is
+// the same quarter.
+void BM_ReplayTickPredicting(benchmark::State& state)
+{
+    Application::CreateForm(PagrindineForm);
+    TPagrindineForm& window = *PagrindineForm;
+    window.World.UseApriori = false;
+    window.MenuPredictSearch->trigger();
+    const auto search = [&window] {
+        window.MenuVantrellClick();
+        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5 * 30 + 5, 5 * 30 + 5);
+        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 6 * 30 + 5, 6 * 30 + 5);
+    };
+    search();
+    SearchPrediction& prediction = window.Prediction();
+    std::int64_t questions = 0;
+    for (auto _ : state) {
+        // The answers come at a student's pace, not the timer's: they stay out of the timing.
+        if (const SearchQuestion* question = prediction.Question()) {
+            state.PauseTiming();
+            prediction.Pick(question->Answer);
+            ++questions;
+            state.ResumeTiming();
+        }
+        window.Timer1Timer();
+        if (!window.Replay()) {
+            state.PauseTiming();
+            search();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["questions"] = static_cast<double>(questions);
+    delete PagrindineForm;
+    PagrindineForm = nullptr;
+}
+BENCHMARK(BM_ReplayTickPredicting);
+
+// Finding whether a position asks a question, and outlining its candidates, for every position
+// of a replay in turn: what the exercise adds to each step before anything is drawn. Its goal
+// is a quarter of the picture copy.
+void BM_NextQuestion(benchmark::State& state)
+{
+    auto world = std::make_unique<TMazeWorld>();
+    ReallocateGrids(*world, 22, 16);
+    world->UseApriori = false;
+    world->StartX = 5; world->StartY = 5;
+    world->GoalX = 6; world->GoalY = 6;
+    SearchRecord record;
+    record.KeepTriedMoves(true);
+    FindPath(*world, &record);
+    const std::vector<SearchQuestion> questions = DepthFirstQuestions(record, *world);
+    const std::int32_t length = SearchReplay(record).Length();
+    std::int32_t position = 0;
+    for (auto _ : state) {
+        PredictionMarks marks;
+        QRect area;
+        if (const SearchQuestion* question = QuestionAt(questions, position)) {
+            marks.Candidates = question->Candidates;
+            for (const RoutePoint cell : marks.Candidates)
+                area |= PredictionMarkArea(cell, 30);
+        }
+        benchmark::DoNotOptimize(area);
+        benchmark::DoNotOptimize(marks.Candidates.data());
+        position = position == length ? 0 : position + 1;
+    }
+    state.counters["questions"] = static_cast<double>(questions.size());
+    state.counters["steps"] = length;
+}
+BENCHMARK(BM_NextQuestion);
 
 // The steps of a replay of the record painted one after another on the maze of the world, as the
 // window's ReplayScreen paints them, from the start again at the end.

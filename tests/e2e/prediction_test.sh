@@ -37,7 +37,6 @@ for i in "${!questions[@]}"; do
   if ((i == 0)); then
     xdotool key "$wrong_key" Return
     sleep 0.3
-    screenshot "$E2E_WORK/wrong.png"
     xdotool key space                  # the right cell was shown: go on
   else
     xdotool key "$right_key" Return
