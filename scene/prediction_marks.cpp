@@ -45,12 +45,12 @@ void drawDashedFrame(QPainter& painter, const QRect& cell)
 {
     painter.setBrush(Qt::NoBrush);
     const QRect frame = cell.adjusted(2, 2, -3, -3);
-    QPen dark(QColor(20, 20, 20), 3);
+    QPen dark(QColor(20, 20, 20), 4);
     dark.setJoinStyle(Qt::MiterJoin);
     painter.setPen(dark);
     painter.drawRect(frame);
     QPen light(QColor(255, 214, 0), 1, Qt::CustomDashLine);
-    light.setDashPattern({3, 2});
+    light.setDashPattern({4, 2});
     painter.setPen(light);
     painter.drawRect(frame);
 }

@@ -3,7 +3,8 @@
 # the main window mid-run and after the arrival, the three dialogs, a replayed search half-way,
 # the shortest route beside the red one, the search report, and the steps window beside the main
 # window in the labyrinth's first dead end, with the cells numbered, a breadth-first search of
-# the labyrinth replayed half-way, and a worksheet with its answer key as vantrell-maze prints them.
+# the labyrinth replayed half-way, a question of Predict the search waiting for its answer, and a
+# worksheet with its answer key as vantrell-maze prints them.
 # Usage: scripts/make-screenshots.sh [PROGRAM]   (default: build/release/app/vantrell)
 cd "$(dirname "$0")/.."
 source tests/e2e/lib.sh
@@ -101,6 +102,24 @@ choose_menu "$window" M 1
 # Options -> Search method -> Breadth-first, paused half-way.
 choose_menu "$window" O 2 && sleep 0.3 && xdotool key Down Return
 shoot_labyrinth_at 151 screenshot-breadth-first.png
+close_main_window
+
+# Predicting the search: a generated maze with loops, the first question waiting for its answer,
+# its candidates outlined and one of them outlined by the arrow keys.
+start_main_window "$program" "$bitmaps"
+window=$WINDOW
+generate_maze "$window" 21 15
+choose_menu "$window" V 5          # Predict the search
+choose_menu "$window" M 0 && dismiss_message
+click_cell 1 1 && dismiss_message
+click_cell 19 1
+sleep 3
+xdotool mousemove 0 0 key Down
+sleep 0.5
+shoot "$window" screenshot-predict.png
+xdotool key End
+read_message >/dev/null   # the score
+read_message >/dev/null   # the length
 close_main_window
 
 # A worksheet and its answer key.
