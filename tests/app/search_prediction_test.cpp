@@ -14,17 +14,11 @@ namespace {
 
 class PredictionInWindow : public FormsTest {
 protected:
-    // A pocket beside the start: from (1,1) to (5,1) the plain order first goes left into the
-    // dead end at (0,1), backs out to (1,1), then goes up and round the wall in column 3.
-    void buildPocket()
+    // The pocket (see FormsTest), its route kept as found.
+    void buildPocketWithoutLoopElimination()
     {
-        for (int y = 0; y <= 2; ++y)
-            world().MazeGrid[3][y] = 1;
-        world().MazeGrid[0][0] = 1;
-        world().MazeGrid[0][2] = 1;
-        world().UseApriori = false;
         world().UseLoopElimination = false;
-        window().RedrawMaze();
+        buildPocket();
     }
 
     void startExercise()
@@ -36,12 +30,18 @@ protected:
     }
 
     SearchPrediction& prediction() { return window().Prediction(); }
-    std::int32_t position() { return window().Replay() ? window().Replay()->Position() : -1; }
+    bool replaying() { return window().Replay() || window().FrontierReplayShown(); }
+    std::int32_t position()
+    {
+        if (window().FrontierReplayShown())
+            return window().FrontierReplayShown()->Position();
+        return window().Replay() ? window().Replay()->Position() : -1;
+    }
 
     // The timer's ticks until a question waits or the replay is over.
     void runToQuestion()
     {
-        for (int tick = 0; tick < 1000 && window().Replay() && !prediction().Waiting(); ++tick)
+        for (int tick = 0; tick < 1000 && replaying() && !prediction().Waiting(); ++tick)
             window().Timer1Timer();
     }
 
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
 {
-    buildPocket();
+    buildPocketWithoutLoopElimination();
     startExercise();
     EXPECT_TRUE(window().MenuShowSearch->isChecked()) << "predicting implies showing the search";
 
@@ -137,9 +137,37 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
                                    "distance ordering off, loop elimination off\t1\t2"));
 }
 
+TEST_F(PredictionInWindow, ABreadthFirstSearchAsksWhichCellLeavesTheQueue)
+{
+    buildPocketWithoutLoopElimination();
+    window().MenuMethodBreadthFirst->trigger();
+    startExercise();
+
+    // The start's four neighbours join the queue, left first: the queue's first cell leaves first.
+    runToQuestion();
+    ASSERT_TRUE(prediction().Waiting());
+    EXPECT_EQ(prediction().Question()->What, SearchQuestion::Kind::Take);
+    EXPECT_EQ(prediction().Question()->Answer, (RoutePoint{0, 1}));
+    EXPECT_EQ(prediction().Question()->Candidates.size(), 4U);
+    pressCell(2, 1);
+    EXPECT_TRUE(prediction().ShowingRightCell());
+    EXPECT_TRUE(panelSays(QStringLiteral("Took 0,1 off the queue: it has waited longest.")))
+        << prediction().PanelLines().join(QLatin1Char('\n')).toStdString();
+    pressCell(0, 1); // the right cell, clicked, goes on
+    EXPECT_FALSE(prediction().ShowingRightCell());
+
+    // Next the cell above the start, which joined the queue second.
+    runToQuestion();
+    ASSERT_TRUE(prediction().Waiting());
+    EXPECT_EQ(prediction().Question()->Answer, (RoutePoint{1, 0}));
+    pressCell(1, 0);
+    EXPECT_EQ(prediction().Right(), 1);
+    EXPECT_EQ(prediction().Asked(), 2);
+}
+
 TEST_F(PredictionInWindow, OffItChangesNothingAndTurnedOffMidwayLetsTheReplayGo)
 {
-    buildPocket();
+    buildPocketWithoutLoopElimination();
     window().MenuShowSearch->setChecked(true);
     window().MenuVantrell->trigger();
     pressCell(1, 1);

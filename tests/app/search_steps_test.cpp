@@ -31,18 +31,6 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown)
 
 class SearchStepsInWindow : public FormsTest {
 protected:
-    // A pocket beside the start: from (1,1) to (5,1) the plain order first goes left into the
-    // dead end at (0,1), backs out, and goes round the wall in column 3.
-    void buildPocket()
-    {
-        for (int y = 0; y <= 2; ++y)
-            world().MazeGrid[3][y] = 1;
-        world().MazeGrid[0][0] = 1;
-        world().MazeGrid[0][2] = 1;
-        world().UseApriori = false;
-        window().RedrawMaze();
-    }
-
     void search(bool replayed)
     {
         window().MenuShowSearch->setChecked(replayed);

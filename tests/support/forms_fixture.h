@@ -59,6 +59,18 @@ protected:
     // A press in the middle of cell (x, y).
     void pressCell(int x, int y, Qt::MouseButton button = Qt::LeftButton) { press(centre(x, y), button); }
 
+    // A pocket beside the start: from (1,1) to (5,1) the plain order (set here) first goes left
+    // into the dead end at (0,1), backs out, and goes round the wall in column 3.
+    void buildPocket()
+    {
+        for (int y = 0; y <= 2; ++y)
+            world().MazeGrid[3][y] = 1;
+        world().MazeGrid[0][0] = 1;
+        world().MazeGrid[0][2] = 1;
+        world().UseApriori = false;
+        window().RedrawMaze();
+    }
+
     QStringList messages;      // plain message boxes, in order
     QStringList errorMessages; // the application's error box
     MessageInterceptor recorder{[this](MessageKind kind, const QString& text) {
