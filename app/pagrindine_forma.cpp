@@ -1,5 +1,6 @@
 #include "app/pagrindine_forma.h"
 
+#include "app/keyboard_cursor.h"
 #include "app/maze_editor.h"
 #include "app/maze_files.h"
 #include "app/replay_controller.h"
@@ -77,6 +78,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     searchSession_ = new SearchSession(World, this);
     replayController_ = new ReplayController(
         World, {MazeBitmap, *EkranasImage, WallTile, PathwayTile, RunnerSprites, CarrotSprites}, *Timer1, this);
+    keyboardCursor_ = new KeyboardCursor(World, *mazeEditor_, *replayController_, *EkranasImage);
     searchSteps_ = new SearchSteps(*searchSession_, *replayController_, this);
     worksheets_ = new WorksheetPrinting(World, *mazeEditor_, *searchSession_, this);
     FileSaves = new FileSaveQueue(this);
@@ -110,6 +112,10 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(EkranasImage, &PictureView::mouseDown, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
     connect(EkranasImage, &PictureView::mouseDrag, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDrag));
     connect(EkranasImage, &PictureView::mouseUp, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseUp));
+    // The keyboard's cursor presses, drags and lets go at its cell as the mouse does.
+    connect(keyboardCursor_, &KeyboardCursor::mouseDown, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
+    connect(keyboardCursor_, &KeyboardCursor::mouseDrag, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDrag));
+    connect(keyboardCursor_, &KeyboardCursor::mouseUp, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseUp));
     connect(FileOpen1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
         if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty())
             form->FileOpen1Accept(name);

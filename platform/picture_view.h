@@ -24,6 +24,11 @@ public:
     void Refresh();
     void RefreshArea(const QRect& area);
 
+    // A frame shown over the given area of the picture (the keyboard's cell cursor): painted on
+    // the screen after the picture, never into it. An empty area shows none.
+    void ShowFrame(const QRect& area);
+    const QRect& Frame() const { return frame_; }
+
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseDrag(int x, int y);
@@ -37,4 +42,5 @@ protected:
 
 private:
     QImage picture_;
+    QRect frame_;
 };
