@@ -1,7 +1,6 @@
 #include "app/keyboard_cursor.h"
 
 #include "app/maze_editor.h"
-#include "app/picture_accessibility.h"
 #include "app/replay_controller.h"
 #include "platform/picture_view.h"
 
@@ -50,7 +49,6 @@ KeyboardCursor::KeyboardCursor(const TMazeWorld& world, const MazeEditor& editor
            "the cell into a wall or back, and Shift with an arrow paints. While choosing, Enter picks "
            "the start or the destination."));
     picture.installEventFilter(this);
-    MazePictureAccessible::Install();
     // A step taken back or done again may change the cell under the cursor.
     connect(&editor, &MazeEditor::mazeChanged, this, &KeyboardCursor::announce);
 }

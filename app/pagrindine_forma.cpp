@@ -3,6 +3,7 @@
 #include "app/keyboard_cursor.h"
 #include "app/maze_editor.h"
 #include "app/maze_files.h"
+#include "app/picture_accessibility.h"
 #include "app/replay_controller.h"
 #include "app/search_session.h"
 #include "app/search_steps.h"
@@ -41,6 +42,8 @@ const QString DestinationPrompt = QStringLiteral("Please choose the final destin
 TPagrindineForm::TPagrindineForm(QWidget* parent)
     : QMainWindow(parent)
 {
+    // A screen reader already listening asks for the maze picture as soon as it is made.
+    MazePictureAccessible::Install();
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

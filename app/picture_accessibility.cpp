@@ -2,6 +2,7 @@
 
 #include "app/keyboard_cursor.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -58,16 +59,19 @@ QAccessibleInterface* pictureFactory(const QString& className, QObject* object)
 {
     if (className != QLatin1String("PictureView") || !object->isWidgetType())
         return nullptr;
-    KeyboardCursor* cursor = KeyboardCursor::Of(object);
-    return cursor != nullptr ? new MazePictureAccessible(static_cast<QWidget*>(object), *cursor) : nullptr;
+    return new MazePictureAccessible(static_cast<QWidget*>(object));
 }
 
 } // namespace
 
-MazePictureAccessible::MazePictureAccessible(QWidget* picture, KeyboardCursor& cursor)
+MazePictureAccessible::MazePictureAccessible(QWidget* picture)
     : QAccessibleWidget(picture, QAccessible::Canvas)
-    , cursor_(&cursor)
 {
+}
+
+KeyboardCursor* MazePictureAccessible::cursor() const
+{
+    return KeyboardCursor::Of(widget());
 }
 
 MazePictureAccessible::~MazePictureAccessible()
@@ -88,16 +92,17 @@ void MazePictureAccessible::Install()
 QString MazePictureAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
-        return cursor_ != nullptr ? cursor_->CellDescription() : QString();
+        return cursor() != nullptr ? cursor()->CellDescription() : QString();
     return QAccessibleWidget::text(kind);
 }
 
 QAccessibleInterface* MazePictureAccessible::currentCell() const
 {
-    if (cursor_ == nullptr || cursor_->Cell().x() < 0)
+    const KeyboardCursor* keys = cursor();
+    if (keys == nullptr || keys->Cell().x() < 0)
         return nullptr;
-    const QRect area = cursor_->CellArea();
-    const QString text = cursor_->CellDescription();
+    const QRect area = keys->CellArea();
+    const QString text = keys->CellDescription();
     if (cellId_ == 0 || area != cellArea_ || text != cellText_) {
         if (cellId_ != 0)
             QAccessible::deleteAccessibleInterface(cellId_);
@@ -131,5 +136,5 @@ QAccessibleInterface* MazePictureAccessible::childAt(int x, int y) const
 
 QAccessibleInterface* MazePictureAccessible::focusChild() const
 {
-    return cursor_ != nullptr && cursor_->Shown() ? currentCell() : nullptr;
+    return cursor() != nullptr && cursor()->Shown() ? currentCell() : nullptr;
 }

@@ -163,10 +163,12 @@ TEST_P(ChooseTable, EnterPicksAsAPressDoes)
     type(QString::fromLatin1(c.keys));
     EXPECT_EQ(world().InteractionMode, c.modeAfter);
     EXPECT_EQ(messages, c.messagesAfter);
-    if (c.start.first >= 0)
+    if (c.start.first >= 0) {
         EXPECT_EQ(std::pair(world().StartX, world().StartY), c.start);
-    if (c.goal.first >= 0)
+    }
+    if (c.goal.first >= 0) {
         EXPECT_EQ(std::pair(world().GoalX, world().GoalY), c.goal);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
