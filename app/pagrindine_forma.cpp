@@ -1,7 +1,9 @@
 #include "app/pagrindine_forma.h"
 
+#include "app/keyboard_cursor.h"
 #include "app/maze_editor.h"
 #include "app/maze_files.h"
+#include "app/picture_accessibility.h"
 #include "app/replay_controller.h"
 #include "app/search_prediction.h"
 #include "app/search_session.h"
@@ -41,6 +43,8 @@ const QString DestinationPrompt = QStringLiteral("Please choose the final destin
 TPagrindineForm::TPagrindineForm(QWidget* parent)
     : QMainWindow(parent)
 {
+    // A screen reader already listening asks for the maze picture as soon as it is made.
+    MazePictureAccessible::Install();
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -78,6 +82,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     searchSession_ = new SearchSession(World, this);
     replayController_ = new ReplayController(
         World, {MazeBitmap, *EkranasImage, WallTile, PathwayTile, RunnerSprites, CarrotSprites}, *Timer1, this);
+    keyboardCursor_ = new KeyboardCursor(World, *mazeEditor_, *replayController_, *EkranasImage);
     searchSteps_ = new SearchSteps(*searchSession_, *replayController_, this);
     // Made before the window's own handlers are connected: at a replay's end its score comes
     // before the length message.
@@ -117,6 +122,10 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     connect(EkranasImage, &PictureView::mouseDown, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
     connect(EkranasImage, &PictureView::mouseDrag, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDrag));
     connect(EkranasImage, &PictureView::mouseUp, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseUp));
+    // The keyboard's cursor presses, drags and lets go at its cell as the mouse does.
+    connect(keyboardCursor_, &KeyboardCursor::mouseDown, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
+    connect(keyboardCursor_, &KeyboardCursor::mouseDrag, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDrag));
+    connect(keyboardCursor_, &KeyboardCursor::mouseUp, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseUp));
     connect(FileOpen1, &QAction::triggered, this, AtHandlerEdge(this, [](TPagrindineForm* form) {
         if (const QString name = form->FileOpen1Dialog.Execute(); !name.isEmpty())
             form->FileOpen1Accept(name);

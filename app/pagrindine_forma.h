@@ -21,6 +21,7 @@
 #include <optional>
 
 class GenerateMazeDialog;
+class KeyboardCursor;
 class MazeEditor;
 class MazeFiles;
 class MazeScreen;
@@ -37,8 +38,8 @@ class WorksheetPrinting;
 // capability has a class of its own (MazeEditor: strokes and the steps Undo takes back;
 // SearchSession: the searches and their comparison; ReplayController: the replay of a search;
 // MazeScreen: the runner's animation and the routes drawn at its arrival; MazeFiles: opening,
-// saving and the question before closing), and the window's handlers hand the work to them and
-// show what they report.
+// saving and the question before closing; KeyboardCursor: the cell cursor the keyboard works
+// with), and the window's handlers hand the work to them and show what they report.
 class TPagrindineForm : public QMainWindow, public Ui::TPagrindineForm {
     Q_OBJECT
 
@@ -48,6 +49,8 @@ public:
 
     // The editing of the maze and the steps Undo takes back.
     MazeEditor& Editor() const { return *mazeEditor_; }
+    // The cell cursor the keyboard moves on the maze picture.
+    KeyboardCursor& Cursor() const { return *keyboardCursor_; }
 
     // Handlers.
     void FormCreate();
@@ -146,6 +149,7 @@ private:
     void replayFinished(const FindPathOutcome& outcome, const QRegion& leftBehind);
 
     MazeEditor* mazeEditor_ = nullptr;
+    KeyboardCursor* keyboardCursor_ = nullptr;
     MazeFiles* mazeFiles_ = nullptr;
     SearchSession* searchSession_ = nullptr;
     ReplayController* replayController_ = nullptr;

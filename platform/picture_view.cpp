@@ -30,6 +30,34 @@ void PictureView::RefreshArea(const QRect& area)
     update(area);
 }
 
+void PictureView::ShowFrame(const QRect& area)
+{
+    if (area == frame_)
+        return;
+    update(frame_);
+    frame_ = area;
+    update(frame_);
+}
+
+namespace {
+
+// Two lines of two pixels each, dark outside and light inside: whatever the texture beneath,
+// one of them stands out from it.
+void drawFrame(QPainter& painter, const QRect& area)
+{
+    constexpr int line = 2;
+    const auto ring = [&](const QRect& outer, const QColor& colour) {
+        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), line), colour);
+        painter.fillRect(QRect(outer.left(), outer.bottom() - line + 1, outer.width(), line), colour);
+        painter.fillRect(QRect(outer.left(), outer.top() + line, line, outer.height() - 2 * line), colour);
+        painter.fillRect(QRect(outer.right() - line + 1, outer.top() + line, line, outer.height() - 2 * line), colour);
+    };
+    ring(area, QColor(0, 0, 0));
+    ring(area.adjusted(line, line, -line, -line), QColor(255, 255, 255));
+}
+
+} // namespace
+
 void PictureView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -44,6 +72,10 @@ void PictureView::paintEvent(QPaintEvent* event)
         painter.save();
         overlay(painter, dirty);
         painter.restore();
+    }
+    if (frame_.intersects(dirty)) {
+        painter.setClipRect(dirty);
+        drawFrame(painter, frame_);
     }
 }
 

@@ -35,6 +35,11 @@ public:
     using Overlay = std::function<void(QPainter& painter, const QRect& dirty)>;
     void AddOverlay(Overlay overlay);
 
+    // A frame shown over the given area of the picture (the keyboard's cell cursor): painted on
+    // the screen after the picture, never into it. An empty area shows none.
+    void ShowFrame(const QRect& area);
+    const QRect& Frame() const { return frame_; }
+
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseDrag(int x, int y);
@@ -49,4 +54,5 @@ protected:
 private:
     QImage picture_;
     std::vector<Overlay> overlays_;
+    QRect frame_;
 };

@@ -1,0 +1,330 @@
+// The maze from the keyboard: the cell cursor, editing and painting with keys, choosing the start
+// and the destination with Enter, the replay's keys, and what a screen reader finds.
+
+#include "app/keyboard_cursor.h"
+#include "app/maze_editor.h"
+#include "support/forms_fixture.h"
+#include "support/pictures.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QTest>
+#include <QUndoStack>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+using CellSet = std::set<std::pair<int, int>>;
+
+class Keyboard : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+
+    PictureView* picture() { return window().EkranasImage; }
+    KeyboardCursor& cursor() { return window().Cursor(); }
+
+    // Tab into the picture: the cursor shows on its cell.
+    void tabIn()
+    {
+        picture()->clearFocus();
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(picture()->hasFocus());
+    }
+
+    // Types keys on the picture, given by their names as in "Right Down Space". "Shift" presses
+    // Shift and holds it: the keys after it come with Shift, until "~Shift" lets it go.
+    void type(const QString& keys)
+    {
+        bool shift = false;
+        for (const QString& name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (name == QLatin1String("Shift") || name == QLatin1String("~Shift")) {
+                shift = name == QLatin1String("Shift");
+                QKeyEvent event(shift ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Shift,
+                                shift ? Qt::ShiftModifier : Qt::NoModifier);
+                QApplication::sendEvent(picture(), &event);
+                continue;
+            }
+            const QKeySequence sequence = QKeySequence::fromString(name);
+            ASSERT_EQ(sequence.count(), 1) << name.toStdString();
+            const Qt::Key key = sequence[0].key();
+            if (!shift) {
+                // Through the shortcuts first, as a real key goes.
+                QTest::keyClick(picture(), key);
+                continue;
+            }
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, key, Qt::ShiftModifier);
+                QApplication::sendEvent(picture(), &event);
+            }
+        }
+    }
+
+    CellSet walls()
+    {
+        CellSet found;
+        for (int x = 0; x < world().GridWidth; ++x)
+            for (int y = 0; y < world().GridHeight; ++y)
+                if (world().MazeGrid[x][y] == 1)
+                    found.insert({x, y});
+        return found;
+    }
+
+    QString accessibleValue() { return QAccessible::queryAccessibleInterface(picture())->text(QAccessible::Value); }
+};
+
+// ---- Editing and painting -------------------------------------------------------------------
+
+struct EditCase {
+    const char* name;
+    CellSet wallsBefore;
+    const char* keys;     // typed after Tab, with the cursor on (0, 0)
+    CellSet wallsAfter;
+    int steps;            // what Undo takes back, one by one, to the maze before
+    std::pair<int, int> gridSize{32, 32};
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+class EditTable : public Keyboard, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditTable, PaintsAndUndoesAsTheMouseDoes)
+{
+    const EditCase& c = GetParam();
+    ASSERT_TRUE(ReallocateGrids(world(), c.gridSize.first, c.gridSize.second));
+    for (const auto& [x, y] : c.wallsBefore)
+        world().MazeGrid[x][y] = 1;
+    window().RedrawMaze();
+    tabIn();
+
+    type(QString::fromLatin1(c.keys));
+    EXPECT_EQ(walls(), c.wallsAfter);
+    for (const auto& [x, y] : c.wallsAfter)
+        EXPECT_TRUE(CellShows(picture()->Picture(), x, y, QStringLiteral("ID_SIENA_001"))) << x << "," << y;
+    EXPECT_EQ(window().Editor().Steps().count(), c.steps);
+    EXPECT_TRUE(messages.isEmpty());
+
+    for (int i = 0; i < c.steps; ++i)
+        QTest::keyClick(picture(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(walls(), c.wallsBefore) << "each step is taken back by one Undo";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditTable,
+    testing::Values(
+        EditCase{"SpaceTurnsTheCellIntoAWall", {}, "Right Down Space", {{1, 1}}, 1},
+        EditCase{"SpaceTurnsAWallBack", {{1, 0}}, "Right Space", {}, 1},
+        EditCase{"EverySpaceIsAStep", {}, "Space Space Right Space", {{1, 0}}, 3},
+        EditCase{"ArrowsStopAtTheMazesEdge", {}, "Left Up Space", {{0, 0}}, 1},
+        EditCase{"ArrowsStopAtASmallGridsEdge", {}, "Right Right Right Down Down Space", {{2, 1}}, 1, {3, 2}},
+        EditCase{"ArrowsStopAtThePictureShown", {}, "Down Down Down Down Down Down Down Down Down Down Down Down "
+                                                    "Down Down Down Down Down Down Space",
+                 {{0, 13}}, 1},
+        EditCase{"ShiftArrowsPaintOneStroke", {}, "Shift Right Right Down ~Shift", {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 1},
+        EditCase{"TheStrokePaintsWhatTheFirstCellBecame", {{0, 0}, {2, 0}, {2, 1}}, "Shift Right Right Down ~Shift",
+                 {}, 1},
+        EditCase{"EachShiftPressIsOneStep", {}, "Shift Right ~Shift Down Shift Right ~Shift",
+                 {{0, 0}, {1, 0}, {1, 1}, {2, 1}}, 2},
+        EditCase{"ShiftAgainstTheEdgePaintsNothing", {}, "Shift Left Up ~Shift", {}, 0},
+        EditCase{"EnterPicksNothingInTheEditor", {}, "Right Return", {}, 0}));
+
+// ---- Choosing the start and the destination ---------------------------------------------------
+
+struct ChooseCase {
+    const char* name;
+    const char* keys; // typed after Tab, with the cursor on (0, 0), in the search mode
+    std::int32_t modeAfter;
+    QStringList messagesAfter;
+    std::pair<int, int> start{-1, -1}; // checked when the start was picked
+    std::pair<int, int> goal{-1, -1};  // checked when the destination was picked
+};
+
+void PrintTo(const ChooseCase& c, std::ostream* os) { *os << c.name; }
+
+class ChooseTable : public Keyboard, public testing::WithParamInterface<ChooseCase> {};
+
+TEST_P(ChooseTable, EnterPicksAsAPressDoes)
+{
+    const ChooseCase& c = GetParam();
+    world().MazeGrid[1][0] = 1;
+    window().RedrawMaze();
+    window().MenuVantrell->trigger();
+    tabIn();
+    messages.clear();
+
+    type(QString::fromLatin1(c.keys));
+    EXPECT_EQ(world().InteractionMode, c.modeAfter);
+    EXPECT_EQ(messages, c.messagesAfter);
+    if (c.start.first >= 0) {
+        EXPECT_EQ(std::pair(world().StartX, world().StartY), c.start);
+    }
+    if (c.goal.first >= 0) {
+        EXPECT_EQ(std::pair(world().GoalX, world().GoalY), c.goal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ChooseTable,
+    testing::Values(
+        ChooseCase{"EnterPicksTheStart", "Right Right Down Return", InteractionModes::ChoosingGoal,
+                   {DestinationPrompt}, {2, 1}},
+        ChooseCase{"EnterOnAWallPicksNothing", "Right Return", InteractionModes::ChoosingStart, {}},
+        ChooseCase{"SpacePicksNothing", "Down Space", InteractionModes::ChoosingStart, {}},
+        ChooseCase{"EnterPicksTheStartThenTheDestination", "Down Return Down Down Return", InteractionModes::Running,
+                   {DestinationPrompt, QStringLiteral("The path length to the destination = 2")}, {0, 1}, {0, 3}}));
+
+TEST_F(Keyboard, AHeldEnterDoesNotPickTwice)
+{
+    window().MenuVantrell->trigger();
+    tabIn();
+    type(QStringLiteral("Down"));
+    QTest::keyPress(picture(), Qt::Key_Return);
+    ASSERT_EQ(world().InteractionMode, InteractionModes::ChoosingGoal);
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(picture(), &repeated);
+    EXPECT_EQ(world().InteractionMode, InteractionModes::ChoosingGoal);
+}
+
+// ---- The replay keeps its keys ----------------------------------------------------------------
+
+TEST_F(Keyboard, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
+{
+    for (int y = 0; y <= 2; ++y)
+        world().MazeGrid[3][y] = 1;
+    window().RedrawMaze();
+    window().MenuShowSearch->setChecked(true);
+    window().MenuVantrell->trigger();
+    tabIn();
+    type(QStringLiteral("Right Down Return Right Right Right Right Return"));
+    ASSERT_TRUE(window().Replay().has_value());
+    const QPoint cell = cursor().Cell();
+    ASSERT_EQ(cell, QPoint(5, 1));
+    for (int tick = 0; tick < 3; ++tick)
+        window().Timer1Timer();
+
+    type(QStringLiteral("Space"));
+    EXPECT_TRUE(window().MenuPause->isChecked());
+    const std::int32_t position = window().Replay()->Position();
+    type(QStringLiteral("Right"));
+    EXPECT_EQ(window().Replay()->Position(), position + 1);
+    type(QStringLiteral("Left Left"));
+    EXPECT_EQ(window().Replay()->Position(), position - 1);
+    type(QStringLiteral("Up Down"));
+    EXPECT_EQ(cursor().Cell(), cell) << "the cursor stays while the replay runs";
+    type(QStringLiteral("End"));
+    EXPECT_FALSE(window().Replay().has_value());
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("The path length to the destination = ")));
+}
+
+// ---- Showing the cursor -----------------------------------------------------------------------
+
+TEST_F(Keyboard, TheCursorShowsOnlyAfterTheKeyboardWasUsed)
+{
+    picture()->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_FALSE(cursor().Shown()) << "a window that gets the focus shows no cursor";
+    EXPECT_TRUE(picture()->Frame().isEmpty());
+
+    type(QStringLiteral("Down"));
+    EXPECT_TRUE(cursor().Shown());
+    EXPECT_EQ(cursor().Cell(), QPoint(0, 0)) << "the first arrow shows where the cursor stands";
+    type(QStringLiteral("Down"));
+    EXPECT_EQ(cursor().Cell(), QPoint(0, 1));
+    EXPECT_EQ(picture()->Frame(), QRect(0, 30, 30, 30));
+
+    // A press of the mouse hides it and puts it on the pressed cell, which it toggles as ever.
+    pressCell(4, 5);
+    release(centre(4, 5));
+    EXPECT_FALSE(cursor().Shown());
+    EXPECT_TRUE(picture()->Frame().isEmpty());
+    EXPECT_EQ(world().MazeGrid[4][5], 1);
+    type(QStringLiteral("Space"));
+    EXPECT_EQ(world().MazeGrid[4][5], 1) << "Space on a hidden cursor changes nothing";
+    type(QStringLiteral("Right"));
+    EXPECT_EQ(cursor().Cell(), QPoint(4, 5));
+    EXPECT_TRUE(cursor().Shown());
+
+    // Without the focus there is no frame; with it back, the frame is back.
+    picture()->clearFocus();
+    EXPECT_TRUE(picture()->Frame().isEmpty());
+    picture()->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(picture()->Frame(), QRect(120, 150, 30, 30));
+}
+
+TEST_F(Keyboard, TheFrameIsDrawnOverThePictureNeverIntoIt)
+{
+    const QImage before = picture()->Picture().copy();
+    tabIn();
+    type(QStringLiteral("Right"));
+    EXPECT_EQ(picture()->Picture(), before) << "the maze picture keeps its pixels";
+
+    const QImage shown = picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = shown.devicePixelRatio();
+    const auto at = [&](int x, int y) {
+        return shown.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale)).rgb() & 0xFFFFFFu;
+    };
+    EXPECT_EQ(at(30, 0), 0x000000u) << "a dark outer line";
+    EXPECT_EQ(at(59, 29), 0x000000u);
+    EXPECT_EQ(at(32, 2), 0xFFFFFFu) << "a light inner line";
+    EXPECT_EQ(at(45, 15), before.pixelColor(45, 15).rgb() & 0xFFFFFFu) << "the cell shows inside";
+    EXPECT_EQ(at(0, 0), before.pixelColor(0, 0).rgb() & 0xFFFFFFu) << "no frame on the cell left";
+}
+
+// ---- What a screen reader finds ---------------------------------------------------------------
+
+TEST_F(Keyboard, ThePictureHasANameADescriptionAndTheCursorsCellAsValue)
+{
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(picture());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("Maze"));
+    EXPECT_FALSE(view->text(QAccessible::Description).isEmpty());
+    EXPECT_TRUE(view->state().focusable);
+
+    tabIn();
+    EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 0, pathway"));
+    type(QStringLiteral("Right Down Down Space"));
+    EXPECT_EQ(accessibleValue(), QStringLiteral("column 1, row 2, wall"));
+
+    // The cell is the picture's one child, named as the value, where the cell is on the screen.
+    ASSERT_EQ(view->childCount(), 1);
+    QAccessibleInterface* cell = view->child(0);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("column 1, row 2, wall"));
+    EXPECT_EQ(cell->rect(), QRect(picture()->mapToGlobal(QPoint(30, 60)), QSize(30, 30)));
+    EXPECT_EQ(cell->parent(), view);
+    EXPECT_EQ(view->indexOfChild(cell), 0);
+    EXPECT_EQ(view->focusChild(), cell);
+    type(QStringLiteral("Up"));
+    EXPECT_EQ(view->child(0)->text(QAccessible::Name), QStringLiteral("column 1, row 1, pathway"))
+        << "another cell is another child";
+}
+
+TEST_F(Keyboard, TheValueNamesTheStartTheDestinationAndTheRoute)
+{
+    window().MenuVantrell->trigger();
+    tabIn();
+    type(QStringLiteral("Down Return"));
+    EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 1, start"));
+    type(QStringLiteral("Down Down Down Return"));
+    EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 4, destination"));
+    while (!world().PathDrawn)
+        window().Timer1Timer();
+    type(QStringLiteral("Up"));
+    EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 3, on the route"));
+    type(QStringLiteral("Right"));
+    EXPECT_EQ(accessibleValue(), QStringLiteral("column 1, row 3, pathway"));
+
+    // In the map editor the route is gone and the cells are walls or pathways again.
+    window().menuZemelapioRedaktorius->trigger();
+    type(QStringLiteral("Left Up Up"));
+    EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 1, pathway"));
+}
+
+} // namespace
