@@ -51,6 +51,7 @@ KeyboardCursor::KeyboardCursor(const TMazeWorld& world, const MazeEditor& editor
     picture.installEventFilter(this);
     // A step taken back or done again may change the cell under the cursor.
     connect(&editor, &MazeEditor::mazeChanged, this, &KeyboardCursor::announce);
+    connect(&replay, &ReplayController::actionsChanged, this, &KeyboardCursor::showFrame);
 }
 
 KeyboardCursor* KeyboardCursor::Of(const QObject* picture)
@@ -95,7 +96,8 @@ QPoint KeyboardCursor::centre(QPoint cell) const
 
 bool KeyboardCursor::Shown() const
 {
-    return keyboardUsed_ && picture_.hasFocus() && Cell().x() >= 0;
+    // A replay takes the keys, and the exercise outlines cells of its own: no cursor then.
+    return keyboardUsed_ && picture_.hasFocus() && Cell().x() >= 0 && !replay_.Active();
 }
 
 QString KeyboardCursor::CellDescription() const

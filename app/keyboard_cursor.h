@@ -21,7 +21,7 @@ class ReplayController;
 // The cursor shows only while the picture has the focus and the keyboard has been used there
 // (Tab into it, or an arrow): the first arrow shows where it stands, and a press of the mouse
 // hides it again and puts it on the pressed cell. It is drawn over the picture, never into it.
-// During a replay it takes no keys: Space, Right, Left and End are the replay's.
+// During a replay it hides and takes no keys: Space, Right, Left and End are the replay's.
 class KeyboardCursor : public QObject {
     Q_OBJECT
 

@@ -207,6 +207,8 @@ TEST_F(Keyboard, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
     ASSERT_TRUE(window().Replay().has_value());
     const QPoint cell = cursor().Cell();
     ASSERT_EQ(cell, QPoint(5, 1));
+    EXPECT_FALSE(cursor().Shown()) << "the replay hides the cursor";
+    EXPECT_TRUE(window().EkranasImage->Frame().isEmpty());
     for (int tick = 0; tick < 3; ++tick)
         window().Timer1Timer();
 
@@ -222,6 +224,7 @@ TEST_F(Keyboard, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
     type(QStringLiteral("End"));
     EXPECT_FALSE(window().Replay().has_value());
     EXPECT_TRUE(messages.last().startsWith(QStringLiteral("The path length to the destination = ")));
+    EXPECT_TRUE(cursor().Shown()) << "and shows it again at its end";
 }
 
 // ---- Showing the cursor -----------------------------------------------------------------------
