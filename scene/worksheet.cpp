@@ -336,7 +336,7 @@ QStringList footerLines(const WorksheetContent& content)
         maze += QStringLiteral("    ") + QCoreApplication::translate("Worksheet", "Seed: %1").arg(*content.Seed);
     // The names are those of MethodName, the menu's.
     const QString method = QCoreApplication::translate("Worksheet", "Method: %1")
-                               .arg(QCoreApplication::translate("Worksheet", MethodName(content.Method).data()));
+                               .arg(QCoreApplication::translate("SearchMethod", MethodName(content.Method).data()));
     const QString settings =
         QCoreApplication::translate("Worksheet", "Settings of the depth-first search: distance ordering %1, loop elimination %2")
             .arg(onOrOff(content.DistanceOrdering), onOrOff(content.LoopElimination));
