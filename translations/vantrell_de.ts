@@ -802,7 +802,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The four search methods on the same maze, start and destination; the row of the method in use is in bold.</source>
-        <translation>Die vier Suchverfahren auf demselben Labyrinth mit demselben Start und Ziel; die Zeile des aktiven Verfahrens ist fett.</translation>
+        <translation>Die vier Suchverfahren im selben Labyrinth mit gleichem Start und Ziel; das aktive Verfahren ist fett.</translation>
     </message>
     <message>
         <source>The last search under each of the four settings; the row of the settings in use is in bold.</source>
@@ -906,7 +906,7 @@ Expandierte Felder: %3</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation>E-Mail:</translation>
+        <translation>Mail:</translation>
     </message>
     <message>
         <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
@@ -937,7 +937,7 @@ Expandierte Felder: %3</translation>
     </message>
     <message>
         <source>Animation speed</source>
-        <translation>Animationsgeschwindigkeit</translation>
+        <translation>Animationstempo</translation>
     </message>
     <message>
         <source>Min</source>

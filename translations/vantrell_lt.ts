@@ -809,7 +809,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>The four search methods on the same maze, start and destination; the row of the method in use is in bold.</source>
-        <translation>Keturi paieškos metodai tame pačiame labirinte su ta pačia pradžia ir tikslu; naudojamo metodo eilutė paryškinta.</translation>
+        <translation>Keturi paieškos metodai tame pačiame labirinte su ta pačia pradžia ir tikslu; naudojamasis paryškintas.</translation>
     </message>
     <message>
         <source>The last search under each of the four settings; the row of the settings in use is in bold.</source>
@@ -914,7 +914,7 @@ Išskleista langelių: %3</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation>El. paštas:</translation>
+        <translation>El. p.:</translation>
     </message>
     <message>
         <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>

@@ -1,0 +1,149 @@
+// The fixed-size windows in each language the program speaks: every label, button and check box
+// shows its whole text inside its own area and inside the window, and the texts are the
+// language's own.
+
+#include "app/languages.h"
+#include "dialogs/generate_dialog.h"
+#include "dialogs/search_report.h"
+#include "support/forms_fixture.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTranslator>
+
+#include <functional>
+
+namespace {
+
+class TranslatedDialogs : public FormsTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        installed = InstallTranslations(*QCoreApplication::instance(), QLocale(QString::fromLatin1(GetParam())));
+        FormsTest::SetUp(); // the forms take their texts as they are made
+    }
+
+    void TearDown() override
+    {
+        FormsTest::TearDown();
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    bool english() const { return QByteArray(GetParam()) == "en"; }
+
+    // Names each control of the shown dialog whose text does not fit: a text wider than its
+    // control (or, where it wraps, taller than its control at the control's width), or a control
+    // reaching past the dialog.
+    static QStringList cutTexts(QDialog& dialog)
+    {
+        QStringList cut;
+        const auto check = [&](QWidget* control, const QString& text, QSize needed) {
+            if (!control->isVisibleTo(&dialog) || text.isEmpty())
+                return;
+            const QRect area(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+            const QString name = control->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
+            if (needed.width() > area.width() || needed.height() > area.height())
+                cut.append(QStringLiteral("%1 needs %2 x %3, has %4 x %5")
+                               .arg(name)
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(area.width())
+                               .arg(area.height()));
+            if (!dialog.rect().contains(area))
+                cut.append(name + QStringLiteral(" reaches past the window"));
+        };
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->wordWrap())
+                check(label, label->text(), {0, label->heightForWidth(label->width())});
+            else
+                check(label, label->text(), {label->sizeHint().width(), label->fontMetrics().height()});
+        }
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            check(box, box->text(), {box->sizeHint().width(), box->fontMetrics().height()});
+        // A button's own size hint has the style's least width in it; what its text needs is the
+        // text with the button's margins and frame on each side.
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            const QStyle& style = *button->style();
+            const int sides = 2 * (style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                                   + style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+            const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            check(button, button->text(), {text.width() + sides, text.height()});
+        }
+        return cut;
+    }
+
+    bool installed = false;
+};
+
+TEST_P(TranslatedDialogs, TheProgramSpeaksTheLanguageAndEnglishInstallsNothing)
+{
+    EXPECT_EQ(installed, !english());
+    EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty(), english());
+    const QString settingsTitle = NustatymaiForm->windowTitle();
+    const QString startPrompt = QCoreApplication::translate("TPagrindineForm", "Please choose the starting position.");
+    if (english()) {
+        EXPECT_EQ(settingsTitle, QStringLiteral("Program settings"));
+        EXPECT_EQ(startPrompt, StartPrompt);
+    } else {
+        EXPECT_NE(settingsTitle, QStringLiteral("Program settings"));
+        EXPECT_NE(startPrompt, StartPrompt);
+    }
+}
+
+// Every fixed-size window, as each is first shown and, for the report, as it shows a search and a
+// maze changed since.
+TEST_P(TranslatedDialogs, EveryTextShowsWhole)
+{
+    GenerateMazeDialog generate(&window());
+    struct Case {
+        const char* name;
+        std::function<QDialog&()> open;
+    };
+    const Case cases[] = {
+        {"settings", [] () -> QDialog& { NustatymaiForm->Show(); return *NustatymaiForm; }},
+        {"textures", [] () -> QDialog& { TeksturuForm->Show(); return *TeksturuForm; }},
+        {"about", [] () -> QDialog& { ApieForma->Show(); return *ApieForma; }},
+        {"generate", [&] () -> QDialog& { generate.show(); return generate; }},
+        {"report before a search",
+         [this] () -> QDialog& {
+             window().MenuSearchReport->trigger();
+             return *window().SearchReport();
+         }},
+        {"report of a search",
+         [this] () -> QDialog& {
+             for (int y = 0; y <= 12; ++y)
+                 world().MazeGrid[6][y] = 1;
+             window().RedrawMaze();
+             window().MenuVantrell->trigger();
+             pressCell(2, 2);
+             pressCell(9, 2);
+             return *window().SearchReport();
+         }},
+        {"report of a changed maze",
+         [this] () -> QDialog& {
+             window().menuZemelapioRedaktorius->trigger();
+             pressCell(1, 1);
+             release(centre(1, 1));
+             return *window().SearchReport();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog& dialog = c.open();
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(cutTexts(dialog).join(QLatin1Char('\n')).toStdString(), "");
+    }
+    EXPECT_TRUE(window().SearchReport()->HintLabel->isVisible());
+    EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs, testing::Values("en", "lt", "de"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace
