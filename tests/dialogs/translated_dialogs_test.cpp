@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -141,6 +142,40 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
     }
     EXPECT_TRUE(window().SearchReport()->HintLabel->isVisible());
     EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
+}
+
+// --lang names a language or a locale; without it the user's locale holds. A language the program
+// has no translation for, or English in any country, leaves every text as it is.
+TEST(Languages, TheCommandLineOrTheUsersLocaleChoosesAndOnlyATranslatedLanguageInstallsAnything)
+{
+    EXPECT_EQ(ChosenLocale(QString()), QLocale::system());
+    EXPECT_EQ(ChosenLocale(QStringLiteral("de")).language(), QLocale::German);
+    EXPECT_EQ(ChosenLocale(QStringLiteral("lt_LT")).language(), QLocale::Lithuanian);
+
+    QCoreApplication& application = *QCoreApplication::instance();
+    for (const char* code : {"en_GB", "xx", "fr"}) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(InstallTranslations(application, ChosenLocale(QString::fromLatin1(code))));
+        EXPECT_TRUE(application.findChildren<QTranslator*>().isEmpty());
+    }
+    // Qt's own texts come with the program's: qtbase_de for German, the older qt_lt, all there is,
+    // for Lithuanian.
+    struct Case {
+        const char* code;
+        const char* qtFile;
+    };
+    for (const Case c : {Case{"de", "qtbase_de.qm"}, Case{"lt_LT", "qt_lt.qm"}}) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(InstallTranslations(application, ChosenLocale(QString::fromLatin1(c.code))));
+        QStringList files;
+        for (QTranslator* translator : application.findChildren<QTranslator*>()) {
+            files.append(QFileInfo(translator->filePath()).fileName());
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        EXPECT_EQ(files.size(), 2);
+        EXPECT_TRUE(files.contains(QString::fromLatin1(c.qtFile))) << files.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs, testing::Values("en", "lt", "de"),
