@@ -2,13 +2,12 @@
 # copy has a message that is unfinished (new in the sources, or not yet translated), vanished or
 # obsolete (gone from the sources). Run by the translations_check target; see CMakeLists.txt.
 #
-# cmake -DLUPDATE=... -DOPTIONS=... -DTS_FILES=... -DSOURCES=... -DWORK_DIR=... -DSTAMP=... -P check_translations.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# cmake -DLUPDATE=... -DOPTIONS=... -DTS_FILES=... -DSOURCE_LIST=... -DWORK_DIR=... -DSTAMP=... -P check_translations.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
-# lupdate reads its sources from a list file: the command line would be long.
-string(REPLACE ";" "\n" source_lines "${SOURCES}")
-file(WRITE ${WORK_DIR}/sources.lst "${source_lines}\n")
 # -no-obsolete is left out here: the copy keeps what the sources lost, so that it can be named.
 list(REMOVE_ITEM OPTIONS -no-obsolete)
 
@@ -18,7 +17,7 @@ foreach(ts IN LISTS TS_FILES)
   get_filename_component(name ${ts} NAME)
   set(copy ${WORK_DIR}/${name})
   file(COPY_FILE ${ts} ${copy})
-  execute_process(COMMAND ${LUPDATE} ${OPTIONS} @${WORK_DIR}/sources.lst -ts ${copy}
+  execute_process(COMMAND ${LUPDATE} ${OPTIONS} @${SOURCE_LIST} -ts ${copy}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "lupdate failed on ${name}:\n${output}")
