@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTranslator>
@@ -142,6 +145,32 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
     }
     EXPECT_TRUE(window().SearchReport()->HintLabel->isVisible());
     EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The letter after & opens a menu or chooses an item: within the menu bar and within each menu, no
+// two share one.
+TEST_P(TranslatedDialogs, EachMenuHasItsOwnAccessKeys)
+{
+    const auto keysOf = [](const QList<QAction*>& actions) {
+        QStringList clashes;
+        QMap<QChar, QString> taken;
+        for (const QAction* action : actions) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (action->isSeparator() || at < 0 || at + 1 >= text.size())
+                continue;
+            const QChar key = text.at(at + 1).toLower();
+            if (taken.contains(key))
+                clashes.append(taken.value(key) + QStringLiteral(" / ") + text);
+            taken.insert(key, text);
+        }
+        return clashes;
+    };
+    QStringList clashes = keysOf(window().menuBar()->actions());
+    for (const QMenu* menu : window().menuBar()->findChildren<QMenu*>())
+        clashes += keysOf(menu->actions());
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(window().menuBar()->findChildren<QMenu*>().size(), 7);
 }
 
 // --lang names a language or a locale; without it the user's locale holds. A language the program
