@@ -1276,6 +1276,13 @@ Möchten Sie es vor dem Schließen speichern?</translation>
         <source>Numbers: the order in which the search took the cells from its list. Shaded: cells it expanded off the route.</source>
         <translation>Zahlen: die Reihenfolge, in der die Suche die Felder aus ihrer Liste nahm. Schattiert: expandierte Felder abseits der Route.</translation>
     </message>
+    <message numerus="yes">
+        <source>Route length: %n moves</source>
+        <translation>
+            <numerusform>Routenlänge: %n Schritt</numerusform>
+            <numerusform>Routenlänge: %n Schritte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPrinting</name>

@@ -1284,6 +1284,14 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
         <source>Numbers: the order in which the search took the cells from its list. Shaded: cells it expanded off the route.</source>
         <translation>Skaičiai: tvarka, kuria paieška ėmė langelius iš savo sąrašo. Pilki: išskleisti langeliai ne maršrute.</translation>
     </message>
+    <message numerus="yes">
+        <source>Route length: %n moves</source>
+        <translation>
+            <numerusform>Maršruto ilgis: %n žingsnis</numerusform>
+            <numerusform>Maršruto ilgis: %n žingsniai</numerusform>
+            <numerusform>Maršruto ilgis: %n žingsnių</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPrinting</name>

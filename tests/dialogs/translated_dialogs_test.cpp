@@ -5,6 +5,7 @@
 #include "app/languages.h"
 #include "dialogs/generate_dialog.h"
 #include "dialogs/search_report.h"
+#include "platform/translated_wording.h"
 #include "support/forms_fixture.h"
 
 #include <QCheckBox>
@@ -19,6 +20,9 @@
 #include <QTranslator>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -145,6 +149,33 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
     }
     EXPECT_TRUE(window().SearchReport()->HintLabel->isVisible());
     EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
+}
+
+// A counted text takes the language's form for the count: English its own two, German two,
+// Lithuanian three (1, 21, ...; 2 to 9, 22, ...; 0, 10 to 20, ...).
+TEST_P(TranslatedDialogs, CountedTextsTakeTheFormOfTheirCount)
+{
+    const char* one = "This is the destination: the route has 1 move.";
+    const char* many = "This is the destination: the route has %1 moves.";
+    const auto worded = [&](std::int64_t count) {
+        return FillText(TranslatedWording().Counted("SearchExplanation", one, many, count), {std::to_string(count)});
+    };
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"en",
+         {"This is the destination: the route has 1 move.", "This is the destination: the route has 3 moves.",
+          "This is the destination: the route has 12 moves.", "This is the destination: the route has 21 moves."}},
+        {"de",
+         {"Das ist das Ziel: Die Route ist 1 Schritt lang.", "Das ist das Ziel: Die Route ist 3 Schritte lang.",
+          "Das ist das Ziel: Die Route ist 12 Schritte lang.", "Das ist das Ziel: Die Route ist 21 Schritte lang."}},
+        {"lt",
+         {"Tai tikslas: maršrutą sudaro 1 žingsnis.", "Tai tikslas: maršrutą sudaro 3 žingsniai.",
+          "Tai tikslas: maršrutą sudaro 12 žingsnių.", "Tai tikslas: maršrutą sudaro 21 žingsnis."}},
+    };
+    EXPECT_EQ((std::vector<std::string>{worded(1), worded(3), worded(12), worded(21)}), expected.at(GetParam()));
+    // Qt's own %n texts of the window's.
+    const QString route = QCoreApplication::translate("Worksheet", "Route length: %n moves", nullptr, 3);
+    EXPECT_TRUE(route.contains(QLatin1String("3")));
+    EXPECT_EQ(route == QStringLiteral("Route length: 3 moves"), english());
 }
 
 // The letter after & opens a menu or chooses an item: within the menu bar and within each menu, no
