@@ -425,11 +425,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 is on the path</source>
-        <translation>%1 liegt auf dem Pfad</translation>
+        <translation>%1 ist auf dem Pfad</translation>
     </message>
     <message>
         <source>%1 are on the path</source>
-        <translation>%1 liegen auf dem Pfad</translation>
+        <translation>%1 sind auf dem Pfad</translation>
     </message>
     <message>
         <source>%1 is a dead end</source>
@@ -457,19 +457,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 is outside the searched area</source>
-        <translation>%1 liegt außerhalb des Suchbereichs</translation>
+        <translation>%1 ist außerhalb des Suchbereichs</translation>
     </message>
     <message>
         <source>%1 are outside the searched area</source>
-        <translation>%1 liegen außerhalb des Suchbereichs</translation>
+        <translation>%1 sind außerhalb des Suchbereichs</translation>
     </message>
     <message>
         <source>%1 is outside the maze</source>
-        <translation>%1 liegt außerhalb des Labyrinths</translation>
+        <translation>%1 ist außerhalb des Labyrinths</translation>
     </message>
     <message>
         <source>%1 are outside the maze</source>
-        <translation>%1 liegen außerhalb des Labyrinths</translation>
+        <translation>%1 sind außerhalb des Labyrinths</translation>
     </message>
     <message>
         <source>Started at %1; the destination is %2.</source>
@@ -524,11 +524,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The start %1 is a dead end: %2. There is no route to the destination.</source>
-        <translation>Der Start %1 ist eine Sackgasse: %2. Es gibt keine Route zum Ziel.</translation>
+        <translation>Der Start %1 ist eine Sackgasse: %2. Keine Route zum Ziel.</translation>
     </message>
     <message>
         <source>The start %1 is a dead end. There is no route to the destination.</source>
-        <translation>Der Start %1 ist eine Sackgasse. Es gibt keine Route zum Ziel.</translation>
+        <translation>Der Start %1 ist eine Sackgasse. Keine Route zum Ziel.</translation>
     </message>
     <message>
         <source>Loop elimination finds no detour to cut out.</source>
@@ -1125,6 +1125,16 @@ Expandierte Felder: %3</translation>
     <message>
         <source>Please choose the final destination.</source>
         <translation>Bitte wählen Sie das Ziel.</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <extracomment>its button in the steps window, where four share a narrow row</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Skip to the end</source>
+        <extracomment>its button in the steps window, where four share a narrow row</extracomment>
+        <translation>Zum Ende</translation>
     </message>
 </context>
 <context>

@@ -1134,6 +1134,16 @@ Išskleista langelių: %3</translation>
         <source>Please choose the final destination.</source>
         <translation>Pasirinkite tikslą.</translation>
     </message>
+    <message>
+        <source>Step back</source>
+        <extracomment>its button in the steps window, where four share a narrow row</extracomment>
+        <translation>Atgal</translation>
+    </message>
+    <message>
+        <source>Skip to the end</source>
+        <extracomment>its button in the steps window, where four share a narrow row</extracomment>
+        <translation>Į galą</translation>
+    </message>
 </context>
 <context>
     <name>TTeksturuForm</name>

@@ -5,11 +5,17 @@
 #include "app/languages.h"
 #include "dialogs/generate_dialog.h"
 #include "dialogs/search_report.h"
+#include "dialogs/search_steps_window.h"
+#include "files/maze_text.h"
+#include "search/frontier_explanation.h"
+#include "search/path_search.h"
+#include "search/search_explanation.h"
 #include "platform/translated_wording.h"
 #include "support/forms_fixture.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMap>
@@ -17,10 +23,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,10 +78,15 @@ protected:
             if (label->wordWrap())
                 check(label, label->text(), {0, label->heightForWidth(label->width())});
             else
-                check(label, label->text(), {label->sizeHint().width(), label->fontMetrics().height()});
+                check(label, label->text(), {label->sizeHint().width(), linesHeight(*label)});
         }
         for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
             check(box, box->text(), {box->sizeHint().width(), box->fontMetrics().height()});
+        for (QToolButton* button : dialog.findChildren<QToolButton*>()) {
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            check(button, button->text(), {text.width() + 2 * frame, text.height()});
+        }
         // A button's own size hint has the style's least width in it; what its text needs is the
         // text with the button's margins and frame on each side.
         for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
@@ -84,6 +97,13 @@ protected:
             check(button, button->text(), {text.width() + sides, text.height()});
         }
         return cut;
+    }
+
+    // The height of a label's lines of text, without the leading below the last.
+    static int linesHeight(const QLabel& label)
+    {
+        const QFontMetrics metrics = label.fontMetrics();
+        return metrics.height() + static_cast<int>(label.text().count(QLatin1Char('\n'))) * metrics.lineSpacing();
     }
 
     bool installed = false;
@@ -149,6 +169,53 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
     }
     EXPECT_TRUE(window().SearchReport()->HintLabel->isVisible());
     EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The steps window keeps its size whatever it shows: every caption, figure line and button of
+// searches on the example labyrinth, by each method, with and without a route, shows whole.
+TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
+{
+    window().MenuSearchSteps->trigger();
+    SearchStepsWindow& steps = *window().SearchStepsView();
+    ASSERT_TRUE(steps.isVisible());
+    TMazeWorld labyrinth;
+    {
+        QFile file(QStringLiteral(VANTRELL_EXAMPLES_DIR "/labyrinth.txt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        ASSERT_EQ(ReadMazeText(labyrinth, std::string_view(text.constData(), static_cast<std::size_t>(text.size()))).Status,
+                  MazeReadStatus::Read);
+    }
+    labyrinth.StartX = 12;
+    labyrinth.StartY = 10;
+    int shown = 0;
+    for (const RoutePoint goal : {RoutePoint{16, 12}, RoutePoint{0, 13}}) {
+        labyrinth.GoalX = goal.X;
+        labyrinth.GoalY = goal.Y;
+        for (const bool apriori : {false, true}) {
+            labyrinth.UseApriori = apriori;
+            SearchRecord record;
+            record.KeepTriedMoves(true);
+            FindPath(labyrinth, &record);
+            const auto explanation = std::make_shared<const SearchExplanation>(record, TranslatedWording());
+            for (std::int32_t position = 0; position <= explanation->Length(); ++position, ++shown) {
+                steps.ShowStep(explanation, position);
+                const QStringList cut = cutTexts(steps);
+                ASSERT_TRUE(cut.isEmpty()) << "step " << position << ": " << cut.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+        for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar}) {
+            FrontierRecord record;
+            RunFrontierSearch(labyrinth, method, &record);
+            const auto explanation = std::make_shared<const FrontierExplanation>(record, TranslatedWording());
+            for (std::int32_t position = 0; position <= explanation->Length(); ++position, ++shown) {
+                steps.ShowFrontierStep(explanation, position);
+                const QStringList cut = cutTexts(steps);
+                ASSERT_TRUE(cut.isEmpty()) << "step " << position << ": " << cut.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(shown, 1000);
 }
 
 // A counted text takes the language's form for the count: English its own two, German two,
