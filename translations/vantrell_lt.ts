@@ -496,11 +496,11 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Entered %1 from %2: %3 is the first open move in the order %4.</source>
-        <translation>Įeita į %1 iš %2: kryptis %3 – pirmoji atvira kryptis tvarka %4.</translation>
+        <translation>Įeita į %1 iš %2: kryptis %3 – pirmoji atvira, bandant tvarka %4.</translation>
     </message>
     <message>
         <source>Entered %1 from %2: %3 is the next open move in the order %4.</source>
-        <translation>Įeita į %1 iš %2: kryptis %3 – kita atvira kryptis tvarka %4.</translation>
+        <translation>Įeita į %1 iš %2: kryptis %3 – kita atvira, bandant tvarka %4.</translation>
     </message>
     <message>
         <source>Entered %1 from %2, moving %3.</source>
