@@ -23,11 +23,16 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption language{QStringLiteral("lang"),
+                                QStringLiteral("Speak the language CODE (lt, de, en, ...) rather than the "
+                                               "user's own."),
+                                QStringLiteral("CODE")};
 
     Parser()
         : help(parser.addHelpOption())
         , version(parser.addVersionOption())
     {
+        parser.addOption(language);
         parser.setApplicationDescription(
             QStringLiteral("Draw a maze and watch a depth-first search find its way through it."));
         parser.addPositionalArgument(QStringLiteral("maze"),
@@ -81,6 +86,7 @@ CommandLine ReadCommandLine(const QCoreApplication& application)
     // The open dialog hands over a full path; a name typed on the command line is made one too.
     if (!files.isEmpty())
         result.mazeFile = QFileInfo(files.first()).absoluteFilePath();
+    result.language = command.parser.value(command.language);
     return result;
 }
 

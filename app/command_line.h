@@ -13,9 +13,11 @@ void SetProgramNames();
 // wherever it was started from.
 void AnswerHelpAndVersion(int& argc, char** argv);
 
-// What the command line asks of the running program: at most one maze file to open at start.
+// What the command line asks of the running program: at most one maze file to open at start, and
+// the language to speak.
 struct CommandLine {
     QString mazeFile; // a full path; empty: start with the empty maze
+    QString language; // --lang CODE ("lt", "de"); empty: the user's locale
 };
 
 // Reads the command line with Qt's own parser, after the application object has taken its own

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/forms.h"
+#include "app/languages.h"
 #include "app/pagrindine_forma.h"
 #include "platform/application.h"
 #include "platform/messages.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
         Application application(argc, argv);
         SetProgramNames();
         const CommandLine commandLine = ReadCommandLine(application);
+        InstallTranslations(application, ChosenLocale(commandLine.language));
         // The icon it carries is the fallback where no icon theme has the program's icon.
         QApplication::setWindowIcon(
             QIcon::fromTheme(QStringLiteral(VANTRELL_APP_ID), QIcon(QStringLiteral(":/icons/vantrell"))));

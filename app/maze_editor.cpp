@@ -79,8 +79,10 @@ void MazeEditor::Generate(const MazeRecipe& recipe)
 {
     if (!ReplaceMaze(QStringLiteral("Generate maze"), tr("generated, seed %1").arg(recipe.Seed),
                      [&] { return GenerateMaze(world_, recipe); }))
-        throw std::runtime_error("There is not enough memory for a maze of " + std::to_string(recipe.Width)
-                                 + " x " + std::to_string(recipe.Height) + " cells.");
+        throw std::runtime_error(tr("There is not enough memory for a maze of %1 x %2 cells.")
+                                     .arg(recipe.Width)
+                                     .arg(recipe.Height)
+                                     .toStdString());
     seed_ = recipe.Seed;
 }
 

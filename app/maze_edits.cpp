@@ -2,14 +2,16 @@
 
 #include "platform/messages.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
 namespace {
 
 constexpr int PaintStrokeId = 1;
 
-const QString NoMemoryForStep =
-    QStringLiteral("There is not enough memory to take this step; the maze stays as it is.");
+constexpr const char* NoMemoryForStep =
+    QT_TRANSLATE_NOOP("MazeEdits", "There is not enough memory to take this step; the maze stays as it is.");
 
 } // namespace
 
@@ -84,7 +86,7 @@ void ReplaceMazeCommand::swap()
     } catch (const std::bad_alloc&) {
         // The step cannot be taken; it leaves the stack, and the maze in use stays.
         setObsolete(true);
-        ShowMessage(NoMemoryForStep);
+        ShowMessage(QCoreApplication::translate("MazeEdits", NoMemoryForStep));
         return;
     }
     changed_();

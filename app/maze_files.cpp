@@ -6,8 +6,10 @@
 #include "platform/messages.h"
 #include "platform/picture_file.h"
 #include "platform/text_file.h"
+#include "platform/translated_wording.h"
 #include "platform/unsaved_changes_question.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUndoStack>
 
@@ -24,6 +26,12 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// One of the reader's messages in the language the program speaks.
+QString translated(std::string_view message)
+{
+    return QCoreApplication::translate(MazeTextContext, std::string(message).c_str());
+}
+
 } // namespace
 
 bool ReadMazeFile(TMazeWorld& world, const QString& fileName)
@@ -37,17 +45,17 @@ bool ReadMazeFile(TMazeWorld& world, const QString& fileName)
     case MazeReadStatus::Read:
         break;
     case MazeReadStatus::RowCountMismatch:
-        ShowMessage(toQString(CorruptedMazeFileMessage));
+        ShowMessage(translated(CorruptedMazeFileMessage));
         return false;
     case MazeReadStatus::HeaderError:
     case MazeReadStatus::TooLarge:
     case MazeReadStatus::OutOfMemory:
     case MazeReadStatus::NotEightBitText:
-        throw std::runtime_error(result.Message);
+        throw std::runtime_error(WordedMessage(result, TranslatedWording()));
     }
     // One box for all the rows that failed, however many: a generated file can fail on every row.
     if (!result.BadRows.empty())
-        ShowMessage(toQString(BadRowMessage) + QLatin1Char('\n') + toQString(BadRowsSummary(result.BadRows)));
+        ShowMessage(translated(BadRowMessage) + QLatin1Char('\n') + toQString(BadRowsSummary(result.BadRows, TranslatedWording())));
     return true;
 }
 
@@ -74,7 +82,7 @@ MazeFiles::MazeFiles(TMazeWorld& world, MazeEditor& editor, FileSaveQueue& saves
     , saves_(saves)
     , saveDialog_(saveDialog)
 {
-    const QString filter = QStringLiteral("Maze TXT Files (*.txt)");
+    const QString filter = tr("Maze TXT Files (*.txt)");
     openDialog.Filters = {filter, filter};
     saveDialog_.Filters = {filter, filter};
     saveDialog_.DefaultExtension = QStringLiteral("txt");

@@ -21,6 +21,7 @@
 #include "scene/maze_scene.h"
 #include "scene/maze_screen.h"
 #include "scene/runner_steps.h"
+#include "search/search_messages.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -35,8 +36,20 @@ TPagrindineForm* PagrindineForm = nullptr;
 
 namespace {
 
-const QString StartPrompt = QStringLiteral("Please choose the starting position.");
-const QString DestinationPrompt = QStringLiteral("Please choose the final destination.");
+constexpr const char* StartPrompt = QT_TRANSLATE_NOOP("TPagrindineForm", "Please choose the starting position.");
+constexpr const char* DestinationPrompt = QT_TRANSLATE_NOOP("TPagrindineForm", "Please choose the final destination.");
+
+// The search's message in the language the program speaks: the length follows the prefix.
+QString searchMessage(const std::string& message)
+{
+    const auto translated = [](std::string_view text) {
+        return QCoreApplication::translate(SearchMessagesContext, std::string(text).c_str());
+    };
+    if (message.starts_with(PathLengthMessagePrefix))
+        return translated(PathLengthMessagePrefix)
+            + QString::fromStdString(message.substr(PathLengthMessagePrefix.size()));
+    return translated(message);
+}
 
 } // namespace
 
@@ -314,7 +327,7 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
         World.StartY = World.ClickY;
         World.InteractionMode = InteractionModes::ChoosingGoal;
         mazeScreen_->ShowSprite(*RunnerSprites, World.RunnerX, World.RunnerY);
-        ShowMessage(DestinationPrompt);
+        ShowMessage(tr(DestinationPrompt));
         return;
     }
     case InteractionModes::ChoosingGoal: {
@@ -377,7 +390,7 @@ void TPagrindineForm::FindPath()
 
 void TPagrindineForm::showSearchOutcome(const FindPathOutcome& outcome)
 {
-    ShowMessage(QString::fromStdString(outcome.Message));
+    ShowMessage(searchMessage(outcome.Message));
     if (outcome.MustTerminate)
         QCoreApplication::quit(); // ends the program once this handler has returned
 }
@@ -388,7 +401,7 @@ void TPagrindineForm::MenuVantrellClick()
     World.PathDrawn = false;
     mazeScreen_->ForgetRoute(); // the next arrival draws its own route
     World.InteractionMode = InteractionModes::ChoosingStart;
-    ShowMessage(StartPrompt);
+    ShowMessage(tr(StartPrompt));
     EkranasImage->setCursor(Qt::PointingHandCursor);
 }
 

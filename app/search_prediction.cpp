@@ -5,6 +5,7 @@
 #include "app/search_session.h"
 #include "platform/messages.h"
 #include "platform/picture_view.h"
+#include "platform/translated_wording.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,7 +22,13 @@ constexpr int PanelMaxWidth = 300;
 
 QString cellName(RoutePoint cell)
 {
-    return QString::fromStdString(CellName(cell));
+    return QString::fromStdString(CellName(TranslatedWording(), cell));
+}
+
+// The method's name as the menu and the report show it, in the reader's language.
+QString methodName(SearchMethod method)
+{
+    return QCoreApplication::translate("SearchMethod", std::string(MethodName(method)).c_str());
 }
 
 } // namespace
@@ -283,9 +290,7 @@ QString SearchPrediction::settingsText() const
 
 QString SearchPrediction::ScoreLine() const
 {
-    const QString method = QString::fromUtf8(MethodName(method_).data(),
-                                             static_cast<qsizetype>(MethodName(method_).size()));
-    return QStringList{maze_, method, settingsText(), QString::number(Right()), QString::number(Asked())}.join(
+    return QStringList{maze_, methodName(method_), settingsText(), QString::number(Right()), QString::number(Asked())}.join(
         QLatin1Char('\t'));
 }
 
@@ -296,9 +301,8 @@ void SearchPrediction::CopyScore() const
 
 QString SearchPrediction::EndMessage() const
 {
-    const std::string_view method = MethodName(method_);
-    QString text = tr("Exercise over: %1 of %n answers right.", nullptr, Asked()).arg(Right());
-    text += QLatin1Char('\n') + tr("Method: %1").arg(QString::fromUtf8(method.data(), static_cast<qsizetype>(method.size())));
+    QString text = tr("Exercise over: %1 of %2 answered right.").arg(Right()).arg(Asked());
+    text += QLatin1Char('\n') + tr("Method: %1").arg(methodName(method_));
     text += QLatin1Char('\n') + tr("Settings: %1").arg(settingsText());
     if (const std::optional<std::uint64_t> seed = editor_.Seed())
         text += QLatin1Char('\n') + tr("Maze generated from seed %1").arg(*seed);
@@ -313,11 +317,11 @@ QString SearchPrediction::rightCellCaption() const
     std::string caption;
     if (record_) {
         if (!explanation_)
-            explanation_ = std::make_shared<const SearchExplanation>(*record_);
+            explanation_ = std::make_shared<const SearchExplanation>(*record_, TranslatedWording());
         caption = std::string(explanation_->CaptionAt(step));
     } else if (frontierRecord_) {
         if (!frontierExplanation_)
-            frontierExplanation_ = std::make_shared<const FrontierExplanation>(*frontierRecord_);
+            frontierExplanation_ = std::make_shared<const FrontierExplanation>(*frontierRecord_, TranslatedWording());
         caption = std::string(frontierExplanation_->CaptionAt(step));
         if (question_->Answer == frontierRecord_->Goal()) {
             const std::int32_t line = frontierExplanation_->LineAt(step);

@@ -3,6 +3,7 @@
 #include "app/replay_controller.h"
 #include "app/search_session.h"
 #include "dialogs/search_steps_window.h"
+#include "platform/translated_wording.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -100,7 +101,7 @@ void SearchSteps::refresh()
     if (const std::shared_ptr<const SearchRecord> record = session_.LastRecord()) {
         if (record != record_) {
             record_ = record;
-            explanation_ = std::make_shared<const SearchExplanation>(*record);
+            explanation_ = std::make_shared<const SearchExplanation>(*record, TranslatedWording());
         }
         const std::int32_t position = positionIn(explanation_->Length());
         if (!alreadyShown(explanation_.get(), position))
@@ -110,7 +111,7 @@ void SearchSteps::refresh()
     if (const std::shared_ptr<const FrontierRecord> record = session_.LastFrontierRecord()) {
         if (record != frontierRecord_) {
             frontierRecord_ = record;
-            frontier_ = std::make_shared<const FrontierExplanation>(*record);
+            frontier_ = std::make_shared<const FrontierExplanation>(*record, TranslatedWording());
         }
         const std::int32_t position = positionIn(frontier_->Length());
         if (!alreadyShown(frontier_.get(), position))

@@ -18,15 +18,17 @@ constexpr int BigRunnerWidth = 101;
 constexpr int BigRunnerHeight = 80;
 constexpr std::int32_t LastBigRunnerFrame = 3;
 
-const QString FirstDescriptionLine = QStringLiteral(
+constexpr const char* FirstDescriptionLine = QT_TRANSLATE_NOOP(
+    "TApieForma",
     "Path finding algorithms are used for robotic navigation, route optimization and other "
     "applications.");
-const QString SecondDescriptionLine = QStringLiteral(
+constexpr const char* SecondDescriptionLine = QT_TRANSLATE_NOOP(
+    "TApieForma",
     "The program demonstrates Vantrell. It uses Depth-First Search algorithm with Backtracking "
     "and has two optional heuristic optimizations: Least Square Method for direction estimation "
     "at every search tree node and elimination of small loops.");
-const QString MailClientFailure = QStringLiteral("Unable to start mail client.");
-const QString WebBrowserFailure = QStringLiteral("Unable to start web browser.");
+constexpr const char* MailClientFailure = QT_TRANSLATE_NOOP("TApieForma", "Unable to start mail client.");
+constexpr const char* WebBrowserFailure = QT_TRANSLATE_NOOP("TApieForma", "Unable to start web browser.");
 
 // A link: the given character height, underlined, in pure blue.
 void makeLink(QLabel& label, int pixelHeight)
@@ -93,8 +95,8 @@ void TApieForma::FormShow()
     CentreOnScreen(*this);
     BigRunnerFrame = 0;
     DescriptionMemo->clear();
-    DescriptionMemo->appendPlainText(FirstDescriptionLine);
-    DescriptionMemo->appendPlainText(SecondDescriptionLine);
+    DescriptionMemo->appendPlainText(tr(FirstDescriptionLine));
+    DescriptionMemo->appendPlainText(tr(SecondDescriptionLine));
     DescriptionMemo->moveCursor(QTextCursor::Start); // the reader starts at the top
     // Qt paints every window through an off-screen buffer already, so the character's repaint
     // every 100 ms does not flicker without anything more to switch on here.
@@ -128,10 +130,10 @@ void TApieForma::OKButtonClick()
 void TApieForma::EmailLabelClick()
 {
     OpenLink(QUrl(QStringLiteral("mailto:") + QStringLiteral(VANTRELL_CONTACT_EMAIL)), this,
-             [] { ShowMessage(MailClientFailure); });
+             [] { ShowMessage(tr(MailClientFailure)); });
 }
 
 void TApieForma::wwwLabelClick()
 {
-    OpenLink(QUrl(QStringLiteral(VANTRELL_HOMEPAGE)), this, [] { ShowMessage(WebBrowserFailure); });
+    OpenLink(QUrl(QStringLiteral(VANTRELL_HOMEPAGE)), this, [] { ShowMessage(tr(WebBrowserFailure)); });
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -27,6 +28,20 @@ int widestFreeWidth(const QWidget& control)
             right = std::min(right, area.left());
     }
     return std::max(own.width(), right - own.left());
+}
+
+// The width a control's text needs. A button's own size hint has the style's least width in it,
+// wider than many of the dialogs' buttons; its text needs only the text with the button's margins
+// and frame on each side.
+int neededWidth(const QWidget& control)
+{
+    const auto* button = qobject_cast<const QPushButton*>(&control);
+    if (button == nullptr)
+        return control.sizeHint().width();
+    const QStyle& style = *button->style();
+    const int sides = 2 * (style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                           + style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + sides;
 }
 
 } // namespace
@@ -57,13 +72,13 @@ void FitTextsToWidths(QDialog& dialog)
         controls.append(label);
     for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
         controls.append(box);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        controls.append(button);
     for (QWidget* control : controls) {
-        if (control->sizeHint().width() > control->width())
-            control->resize(std::min(control->sizeHint().width(), widestFreeWidth(*control)),
-                            control->height());
+        if (neededWidth(*control) > control->width())
+            control->resize(std::min(neededWidth(*control), widestFreeWidth(*control)), control->height());
         QFont font = control->font();
-        while (control->sizeHint().width() > control->width()
-               && font.pixelSize() > SmallestReadableHeight) {
+        while (neededWidth(*control) > control->width() && font.pixelSize() > SmallestReadableHeight) {
             font.setPixelSize(font.pixelSize() - 1);
             control->setFont(font);
         }

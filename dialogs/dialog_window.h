@@ -23,7 +23,8 @@ QFont DialogFont(int pixelHeight);
 // title and close button only, the small dialog font, and no default button.
 void SetUpDialogWindow(QDialog& dialog, QSize clientSize);
 
-// Lets the text of every label and check box of a dialog fit, whatever font this machine has:
+// Lets the text of every label, check box and button of a dialog fit, whatever font this machine
+// has and whatever language it speaks:
 // a control too narrow for its text first grows to the right into free space (never over
 // another control or past the dialog's edge), and where that is not enough its font is made
 // smaller, down to 9 pixels. Runs once the dialog's fonts are final.

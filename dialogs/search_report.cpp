@@ -184,7 +184,7 @@ void SearchReportDialog::showComparison(const SettingsComparison& comparison, st
         }
     }
     ShortestLabel->setText(comparison.ShortestLength >= 0
-                               ? tr("Shortest route: %1 moves").arg(comparison.ShortestLength)
+                               ? tr("Shortest route: %1 moves", nullptr, comparison.ShortestLength).arg(comparison.ShortestLength)
                                : tr("No route exists between the start and the destination."));
     Chart->SetComparison(comparison, inUse);
 }

@@ -4,14 +4,21 @@
 
 namespace {
 
+// The report's texts, found by the translators under its name.
+struct SearchReport {
+    Q_DECLARE_TR_FUNCTIONS(SearchReport)
+};
+
 QString onOff(bool on)
 {
-    return on ? QStringLiteral("on") : QStringLiteral("off");
+    //: a setting of the search, switched on or off
+    return on ? SearchReport::tr("on") : SearchReport::tr("off");
 }
 
-QString tr(const char* text)
+//: the search in use in the report's table
+QString yes()
 {
-    return QCoreApplication::translate("SearchReport", text);
+    return SearchReport::tr("yes");
 }
 
 QString cellName(QPoint cell)
@@ -23,26 +30,27 @@ QString cellName(QPoint cell)
 
 QString SettingsShortName(const SettingsRun& run)
 {
-    return onOff(run.UseApriori) + QStringLiteral(", ") + onOff(run.UseLoopElimination);
+    //: the two settings, distance ordering and loop elimination, each on or off
+    return SearchReport::tr("%1, %2").arg(onOff(run.UseApriori), onOff(run.UseLoopElimination));
 }
 
 QString NoRouteText()
 {
-    return QStringLiteral("no route");
+    return SearchReport::tr("no route");
 }
 
 QStringList ReportHeadings()
 {
-    return {QStringLiteral("In use"), QStringLiteral("Distance ordering"),
-            QStringLiteral("Loop elimination"), QStringLiteral("Route length"),
-            QStringLiteral("Cells entered"), QStringLiteral("Steps back"),
-            QStringLiteral("Longer than shortest")};
+    return {SearchReport::tr("In use"), SearchReport::tr("Distance ordering"),
+            SearchReport::tr("Loop elimination"), SearchReport::tr("Route length"),
+            SearchReport::tr("Cells entered"), SearchReport::tr("Steps back"),
+            SearchReport::tr("Longer than shortest")};
 }
 
 QStringList ReportCells(const SettingsRun& run, std::int32_t shortestLength, bool inUse)
 {
     const bool found = run.Found && shortestLength >= 0;
-    return {inUse ? QStringLiteral("yes") : QString(), onOff(run.UseApriori),
+    return {inUse ? yes() : QString(), onOff(run.UseApriori),
             onOff(run.UseLoopElimination), run.Found ? QString::number(run.Length) : NoRouteText(),
             QString::number(run.CellsEntered), QString::number(run.StepsBack),
             found ? QString::number(run.Length - shortestLength) : QString()};
@@ -50,43 +58,38 @@ QStringList ReportCells(const SettingsRun& run, std::int32_t shortestLength, boo
 
 QString SubjectLine(const SearchReportSubject& subject)
 {
-    return tr("Maze: %1   Start: %2   Destination: %3")
+    return SearchReport::tr("Maze: %1   Start: %2   Destination: %3")
         .arg(subject.Maze, cellName(subject.Start), cellName(subject.Destination));
 }
 
 QString ReplayRunningText()
 {
-    return tr("The search is being replayed: its figures follow when the replay ends.");
+    return SearchReport::tr("The search is being replayed: its figures follow when the replay ends.");
 }
 
 QString OutdatedText()
 {
-    return tr("The maze has changed since this search: these figures belong to the maze as it "
+    return SearchReport::tr("The maze has changed since this search: these figures belong to the maze as it "
               "was. Search again for figures of the maze as it is.");
 }
 
 QStringList MethodHeadings()
 {
-    return {tr("In use"), tr("Method"), tr("Route length"), tr("Cells expanded"), tr("Most waiting"),
-            tr("Longer than shortest")};
+    return {SearchReport::tr("In use"), SearchReport::tr("Method"), SearchReport::tr("Route length"),
+            SearchReport::tr("Cells expanded"), SearchReport::tr("Most waiting"),
+            SearchReport::tr("Longer than shortest")};
 }
 
 QString MethodTitle(SearchMethod method)
 {
-    switch (method) {
-    case SearchMethod::DepthFirst: return tr("Depth-first with backtracking");
-    case SearchMethod::BreadthFirst: return tr("Breadth-first");
-    case SearchMethod::GreedyBestFirst: return tr("Greedy best-first");
-    case SearchMethod::AStar: return tr("A*");
-    }
-    return {};
+    return QCoreApplication::translate("SearchMethod", std::string(MethodName(method)).c_str());
 }
 
 QStringList MethodCells(SearchMethod method, const MethodOutcome& outcome, std::int32_t shortestLength,
                         bool inUse)
 {
     const bool found = outcome.Found && shortestLength >= 0;
-    return {inUse ? QStringLiteral("yes") : QString(), MethodTitle(method),
+    return {inUse ? yes() : QString(), MethodTitle(method),
             outcome.Found ? QString::number(outcome.Length) : NoRouteText(), QString::number(outcome.Expanded),
             QString::number(outcome.MostWaiting),
             found ? QString::number(outcome.Length - shortestLength) : QString()};
@@ -96,16 +99,16 @@ QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size
                                  const SearchReportSubject& subject, bool outdated,
                                  const std::optional<MethodComparison>& methods, std::size_t methodInUse)
 {
-    QStringList lines{tr("Maze") + QLatin1Char('\t') + subject.Maze,
-                      tr("Start") + QLatin1Char('\t') + cellName(subject.Start),
-                      tr("Destination") + QLatin1Char('\t') + cellName(subject.Destination)};
+    QStringList lines{SearchReport::tr("Maze") + QLatin1Char('\t') + subject.Maze,
+                      SearchReport::tr("Start") + QLatin1Char('\t') + cellName(subject.Start),
+                      SearchReport::tr("Destination") + QLatin1Char('\t') + cellName(subject.Destination)};
     if (outdated)
-        lines.append(tr("Note") + QLatin1Char('\t') + OutdatedText());
+        lines.append(SearchReport::tr("Note") + QLatin1Char('\t') + OutdatedText());
     lines.append(ReportHeadings().join(QLatin1Char('\t')));
     for (std::size_t i = 0; i < comparison.Runs.size(); ++i)
         lines.append(ReportCells(comparison.Runs[i], comparison.ShortestLength, i == inUse)
                          .join(QLatin1Char('\t')));
-    lines.append(QStringLiteral("Shortest route\t")
+    lines.append(SearchReport::tr("Shortest route") + QLatin1Char('\t')
                  + (comparison.ShortestLength >= 0 ? QString::number(comparison.ShortestLength)
                                                    : NoRouteText()));
     if (methods) {

@@ -1,6 +1,7 @@
 #include "dialogs/search_steps_window.h"
 
 #include "dialogs/dialog_window.h"
+#include "platform/translated_wording.h"
 #include "platform/window_placement.h"
 
 #include <QAction>
@@ -185,7 +186,7 @@ void SearchStepsWindow::ShowFrontierStep(const std::shared_ptr<const FrontierExp
     highlightLine(explanation->LineAt(position));
     QStringList lines;
     for (const FrontierExplanation::Waiting& waiting : explanation->WaitingAt(position))
-        lines.append(fromUtf8(explanation->DescribeWaiting(waiting)));
+        lines.append(fromUtf8(explanation->DescribeWaiting(waiting, TranslatedWording())));
     if (!lines.isEmpty())
         lines.front() = tr("%1   the next").arg(lines.front());
     showStack(lines.join(QLatin1Char('\n')));
@@ -250,7 +251,7 @@ QString SearchStepsWindow::stackText(const SearchExplanation& explanation, std::
     const std::vector<RoutePoint> stack = explanation.StackAt(position);
     QStringList lines;
     for (std::size_t level = stack.size(); level-- > 0;) {
-        const QString cell = fromUtf8(CellName(stack[level]));
+        const QString cell = fromUtf8(CellName(TranslatedWording(), stack[level]));
         const bool head = level + 1 == stack.size();
         if (head && level == 0)
             lines.append(tr("%1   the start, the head").arg(cell));
@@ -265,7 +266,7 @@ QString SearchStepsWindow::stackText(const SearchExplanation& explanation, std::
         if (const std::optional<SearchExplanation::CellMoves> moves = explanation.HeadMovesAt(position)) {
             int order = 1;
             for (const SearchExplanation::CellMove& move : *moves)
-                lines.append(tr("      %1. %2").arg(order++).arg(fromUtf8(DescribeMove(move))));
+                lines.append(tr("      %1. %2").arg(order++).arg(fromUtf8(DescribeMove(TranslatedWording(), move))));
         }
     }
     return lines.join(QLatin1Char('\n'));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/maze_world.h"
+#include "search/wording.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,9 +14,11 @@
 // first, each cell value followed by a comma. Lines end with CR LF when written.
 
 // Messages the reader shows.
-inline constexpr std::string_view CorruptedMazeFileMessage =
-    "Error: maze file is corrupted. Number of the rows does not match Y size of the maze.";
-inline constexpr std::string_view BadRowMessage = "Error reading MAZE file.";
+// Messages the reader shows. The reader's texts are found under this context by the translators.
+inline constexpr const char* MazeTextContext = "MazeText";
+inline constexpr std::string_view CorruptedMazeFileMessage = VANTRELL_TEXT(
+    "MazeText", "Error: maze file is corrupted. Number of the rows does not match Y size of the maze.");
+inline constexpr std::string_view BadRowMessage = VANTRELL_TEXT("MazeText", "Error reading MAZE file.");
 
 // Splits text into lines at CR LF, LF or a lone CR. A final line break is optional; text that
 // ends in a line break has no extra empty line after it, but an empty line before the end counts.
@@ -41,7 +44,8 @@ inline constexpr std::size_t MaxQuotedCharacters = 40;
 std::string QuoteForMessage(std::string_view text);
 
 // The message for text that is not an integer; it quotes the text as QuoteForMessage does.
-std::string NotAnIntegerMessage(std::string_view text);
+inline constexpr const char* NotAnIntegerText = VANTRELL_TEXT("MazeText", "'%1' is not a valid integer value.");
+std::string NotAnIntegerMessage(std::string_view text, const Wording& wording = EnglishWording());
 
 // The largest file that can hold a maze the program accepts: every cell of the largest maze
 // written at its longest ("-2147483648,"), every line ending with CR LF. Files beyond it are
@@ -50,12 +54,12 @@ inline constexpr std::int64_t MaxMazeFileBytes =
     MaxMazeCells * 12 + (std::int64_t{MaxMazeHeight} + 1) * 2 + 64;
 
 // The message for a file larger than MaxMazeFileBytes.
-std::string FileTooLargeMessage(std::int64_t fileBytes);
+std::string FileTooLargeMessage(std::int64_t fileBytes, const Wording& wording = EnglishWording());
 
 // What the bad rows of a read file come to, in one sentence that names how many there were and
 // the file lines of the first few: "2 rows could not be read whole: lines 3 and 5." (row r is on
 // line r + 2). Empty when no row failed.
-std::string BadRowsSummary(std::span<const std::int32_t> badRows);
+std::string BadRowsSummary(std::span<const std::int32_t> badRows, const Wording& wording = EnglishWording());
 
 // Cuts one token from the front of the working text: the text before the first comma, which is
 // removed with it. Without a comma the token is empty and the working text stays as it is.
@@ -72,9 +76,14 @@ enum class MazeReadStatus {
 
 struct MazeReadResult {
     MazeReadStatus Status = MazeReadStatus::Read;
-    std::string Message;               // for HeaderError, TooLarge and OutOfMemory
+    std::string Message;               // for HeaderError, TooLarge and OutOfMemory, in English
+    const char* MessageText = "";      // the same as its text with numbered places (a MazeText text)
+    std::vector<std::string> MessageArguments; // and what fills them
     std::vector<std::int32_t> BadRows; // rows (0-based) whose values stopped early
 };
+
+// The result's message in the given wording.
+std::string WordedMessage(const MazeReadResult& result, const Wording& wording);
 
 // Reads a maze from the lines of a file into the world: checks the header and the line count,
 // replaces the grids with ones of the file's size and fills them row by row. On any status but

@@ -130,38 +130,45 @@ std::string QuoteForMessage(std::string_view text)
     return out;
 }
 
-std::string NotAnIntegerMessage(std::string_view text)
+std::string NotAnIntegerMessage(std::string_view text, const Wording& wording)
 {
-    std::string message = "'";
-    message += QuoteForMessage(text);
-    message += "' is not a valid integer value.";
-    return message;
+    return FillText(wording.Text(MazeTextContext, NotAnIntegerText), {QuoteForMessage(text)});
 }
 
-std::string FileTooLargeMessage(std::int64_t fileBytes)
+std::string FileTooLargeMessage(std::int64_t fileBytes, const Wording& wording)
 {
-    return "the file has " + std::to_string(fileBytes)
-        + " bytes, more than any maze this program can hold would fill ("
-        + std::to_string(MaxMazeFileBytes) + " bytes).";
+    return FillText(wording.Text(MazeTextContext,
+                                 VANTRELL_TEXT("MazeText", "the file has %1 bytes, more than any maze this program "
+                                                           "can hold would fill (%2 bytes).")),
+                    {std::to_string(fileBytes), std::to_string(MaxMazeFileBytes)});
 }
 
-std::string BadRowsSummary(std::span<const std::int32_t> badRows)
+std::string BadRowsSummary(std::span<const std::int32_t> badRows, const Wording& wording)
 {
     if (badRows.empty())
         return {};
     constexpr std::size_t Named = 5;
     const std::size_t count = badRows.size();
-    std::string text = std::to_string(count) + (count == 1 ? " row" : " rows")
-        + " could not be read whole: " + (count == 1 ? "line " : "lines ");
+    const auto text = [&](const char* english) { return wording.Text(MazeTextContext, english); };
     const std::size_t named = std::min(count, Named);
-    for (std::size_t i = 0; i < named; ++i) {
-        if (i > 0)
-            text += i + 1 == named && count == named ? " and " : ", ";
-        text += std::to_string(std::int64_t{badRows[i]} + 2);
+    std::string lines = std::to_string(std::int64_t{badRows[0]} + 2);
+    for (std::size_t i = 1; i < named; ++i) {
+        const std::string line = std::to_string(std::int64_t{badRows[i]} + 2);
+        lines = i + 1 == named && count == named
+            ? FillText(text(VANTRELL_TEXT("MazeText", "%1 and %2")), {lines, line})
+            : FillText(text(VANTRELL_TEXT("MazeText", "%1, %2")), {lines, line});
     }
     if (count > named)
-        text += " and " + std::to_string(count - named) + " more";
-    return text + ".";
+        lines = FillText(text(VANTRELL_TEXT("MazeText", "%1 and %2 more")), {lines, std::to_string(count - named)});
+    return FillText(wording.Counted(MazeTextContext, "1 row could not be read whole: line %2.",
+                                    VANTRELL_COUNTED_TEXT("MazeText", "%1 rows could not be read whole: lines %2."),
+                                    static_cast<std::int64_t>(count)),
+                    {std::to_string(count), lines});
+}
+
+std::string WordedMessage(const MazeReadResult& result, const Wording& wording)
+{
+    return FillText(wording.Text(MazeTextContext, result.MessageText), result.MessageArguments);
 }
 
 std::string_view CutToken(std::string_view& working)

@@ -12,6 +12,16 @@ using MazeTextPrivate::transposeInto;
 
 namespace {
 
+constexpr const char* EmptyFileText = VANTRELL_TEXT("MazeText", "The maze file is empty.");
+
+// Sets the result's message: its text with numbered places, what fills them, and the English.
+void say(MazeReadResult& result, const char* text, std::vector<std::string> arguments)
+{
+    result.MessageText = text;
+    result.MessageArguments = std::move(arguments);
+    result.Message = FillText(text, result.MessageArguments);
+}
+
 // Fills the grid from the row lines of a maze fileWidth values wide. The grid keeps each column
 // in one piece, so writing it row by row would land every value in another part of memory;
 // instead a band of rows is cut a stretch of columns at a time, and the stretch is turned so
@@ -76,7 +86,7 @@ bool readHeader(std::string_view header, MazeReadResult& result, std::int32_t& w
         const std::optional<std::int32_t> parsed = ParseInt32(token);
         if (!parsed) {
             result.Status = MazeReadStatus::HeaderError;
-            result.Message = NotAnIntegerMessage(token);
+            say(result, NotAnIntegerText, {QuoteForMessage(token)});
             return false;
         }
         *value = *parsed;
@@ -95,14 +105,14 @@ bool makeGrids(TMazeWorld& world, std::int32_t width, std::int32_t height, std::
     }
     if (!GridSizeFits(width, height)) {
         result.Status = MazeReadStatus::TooLarge;
-        result.Message = "The maze is too large: " + std::to_string(width) + " x "
-            + std::to_string(height) + " cells are more than this program can hold.";
+        say(result, VANTRELL_TEXT("MazeText", "The maze is too large: %1 x %2 cells are more than this program can hold."),
+            {std::to_string(width), std::to_string(height)});
         return false;
     }
     if (!ReallocateGrids(world, std::min(width, keptColumns), std::min(height, keptRows))) {
         result.Status = MazeReadStatus::OutOfMemory;
-        result.Message = "There is not enough memory for a maze of " + std::to_string(width)
-            + " x " + std::to_string(height) + " cells.";
+        say(result, VANTRELL_TEXT("MazeText", "There is not enough memory for a maze of %1 x %2 cells."),
+            {std::to_string(width), std::to_string(height)});
         return false;
     }
     return true;
@@ -126,7 +136,7 @@ MazeReadResult ReadMazeLines(TMazeWorld& world, std::span<const std::string_view
     MazeReadResult result;
     if (lines.empty()) {
         result.Status = MazeReadStatus::HeaderError;
-        result.Message = "The maze file is empty.";
+        say(result, EmptyFileText, {});
         return result;
     }
     std::int32_t width = 0;
@@ -150,16 +160,17 @@ MazeReadResult readMazeText(TMazeWorld& world, std::string_view text, std::int32
     MazeReadResult result;
     if (const char* encoding = wideEncoding(text)) {
         result.Status = MazeReadStatus::NotEightBitText;
-        result.Message = std::string("The maze file is ") + encoding
-            + " text. This program reads maze files as 8-bit text only; save it as plain text"
-              " (ASCII or UTF-8) and open it again.";
+        say(result,
+            VANTRELL_TEXT("MazeText", "The maze file is %1 text. This program reads maze files as 8-bit text only; "
+                                      "save it as plain text (ASCII or UTF-8) and open it again."),
+            {encoding});
         return result;
     }
     LineCursor cursor(text);
     std::string_view header;
     if (!cursor.Next(header)) {
         result.Status = MazeReadStatus::HeaderError;
-        result.Message = "The maze file is empty.";
+        say(result, EmptyFileText, {});
         return result;
     }
     if (!readHeader(header, result, fileWidth, fileHeight)

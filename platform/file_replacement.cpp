@@ -20,6 +20,9 @@ namespace {
 
 std::atomic<const FileReplacementFault*> activeFault{nullptr};
 
+constexpr const char* CannotWrite = QT_TRANSLATE_NOOP("FileReplacement", "Cannot write file");
+constexpr const char* CannotCreate = QT_TRANSLATE_NOOP("FileReplacement", "Cannot create file");
+
 // The fault tests put in for this step, if any.
 const FileReplacementFault* faultAt(FileReplacementStep step)
 {
@@ -34,7 +37,8 @@ QString systemReason(int errorNumber)
 
 [[noreturn]] void fail(const char* what, const QString& fileName, const QString& reason)
 {
-    throw std::runtime_error(QStringLiteral("%1 \"%2\": %3")
+    //: what failed, the file's name and why
+    throw std::runtime_error(QCoreApplication::translate("FileReplacement", "%1 \"%2\": %3")
                                  .arg(QCoreApplication::translate("FileReplacement", what),
                                       QDir::toNativeSeparators(fileName), reason)
                                  .toStdString());
@@ -50,14 +54,14 @@ void writeAll(QSaveFile& file, const QString& fileName, std::string_view bytes)
     if (const FileReplacementFault* fault = faultAt(FileReplacementStep::Write)) {
         file.write(next, left / 2);
         file.cancelWriting();
-        fail("Cannot write file", fileName, systemReason(fault->ErrorNumber));
+        fail(CannotWrite, fileName, systemReason(fault->ErrorNumber));
     }
     while (left > 0) {
         const qint64 written = file.write(next, left);
         if (written <= 0) {
             const QString reason = file.errorString();
             file.cancelWriting();
-            fail("Cannot write file", fileName, reason);
+            fail(CannotWrite, fileName, reason);
         }
         next += written;
         left -= written;
@@ -80,7 +84,7 @@ void flushToDisk(QSaveFile& file, const QString& fileName)
 #endif
     if (errorNumber != 0) {
         file.cancelWriting();
-        fail("Cannot write file", fileName, systemReason(errorNumber));
+        fail(CannotWrite, fileName, systemReason(errorNumber));
     }
 }
 
@@ -95,22 +99,22 @@ bool IsReplaceableFile(const QString& fileName)
 void ReplaceFileContents(const QString& fileName, std::string_view bytes)
 {
     if (!IsReplaceableFile(fileName))
-        fail("Cannot write file", fileName,
+        fail(CannotWrite, fileName,
              QCoreApplication::translate("FileReplacement", "it is not a regular file."));
 
     QSaveFile file(fileName);
     // Unbuffered: every write reaches the system at once, so that its failure is seen here and
     // not lost in a buffer flushed later.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail("Cannot create file", fileName, file.errorString());
+        fail(CannotCreate, fileName, file.errorString());
     writeAll(file, fileName, bytes);
     flushToDisk(file, fileName);
     if (const FileReplacementFault* fault = faultAt(FileReplacementStep::Commit)) {
         file.cancelWriting();
-        fail("Cannot write file", fileName, systemReason(fault->ErrorNumber));
+        fail(CannotWrite, fileName, systemReason(fault->ErrorNumber));
     }
     if (!file.commit())
-        fail("Cannot write file", fileName, file.errorString());
+        fail(CannotWrite, fileName, file.errorString());
 }
 
 FileReplacementFault::FileReplacementFault(FileReplacementStep step, int errorNumber)

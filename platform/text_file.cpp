@@ -2,7 +2,9 @@
 
 #include "files/maze_text.h"
 #include "platform/file_replacement.h"
+#include "platform/translated_wording.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +13,20 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString& what, const QString& fileName, const QString& reason)
+constexpr const char* CannotRead = QT_TRANSLATE_NOOP("TextFile", "Cannot read file");
+constexpr const char* CannotOpen = QT_TRANSLATE_NOOP("TextFile", "Cannot open file");
+
+QString translated(const char* text)
 {
-    throw std::runtime_error(
-        QStringLiteral("%1 \"%2\": %3").arg(what, QDir::toNativeSeparators(fileName), reason).toStdString());
+    return QCoreApplication::translate("TextFile", text);
+}
+
+[[noreturn]] void fail(const char* what, const QString& fileName, const QString& reason)
+{
+    //: what failed, the file's name and why
+    throw std::runtime_error(QCoreApplication::translate("FileReplacement", "%1 \"%2\": %3")
+                                 .arg(translated(what), QDir::toNativeSeparators(fileName), reason)
+                                 .toStdString());
 }
 
 } // namespace
@@ -23,26 +35,24 @@ LargeBuffer LoadFileText(const QString& fileName, qint64 maxBytes)
 {
     // Checked before opening: opening a pipe for reading waits for a writer that may never come.
     if (const QFileInfo info(fileName); info.exists() && !info.isFile())
-        fail(QStringLiteral("Cannot read file"), fileName, QStringLiteral("it is not a regular file."));
+        fail(CannotRead, fileName, QCoreApplication::translate("FileReplacement", "it is not a regular file."));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail(QStringLiteral("Cannot open file"), fileName, file.errorString());
+        fail(CannotOpen, fileName, file.errorString());
     if (file.isSequential()) // it became something else between the look and the opening
-        fail(QStringLiteral("Cannot read file"), fileName, QStringLiteral("it is not a regular file."));
+        fail(CannotRead, fileName, QCoreApplication::translate("FileReplacement", "it is not a regular file."));
     const qint64 size = file.size();
     if (size > maxBytes)
-        fail(QStringLiteral("Cannot read file"), fileName,
-             QString::fromStdString(FileTooLargeMessage(size)));
+        fail(CannotRead, fileName, QString::fromStdString(FileTooLargeMessage(size, TranslatedWording())));
 
     // A large block rather than a heap array: filling fresh heap memory a small page at a time
     // costs more on a big file than the read itself.
     LargeBuffer text(static_cast<std::size_t>(size));
     if (!text.Valid())
-        fail(QStringLiteral("Cannot read file"), fileName,
-             QStringLiteral("there is not enough memory to read it."));
+        fail(CannotRead, fileName, QCoreApplication::translate("TextFile", "there is not enough memory to read it."));
     const qint64 read = size == 0 ? 0 : file.read(text.Data(), size);
     if (read < 0 || file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("Cannot read file"), fileName, file.errorString());
+        fail(CannotRead, fileName, file.errorString());
     text.Truncate(static_cast<std::size_t>(read)); // the file may have shrunk since it was measured
     return text;
 }

@@ -1,6 +1,7 @@
 #include "platform/unsaved_changes_question.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,10 +15,10 @@ UnsavedChangesQuestionOverride::Answerer& overridingAnswerer()
     return answerer;
 }
 
-QString tr(const char* text)
-{
-    return QApplication::translate("UnsavedChangesQuestion", text);
-}
+// The question's texts, found by the translators under its name.
+struct UnsavedChangesQuestion {
+    Q_DECLARE_TR_FUNCTIONS(UnsavedChangesQuestion)
+};
 
 } // namespace
 
@@ -26,12 +27,12 @@ UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* parent)
     if (overridingAnswerer())
         return overridingAnswerer()();
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                    tr("The maze has been changed since it was last saved.\n"
+                    UnsavedChangesQuestion::tr("The maze has been changed since it was last saved.\n"
                        "Do you want to save it before closing?"),
                     QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(tr("&Save"), QMessageBox::AcceptRole);
-    QPushButton* dontSave = box.addButton(tr("&Don't save"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(UnsavedChangesQuestion::tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton* dontSave = box.addButton(UnsavedChangesQuestion::tr("&Don't save"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(UnsavedChangesQuestion::tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

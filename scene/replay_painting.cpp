@@ -216,9 +216,10 @@ QSize FrontierLegendSize()
 
 ReplayLegend::ReplayLegend(const ReplayPalette& palette)
 {
-    build(ReplayLegendSize(), QStringLiteral("Steps: "), {palette.OnPath, QStringLiteral("on the path")},
-          {palette.BackedOut, QStringLiteral("backed out of")}, QStringLiteral("Entered: "),
-          QStringLiteral("Back: "));
+    build(ReplayLegendSize(), QCoreApplication::translate("ReplayLegend", "Steps: "),
+          {palette.OnPath, QCoreApplication::translate("ReplayLegend", "on the path")},
+          {palette.BackedOut, QCoreApplication::translate("ReplayLegend", "backed out of")},
+          QCoreApplication::translate("ReplayLegend", "Entered: "), QCoreApplication::translate("ReplayLegend", "Back: "));
 }
 
 ReplayLegend::ReplayLegend(const FrontierPalette& palette)

@@ -336,7 +336,7 @@ QStringList footerLines(const WorksheetContent& content)
         maze += QStringLiteral("    ") + QCoreApplication::translate("Worksheet", "Seed: %1").arg(*content.Seed);
     // The names are those of MethodName, the menu's.
     const QString method = QCoreApplication::translate("Worksheet", "Method: %1")
-                               .arg(QCoreApplication::translate("Worksheet", MethodName(content.Method).data()));
+                               .arg(QCoreApplication::translate("SearchMethod", MethodName(content.Method).data()));
     const QString settings =
         QCoreApplication::translate("Worksheet", "Settings of the depth-first search: distance ordering %1, loop elimination %2")
             .arg(onOrOff(content.DistanceOrdering), onOrOff(content.LoopElimination));
@@ -471,10 +471,11 @@ void drawAnswerKeyPage(QPainter& painter, const SheetPage& page, const Worksheet
     const AnswerMarks marks = answerMarksOf(content);
     double top = page.Area.top();
     top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Answer key"));
-    const QString length =
-        marks.Found ? QCoreApplication::translate("Worksheet", "Route length: %n moves", nullptr,
-                                                  static_cast<int>(marks.Route.size()) - 1)
-                    : QCoreApplication::translate("Worksheet", "There is no route from S to G.");
+    // The count in a variable of its own: lupdate does not find a text whose count is an expression
+    // with parentheses.
+    const int moves = static_cast<int>(marks.Route.size()) - 1;
+    const QString length = marks.Found ? QCoreApplication::translate("Worksheet", "Route length: %n moves", nullptr, moves)
+                                       : QCoreApplication::translate("Worksheet", "There is no route from S to G.");
     top += drawSheetLine(painter, page, top, length, 4.4);
     const QString legend =
         content.Method == SearchMethod::DepthFirst

@@ -34,59 +34,67 @@ struct Texts {
     const char* NoRoute;      // added to the last caption when the list ran empty
 };
 
-constexpr const char* LineDestinationText =
-    "If it is the destination, stop: the route goes back from it, each cell to the one it was reached from.";
-constexpr const char* LineMovesText = "Try its moves in the order left, up, right, down:";
+constexpr const char* Context = "FrontierExplanation";
+constexpr const char* LineDestinationText = VANTRELL_TEXT(
+    "FrontierExplanation",
+    "If it is the destination, stop: the route goes back from it, each cell to the one it was reached from.");
+constexpr const char* LineMovesText = VANTRELL_TEXT("FrontierExplanation", "Try its moves in the order left, up, right, down:");
+// For 1; a translation words it through the next.
 constexpr const char* RouteOneMove =
     "The route has 1 move, back from the destination through the cells each was reached from.";
-constexpr const char* RouteMoves =
-    "The route has %1 moves, back from the destination through the cells each was reached from.";
-constexpr const char* OneStep = "1 step";
-constexpr const char* ManySteps = "%1 steps";
-constexpr const char* WaitingSteps = "%1: %2";
-constexpr const char* WaitingToGo = "%1: %2 to go";
-constexpr const char* WaitingSum = "%1: %2 + %3 = %4";
+constexpr const char* RouteMoves = VANTRELL_COUNTED_TEXT(
+    "FrontierExplanation",
+    "The route has %1 moves, back from the destination through the cells each was reached from.");
+constexpr const char* OneStep = "1 step"; // for 1; translated through the next
+constexpr const char* ManySteps = VANTRELL_COUNTED_TEXT("FrontierExplanation", "%1 steps");
+//: a waiting cell and its steps from the start ("4,3: 6 steps")
+constexpr const char* WaitingSteps = VANTRELL_TEXT("FrontierExplanation", "%1: %2");
+constexpr const char* WaitingToGo = VANTRELL_TEXT("FrontierExplanation", "%1: %2 to go");
+constexpr const char* WaitingSum = VANTRELL_TEXT("FrontierExplanation", "%1: %2 + %3 = %4");
 
 const Texts& textsOf(SearchMethod method)
 {
     static const Texts breadthFirst{
-        "Put the start on the queue.",
-        "If the queue is empty, stop: there is no route.",
-        "Take the cell that has waited longest off the queue.",
-        "skip a cell that is a wall, outside the searched area, or reached before;",
-        "put any other on the queue, reached from this cell. Then go to 2.",
-        "Put the start %1 on the queue; the destination is %2.",
-        "%1 joins the queue, reached from %2: %3 from the start.",
-        "Took %1 off the queue: it has waited longest.",
-        "Took %1 off the queue: it is the destination.",
-        "The queue is empty: there is no route to the destination.",
+        VANTRELL_TEXT("FrontierExplanation", "Put the start on the queue."),
+        VANTRELL_TEXT("FrontierExplanation", "If the queue is empty, stop: there is no route."),
+        VANTRELL_TEXT("FrontierExplanation", "Take the cell that has waited longest off the queue."),
+        VANTRELL_TEXT("FrontierExplanation", "skip a cell that is a wall, outside the searched area, or reached before;"),
+        VANTRELL_TEXT("FrontierExplanation", "put any other on the queue, reached from this cell. Then go to 2."),
+        VANTRELL_TEXT("FrontierExplanation", "Put the start %1 on the queue; the destination is %2."),
+        VANTRELL_TEXT("FrontierExplanation", "%1 joins the queue, reached from %2: %3 from the start."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the queue: it has waited longest."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the queue: it is the destination."),
+        VANTRELL_TEXT("FrontierExplanation", "The queue is empty: there is no route to the destination."),
     };
     static const Texts greedy{
-        "Put the start on the list, which keeps first the cells nearest the destination in a "
-        "straight line.",
-        "If the list is empty, stop: there is no route.",
-        "Take the first cell off the list (of cells as near, the one that came first).",
-        "skip a cell that is a wall, outside the searched area, or reached before;",
-        "put any other on the list, reached from this cell. Then go to 2.",
-        "Put the start %1 on the list; the destination is %2.",
-        "%1 joins the list, reached from %2: %4 from the destination in a straight line.",
-        "Took %1 off the list: nearest the destination, %4 in a straight line.",
-        "Took %1 off the list: it is the destination.",
-        "The list is empty: there is no route to the destination.",
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Put the start on the list, which keeps first the cells nearest the destination in a "
+                      "straight line."),
+        VANTRELL_TEXT("FrontierExplanation", "If the list is empty, stop: there is no route."),
+        VANTRELL_TEXT("FrontierExplanation", "Take the first cell off the list (of cells as near, the one that came first)."),
+        VANTRELL_TEXT("FrontierExplanation", "skip a cell that is a wall, outside the searched area, or reached before;"),
+        VANTRELL_TEXT("FrontierExplanation", "put any other on the list, reached from this cell. Then go to 2."),
+        VANTRELL_TEXT("FrontierExplanation", "Put the start %1 on the list; the destination is %2."),
+        VANTRELL_TEXT("FrontierExplanation", "%1 joins the list, reached from %2: %4 from the destination in a straight line."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: nearest the destination, %4 in a straight line."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: it is the destination."),
+        VANTRELL_TEXT("FrontierExplanation", "The list is empty: there is no route to the destination."),
     };
     static const Texts aStar{
-        "Put the start on the list, which keeps first the cells with the fewest steps from the "
-        "start plus the Manhattan distance to the destination.",
-        "If the list is empty, stop: there is no route.",
-        "Take the first cell off the list (of equal sums, the one that came first).",
-        "skip a cell that is a wall, outside the searched area, taken off the list before, or "
-        "waiting with as few steps;",
-        "put any other on the list with its steps and that sum, reached from this cell. Then go to 2.",
-        "Put the start %1 on the list; the destination is %2.",
-        "%1 joins the list, reached from %2: %3 so far + %4 to go = %5.",
-        "Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5.",
-        "Took %1 off the list: it is the destination.",
-        "The list is empty: there is no route to the destination.",
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Put the start on the list, which keeps first the cells with the fewest steps from the "
+                      "start plus the Manhattan distance to the destination."),
+        VANTRELL_TEXT("FrontierExplanation", "If the list is empty, stop: there is no route."),
+        VANTRELL_TEXT("FrontierExplanation", "Take the first cell off the list (of equal sums, the one that came first)."),
+        VANTRELL_TEXT("FrontierExplanation",
+                      "skip a cell that is a wall, outside the searched area, taken off the list before, or "
+                      "waiting with as few steps;"),
+        VANTRELL_TEXT("FrontierExplanation", "put any other on the list with its steps and that sum, reached from this cell. Then go to 2."),
+        VANTRELL_TEXT("FrontierExplanation", "Put the start %1 on the list; the destination is %2."),
+        VANTRELL_TEXT("FrontierExplanation", "%1 joins the list, reached from %2: %3 so far + %4 to go = %5."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: it is the destination."),
+        VANTRELL_TEXT("FrontierExplanation", "The list is empty: there is no route to the destination."),
     };
     switch (method) {
     case SearchMethod::GreedyBestFirst: return greedy;
@@ -95,9 +103,9 @@ const Texts& textsOf(SearchMethod method)
     }
 }
 
-std::string fill(const char* text, std::initializer_list<std::string_view> arguments)
+std::string fill(const Wording& w, const char* text, std::initializer_list<std::string_view> arguments)
 {
-    return FillText(text, arguments);
+    return FillText(w.Text(Context, text), arguments);
 }
 
 std::string oneDecimal(double value)
@@ -107,9 +115,9 @@ std::string oneDecimal(double value)
     return buffer;
 }
 
-std::string stepsText(std::int32_t steps)
+std::string stepsText(const Wording& w, std::int32_t steps)
 {
-    return steps == 1 ? std::string(OneStep) : fill(ManySteps, {std::to_string(steps)});
+    return FillText(w.Counted(Context, OneStep, ManySteps, steps), {std::to_string(steps)});
 }
 
 std::string estimateText(SearchMethod method, double estimate)
@@ -120,7 +128,7 @@ std::string estimateText(SearchMethod method, double estimate)
 
 } // namespace
 
-std::vector<std::string> FrontierPseudocode(SearchMethod method)
+std::vector<std::string> FrontierPseudocode(SearchMethod method, const Wording& w)
 {
     const Texts& texts = textsOf(method);
     const std::vector<std::string> lines{
@@ -128,15 +136,17 @@ std::vector<std::string> FrontierPseudocode(SearchMethod method)
     };
     std::vector<std::string> numbered;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        numbered.push_back(fill(TextOf(i == 5 || i == 6 ? ExplanationText::NestedLine : ExplanationText::NumberedLine),
-                                {std::to_string(i + 1), lines[i]}));
+        numbered.push_back(FillText(
+            w.Text(ExplanationContext,
+                   TextOf(i == 5 || i == 6 ? ExplanationText::NestedLine : ExplanationText::NumberedLine)),
+            {std::to_string(i + 1), w.Text(Context, lines[i].c_str())}));
     return numbered;
 }
 
-FrontierExplanation::FrontierExplanation(const FrontierRecord& record)
+FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wording& w)
     : method_(record.Method())
     , goal_(record.Goal())
-    , pseudocode_(FrontierPseudocode(record.Method()))
+    , pseudocode_(FrontierPseudocode(record.Method(), w))
 {
     const Texts& texts = textsOf(method_);
     Figures figures;
@@ -144,27 +154,27 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record)
     bool first = true;
     for (const FrontierRecord::Event& event : record.Events()) {
         events_.push_back({event.Kind, event.Cell, event.Steps, event.Estimate});
-        const std::string cell = CellName(event.Cell);
-        const std::string steps = stepsText(event.Steps);
+        const std::string cell = CellName(w, event.Cell);
+        const std::string steps = stepsText(w, event.Steps);
         const std::string estimate = estimateText(method_, event.Estimate);
         const std::string sum = std::to_string(event.Steps + static_cast<std::int32_t>(event.Estimate));
         const auto key = std::make_pair(event.Cell.X, event.Cell.Y);
         ++figures.Steps;
         if (event.Kind == FrontierRecord::EventKind::Open) {
             if (first) {
-                captions_.push_back(fill(texts.Started, {cell, CellName(goal_)}));
+                captions_.push_back(fill(w, texts.Started, {cell, CellName(w, goal_)}));
                 lines_.push_back(LinePutStart);
             } else {
-                captions_.push_back(fill(texts.Joins, {cell, CellName(event.From), steps, estimate, sum}));
+                captions_.push_back(fill(w, texts.Joins, {cell, CellName(w, event.From), steps, estimate, sum}));
                 lines_.push_back(LinePut);
             }
             waiting[key] = true;
         } else {
             if (event.Cell == goal_) {
-                captions_.push_back(fill(texts.TakenGoal, {cell}));
+                captions_.push_back(fill(w, texts.TakenGoal, {cell}));
                 lines_.push_back(LineDestination);
             } else {
-                captions_.push_back(fill(texts.Taken, {cell, CellName(event.From), steps, estimate, sum}));
+                captions_.push_back(fill(w, texts.Taken, {cell, CellName(w, event.From), steps, estimate, sum}));
                 lines_.push_back(LineTake);
             }
             waiting.erase(key);
@@ -179,14 +189,16 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record)
     const RoutePoints& route = record.Route();
     if (route.empty()) {
         if (!captions_.empty() && figures.Waiting == 0) {
-            captions_.back() = fill(TextOf(ExplanationText::TwoSentences), {captions_.back(), texts.NoRoute});
+            captions_.back() = FillText(w.Text(ExplanationContext, TextOf(ExplanationText::TwoSentences)),
+                                        {captions_.back(), w.Text(Context, texts.NoRoute)});
             lines_.back() = LineEmpty;
         }
         return;
     }
     ++figures.Steps;
     const std::size_t moves = route.size() - 1;
-    captions_.push_back(moves == 1 ? std::string(RouteOneMove) : fill(RouteMoves, {std::to_string(moves)}));
+    captions_.push_back(FillText(w.Counted(Context, RouteOneMove, RouteMoves, static_cast<std::int64_t>(moves)),
+                                 {std::to_string(moves)}));
     lines_.push_back(LineDestination);
     figures_.push_back(figures);
 }
@@ -241,17 +253,17 @@ std::vector<FrontierExplanation::Waiting> FrontierExplanation::WaitingAt(std::in
     return cells;
 }
 
-std::string FrontierExplanation::DescribeWaiting(const Waiting& waiting) const
+std::string FrontierExplanation::DescribeWaiting(const Waiting& waiting, const Wording& w) const
 {
-    const std::string cell = CellName(waiting.Cell);
+    const std::string cell = CellName(w, waiting.Cell);
     const auto estimate = static_cast<std::int32_t>(waiting.Estimate);
     switch (method_) {
     case SearchMethod::GreedyBestFirst:
-        return fill(WaitingToGo, {cell, oneDecimal(waiting.Estimate)});
+        return fill(w, WaitingToGo, {cell, oneDecimal(waiting.Estimate)});
     case SearchMethod::AStar:
-        return fill(WaitingSum, {cell, std::to_string(waiting.Steps), std::to_string(estimate),
+        return fill(w, WaitingSum, {cell, std::to_string(waiting.Steps), std::to_string(estimate),
                                  std::to_string(waiting.Steps + estimate)});
     default:
-        return fill(WaitingSteps, {cell, stepsText(waiting.Steps)});
+        return fill(w, WaitingSteps, {cell, stepsText(w, waiting.Steps)});
     }
 }

@@ -2,6 +2,7 @@
 
 #include "search/route_points.h"
 #include "search/search_methods.h"
+#include "search/wording.h"
 
 #include <cstdint>
 #include <string>
@@ -31,7 +32,7 @@ public:
     };
 
     FrontierExplanation() = default;
-    explicit FrontierExplanation(const FrontierRecord& record);
+    explicit FrontierExplanation(const FrontierRecord& record, const Wording& wording = EnglishWording());
 
     SearchMethod Method() const { return method_; }
     // Steps in all: the events of the record and the route's step, as its replay counts them.
@@ -49,7 +50,7 @@ public:
 
     // How the window names one waiting cell: "4,3: 6 steps" for breadth-first, "4,3: 2.8 to go"
     // for greedy best-first, "4,3: 6 + 4 = 10" for A*.
-    std::string DescribeWaiting(const Waiting& waiting) const;
+    std::string DescribeWaiting(const Waiting& waiting, const Wording& wording = EnglishWording()) const;
 
 private:
     struct Event {
@@ -69,4 +70,4 @@ private:
 };
 
 // The method's lines, numbered, for a frontier method.
-std::vector<std::string> FrontierPseudocode(SearchMethod method);
+std::vector<std::string> FrontierPseudocode(SearchMethod method, const Wording& wording = EnglishWording());

@@ -16,9 +16,16 @@ using CellMove = SearchExplanation::CellMove;
 constexpr std::int32_t StepX[4] = {-1, 0, 1, 0};
 constexpr std::int32_t StepY[4] = {0, -1, 0, 1};
 
-std::string fill(Text text, std::initializer_list<std::string_view> arguments)
+std::string fill(const Wording& w, Text text, std::initializer_list<std::string_view> arguments)
 {
-    return FillText(TextOf(text), arguments);
+    return FillText(w.Text(ExplanationContext, TextOf(text)), arguments);
+}
+
+// A text that counts: one for 1, many otherwise, or the translation's form for the count.
+std::string counted(const Wording& w, Text one, Text many, std::int64_t count,
+                    std::initializer_list<std::string_view> arguments)
+{
+    return FillText(w.Counted(ExplanationContext, TextOf(one), TextOf(many), count), arguments);
 }
 
 RoutePoint neighbour(RoutePoint cell, Move move)
@@ -35,32 +42,32 @@ Move moveBetween(RoutePoint from, RoutePoint to)
     return Move::Left; // a record always moves to a neighbour
 }
 
-std::string twoSentences(const std::string& first, const std::string& second)
+std::string twoSentences(const Wording& w, const std::string& first, const std::string& second)
 {
-    return fill(Text::TwoSentences, {first, second});
+    return fill(w, Text::TwoSentences, {first, second});
 }
 
 // Items joined one after the other by the given text ("%1, %2").
-std::string joined(const std::vector<std::string>& items, Text join)
+std::string joined(const Wording& w, const std::vector<std::string>& items, Text join)
 {
     std::string text = items.empty() ? std::string() : items.front();
     for (std::size_t i = 1; i < items.size(); ++i)
-        text = fill(join, {text, items[i]});
+        text = fill(w, join, {text, items[i]});
     return text;
 }
 
 // "left", "left and up", "left, up and down".
-std::string listOf(const std::vector<std::string>& items)
+std::string listOf(const Wording& w, const std::vector<std::string>& items)
 {
     if (items.size() < 2)
-        return joined(items, Text::ListHead);
+        return joined(w, items, Text::ListHead);
     const std::vector<std::string> head(items.begin(), items.end() - 1);
-    return fill(Text::ListOfTwo, {joined(head, Text::ListHead), items.back()});
+    return fill(w, Text::ListOfTwo, {joined(w, head, Text::ListHead), items.back()});
 }
 
 // Why the given moves were not taken, grouped by reason in the order the moves were tried: "left
 // is on the path, up and down are walls". A move taken and backed out of led to a dead end.
-std::string reasonsOf(const std::vector<CellMove>& moves)
+std::string reasonsOf(const Wording& w, const std::vector<CellMove>& moves)
 {
     struct Group {
         Reason Why;
@@ -77,7 +84,7 @@ std::string reasonsOf(const std::vector<CellMove>& moves)
                                   [&](const Group& g) { return g.Why == why && g.Code == code; });
         if (group == groups.end())
             group = groups.insert(groups.end(), Group{why, code, {}});
-        group->Moves.push_back(MoveName(move.Direction));
+        group->Moves.push_back(MoveName(w, move.Direction));
     }
     std::vector<std::string> clauses;
     for (const Group& group : groups) {
@@ -94,9 +101,9 @@ std::string reasonsOf(const std::vector<CellMove>& moves)
             break;
         case Reason::OutsideGrid: text = one ? Text::OutsideGridOne : Text::OutsideGridMany; break;
         }
-        clauses.push_back(fill(text, {listOf(group.Moves), std::to_string(group.Code)}));
+        clauses.push_back(fill(w, text, {listOf(w, group.Moves), std::to_string(group.Code)}));
     }
-    return joined(clauses, Text::ClauseList);
+    return joined(w, clauses, Text::ClauseList);
 }
 
 std::vector<CellMove> triedOf(const SearchExplanation::CellMoves& moves)
@@ -120,13 +127,13 @@ struct Method {
     std::int32_t Repeat = -1;
 };
 
-Method methodFor(bool distanceOrdering, bool loopElimination)
+Method methodFor(const Wording& w, bool distanceOrdering, bool loopElimination)
 {
     Method method;
-    const auto add = [&method](Text text, bool nested, const std::string& argument = {}) {
+    const auto add = [&w, &method](Text text, bool nested, const std::string& argument = {}) {
         const auto index = static_cast<std::int32_t>(method.Lines.size());
-        const std::string body = fill(text, {argument});
-        method.Lines.push_back(fill(nested ? Text::NestedLine : Text::NumberedLine,
+        const std::string body = fill(w, text, {argument});
+        method.Lines.push_back(fill(w, nested ? Text::NestedLine : Text::NumberedLine,
                                     {std::to_string(index + 1), body}));
         return index;
     };
@@ -180,64 +187,41 @@ std::vector<Detour> detoursCut(const RoutePoints& before, const RoutePoints& aft
     return detours;
 }
 
-std::string passCaption(std::int32_t pass, const std::vector<Detour>& detours)
+std::string passCaption(const Wording& w, std::int32_t pass, const std::vector<Detour>& detours)
 {
     const std::string number = std::to_string(pass);
     if (detours.size() == 1) {
         const Detour& detour = detours.front();
-        if (detour.Cells == 1)
-            return fill(Text::PassOneCutOneCell,
-                        {number, CellName(detour.From), CellName(detour.To)});
-        return fill(
-            Text::PassOneCut,
-            {number, CellName(detour.From), CellName(detour.To), std::to_string(detour.Cells)});
+        return counted(w, Text::PassOneCutOneCell, Text::PassOneCut, detour.Cells,
+                       {number, CellName(w, detour.From), CellName(w, detour.To), std::to_string(detour.Cells)});
     }
     std::vector<std::string> items;
     std::int32_t cells = 0;
     for (const Detour& detour : detours) {
         cells += detour.Cells;
         items.push_back(
-            detour.Cells == 1
-                ? fill(Text::CutOneCell, {CellName(detour.From), CellName(detour.To)})
-                : fill(Text::Cut,
-                       {CellName(detour.From), CellName(detour.To), std::to_string(detour.Cells)}));
+            counted(w, Text::CutOneCell, Text::Cut, detour.Cells,
+                    {CellName(w, detour.From), CellName(w, detour.To), std::to_string(detour.Cells)}));
     }
-    return fill(Text::PassCuts,
+    return fill(w, Text::PassCuts,
                 {number, std::to_string(detours.size()), std::to_string(cells),
-                 joined(items, Text::CutList)});
+                 joined(w, items, Text::CutList)});
 }
 
 } // namespace
 
-std::string FillText(std::string_view text, std::initializer_list<std::string_view> arguments)
-{
-    std::string filled;
-    filled.reserve(text.size() + 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        const auto place = static_cast<std::size_t>(next - '1');
-        if (text[i] == '%' && next >= '1' && next <= '9' && place < arguments.size()) {
-            filled += *(arguments.begin() + place);
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
-}
-
-std::string MoveName(SearchRecord::Move move)
+std::string MoveName(const Wording& w, SearchRecord::Move move)
 {
     static constexpr Text names[4] = {Text::Left, Text::Up, Text::Right, Text::Down};
-    return TextOf(names[static_cast<std::size_t>(move) & 3]);
+    return w.Text(ExplanationContext, TextOf(names[static_cast<std::size_t>(move) & 3]));
 }
 
-std::string CellName(RoutePoint cell)
+std::string CellName(const Wording& w, RoutePoint cell)
 {
-    return fill(Text::CellAt, {std::to_string(cell.X), std::to_string(cell.Y)});
+    return fill(w, Text::CellAt, {std::to_string(cell.X), std::to_string(cell.Y)});
 }
 
-std::string DescribeMove(const SearchExplanation::CellMove& move)
+std::string DescribeMove(const Wording& w, const SearchExplanation::CellMove& move)
 {
     Text text = Text::MoveToTry;
     switch (move.State) {
@@ -256,15 +240,15 @@ std::string DescribeMove(const SearchExplanation::CellMove& move)
         }
         break;
     }
-    return fill(text, {MoveName(move.Direction), std::to_string(move.Code)});
+    return fill(w, text, {MoveName(w, move.Direction), std::to_string(move.Code)});
 }
 
-std::vector<std::string> SearchPseudocode(bool distanceOrdering, bool loopElimination)
+std::vector<std::string> SearchPseudocode(bool distanceOrdering, bool loopElimination, const Wording& w)
 {
-    return methodFor(distanceOrdering, loopElimination).Lines;
+    return methodFor(w, distanceOrdering, loopElimination).Lines;
 }
 
-std::string SearchExplanation::enteredCaption(const Visit& from, RoutePoint cell, Move move,
+std::string SearchExplanation::enteredCaption(const Wording& w, const Visit& from, RoutePoint cell, Move move,
                                               bool distanceOrdering,
                                               const std::vector<CellMove>& skipped)
 {
@@ -273,31 +257,31 @@ std::string SearchExplanation::enteredCaption(const Visit& from, RoutePoint cell
     const bool again
         = std::any_of(from.Events.begin(), from.Events.end(),
                       [](const MoveEvent& event) { return event.State == Mark::BackedOut; });
-    const std::string entered = CellName(cell);
-    const std::string left = CellName(from.Cell);
-    const std::string moved = MoveName(move);
+    const std::string entered = CellName(w, cell);
+    const std::string left = CellName(w, from.Cell);
+    const std::string moved = MoveName(w, move);
     std::string caption;
     if (distanceOrdering) {
         const Text text = again                         ? Text::EnteredNextNearest
             : from.Order && from.Order->front() == move ? Text::EnteredNearest
                                                         : Text::EnteredNearestOpen;
-        caption = fill(text, {entered, left, moved});
+        caption = fill(w, text, {entered, left, moved});
     } else {
         std::vector<std::string> order;
         for (const Move tried : from.Order.value_or(SearchRecord::MoveOrder{}))
-            order.push_back(MoveName(tried));
-        caption = fill(again ? Text::EnteredNextInOrder : Text::EnteredFirstInOrder,
-                       {entered, left, moved, joined(order, Text::ListHead)});
+            order.push_back(MoveName(w, tried));
+        caption = fill(w, again ? Text::EnteredNextInOrder : Text::EnteredFirstInOrder,
+                       {entered, left, moved, joined(w, order, Text::ListHead)});
     }
     if (!skipped.empty())
-        caption = twoSentences(caption, fill(Text::Skipped, {reasonsOf(skipped)}));
+        caption = twoSentences(w, caption, fill(w, Text::Skipped, {reasonsOf(w, skipped)}));
     return caption;
 }
 
-SearchExplanation::SearchExplanation(const SearchRecord& record)
+SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& w)
 {
     const SearchRecord::Setup& setup = record.SearchSetup();
-    const Method method = methodFor(setup.DistanceOrdering, setup.LoopElimination);
+    const Method method = methodFor(w, setup.DistanceOrdering, setup.LoopElimination);
     pseudocode_ = method.Lines;
     const bool explained = record.HasTriedMoves();
     const std::vector<SearchRecord::Step>& steps = record.Steps();
@@ -365,22 +349,21 @@ SearchExplanation::SearchExplanation(const SearchRecord& record)
                 visitOfCell_[static_cast<std::size_t>(index)] = entered;
             const bool destination = cell == setup.Goal;
             if (head < 0) {
-                caption = destination ? fill(Text::StartedAtDestination, {CellName(cell)})
-                                      : fill(Text::Started, {CellName(cell), CellName(setup.Goal)});
+                caption = destination ? fill(w, Text::StartedAtDestination, {CellName(w, cell)})
+                                      : fill(w, Text::Started, {CellName(w, cell), CellName(w, setup.Goal)});
                 line = destination ? method.Stop : method.Start;
             } else {
                 Visit& from = visit(head);
                 const Move move = moveBetween(from.Cell, cell);
                 caption = explained && from.Order
-                    ? enteredCaption(from, cell, move, setup.DistanceOrdering, skipped)
-                    : fill(Text::EnteredMoving,
-                           {CellName(cell), CellName(from.Cell), MoveName(move)});
+                    ? enteredCaption(w, from, cell, move, setup.DistanceOrdering, skipped)
+                    : fill(w, Text::EnteredMoving,
+                           {CellName(w, cell), CellName(w, from.Cell), MoveName(w, move)});
                 from.Events.push_back({stepIndex, move, Mark::Taken, Reason::None, 0});
                 if (destination)
-                    caption = twoSentences(
-                        caption,
-                        depth == 1 ? TextOf(Text::DestinationOneMove)
-                                   : fill(Text::DestinationMoves, {std::to_string(depth)}));
+                    caption = twoSentences(w, caption,
+                                           counted(w, Text::DestinationOneMove, Text::DestinationMoves, depth,
+                                                   {std::to_string(depth)}));
                 line = destination ? method.Stop : method.Enter;
             }
             head = entered;
@@ -390,12 +373,12 @@ SearchExplanation::SearchExplanation(const SearchRecord& record)
             const std::int32_t back = left < 0 ? -1 : visit(left).Parent;
             if (left >= 0)
                 visit(left).OnPath = false;
-            const std::string to = back < 0 ? std::string() : CellName(visit(back).Cell);
+            const std::string to = back < 0 ? std::string() : CellName(w, visit(back).Cell);
             if (explained && left >= 0 && visit(left).Order) {
                 const CellMoves moves = movesOf(visit(left), stepIndex + 1);
-                caption = fill(Text::DeadEnd, {CellName(cell), reasonsOf(triedOf(moves)), to});
+                caption = fill(w, Text::DeadEnd, {CellName(w, cell), reasonsOf(w, triedOf(moves)), to});
             } else {
-                caption = fill(Text::DeadEndUnexplained, {CellName(cell), to});
+                caption = fill(w, Text::DeadEndUnexplained, {CellName(w, cell), to});
             }
             if (back >= 0) {
                 Visit& below = visit(back);
@@ -422,17 +405,17 @@ SearchExplanation::SearchExplanation(const SearchRecord& record)
     if (record.FoundRoute().empty() && head >= 0 && visit(head).Parent < 0) {
         const Visit& start = visit(head);
         const std::string ending = explained && start.Order
-            ? fill(Text::NoRoute,
-                   {CellName(start.Cell), reasonsOf(triedOf(movesOf(start, searchSteps_)))})
-            : fill(Text::NoRouteUnexplained, {CellName(start.Cell)});
-        captions_.back() = twoSentences(captions_.back(), ending);
+            ? fill(w, Text::NoRoute,
+                   {CellName(w, start.Cell), reasonsOf(w, triedOf(movesOf(start, searchSteps_)))})
+            : fill(w, Text::NoRouteUnexplained, {CellName(w, start.Cell)});
+        captions_.back() = twoSentences(w, captions_.back(), ending);
         lines_.back() = method.NoRoute;
     }
 
     // The loop elimination: a step for each pass that shortened the route, as the replay has.
     for (const std::size_t pass : record.ShorteningPasses()) {
         const RoutePoints& after = record.RoutesAfterPasses()[pass];
-        captions_.push_back(passCaption(static_cast<std::int32_t>(pass) + 1,
+        captions_.push_back(passCaption(w, static_cast<std::int32_t>(pass) + 1,
                                         detoursCut(record.RouteBeforePass(pass), after)));
         lines_.push_back(method.Pass);
         shortenedRoutes_.push_back(after);
@@ -442,15 +425,13 @@ SearchExplanation::SearchExplanation(const SearchRecord& record)
     }
     if (!shortenedRoutes_.empty()) {
         const std::int32_t length = record.LengthAfterElimination();
-        captions_.push_back(length == 1
-                                ? fill(Text::PassDoneOneMove, {std::to_string(record.Passes())})
-                                : fill(Text::PassDoneMoves,
-                                       {std::to_string(record.Passes()), std::to_string(length)}));
+        captions_.push_back(counted(w, Text::PassDoneOneMove, Text::PassDoneMoves, length,
+                                    {std::to_string(record.Passes()), std::to_string(length)}));
         lines_.push_back(method.Repeat);
         ++figures.Steps;
         figures_.push_back(figures);
     } else if (record.Passes() > 0 && record.LengthBeforeElimination() > 0) {
-        captions_.back() = twoSentences(captions_.back(), TextOf(Text::NoDetour));
+        captions_.back() = twoSentences(w, captions_.back(), w.Text(ExplanationContext, TextOf(Text::NoDetour)));
     }
 }
 

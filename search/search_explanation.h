@@ -2,6 +2,7 @@
 
 #include "search/route_points.h"
 #include "search/search_record.h"
+#include "search/wording.h"
 
 #include <array>
 #include <cstdint>
@@ -19,7 +20,8 @@
 //
 // The reasons for the moves come from a record that kept its tried moves (see
 // SearchRecord::KeepTriedMoves); from any other record the captions say only where the search went.
-// The explanation copies what it needs: the record may go once it is built. Plain text, no Qt.
+// The explanation copies what it needs: the record may go once it is built. Plain text, no Qt,
+// worded by the wording handed in (English by default).
 class SearchExplanation {
 public:
     // Where a move stands at a given moment: not yet tried, refused, taken to the cell above it on
@@ -57,7 +59,7 @@ public:
     };
 
     SearchExplanation() = default;
-    explicit SearchExplanation(const SearchRecord& record);
+    explicit SearchExplanation(const SearchRecord& record, const Wording& wording = EnglishWording());
 
     // Steps in all: the replay's Length() for the same record.
     std::int32_t Length() const { return static_cast<std::int32_t>(captions_.size()); }
@@ -102,7 +104,7 @@ private:
         bool OnPath = true;
     };
 
-    static std::string enteredCaption(const Visit& from, RoutePoint cell, SearchRecord::Move move,
+    static std::string enteredCaption(const Wording& wording, const Visit& from, RoutePoint cell, SearchRecord::Move move,
                                       bool distanceOrdering, const std::vector<CellMove>& skipped);
     Visit& visit(std::int32_t index) { return visits_[static_cast<std::size_t>(index)]; }
     const Visit& visit(std::int32_t index) const
@@ -130,9 +132,13 @@ private:
 
 // The name of a move ("left"), a cell as x,y, and a move as the steps window lists it beside its
 // cell ("left: a wall").
-std::string MoveName(SearchRecord::Move move);
-std::string CellName(RoutePoint cell);
-std::string DescribeMove(const SearchExplanation::CellMove& move);
+std::string MoveName(const Wording& wording, SearchRecord::Move move);
+std::string CellName(const Wording& wording, RoutePoint cell);
+std::string DescribeMove(const Wording& wording, const SearchExplanation::CellMove& move);
+inline std::string MoveName(SearchRecord::Move move) { return MoveName(EnglishWording(), move); }
+inline std::string CellName(RoutePoint cell) { return CellName(EnglishWording(), cell); }
+inline std::string DescribeMove(const SearchExplanation::CellMove& move) { return DescribeMove(EnglishWording(), move); }
 
 // The method under the given settings, one numbered line each.
-std::vector<std::string> SearchPseudocode(bool distanceOrdering, bool loopElimination);
+std::vector<std::string> SearchPseudocode(bool distanceOrdering, bool loopElimination,
+                                          const Wording& wording = EnglishWording());

@@ -18,13 +18,13 @@ std::string_view MethodName(SearchMethod method)
 {
     switch (method) {
     case SearchMethod::DepthFirst:
-        return "Depth-first with backtracking";
+        return VANTRELL_TEXT("SearchMethod", "Depth-first with backtracking");
     case SearchMethod::BreadthFirst:
-        return "Breadth-first";
+        return VANTRELL_TEXT("SearchMethod", "Breadth-first");
     case SearchMethod::GreedyBestFirst:
-        return "Greedy best-first";
+        return VANTRELL_TEXT("SearchMethod", "Greedy best-first");
     case SearchMethod::AStar:
-        return "A*";
+        return VANTRELL_TEXT("SearchMethod", "A*");
     }
     return {};
 }

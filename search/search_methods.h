@@ -27,7 +27,7 @@ inline constexpr std::array<SearchMethod, 4> AllSearchMethods{
     SearchMethod::DepthFirst, SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar};
 
 // The method's name as the menu and the report show it: "Depth-first with backtracking",
-// "Breadth-first", "Greedy best-first", "A*".
+// "Breadth-first", "Greedy best-first", "A*" (SearchMethod texts for the translators).
 std::string_view MethodName(SearchMethod method);
 // The method's key on the command line, "dfs", "bfs", "greedy" or "astar", and back; none for a
 // key that names no method.

@@ -123,7 +123,7 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
     window().MenuSkipToEnd->trigger();
     EXPECT_FALSE(prediction().Waiting());
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[0], QStringLiteral("Exercise over: 1 of 2 answers right.\n"
+    EXPECT_EQ(messages[0], QStringLiteral("Exercise over: 1 of 2 answered right.\n"
                                           "Method: Depth-first with backtracking\n"
                                           "Settings: distance ordering off, loop elimination off"));
     EXPECT_TRUE(messages[1].startsWith(QStringLiteral("The path length to the destination = ")));

@@ -47,7 +47,7 @@ done
 
 xdotool key End                      # Skip to the end ends the exercise
 asked=${#questions[@]}
-expected=$(printf 'Exercise over: %d of %d answers right.\nMethod: Depth-first with backtracking\nSettings: distance ordering on, loop elimination on\nMaze generated from seed %d' \
+expected=$(printf 'Exercise over: %d of %d answered right.\nMethod: Depth-first with backtracking\nSettings: distance ordering on, loop elimination on\nMaze generated from seed %d' \
   $((asked - 1)) "$asked" "$seed")
 score=$(read_message)
 [[ $score == "$expected" ]] || fail "the exercise ended with '$score', not '$expected'"

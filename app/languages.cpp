@@ -1,0 +1,35 @@
+#include "app/languages.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+QLocale ChosenLocale(const QString& language)
+{
+    return language.isEmpty() ? QLocale::system() : QLocale(language);
+}
+
+bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
+{
+    // The program's translations are built into it; the locale's languages are tried in the
+    // user's order of preference.
+    auto* own = new QTranslator(&application);
+    if (!own->load(locale, QStringLiteral("vantrell"), QStringLiteral("_"), QStringLiteral(":/translations"))) {
+        delete own;
+        return false;
+    }
+    QCoreApplication::installTranslator(own);
+
+    // Qt's texts come with Qt: qtbase_XX where Qt is split in modules, or the older qt_XX that
+    // is all some languages have.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& name : {QStringLiteral("qtbase"), QStringLiteral("qt")}) {
+        auto* qt = new QTranslator(&application);
+        if (qt->load(locale, name, QStringLiteral("_"), qtFolder)) {
+            QCoreApplication::installTranslator(qt);
+            break;
+        }
+        delete qt;
+    }
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "search/wording.h"
+
+#include <QString>
+
+// The core's texts in the language the program speaks, through the translations loaded at start;
+// a text without a translation stays English.
+const Wording& TranslatedWording();
+
+// A counted text of the window's own: in English one for a count of 1 and many for any other;
+// a translation gives its own form for each plural. Mark many with QT_TRANSLATE_N_NOOP(context,
+// many) so that the translators find it; one needs no mark.
+QString CountedText(const char* context, const char* one, const char* many, qint64 count);

@@ -1,0 +1,311 @@
+// The fixed-size windows in each language the program speaks: every label, button and check box
+// shows its whole text inside its own area and inside the window, and the texts are the
+// language's own.
+
+#include "app/languages.h"
+#include "dialogs/generate_dialog.h"
+#include "dialogs/search_report.h"
+#include "dialogs/search_steps_window.h"
+#include "files/maze_text.h"
+#include "search/frontier_explanation.h"
+#include "search/path_search.h"
+#include "search/search_explanation.h"
+#include "platform/translated_wording.h"
+#include "support/forms_fixture.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TranslatedDialogs : public FormsTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        installed = InstallTranslations(*QCoreApplication::instance(), QLocale(QString::fromLatin1(GetParam())));
+        FormsTest::SetUp(); // the forms take their texts as they are made
+    }
+
+    void TearDown() override
+    {
+        FormsTest::TearDown();
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    bool english() const { return QByteArray(GetParam()) == "en"; }
+
+    // Names each control of the shown dialog whose text does not fit: a text wider than its
+    // control (or, where it wraps, taller than its control at the control's width), or a control
+    // reaching past the dialog.
+    static QStringList cutTexts(QDialog& dialog)
+    {
+        QStringList cut;
+        const auto check = [&](QWidget* control, const QString& text, QSize needed) {
+            if (!control->isVisibleTo(&dialog) || text.isEmpty())
+                return;
+            const QRect area(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+            const QString name = control->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
+            if (needed.width() > area.width() || needed.height() > area.height())
+                cut.append(QStringLiteral("%1 needs %2 x %3, has %4 x %5")
+                               .arg(name)
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(area.width())
+                               .arg(area.height()));
+            if (!dialog.rect().contains(area))
+                cut.append(name + QStringLiteral(" reaches past the window"));
+        };
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->wordWrap())
+                check(label, label->text(), {0, label->heightForWidth(label->width())});
+            else
+                check(label, label->text(), {label->sizeHint().width(), linesHeight(*label)});
+        }
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            check(box, box->text(), {box->sizeHint().width(), box->fontMetrics().height()});
+        for (QToolButton* button : dialog.findChildren<QToolButton*>()) {
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            check(button, button->text(), {text.width() + 2 * frame, text.height()});
+        }
+        // A button's own size hint has the style's least width in it; what its text needs is the
+        // text with the button's margins and frame on each side.
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            const QStyle& style = *button->style();
+            const int sides = 2 * (style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                                   + style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+            const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            check(button, button->text(), {text.width() + sides, text.height()});
+        }
+        return cut;
+    }
+
+    // The height of a label's lines of text, without the leading below the last.
+    static int linesHeight(const QLabel& label)
+    {
+        const QFontMetrics metrics = label.fontMetrics();
+        return metrics.height() + static_cast<int>(label.text().count(QLatin1Char('\n'))) * metrics.lineSpacing();
+    }
+
+    bool installed = false;
+};
+
+TEST_P(TranslatedDialogs, TheProgramSpeaksTheLanguageAndEnglishInstallsNothing)
+{
+    EXPECT_EQ(installed, !english());
+    EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty(), english());
+    const QString settingsTitle = NustatymaiForm->windowTitle();
+    const QString startPrompt = QCoreApplication::translate("TPagrindineForm", "Please choose the starting position.");
+    if (english()) {
+        EXPECT_EQ(settingsTitle, QStringLiteral("Program settings"));
+        EXPECT_EQ(startPrompt, StartPrompt);
+    } else {
+        EXPECT_NE(settingsTitle, QStringLiteral("Program settings"));
+        EXPECT_NE(startPrompt, StartPrompt);
+    }
+}
+
+// Every fixed-size window, as each is first shown and, for the report, as it shows a search and a
+// maze changed since.
+TEST_P(TranslatedDialogs, EveryTextShowsWhole)
+{
+    GenerateMazeDialog generate(&window());
+    struct Case {
+        const char* name;
+        std::function<QDialog&()> open;
+    };
+    const Case cases[] = {
+        {"settings", [] () -> QDialog& { NustatymaiForm->Show(); return *NustatymaiForm; }},
+        {"textures", [] () -> QDialog& { TeksturuForm->Show(); return *TeksturuForm; }},
+        {"about", [] () -> QDialog& { ApieForma->Show(); return *ApieForma; }},
+        {"generate", [&] () -> QDialog& { generate.show(); return generate; }},
+        {"report before a search",
+         [this] () -> QDialog& {
+             window().MenuSearchReport->trigger();
+             return *window().SearchReport();
+         }},
+        {"report of a search",
+         [this] () -> QDialog& {
+             for (int y = 0; y <= 12; ++y)
+                 world().MazeGrid[6][y] = 1;
+             window().RedrawMaze();
+             window().MenuVantrell->trigger();
+             pressCell(2, 2);
+             pressCell(9, 2);
+             return *window().SearchReport();
+         }},
+        {"report of a changed maze",
+         [this] () -> QDialog& {
+             window().menuZemelapioRedaktorius->trigger();
+             pressCell(1, 1);
+             release(centre(1, 1));
+             return *window().SearchReport();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog& dialog = c.open();
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(cutTexts(dialog).join(QLatin1Char('\n')).toStdString(), "");
+    }
+    EXPECT_TRUE(window().SearchReport()->HintLabel->isVisible());
+    EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The steps window keeps its size whatever it shows: every caption, figure line and button of
+// searches on the example labyrinth, by each method, with and without a route, shows whole.
+TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
+{
+    window().MenuSearchSteps->trigger();
+    SearchStepsWindow& steps = *window().SearchStepsView();
+    ASSERT_TRUE(steps.isVisible());
+    TMazeWorld labyrinth;
+    {
+        QFile file(QStringLiteral(VANTRELL_EXAMPLES_DIR "/labyrinth.txt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        ASSERT_EQ(ReadMazeText(labyrinth, std::string_view(text.constData(), static_cast<std::size_t>(text.size()))).Status,
+                  MazeReadStatus::Read);
+    }
+    labyrinth.StartX = 12;
+    labyrinth.StartY = 10;
+    int shown = 0;
+    for (const RoutePoint goal : {RoutePoint{16, 12}, RoutePoint{0, 13}}) {
+        labyrinth.GoalX = goal.X;
+        labyrinth.GoalY = goal.Y;
+        for (const bool apriori : {false, true}) {
+            labyrinth.UseApriori = apriori;
+            SearchRecord record;
+            record.KeepTriedMoves(true);
+            FindPath(labyrinth, &record);
+            const auto explanation = std::make_shared<const SearchExplanation>(record, TranslatedWording());
+            for (std::int32_t position = 0; position <= explanation->Length(); ++position, ++shown) {
+                steps.ShowStep(explanation, position);
+                const QStringList cut = cutTexts(steps);
+                ASSERT_TRUE(cut.isEmpty()) << "step " << position << ": " << cut.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+        for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar}) {
+            FrontierRecord record;
+            RunFrontierSearch(labyrinth, method, &record);
+            const auto explanation = std::make_shared<const FrontierExplanation>(record, TranslatedWording());
+            for (std::int32_t position = 0; position <= explanation->Length(); ++position, ++shown) {
+                steps.ShowFrontierStep(explanation, position);
+                const QStringList cut = cutTexts(steps);
+                ASSERT_TRUE(cut.isEmpty()) << "step " << position << ": " << cut.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(shown, 1000);
+}
+
+// A counted text takes the language's form for the count: English its own two, German two,
+// Lithuanian three (1, 21, ...; 2 to 9, 22, ...; 0, 10 to 20, ...).
+TEST_P(TranslatedDialogs, CountedTextsTakeTheFormOfTheirCount)
+{
+    const char* one = "This is the destination: the route has 1 move.";
+    const char* many = "This is the destination: the route has %1 moves.";
+    const auto worded = [&](std::int64_t count) {
+        return FillText(TranslatedWording().Counted("SearchExplanation", one, many, count), {std::to_string(count)});
+    };
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"en",
+         {"This is the destination: the route has 1 move.", "This is the destination: the route has 3 moves.",
+          "This is the destination: the route has 12 moves.", "This is the destination: the route has 21 moves."}},
+        {"de",
+         {"Das ist das Ziel: Die Route ist 1 Schritt lang.", "Das ist das Ziel: Die Route ist 3 Schritte lang.",
+          "Das ist das Ziel: Die Route ist 12 Schritte lang.", "Das ist das Ziel: Die Route ist 21 Schritte lang."}},
+        {"lt",
+         {"Tai tikslas: maršrutą sudaro 1 žingsnis.", "Tai tikslas: maršrutą sudaro 3 žingsniai.",
+          "Tai tikslas: maršrutą sudaro 12 žingsnių.", "Tai tikslas: maršrutą sudaro 21 žingsnis."}},
+    };
+    EXPECT_EQ((std::vector<std::string>{worded(1), worded(3), worded(12), worded(21)}), expected.at(GetParam()));
+    // Qt's own %n texts of the window's.
+    const QString route = QCoreApplication::translate("Worksheet", "Route length: %n moves", nullptr, 3);
+    EXPECT_TRUE(route.contains(QLatin1String("3")));
+    EXPECT_EQ(route == QStringLiteral("Route length: 3 moves"), english());
+}
+
+// The letter after & opens a menu or chooses an item: within the menu bar and within each menu, no
+// two share one.
+TEST_P(TranslatedDialogs, EachMenuHasItsOwnAccessKeys)
+{
+    const auto keysOf = [](const QList<QAction*>& actions) {
+        QStringList clashes;
+        QMap<QChar, QString> taken;
+        for (const QAction* action : actions) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (action->isSeparator() || at < 0 || at + 1 >= text.size())
+                continue;
+            const QChar key = text.at(at + 1).toLower();
+            if (taken.contains(key))
+                clashes.append(taken.value(key) + QStringLiteral(" / ") + text);
+            taken.insert(key, text);
+        }
+        return clashes;
+    };
+    QStringList clashes = keysOf(window().menuBar()->actions());
+    for (const QMenu* menu : window().menuBar()->findChildren<QMenu*>())
+        clashes += keysOf(menu->actions());
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(window().menuBar()->findChildren<QMenu*>().size(), 7);
+}
+
+// --lang names a language or a locale; without it the user's locale holds. A language the program
+// has no translation for, or English in any country, leaves every text as it is.
+TEST(Languages, TheCommandLineOrTheUsersLocaleChoosesAndOnlyATranslatedLanguageInstallsAnything)
+{
+    EXPECT_EQ(ChosenLocale(QString()), QLocale::system());
+    EXPECT_EQ(ChosenLocale(QStringLiteral("de")).language(), QLocale::German);
+    EXPECT_EQ(ChosenLocale(QStringLiteral("lt_LT")).language(), QLocale::Lithuanian);
+
+    QCoreApplication& application = *QCoreApplication::instance();
+    for (const char* code : {"en_GB", "xx", "fr"}) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(InstallTranslations(application, ChosenLocale(QString::fromLatin1(code))));
+        EXPECT_TRUE(application.findChildren<QTranslator*>().isEmpty());
+    }
+    // Qt's own texts come with the program's: qtbase_de for German, the older qt_lt, all there is,
+    // for Lithuanian.
+    struct Case {
+        const char* code;
+        const char* qtFile;
+    };
+    for (const Case c : {Case{"de", "qtbase_de.qm"}, Case{"lt_LT", "qt_lt.qm"}}) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(InstallTranslations(application, ChosenLocale(QString::fromLatin1(c.code))));
+        QStringList files;
+        for (QTranslator* translator : application.findChildren<QTranslator*>()) {
+            files.append(QFileInfo(translator->filePath()).fileName());
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        EXPECT_EQ(files.size(), 2);
+        EXPECT_TRUE(files.contains(QString::fromLatin1(c.qtFile))) << files.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs, testing::Values("en", "lt", "de"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace

@@ -1,0 +1,1442 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ConfirmOverwrite</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>Cannot write file</source>
+        <translation>Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file</source>
+        <translation>Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <extracomment>what failed, the file&apos;s name and why</extracomment>
+        <translation>%1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>FrontierExplanation</name>
+    <message>
+        <source>If it is the destination, stop: the route goes back from it, each cell to the one it was reached from.</source>
+        <translation>Ist es das Ziel, anhalten: Die Route führt von ihm zurück, von jedem Feld zu dem, von dem aus es erreicht wurde.</translation>
+    </message>
+    <message>
+        <source>Try its moves in the order left, up, right, down:</source>
+        <translation>Seine Richtungen in der Reihenfolge links, oben, rechts, unten versuchen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The route has %1 moves, back from the destination through the cells each was reached from.</source>
+        <translation>
+            <numerusform>Die Route ist %1 Schritt lang, vom Ziel zurück über die Felder, von denen aus jedes erreicht wurde.</numerusform>
+            <numerusform>Die Route ist %1 Schritte lang, vom Ziel zurück über die Felder, von denen aus jedes erreicht wurde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 Schritt</numerusform>
+            <numerusform>%1 Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a waiting cell and its steps from the start (&quot;4,3: 6 steps&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 to go</source>
+        <translation>%1: noch %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 + %3 = %4</source>
+        <translation>%1: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>Put the start on the queue.</source>
+        <translation>Den Start in die Warteschlange stellen.</translation>
+    </message>
+    <message>
+        <source>If the queue is empty, stop: there is no route.</source>
+        <translation>Ist die Warteschlange leer, anhalten: Es gibt keine Route.</translation>
+    </message>
+    <message>
+        <source>Take the cell that has waited longest off the queue.</source>
+        <translation>Das Feld, das am längsten gewartet hat, aus der Warteschlange nehmen.</translation>
+    </message>
+    <message>
+        <source>skip a cell that is a wall, outside the searched area, or reached before;</source>
+        <translation>ein Feld überspringen, das eine Wand ist, außerhalb des Suchbereichs liegt oder schon erreicht wurde;</translation>
+    </message>
+    <message>
+        <source>put any other on the queue, reached from this cell. Then go to 2.</source>
+        <translation>jedes andere in die Warteschlange stellen, erreicht von diesem Feld aus. Dann weiter bei 2.</translation>
+    </message>
+    <message>
+        <source>Put the start %1 on the queue; the destination is %2.</source>
+        <translation>Der Start %1 kommt in die Warteschlange; das Ziel ist %2.</translation>
+    </message>
+    <message>
+        <source>%1 joins the queue, reached from %2: %3 from the start.</source>
+        <translation>%1 kommt in die Warteschlange, erreicht von %2 aus: %3 vom Start.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the queue: it has waited longest.</source>
+        <translation>%1 aus der Warteschlange genommen: Es hat am längsten gewartet.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the queue: it is the destination.</source>
+        <translation>%1 aus der Warteschlange genommen: Es ist das Ziel.</translation>
+    </message>
+    <message>
+        <source>The queue is empty: there is no route to the destination.</source>
+        <translation>Die Warteschlange ist leer: Es gibt keine Route zum Ziel.</translation>
+    </message>
+    <message>
+        <source>Put the start on the list, which keeps first the cells nearest the destination in a straight line.</source>
+        <translation>Den Start in die Liste setzen; sie führt die Felder zuerst, die in Luftlinie dem Ziel am nächsten sind.</translation>
+    </message>
+    <message>
+        <source>If the list is empty, stop: there is no route.</source>
+        <translation>Ist die Liste leer, anhalten: Es gibt keine Route.</translation>
+    </message>
+    <message>
+        <source>Take the first cell off the list (of cells as near, the one that came first).</source>
+        <translation>Das erste Feld aus der Liste nehmen (von gleich nahen Feldern das, das zuerst kam).</translation>
+    </message>
+    <message>
+        <source>put any other on the list, reached from this cell. Then go to 2.</source>
+        <translation>jedes andere in die Liste setzen, erreicht von diesem Feld aus. Dann weiter bei 2.</translation>
+    </message>
+    <message>
+        <source>Put the start %1 on the list; the destination is %2.</source>
+        <translation>Der Start %1 kommt in die Liste; das Ziel ist %2.</translation>
+    </message>
+    <message>
+        <source>%1 joins the list, reached from %2: %4 from the destination in a straight line.</source>
+        <translation>%1 kommt in die Liste, erreicht von %2 aus: %4 in Luftlinie vom Ziel.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: nearest the destination, %4 in a straight line.</source>
+        <translation>%1 aus der Liste genommen: am nächsten am Ziel, %4 in Luftlinie.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: it is the destination.</source>
+        <translation>%1 aus der Liste genommen: Es ist das Ziel.</translation>
+    </message>
+    <message>
+        <source>The list is empty: there is no route to the destination.</source>
+        <translation>Die Liste ist leer: Es gibt keine Route zum Ziel.</translation>
+    </message>
+    <message>
+        <source>Put the start on the list, which keeps first the cells with the fewest steps from the start plus the Manhattan distance to the destination.</source>
+        <translation>Den Start in die Liste setzen; sie führt die Felder zuerst, bei denen die Schritte vom Start plus die Manhattan-Distanz zum Ziel am kleinsten sind.</translation>
+    </message>
+    <message>
+        <source>Take the first cell off the list (of equal sums, the one that came first).</source>
+        <translation>Das erste Feld aus der Liste nehmen (bei gleicher Summe das, das zuerst kam).</translation>
+    </message>
+    <message>
+        <source>skip a cell that is a wall, outside the searched area, taken off the list before, or waiting with as few steps;</source>
+        <translation>ein Feld überspringen, das eine Wand ist, außerhalb des Suchbereichs liegt, schon aus der Liste genommen wurde oder mit ebenso wenigen Schritten wartet;</translation>
+    </message>
+    <message>
+        <source>put any other on the list with its steps and that sum, reached from this cell. Then go to 2.</source>
+        <translation>jedes andere mit seinen Schritten und dieser Summe in die Liste setzen, erreicht von diesem Feld aus. Dann weiter bei 2.</translation>
+    </message>
+    <message>
+        <source>%1 joins the list, reached from %2: %3 so far + %4 to go = %5.</source>
+        <translation>%1 kommt in die Liste, erreicht von %2 aus: %3 bisher + noch %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5.</source>
+        <translation>%1 aus der Liste genommen: die kleinste Summe, %3 bisher + noch %4 = %5.</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateMazeDialog</name>
+    <message>
+        <source>Generate maze</source>
+        <translation>Labyrinth erzeugen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>The width in cells, from 1 to 4000</source>
+        <translation>Die Breite in Feldern, von 1 bis 4000</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>The height in cells, from 1 to 4000</source>
+        <translation>Die Höhe in Feldern, von 1 bis 4000</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Schleifen</translation>
+    </message>
+    <message>
+        <source>The share of the walls left between rooms that are opened, which makes loops</source>
+        <translation>Der Anteil der verbliebenen Wände zwischen Räumen, die geöffnet werden; so entstehen Schleifen</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Open spaces</source>
+        <translation>Freie Flächen</translation>
+    </message>
+    <message>
+        <source>The share of the corners where four rooms meet that are opened into spaces three cells wide</source>
+        <translation>Der Anteil der Ecken, an denen vier Räume zusammentreffen, die zu drei Felder breiten Flächen geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 18446744073709551615: the same seed, size and shares make the same maze</source>
+        <translation>Eine ganze Zahl von 0 bis 18446744073709551615: Gleicher Startwert, gleiche Größe und gleiche Anteile ergeben dasselbe Labyrinth</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>A new short seed, chosen at random</source>
+        <translation>Ein neuer kurzer Startwert, zufällig gewählt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCursor</name>
+    <message>
+        <source>Maze</source>
+        <translation>Labyrinth</translation>
+    </message>
+    <message>
+        <source>The maze, cell by cell. The arrow keys move the cell cursor. In the map editor Space turns the cell into a wall or back, and Shift with an arrow paints. While choosing, Enter picks the start or the destination.</source>
+        <translation>Das Labyrinth, Feld für Feld. Die Pfeiltasten bewegen den Feldzeiger. Im Karteneditor macht die Leertaste das Feld zur Wand oder wieder zum Weg, und Umschalt mit einem Pfeil malt. Bei der Wahl von Start und Ziel wählt die Eingabetaste das Feld.</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>on the route</source>
+        <translation>auf der Route</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>pathway</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>column %1, row %2, %3</source>
+        <translation>Spalte %1, Zeile %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>MazeEditor</name>
+    <message>
+        <source>generated, seed %1</source>
+        <translation>erzeugt, Startwert %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a maze of %1 x %2 cells.</source>
+        <translation>Für ein Labyrinth aus %1 x %2 Feldern reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <source>%1, edited</source>
+        <translation>%1, bearbeitet</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>gezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>MazeEdits</name>
+    <message>
+        <source>There is not enough memory to take this step; the maze stays as it is.</source>
+        <translation>Für diesen Schritt reicht der Speicher nicht; das Labyrinth bleibt, wie es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>MazeFiles</name>
+    <message>
+        <source>Maze TXT Files (*.txt)</source>
+        <translation>Labyrinth-Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>MazeText</name>
+    <message>
+        <source>Error: maze file is corrupted. Number of the rows does not match Y size of the maze.</source>
+        <translation>Fehler: Die Labyrinthdatei ist beschädigt. Die Zahl der Zeilen passt nicht zur Höhe des Labyrinths.</translation>
+    </message>
+    <message>
+        <source>Error reading MAZE file.</source>
+        <translation>Fehler beim Lesen der Labyrinthdatei.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>„%1“ ist keine gültige ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes, more than any maze this program can hold would fill (%2 bytes).</source>
+        <translation>Die Datei hat %1 Bytes, mehr als jedes Labyrinth füllen würde, das dieses Programm fassen kann (%2 Bytes).</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rows could not be read whole: lines %2.</source>
+        <translation>
+            <numerusform>%1 Zeile konnte nicht vollständig gelesen werden: Zeile %2.</numerusform>
+            <numerusform>%1 Zeilen konnten nicht vollständig gelesen werden: Zeilen %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The maze file is empty.</source>
+        <translation>Die Labyrinthdatei ist leer.</translation>
+    </message>
+    <message>
+        <source>The maze is too large: %1 x %2 cells are more than this program can hold.</source>
+        <translation>Das Labyrinth ist zu groß: %1 x %2 Felder sind mehr, als dieses Programm fassen kann.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a maze of %1 x %2 cells.</source>
+        <translation>Für ein Labyrinth aus %1 x %2 Feldern reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <source>The maze file is %1 text. This program reads maze files as 8-bit text only; save it as plain text (ASCII or UTF-8) and open it again.</source>
+        <translation>Die Labyrinthdatei ist %1-Text. Dieses Programm liest Labyrinthdateien nur als 8-Bit-Text; speichern Sie sie als reinen Text (ASCII oder UTF-8) und öffnen Sie sie erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Cannot write file</source>
+        <translation>Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bilder (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>BMP-Bilder (*.bmp)</translation>
+    </message>
+    <message>
+        <source>a picture is written as PNG (.png), JPEG (.jpg) or another picture type, named by its extension.</source>
+        <translation>Ein Bild wird als PNG (.png), JPEG (.jpg) oder in einem anderen Bildformat geschrieben, das die Dateiendung angibt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayLegend</name>
+    <message>
+        <source>Steps: </source>
+        <translation>Schritte: </translation>
+    </message>
+    <message>
+        <source>on the path</source>
+        <translation>auf dem Pfad</translation>
+    </message>
+    <message>
+        <source>backed out of</source>
+        <translation>verlassen</translation>
+    </message>
+    <message>
+        <source>Entered: </source>
+        <translation>Betreten: </translation>
+    </message>
+    <message>
+        <source>Back: </source>
+        <translation>Zurück: </translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartend</translation>
+    </message>
+    <message>
+        <source>expanded</source>
+        <translation>expandiert</translation>
+    </message>
+</context>
+<context>
+    <name>SearchExplanation</name>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <extracomment>a cell: its column and its row</extracomment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>the last two items of a list</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>items of a list, clauses of a sentence</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>the detours of a pass of the loop elimination</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>two sentences one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is on the path</source>
+        <translation>%1 ist auf dem Pfad</translation>
+    </message>
+    <message>
+        <source>%1 are on the path</source>
+        <translation>%1 sind auf dem Pfad</translation>
+    </message>
+    <message>
+        <source>%1 is a dead end</source>
+        <translation>%1 ist eine Sackgasse</translation>
+    </message>
+    <message>
+        <source>%1 are dead ends</source>
+        <translation>%1 sind Sackgassen</translation>
+    </message>
+    <message>
+        <source>%1 is a wall</source>
+        <translation>%1 ist eine Wand</translation>
+    </message>
+    <message>
+        <source>%1 are walls</source>
+        <translation>%1 sind Wände</translation>
+    </message>
+    <message>
+        <source>%1 is blocked by the value %2</source>
+        <translation>%1 ist durch den Wert %2 gesperrt</translation>
+    </message>
+    <message>
+        <source>%1 are blocked by the value %2</source>
+        <translation>%1 sind durch den Wert %2 gesperrt</translation>
+    </message>
+    <message>
+        <source>%1 is outside the searched area</source>
+        <translation>%1 ist außerhalb des Suchbereichs</translation>
+    </message>
+    <message>
+        <source>%1 are outside the searched area</source>
+        <translation>%1 sind außerhalb des Suchbereichs</translation>
+    </message>
+    <message>
+        <source>%1 is outside the maze</source>
+        <translation>%1 ist außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>%1 are outside the maze</source>
+        <translation>%1 sind außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>Started at %1; the destination is %2.</source>
+        <translation>Start bei %1; das Ziel ist %2.</translation>
+    </message>
+    <message>
+        <source>Started at %1, which is the destination: the route has no moves.</source>
+        <translation>Start bei %1, und das ist das Ziel: Die Route hat keinen Schritt.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 is the move nearest the destination.</source>
+        <translation>%1 von %2 aus betreten: %3 ist die Richtung, die dem Ziel am nächsten führt.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 is the nearest open move to the destination.</source>
+        <translation>%1 von %2 aus betreten: %3 ist die offene Richtung, die dem Ziel am nächsten führt.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 is the next open move in order of distance to the destination.</source>
+        <translation>%1 von %2 aus betreten: %3 ist die nächste offene Richtung nach der Entfernung zum Ziel.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 is the first open move in the order %4.</source>
+        <translation>%1 von %2 aus betreten: %3 ist die erste offene Richtung in der Reihenfolge %4.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 is the next open move in the order %4.</source>
+        <translation>%1 von %2 aus betreten: %3 ist die nächste offene Richtung in der Reihenfolge %4.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2, moving %3.</source>
+        <translation>%1 von %2 aus betreten, Richtung %3.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1.</source>
+        <translation>Übersprungen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This is the destination: the route has %1 moves.</source>
+        <translation>
+            <numerusform>Das ist das Ziel: Die Route ist %1 Schritt lang.</numerusform>
+            <numerusform>Das ist das Ziel: Die Route ist %1 Schritte lang.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a dead end: %2. Back to %3.</source>
+        <translation>%1 ist eine Sackgasse: %2. Zurück nach %3.</translation>
+    </message>
+    <message>
+        <source>%1 is a dead end. Back to %2.</source>
+        <translation>%1 ist eine Sackgasse. Zurück nach %2.</translation>
+    </message>
+    <message>
+        <source>The start %1 is a dead end: %2. There is no route to the destination.</source>
+        <translation>Der Start %1 ist eine Sackgasse: %2. Keine Route zum Ziel.</translation>
+    </message>
+    <message>
+        <source>The start %1 is a dead end. There is no route to the destination.</source>
+        <translation>Der Start %1 ist eine Sackgasse. Keine Route zum Ziel.</translation>
+    </message>
+    <message>
+        <source>Loop elimination finds no detour to cut out.</source>
+        <translation>Die Schleifenentfernung findet keinen Umweg zum Herausschneiden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loop elimination, pass %1: %2 is next to %3, so the %4 cells between are cut out.</source>
+        <translation>
+            <numerusform>Schleifenentfernung, Durchgang %1: %2 liegt neben %3, also wird das %4 Feld dazwischen herausgeschnitten.</numerusform>
+            <numerusform>Schleifenentfernung, Durchgang %1: %2 liegt neben %3, also werden die %4 Felder dazwischen herausgeschnitten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Loop elimination, pass %1: %2 detours are cut out, %3 cells in all: %4.</source>
+        <translation>Schleifenentfernung, Durchgang %1: %2 Umwege werden herausgeschnitten, insgesamt %3 Felder: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is next to %2 (%3 cells between)</source>
+        <translation>
+            <numerusform>%1 liegt neben %2 (%3 Feld dazwischen)</numerusform>
+            <numerusform>%1 liegt neben %2 (%3 Felder dazwischen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loop elimination, pass %1 cuts out nothing more: the route has %2 moves.</source>
+        <translation>
+            <numerusform>Schleifenentfernung, Durchgang %1 schneidet nichts mehr heraus: Die Route ist %2 Schritt lang.</numerusform>
+            <numerusform>Schleifenentfernung, Durchgang %1 schneidet nichts mehr heraus: Die Route ist %2 Schritte lang.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>a numbered line of the method</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>    %1. %2</source>
+        <extracomment>a numbered line of the method, inside the one above</extracomment>
+        <translation>    %1. %2</translation>
+    </message>
+    <message>
+        <source>Put the start on the path; it is the head.</source>
+        <translation>Den Start auf den Pfad setzen; er ist die Spitze.</translation>
+    </message>
+    <message>
+        <source>If the head is the destination, stop: the path is the route.</source>
+        <translation>Ist die Spitze das Ziel, anhalten: Der Pfad ist die Route.</translation>
+    </message>
+    <message>
+        <source>Order the head&apos;s four moves by how near their cells are to the destination, nearest first.</source>
+        <translation>Die vier Richtungen der Spitze danach ordnen, wie nah ihre Felder am Ziel liegen, die nächste zuerst.</translation>
+    </message>
+    <message>
+        <source>Try the head&apos;s next move in that order.</source>
+        <translation>Die nächste Richtung der Spitze in dieser Reihenfolge versuchen.</translation>
+    </message>
+    <message>
+        <source>Try the head&apos;s next move in the order left, up, right, down.</source>
+        <translation>Die nächste Richtung der Spitze in der Reihenfolge links, oben, rechts, unten versuchen.</translation>
+    </message>
+    <message>
+        <source>Skip it if its cell is a wall or outside the searched area.</source>
+        <translation>Sie überspringen, wenn ihr Feld eine Wand ist oder außerhalb des Suchbereichs liegt.</translation>
+    </message>
+    <message>
+        <source>Skip it if its cell is on the path or a dead end.</source>
+        <translation>Sie überspringen, wenn ihr Feld auf dem Pfad liegt oder eine Sackgasse ist.</translation>
+    </message>
+    <message>
+        <source>Otherwise enter its cell, which becomes the head, and go to %1.</source>
+        <translation>Sonst ihr Feld betreten, das zur Spitze wird, und weiter bei %1.</translation>
+    </message>
+    <message>
+        <source>When no move is left, the head is a dead end:</source>
+        <translation>Bleibt keine Richtung übrig, ist die Spitze eine Sackgasse:</translation>
+    </message>
+    <message>
+        <source>if the head is the start, stop: there is no route;</source>
+        <translation>ist die Spitze der Start, anhalten: Es gibt keine Route;</translation>
+    </message>
+    <message>
+        <source>otherwise back out of it to the cell before, and go to %1.</source>
+        <translation>sonst von ihr zum Feld davor zurückgehen und weiter bei %1.</translation>
+    </message>
+    <message>
+        <source>Loop elimination, one pass: wherever a later cell of the route is next to an earlier one, cut out the cells between.</source>
+        <translation>Schleifenentfernung, ein Durchgang: Wo immer ein späteres Feld der Route neben einem früheren liegt, die Felder dazwischen herausschneiden.</translation>
+    </message>
+    <message>
+        <source>Repeat the pass until it cuts out nothing.</source>
+        <translation>Den Durchgang wiederholen, bis er nichts mehr herausschneidet.</translation>
+    </message>
+    <message>
+        <source>%1: still to try</source>
+        <translation>%1: noch zu versuchen</translation>
+    </message>
+    <message>
+        <source>%1: taken</source>
+        <translation>%1: genommen</translation>
+    </message>
+    <message>
+        <source>%1: taken, a dead end</source>
+        <translation>%1: genommen, eine Sackgasse</translation>
+    </message>
+    <message>
+        <source>%1: on the path</source>
+        <translation>%1: auf dem Pfad</translation>
+    </message>
+    <message>
+        <source>%1: a dead end</source>
+        <translation>%1: eine Sackgasse</translation>
+    </message>
+    <message>
+        <source>%1: a wall</source>
+        <translation>%1: eine Wand</translation>
+    </message>
+    <message>
+        <source>%1: blocked by the value %2</source>
+        <translation>%1: durch den Wert %2 gesperrt</translation>
+    </message>
+    <message>
+        <source>%1: outside the searched area</source>
+        <translation>%1: außerhalb des Suchbereichs</translation>
+    </message>
+    <message>
+        <source>%1: outside the maze</source>
+        <translation>%1: außerhalb des Labyrinths</translation>
+    </message>
+</context>
+<context>
+    <name>SearchMessages</name>
+    <message>
+        <source>The path length to the destination = </source>
+        <translation>Die Weglänge bis zum Ziel = </translation>
+    </message>
+    <message>
+        <source>The path to the destination does not exist.</source>
+        <translation>Es gibt keinen Weg zum Ziel.</translation>
+    </message>
+    <message>
+        <source>Error: path length exceeded 16384 (size of the memory array).</source>
+        <translation>Fehler: Die Weglänge hat 16384 überschritten (Größe des Speicherfelds).</translation>
+    </message>
+</context>
+<context>
+    <name>SearchMethod</name>
+    <message>
+        <source>Depth-first with backtracking</source>
+        <translation>Tiefensuche mit Backtracking</translation>
+    </message>
+    <message>
+        <source>Breadth-first</source>
+        <translation>Breitensuche</translation>
+    </message>
+    <message>
+        <source>Greedy best-first</source>
+        <translation>Gierige Bestensuche</translation>
+    </message>
+    <message>
+        <source>A*</source>
+        <translation>A*</translation>
+    </message>
+</context>
+<context>
+    <name>SearchPrediction</name>
+    <message>
+        <source>seed %1</source>
+        <translation>Startwert %1</translation>
+    </message>
+    <message>
+        <source>Click the cell framed in green, or press Space, to go on.</source>
+        <translation>Klicken Sie auf das grün umrahmte Feld oder drücken Sie die Leertaste, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>%1 is a wall: the search only takes pathway cells. Not counted; try again.</source>
+        <translation>%1 ist eine Wand: Die Suche nimmt nur Wegfelder. Das zählt nicht; versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the outlined cells, nor beside one. Not counted; try again.</source>
+        <translation>%1 ist keines der umrahmten Felder und liegt auch neben keinem. Das zählt nicht; versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 is too far from the cells the search can take now. Not counted; try again.</source>
+        <translation>%1 liegt zu weit von den Feldern, die die Suche jetzt nehmen kann. Das zählt nicht; versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Outline a cell with the arrow keys first, then press Enter.</source>
+        <translation>Umrahmen Sie zuerst mit den Pfeiltasten ein Feld und drücken Sie dann die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>distance ordering %1, loop elimination %2</source>
+        <translation>Sortierung nach Entfernung %1, Schleifenentfernung %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Method: %1</source>
+        <translation>Verfahren: %1</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>Maze generated from seed %1</source>
+        <translation>Labyrinth erzeugt aus Startwert %1</translation>
+    </message>
+    <message>
+        <source>Your move: click the cell the search takes next.</source>
+        <translation>Sie sind dran: Klicken Sie auf das Feld, das die Suche als Nächstes nimmt.</translation>
+    </message>
+    <message>
+        <source>Not this one: the search takes %1.</source>
+        <translation>Nicht dieses: Die Suche nimmt %1.</translation>
+    </message>
+    <message>
+        <source>Click it or press Space to go on.</source>
+        <translation>Klicken Sie darauf oder drücken Sie die Leertaste, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>Right: %1 of %2</source>
+        <translation>Richtig: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Exercise over: %1 of %2 answered right.</source>
+        <translation>Übung beendet: %1 von %2 richtig beantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchReport</name>
+    <message>
+        <source>on</source>
+        <extracomment>a setting of the search, switched on or off</extracomment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>the search in use in the report&apos;s table</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>the two settings, distance ordering and loop elimination, each on or off</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>no route</source>
+        <translation>keine Route</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Distance ordering</source>
+        <translation>Sortierung nach Entfernung</translation>
+    </message>
+    <message>
+        <source>Loop elimination</source>
+        <translation>Schleifenentfernung</translation>
+    </message>
+    <message>
+        <source>Route length</source>
+        <translation>Routenlänge</translation>
+    </message>
+    <message>
+        <source>Cells entered</source>
+        <translation>Betretene Felder</translation>
+    </message>
+    <message>
+        <source>Steps back</source>
+        <translation>Schritte zurück</translation>
+    </message>
+    <message>
+        <source>Longer than shortest</source>
+        <translation>Länger als kürzeste</translation>
+    </message>
+    <message>
+        <source>Maze: %1   Start: %2   Destination: %3</source>
+        <translation>Labyrinth: %1   Start: %2   Ziel: %3</translation>
+    </message>
+    <message>
+        <source>The search is being replayed: its figures follow when the replay ends.</source>
+        <translation>Die Suche wird gerade abgespielt: Ihre Zahlen folgen, wenn die Wiedergabe endet.</translation>
+    </message>
+    <message>
+        <source>The maze has changed since this search: these figures belong to the maze as it was. Search again for figures of the maze as it is.</source>
+        <translation>Das Labyrinth wurde seit dieser Suche geändert: Diese Zahlen gehören zum früheren Labyrinth. Suchen Sie erneut, um Zahlen zum jetzigen Labyrinth zu erhalten.</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>Cells expanded</source>
+        <translation>Expandierte Felder</translation>
+    </message>
+    <message>
+        <source>Most waiting</source>
+        <translation>Max. wartend</translation>
+    </message>
+    <message>
+        <source>Maze</source>
+        <translation>Labyrinth</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Shortest route</source>
+        <translation>Kürzeste Route</translation>
+    </message>
+</context>
+<context>
+    <name>SearchReportDialog</name>
+    <message>
+        <source>Search report</source>
+        <translation>Suchbericht</translation>
+    </message>
+    <message>
+        <source>Choose a start and a destination in Mode → Vantrell: the four settings of the search are compared here.</source>
+        <translation>Wählen Sie unter Modus → Vantrell einen Start und ein Ziel: Hier werden die vier Einstellungen der Suche verglichen.</translation>
+    </message>
+    <message>
+        <source>The four search methods on the same maze, start and destination; the row of the method in use is in bold.</source>
+        <translation>Die vier Suchverfahren im selben Labyrinth mit gleichem Start und Ziel; das aktive Verfahren ist fett.</translation>
+    </message>
+    <message>
+        <source>The last search under each of the four settings; the row of the settings in use is in bold.</source>
+        <translation>Die letzte Suche mit jeder der vier Einstellungen; die Zeile der aktiven Einstellungen ist fett.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest route: %1 moves</source>
+        <translation>
+            <numerusform>Kürzeste Route: %1 Schritt</numerusform>
+            <numerusform>Kürzeste Route: %1 Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No route exists between the start and the destination.</source>
+        <translation>Zwischen Start und Ziel gibt es keine Route.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchSteps</name>
+    <message>
+        <source>The maze has changed since the last search. Choose a start and a destination again to see the steps of a search on it.</source>
+        <translation>Das Labyrinth wurde seit der letzten Suche geändert. Wählen Sie erneut einen Start und ein Ziel, um die Schritte einer Suche darin zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchStepsWindow</name>
+    <message>
+        <source>Search steps</source>
+        <translation>Suchschritte</translation>
+    </message>
+    <message>
+        <source>The method</source>
+        <translation>Das Verfahren</translation>
+    </message>
+    <message>
+        <source>The stack (the head on top)</source>
+        <translation>Der Stapel (die Spitze oben)</translation>
+    </message>
+    <message>
+        <source>Choose a start and a destination in Mode → Vantrell: each step of the search is explained here.</source>
+        <translation>Wählen Sie unter Modus → Vantrell einen Start und ein Ziel: Hier wird jeder Schritt der Suche erklärt.</translation>
+    </message>
+    <message>
+        <source>The search is about to start.</source>
+        <translation>Die Suche beginnt gleich.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2    Stack depth: %5
+Cells entered: %3    Steps back: %4</source>
+        <translation>Schritt %1 von %2    Stapeltiefe: %5
+Betretene Felder: %3    Schritte zurück: %4</translation>
+    </message>
+    <message>
+        <source>The queue (the next on top)</source>
+        <translation>Die Warteschlange (das nächste oben)</translation>
+    </message>
+    <message>
+        <source>The list (the next on top)</source>
+        <translation>Die Liste (das nächste oben)</translation>
+    </message>
+    <message>
+        <source>%1   the next</source>
+        <translation>%1   das nächste</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2    Waiting: %4
+Cells expanded: %3</source>
+        <translation>Schritt %1 von %2    Wartend: %4
+Expandierte Felder: %3</translation>
+    </message>
+    <message>
+        <source>%1   the start, the head</source>
+        <translation>%1   der Start, die Spitze</translation>
+    </message>
+    <message>
+        <source>%1   the head</source>
+        <translation>%1   die Spitze</translation>
+    </message>
+    <message>
+        <source>%1   the start</source>
+        <translation>%1   der Start</translation>
+    </message>
+    <message>
+        <source>      %1. %2</source>
+        <translation>      %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TApieForma</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vantrell v.1.1</source>
+        <translation>Vantrell v.1.1</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Mail:</translation>
+    </message>
+    <message>
+        <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
+        <translation>Wegfindungsalgorithmen werden in der Navigation von Robotern, in der Routenoptimierung und in anderen Anwendungen eingesetzt.</translation>
+    </message>
+    <message>
+        <source>The program demonstrates Vantrell. It uses Depth-First Search algorithm with Backtracking and has two optional heuristic optimizations: Least Square Method for direction estimation at every search tree node and elimination of small loops.</source>
+        <translation>Das Programm führt Vantrell vor. Es verwendet den Algorithmus der Tiefensuche mit Backtracking und hat zwei wahlweise heuristische Optimierungen: die Methode der kleinsten Quadrate zur Schätzung der Richtung an jedem Knoten des Suchbaums und das Entfernen kleiner Schleifen.</translation>
+    </message>
+    <message>
+        <source>Unable to start mail client.</source>
+        <translation>Das E-Mail-Programm kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to start web browser.</source>
+        <translation>Der Webbrowser kann nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TNustatymaiForm</name>
+    <message>
+        <source>Program settings</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation>Animationstempo</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Movement speed</source>
+        <translation>Bewegungstempo</translation>
+    </message>
+    <message>
+        <source>Use apriori knowledge about final destination point</source>
+        <translation>A-priori-Wissen über das Ziel nutzen</translation>
+    </message>
+    <message>
+        <source>Applies to the depth-first search with backtracking: its moves are tried nearest the destination first.</source>
+        <translation>Gilt für die Tiefensuche mit Backtracking: Ihre Richtungen werden nach Nähe zum Ziel versucht, die nächste zuerst.</translation>
+    </message>
+    <message>
+        <source>Use elimination of small loops in the path</source>
+        <translation>Kleine Schleifen aus dem Weg entfernen</translation>
+    </message>
+    <message>
+        <source>Applies to the depth-first search with backtracking: detours are cut out of the route it finds.</source>
+        <translation>Gilt für die Tiefensuche mit Backtracking: Aus der gefundenen Route werden Umwege herausgeschnitten.</translation>
+    </message>
+</context>
+<context>
+    <name>TPagrindineForm</name>
+    <message>
+        <source>Vantrell [*]</source>
+        <translation>Vantrell [*]</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Search &amp;method</source>
+        <translation>Such&amp;verfahren</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Generate maze…</source>
+        <translation>Labyrinth &amp;erzeugen…</translation>
+    </message>
+    <message>
+        <source>&amp;Print worksheet…</source>
+        <translation>Arbeitsblatt &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Export picture…</source>
+        <translation>Bild e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Vantrell </source>
+        <translation>&amp;Vantrell </translation>
+    </message>
+    <message>
+        <source>&amp;Map editor</source>
+        <translation>&amp;Karteneditor</translation>
+    </message>
+    <message>
+        <source>Show the &amp;search</source>
+        <translation>&amp;Suche zeigen</translation>
+    </message>
+    <message>
+        <source>Show the s&amp;hortest route</source>
+        <translation>&amp;Kürzeste Route zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Number the cells</source>
+        <translation>Felder &amp;nummerieren</translation>
+    </message>
+    <message>
+        <source>Search &amp;report</source>
+        <translation>Such&amp;bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Depth-first with backtracking</source>
+        <translation>&amp;Tiefensuche mit Backtracking</translation>
+    </message>
+    <message>
+        <source>&amp;Breadth-first</source>
+        <translation>&amp;Breitensuche</translation>
+    </message>
+    <message>
+        <source>&amp;Greedy best-first</source>
+        <translation>&amp;Gierige Bestensuche</translation>
+    </message>
+    <message>
+        <source>&amp;A*</source>
+        <translation>&amp;A*</translation>
+    </message>
+    <message>
+        <source>Search st&amp;eps</source>
+        <translation>Suchsch&amp;ritte</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Schri&amp;tt</translation>
+    </message>
+    <message>
+        <source>Step &amp;back</source>
+        <translation>Schritt &amp;zurück</translation>
+    </message>
+    <message>
+        <source>S&amp;kip to the end</source>
+        <translation>Bis zum &amp;Ende springen</translation>
+    </message>
+    <message>
+        <source>&amp;Program settings</source>
+        <translation>&amp;Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Texture settings</source>
+        <translation>&amp;Textureinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Please choose the starting position.</source>
+        <translation>Bitte wählen Sie den Start.</translation>
+    </message>
+    <message>
+        <source>Please choose the final destination.</source>
+        <translation>Bitte wählen Sie das Ziel.</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <extracomment>its button in the steps window, where four share a narrow row</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Skip to the end</source>
+        <extracomment>its button in the steps window, where four share a narrow row</extracomment>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <source>Pre&amp;dict the search</source>
+        <translation>Suche &amp;vorhersagen</translation>
+    </message>
+    <message>
+        <source>&amp;Outline the candidates</source>
+        <translation>&amp;Wahlmöglichkeiten umrahmen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy score</source>
+        <translation>&amp;Punktestand kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TTeksturuForm</name>
+    <message>
+        <source>Texture settings</source>
+        <translation>Textureinstellungen</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Pathway</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Wall texture</source>
+        <translation>Wandtextur</translation>
+    </message>
+    <message>
+        <source>Pathway texture</source>
+        <translation>Wegtextur</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Cannot read file</source>
+        <translation>Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it.</source>
+        <translation>Zum Lesen reicht der Speicher nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesQuestion</name>
+    <message>
+        <source>The maze has been changed since it was last saved.
+Do you want to save it before closing?</source>
+        <translation>Das Labyrinth wurde seit dem letzten Speichern geändert.
+Möchten Sie es vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t save</source>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Maze: %1</source>
+        <translation>Labyrinth: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1 x %2</source>
+        <translation>Größe: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Startwert: %1</translation>
+    </message>
+    <message>
+        <source>Method: %1</source>
+        <translation>Verfahren: %1</translation>
+    </message>
+    <message>
+        <source>Settings of the depth-first search: distance ordering %1, loop elimination %2</source>
+        <translation>Einstellungen der Tiefensuche: Sortierung nach Entfernung %1, Schleifenentfernung %2</translation>
+    </message>
+    <message>
+        <source>Only columns 0 to %1 and rows 0 to %2 are shown: the part of the %3 x %4 maze the search covers.</source>
+        <translation>Nur die Spalten 0 bis %1 und die Zeilen 0 bis %2 sind abgebildet: der Teil des %3 x %4 großen Labyrinths, den die Suche abdeckt.</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Entered or backed out</source>
+        <translation>Betreten oder verlassen</translation>
+    </message>
+    <message>
+        <source>Cell taken from the list</source>
+        <translation>Aus der Liste genommenes Feld</translation>
+    </message>
+    <message>
+        <source>Route search worksheet</source>
+        <translation>Arbeitsblatt Routensuche</translation>
+    </message>
+    <message>
+        <source>Follow the search from S to G: write down each cell it enters or backs out of, for its first 20 steps.</source>
+        <translation>Verfolge die Suche von S nach G: Schreibe für ihre ersten 20 Schritte jedes Feld auf, das sie betritt oder wieder verlässt.</translation>
+    </message>
+    <message>
+        <source>Follow the search from S to G: write down each cell it takes from its list of cells waiting, for its first 20 steps.</source>
+        <translation>Verfolge die Suche von S nach G: Schreibe für ihre ersten 20 Schritte jedes Feld auf, das sie aus ihrer Liste wartender Felder nimmt.</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>There is no route from S to G.</source>
+        <translation>Es gibt keine Route von S nach G.</translation>
+    </message>
+    <message>
+        <source>Numbers: the order in which the search entered the cells. Shaded: dead ends, the cells it backed out of.</source>
+        <translation>Zahlen: die Reihenfolge, in der die Suche die Felder betrat. Schattiert: Sackgassen, die Felder, die sie wieder verließ.</translation>
+    </message>
+    <message>
+        <source>Numbers: the order in which the search took the cells from its list. Shaded: cells it expanded off the route.</source>
+        <translation>Zahlen: die Reihenfolge, in der die Suche die Felder aus ihrer Liste nahm. Schattiert: expandierte Felder abseits der Route.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Route length: %n moves</source>
+        <translation>
+            <numerusform>Routenlänge: %n Schritt</numerusform>
+            <numerusform>Routenlänge: %n Schritte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinting</name>
+    <message>
+        <source>Vantrell worksheet</source>
+        <translation>Vantrell-Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Add the answer key on the next page</source>
+        <translation>Lösungen auf der nächsten Seite beifügen</translation>
+    </message>
+    <message>
+        <source>The answer key shows the route, the cells the search entered numbered in order, and the dead ends. It needs a start and a destination: choose them in Mode → Vantrell first.</source>
+        <translation>Die Lösungen zeigen die Route, die von der Suche betretenen Felder der Reihe nach nummeriert und die Sackgassen. Dafür braucht es einen Start und ein Ziel: Wählen Sie sie zuerst unter Modus → Vantrell.</translation>
+    </message>
+</context>
+</TS>
