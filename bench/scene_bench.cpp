@@ -362,13 +362,16 @@ void BM_DragAcrossThePicture(benchmark::State& state)
 }
 BENCHMARK(BM_DragAcrossThePicture)->Unit(benchmark::kMicrosecond);
 
-// From starting a process to the first paint of its window.
+// From starting a process to the first paint of its window: a bare Qt window (the floor), the
+// program's, and the program's in German and in Lithuanian (its translation and Qt's loaded).
 void BM_StartUp(benchmark::State& state)
 {
     const char* mode = state.range(0) == 0 ? "bare" : "vantrell";
+    const char* language = state.range(0) == 2 ? "de" : state.range(0) == 3 ? "lt" : nullptr;
     for (auto _ : state) {
         pid_t pid = 0;
-        char* argv[] = {const_cast<char*>(WINDOW_PROBE), const_cast<char*>(mode), nullptr};
+        char* argv[] = {const_cast<char*>(WINDOW_PROBE), const_cast<char*>(mode), const_cast<char*>(language),
+                        nullptr};
         if (posix_spawn(&pid, WINDOW_PROBE, nullptr, nullptr, argv, environ) != 0) {
             state.SkipWithError("cannot start the window probe");
             return;
@@ -381,7 +384,7 @@ void BM_StartUp(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->ArgName("vantrell")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->ArgName("bare_en_de_lt")->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

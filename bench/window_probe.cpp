@@ -1,6 +1,8 @@
 // A helper for the benchmarks: starts a window, waits for its first paint, and ends.
 //   window_probe bare           a plain Qt main window with one picture widget (the floor)
-//   window_probe vantrell       the program's own four forms, as the program starts them
+//   window_probe vantrell [LANG]
+//                               the program's own four forms, as the program starts them; in the
+//                               language given (its translation and Qt's own installed first)
 //   window_probe ticks SECONDS  the program's window running its animation at a 1 ms interval;
 //                               prints ticks per second and the CPU time used
 //   window_probe replay SECONDS [steps]
@@ -9,6 +11,7 @@
 //                               when asked; prints replay steps per second and the CPU time used
 
 #include "app/forms.h"
+#include "app/languages.h"
 #include "app/pagrindine_forma.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
@@ -76,6 +79,8 @@ int main(int argc, char** argv)
         return QApplication::exec();
     }
 
+    if (std::strcmp(argv[1], "vantrell") == 0 && argc >= 3)
+        InstallTranslations(application, ChosenLocale(QString::fromLocal8Bit(argv[2])));
     createForms();
     if (std::strcmp(argv[1], "vantrell") == 0) {
         PagrindineForm->EkranasImage->installEventFilter(&quitter);
