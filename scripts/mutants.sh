@@ -127,6 +127,24 @@ mutant app/pagrindine_forma.cpp \
         showMazePicture();' \
   'numbering the cells after the arrival leaves the route under the numbered cells'
 
+mutant search/exercise_answers.cpp \
+  'return std::abs(c.X - picked.X) <= 1 && std::abs(c.Y - picked.Y) <= 1;' \
+  'return std::abs(c.X - picked.X) + std::abs(c.Y - picked.Y) <= 1;' \
+  'exercise: a pick across a corner from a candidate is not counted'
+mutant app/search_prediction.cpp \
+  '    answers_.TakeBackFrom(position);' \
+  '    (void)position;' \
+  'exercise: a step back keeps the answer of the step it undid'
+mutant app/replay_controller.cpp \
+  'if (!Active() || Held())' \
+  'if (!Active())' \
+  'exercise: the replay runs on past a question waiting for its answer'
+mutant app/search_prediction.cpp \
+  '        event->accept(); // the key comes as a key press, not as the replay'"'"'s shortcut
+        return true;' \
+  '        return false;' \
+  'exercise: the replay'"'"'s shortcuts take the keys of a question waiting'
+
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }
 # Replaces the one ORIGINAL in FILE by MUTATED.

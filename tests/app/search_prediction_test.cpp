@@ -14,6 +14,15 @@ namespace {
 
 class PredictionInWindow : public FormsTest {
 protected:
+    // Shown and active, as a student sees it: the View items' keys work only in an active window,
+    // and the exercise must take its keys before them.
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+
     // The pocket (see FormsTest), its route kept as found.
     void buildPocketWithoutLoopElimination()
     {

@@ -19,8 +19,9 @@ SearchQuestion crossroads()
 
 TEST(ExerciseAnswers, JudgesEachPickByWhereItLies)
 {
-    // Pathways: a cross around 2,2 with one far-off cell at 8,8; everything else is wall.
-    const auto world = WalledWorld({{2, 2}, {1, 2}, {3, 2}, {2, 3}, {2, 1}, {1, 1}, {8, 8}}, 10, 10);
+    // Pathways: a cross around 2,2, two cells off its corners and one far off at 8,8; everything
+    // else is wall.
+    const auto world = WalledWorld({{2, 2}, {1, 2}, {3, 2}, {2, 3}, {2, 1}, {1, 1}, {0, 1}, {8, 8}}, 10, 10);
     const SearchQuestion question = crossroads();
     struct Case {
         RoutePoint Picked;
@@ -30,7 +31,8 @@ TEST(ExerciseAnswers, JudgesEachPickByWhereItLies)
         {{3, 2}, AnswerVerdict::Right},
         {{1, 2}, AnswerVerdict::Wrong},  // another candidate
         {{2, 2}, AnswerVerdict::Wrong},  // the head itself, beside every candidate
-        {{1, 1}, AnswerVerdict::Wrong},  // across a corner from a candidate
+        {{1, 1}, AnswerVerdict::Wrong},  // beside a candidate
+        {{0, 1}, AnswerVerdict::Wrong},  // across a corner from one, beside none
         {{0, 0}, AnswerVerdict::Wall},
         {{4, 2}, AnswerVerdict::Wall},   // beside the answer, but a wall
         {{-1, 2}, AnswerVerdict::Wall},  // off the maze
