@@ -29,16 +29,10 @@ namespace {
 
 class SearchReplayInWindow : public FormsTest {
 protected:
-    // A wall with a dead end before it: from (1,1) to (5,1) the plain order first goes left into
-    // the pocket at (0,1), backs out, and goes round the wall in column 3.
+    // The pocket (see FormsTest) searched with its replay shown.
     void searchWithReplay()
     {
-        for (int y = 0; y <= 2; ++y)
-            world().MazeGrid[3][y] = 1;
-        world().MazeGrid[0][0] = 1;
-        world().MazeGrid[0][2] = 1;
-        world().UseApriori = false;
-        window().RedrawMaze();
+        buildPocket();
         window().MenuShowSearch->setChecked(true);
         window().MenuVantrell->trigger();
         pressCell(1, 1);
