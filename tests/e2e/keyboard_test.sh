@@ -9,13 +9,17 @@ program=$1 bitmaps=$2
 
 # Saves the maze with Ctrl+S into FILE, typed into the file dialog.
 save_maze() {
-  local file=$1
+  local file=$1 dialog
   xdotool key --clearmodifiers ctrl+s
-  sleep 1
+  dialog=$(wait_window "Save As")
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  sleep 0.3
   xdotool key ctrl+a
   xdotool type "$file"
-  xdotool key Return
-  for _ in $(seq 50); do [[ -s $file ]] && break; sleep 0.1; done
+  sleep 0.3
+  # Tab leaves the name field, closing any completion it shows, so that Return saves.
+  xdotool key Tab Return
+  for _ in $(seq 100); do [[ -s $file ]] && break; sleep 0.1; done
   [[ -s $file ]] || fail "nothing was saved into $file"
 }
 

@@ -25,8 +25,9 @@ choose_menu "$window" V 5            # Predict the search (the replay's items ar
 choose_menu "$window" M 0 && dismiss_message
 click_cell "${start[@]}" && dismiss_message
 click_cell "${goal[@]}"
-# The replay runs at ten steps a second up to the first question and waits there; Space pauses it.
-sleep "$(awk -v steps="$first" 'BEGIN { print steps / 10 + 2 }')"
+# The replay runs at ten steps a second up to the first question and waits there (with seconds to
+# spare on a busy machine); Space pauses it.
+sleep "$(awk -v steps="$first" 'BEGIN { print steps / 10 + 4 }')"
 xdotool key space
 sleep 0.3
 
