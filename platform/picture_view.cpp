@@ -1,5 +1,7 @@
 #include "platform/picture_view.h"
 
+#include "platform/cell_frame.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,25 +41,6 @@ void PictureView::ShowFrame(const QRect& area)
     update(frame_);
 }
 
-namespace {
-
-// Two lines of two pixels each, dark outside and light inside: whatever the texture beneath,
-// one of them stands out from it.
-void drawFrame(QPainter& painter, const QRect& area)
-{
-    constexpr int line = 2;
-    const auto ring = [&](const QRect& outer, const QColor& colour) {
-        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), line), colour);
-        painter.fillRect(QRect(outer.left(), outer.bottom() - line + 1, outer.width(), line), colour);
-        painter.fillRect(QRect(outer.left(), outer.top() + line, line, outer.height() - 2 * line), colour);
-        painter.fillRect(QRect(outer.right() - line + 1, outer.top() + line, line, outer.height() - 2 * line), colour);
-    };
-    ring(area, QColor(0, 0, 0));
-    ring(area.adjusted(line, line, -line, -line), QColor(255, 255, 255));
-}
-
-} // namespace
-
 void PictureView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -75,7 +58,7 @@ void PictureView::paintEvent(QPaintEvent* event)
     }
     if (frame_.intersects(dirty)) {
         painter.setClipRect(dirty);
-        drawFrame(painter, frame_);
+        DrawCellFrame(painter, frame_);
     }
 }
 

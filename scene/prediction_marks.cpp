@@ -1,5 +1,8 @@
 #include "scene/prediction_marks.h"
 
+#include "platform/cell_frame.h"
+#include "scene/replay_painting.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPen>
@@ -8,36 +11,12 @@
 
 namespace {
 
-constexpr int PanelTextHeight = 11; // as the legend's
 constexpr int PanelMargin = 8;
 constexpr int PanelGap = 4; // between the legend and the panel
-
-QFont panelFont()
-{
-    QFont font;
-    font.setPixelSize(PanelTextHeight);
-    return font;
-}
 
 QRect cellRect(RoutePoint cell, int cellSize)
 {
     return {cell.X * cellSize, cell.Y * cellSize, cellSize, cellSize};
-}
-
-// A frame just inside the cell: a dark line outside a light one, `width` pixels each.
-void drawFrame(QPainter& painter, const QRect& cell, const QColor& light, int width)
-{
-    painter.setBrush(Qt::NoBrush);
-    QRect outer = cell.adjusted(1, 1, -1, -1);
-    for (int i = 0; i < width; ++i) {
-        painter.setPen(QPen(QColor(20, 20, 20), 1));
-        painter.drawRect(outer.adjusted(i, i, -i - 1, -i - 1));
-    }
-    const QRect inner = outer.adjusted(width, width, -width, -width);
-    for (int i = 0; i < width; ++i) {
-        painter.setPen(QPen(light, 1));
-        painter.drawRect(inner.adjusted(i, i, -i - 1, -i - 1));
-    }
 }
 
 // Dashes along the cell's edges: the candidates' outline, lighter than the keyboard's frame.
@@ -83,14 +62,14 @@ void DrawPredictionMarks(QPainter& painter, int cellSize, const PredictionMarks&
     if (marks.WrongCell)
         drawCross(painter, cellRect(*marks.WrongCell, cellSize));
     if (marks.RightCell)
-        drawFrame(painter, cellRect(*marks.RightCell, cellSize), QColor(60, 220, 90), 3);
+        DrawCellFrame(painter, cellRect(*marks.RightCell, cellSize), QColor(60, 220, 90), 3);
     if (marks.Outlined)
-        drawFrame(painter, cellRect(*marks.Outlined, cellSize), Qt::white, 2);
+        DrawCellFrame(painter, cellRect(*marks.Outlined, cellSize)); // as the keyboard's cursor
 }
 
 QSize PredictionPanelSize(const QStringList& lines, int maxWidth)
 {
-    const QFontMetrics metrics(panelFont());
+    const QFontMetrics metrics(ReplayLegendFont());
     const int textWidth = std::max(1, maxWidth - 2 * PanelMargin);
     int width = 0;
     int height = 0;
@@ -122,7 +101,7 @@ void DrawPredictionPanel(QPainter& painter, const QRect& box, const QStringList&
     painter.setBrush(QColor(255, 255, 255, 235));
     painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(panelFont());
+    painter.setFont(ReplayLegendFont());
     painter.setPen(Qt::black);
     const QFontMetrics metrics(painter.font());
     QRect text = box.adjusted(PanelMargin, 5, -PanelMargin, -5);

@@ -195,14 +195,14 @@ constexpr int LegendLineHeight = 15;
 constexpr int LegendMargin = 8;
 constexpr int LegendWidth = 150;
 
-QFont legendFont()
+} // namespace
+
+QFont ReplayLegendFont()
 {
     QFont font;
     font.setPixelSize(LegendTextHeight);
     return font;
 }
-
-} // namespace
 
 QSize ReplayLegendSize()
 {
@@ -243,7 +243,7 @@ void ReplayLegend::build(QSize size, const QString& steps, const Swatch& first, 
     painter.setPen(QPen(QColor(60, 60, 60), 1));
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 4, 4);
-    painter.setFont(legendFont());
+    painter.setFont(ReplayLegendFont());
     const QFontMetrics metrics(painter.font());
     const int width = size.width() - 2 * LegendMargin;
 
@@ -274,7 +274,7 @@ void ReplayLegend::build(QSize size, const QString& steps, const Swatch& first, 
                               QImage::Format_ARGB32_Premultiplied);
         secondLabel_.fill(Qt::transparent);
         QPainter label(&secondLabel_);
-        label.setFont(legendFont());
+        label.setFont(ReplayLegendFont());
         label.setPen(Qt::black);
         label.drawText(secondLabel_.rect(), Qt::AlignLeft | Qt::AlignVCenter, secondFigure);
         figureGap_ = metrics.horizontalAdvance(QStringLiteral("  "));
@@ -287,7 +287,7 @@ void ReplayLegend::build(QSize size, const QString& steps, const Swatch& first, 
         digits_[digit] = QImage(digitWidth_, LegendLineHeight, QImage::Format_ARGB32_Premultiplied);
         digits_[digit].fill(Qt::transparent);
         QPainter glyph(&digits_[digit]);
-        glyph.setFont(legendFont());
+        glyph.setFont(ReplayLegendFont());
         glyph.setPen(Qt::black);
         glyph.drawText(digits_[digit].rect(), Qt::AlignLeft | Qt::AlignVCenter, QString::number(digit));
     }

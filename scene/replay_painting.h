@@ -6,6 +6,7 @@
 #include "scene/search_replay.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -98,6 +99,9 @@ struct FrontierFigures {
     std::int32_t Expanded = 0;
     std::int32_t Waiting = 0;
 };
+
+// The font of a replay's legend, and of the lines the exercise adds beside it.
+QFont ReplayLegendFont();
 
 // The size of the legend of the depth-first search's replay, and of a frontier search's.
 QSize ReplayLegendSize();

@@ -4,6 +4,7 @@
 #include "search/search_methods.h"
 #include "search/search_record.h"
 #include "search/shortest_route.h"
+#include "support/route_checks.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +34,6 @@ RoutePoints expandedCells(const FrontierRecord& record)
         if (event.Kind == Kind::Expand)
             cells.push_back(event.Cell);
     return cells;
-}
-
-// Each point one move from the last, each point after the start an open cell of the region.
-void expectWalkable(const TMazeWorld& world, const RoutePoints& route)
-{
-    for (std::size_t i = 1; i < route.size(); ++i) {
-        const RoutePoint a = route[i - 1];
-        const RoutePoint b = route[i];
-        EXPECT_EQ(std::abs(a.X - b.X) + std::abs(a.Y - b.Y), 1) << "jump at point " << i;
-        ASSERT_TRUE(b.X >= 0 && b.Y >= 0 && b.X <= world.MaxCellX && b.Y <= world.MaxCellY)
-            << "point " << i << " leaves the search region";
-        EXPECT_EQ(world.MazeGrid[b.X][b.Y], 0) << "point " << i << " is no pathway";
-    }
 }
 
 TEST(SearchMethods, NamesAndKeys)
@@ -318,7 +306,7 @@ TEST(SearchMethods, OnRandomMazesBreadthFirstAndAStarFindAShortestRoute)
             if (outcome->Found) {
                 EXPECT_EQ(outcome->Route.front(), start);
                 EXPECT_EQ(outcome->Route.back(), goal);
-                expectWalkable(*world, outcome->Route);
+                ExpectWalkable(*world, outcome->Route);
             }
         }
         for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar}) {

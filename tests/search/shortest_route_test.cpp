@@ -1,5 +1,6 @@
 #include "search/path_search.h"
 #include "search/shortest_route.h"
+#include "support/route_checks.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -27,19 +28,6 @@ std::vector<Cell> rowOfWalls(std::int32_t y, std::int32_t fromX, std::int32_t to
     return cells;
 }
 
-// Every point one move from the last, every point but the start a cell the search may enter.
-void expectWalkable(const TMazeWorld& world, const RoutePoints& route)
-{
-    for (std::size_t i = 1; i < route.size(); ++i) {
-        const RoutePoint a = route[i - 1];
-        const RoutePoint b = route[i];
-        EXPECT_EQ(std::abs(a.X - b.X) + std::abs(a.Y - b.Y), 1) << "jump at point " << i;
-        EXPECT_TRUE(b.X >= 0 && b.Y >= 0 && b.X <= world.MaxCellX && b.Y <= world.MaxCellY)
-            << "point " << i << " leaves the search region";
-        EXPECT_EQ(world.MazeGrid[b.X][b.Y], 0) << "point " << i << " is no pathway";
-    }
-}
-
 class ShortestRoute : public testing::TestWithParam<ShortestCase> {};
 
 TEST_P(ShortestRoute, HasTheLengthOfTheShortestWalkThroughTheSearchRegion)
@@ -55,7 +43,7 @@ TEST_P(ShortestRoute, HasTheLengthOfTheShortestWalkThroughTheSearchRegion)
     if (!route.empty()) {
         EXPECT_EQ(route.front(), (RoutePoint{c.start.first, c.start.second}));
         EXPECT_EQ(route.back(), (RoutePoint{c.goal.first, c.goal.second}));
-        expectWalkable(*world, route);
+        ExpectWalkable(*world, route);
     }
     // The depth-first search agrees on whether a route exists.
     EXPECT_EQ(FindPath(*world).Message.find("does not exist") == std::string::npos, c.length >= 0);
@@ -92,7 +80,7 @@ TEST(ShortestRoute, NeverLongerThanTheDepthFirstRoutes)
         world->MazeGrid[20][13] = 0;
 
         const RoutePoints shortest = FindShortestRoute(*world);
-        expectWalkable(*world, shortest);
+        ExpectWalkable(*world, shortest);
         for (const bool apriori : {false, true}) {
             for (const bool elimination : {false, true}) {
                 world->UseApriori = apriori;
