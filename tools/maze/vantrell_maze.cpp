@@ -8,6 +8,7 @@
 #include "project_info.h"
 #include "scene/worksheet.h"
 #include "search/search_region.h"
+#include "tools/given_once.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -67,9 +68,10 @@ constexpr const char* Help =
     "  --answers          add each maze's answer key after all the worksheets: the route, every\n"
     "                     cell numbered in the order the search entered it, the dead ends shaded\n"
     "                     and the route's length\n"
-    "  --start X,Y        the start cell (column, row), an open cell in every maze; with --goal\n"
-    "  --goal X,Y         the destination cell. Without the two, each maze's two open cells\n"
-    "                     farthest apart along its pathways\n"
+    "  --start X,Y        the start cell (column, row), an open cell in every maze and in the part\n"
+    "                     the search covers, columns 0 to 20 and rows 0 to 13; with --goal\n"
+    "  --goal X,Y         the destination cell, under the same rule. Without the two, each maze's\n"
+    "                     two open cells farthest apart along its pathways\n"
     "  --paper SIZE       a4 (the default) or letter\n"
     "\n"
     "Errors go to stderr and end the tool with exit code 2.\n";
@@ -245,7 +247,7 @@ int main(int argc, char** argv)
     recipe.LoopPercent = 0;
     recipe.OpenPercent = 0;
     bool seedGiven = false;
-    std::vector<std::string> given;
+    GivenOnce given;
     bool worksheets = false;
     WorksheetRequest request;
     // The options that only shape worksheets, named as given, for the message when --worksheet is
@@ -266,10 +268,8 @@ int main(int argc, char** argv)
             || forWorksheets) {
             // A second value would silently win over the first, and the maze would not be the one
             // the command seems to ask for.
-            for (const std::string& earlier : given)
-                if (earlier == argument)
-                    return fail(argument + " is given more than once");
-            given.push_back(argument);
+            if (!given.Note(argument))
+                return fail(GivenOnce::Repeated(argument));
         }
         if (argument == "--seed") {
             if (value == nullptr || !parseSeed(value, recipe.Seed))
