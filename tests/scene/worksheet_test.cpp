@@ -389,6 +389,25 @@ TEST_F(Worksheets, AClassSetHasADifferentMazeForEachStudentAndTheKeysAfterThem)
     EXPECT_EQ(keys.size(), 30u);
 }
 
+// The class set makes each maze again for its answer key: every key, and every sheet, is the one
+// the same maze gives alone, with the same seed, size and shares.
+TEST_F(Worksheets, AClassSetsSheetsAndKeysAreThoseOfEachMazeAlone)
+{
+    const std::string recipe = "23 15 --loops 10 --open 20 --answers";
+    const fs::path pdf = dir / "class.pdf";
+    const ToolRun run = runMaze(recipe + " --seed 100 --count 4 --worksheet '" + pdf.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(pagesOfPdf(pdf), 8);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const fs::path alone = dir / ("alone-" + std::to_string(i) + ".pdf");
+        ASSERT_EQ(runMaze(recipe + " --seed " + std::to_string(100 + i) + " --worksheet '" + alone.string() + "'").exitCode, 0);
+        ASSERT_EQ(pagesOfPdf(alone), 2);
+        EXPECT_EQ(textOfPage(pdf, i + 1), textOfPage(alone, 1));
+        EXPECT_EQ(textOfPage(pdf, 5 + i), textOfPage(alone, 2));
+    }
+}
+
 // A maze larger than the search region prints the region only and says so; a smaller one prints
 // whole.
 TEST_F(Worksheets, PrintOnlyTheRegionTheSearchCovers)
