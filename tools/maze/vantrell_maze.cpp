@@ -137,15 +137,16 @@ std::string cellText(RoutePoint cell)
 }
 
 // Refuses a chosen cell the search could not start or end on: one outside the grid, one outside
-// the part of it the search covers (the sheet shows only that part, and a search from there could
-// never leave it), or a wall.
+// the part of it the search covers (the sheet shows only that part, and the search never enters a
+// cell beyond it), or a wall.
 std::string cellProblem(const TMazeWorld& world, RoutePoint cell, const char* what, std::uint64_t seed)
 {
     if (!IsInsideGrid(world, cell.X, cell.Y))
         return std::string(what) + " " + cellText(cell) + " lies outside the maze";
     if (const SearchRegion region = SearchRegion::Of(world); !region.Contains(cell.X, cell.Y))
-        return std::string(what) + " " + cellText(cell) + " lies outside the part of the maze the search covers: columns 0 to "
-            + std::to_string(region.Width - 1) + " and rows 0 to " + std::to_string(region.Height - 1);
+        return std::string(what) + " " + cellText(cell)
+            + " lies outside the part of the maze the search covers: columns 0 to " + std::to_string(region.Width - 1)
+            + " and rows 0 to " + std::to_string(region.Height - 1);
     if (world.MazeGrid[cell.X][cell.Y] != 0)
         return std::string(what) + " " + cellText(cell) + " is a wall in the maze of seed " + std::to_string(seed);
     return {};
