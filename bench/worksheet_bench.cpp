@@ -1,6 +1,6 @@
-// A class set on paper: 30 worksheets and their 30 answer keys printed into one PDF, beside the
-// floor of making the same 30 mazes alone. The class set should take well under 2 s and no page
-// more than 60 KB of the file.
+// A class set on paper: 30 worksheets and their 30 answer keys printed into one PDF (each maze
+// made twice, for its sheet and for its key), beside the floor of making the same 30 mazes alone.
+// The class set should take well under 2 s and no page more than 60 KB of the file.
 
 #include "maze/maze_generator.h"
 #include "scene/worksheet.h"
@@ -57,10 +57,20 @@ double generateSeconds()
     return seconds;
 }
 
-// What vantrell-maze --count 30 --answers does, into memory.
+// Makes the class set's maze for one student, hands its sheet to draw and forgets the maze.
+template <typename Draw>
+void withClassMaze(int student, Draw draw)
+{
+    const auto maze = std::make_unique<TMazeWorld>();
+    GenerateMaze(*maze, {21, 14, FirstSeed + student, 0, 20});
+    const auto ends = FarthestOpenCells(*maze);
+    draw(WorksheetContent{*maze, ends->first, ends->second, QStringLiteral("generated"), FirstSeed + student});
+}
+
+// What vantrell-maze --count 30 --answers does, into memory: each maze made, drawn and forgotten,
+// and made again for its answer key after all the worksheets.
 QByteArray printClassSet()
 {
-    const auto mazes = makeClassMazes();
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -68,18 +78,17 @@ QByteArray printClassSet()
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
                                          QPageLayout::Millimeter));
         QPainter painter(&writer);
-        std::vector<WorksheetContent> sheets;
-        for (int i = 0; i < Students; ++i) {
-            const auto ends = FarthestOpenCells(*mazes[i]);
-            sheets.push_back({*mazes[i], ends->first, ends->second, QStringLiteral("generated"), FirstSeed + i});
-            if (i > 0)
+        for (int i = 0; i < Students; ++i)
+            withClassMaze(i, [&](const WorksheetContent& sheet) {
+                if (i > 0)
+                    writer.newPage();
+                PrintWorksheet(writer, sheet, false);
+            });
+        for (int i = 0; i < Students; ++i)
+            withClassMaze(i, [&](const WorksheetContent& sheet) {
                 writer.newPage();
-            PrintWorksheet(writer, sheets.back(), false);
-        }
-        for (const WorksheetContent& sheet : sheets) {
-            writer.newPage();
-            PrintAnswerKey(writer, sheet);
-        }
+                PrintAnswerKey(writer, sheet);
+            });
     }
     return pdf.data();
 }

@@ -389,6 +389,25 @@ TEST_F(Worksheets, AClassSetHasADifferentMazeForEachStudentAndTheKeysAfterThem)
     EXPECT_EQ(keys.size(), 30u);
 }
 
+// The class set makes each maze again for its answer key: every key, and every sheet, is the one
+// the same maze gives alone, with the same seed, size and shares.
+TEST_F(Worksheets, AClassSetsSheetsAndKeysAreThoseOfEachMazeAlone)
+{
+    const std::string recipe = "23 15 --loops 10 --open 20 --answers";
+    const fs::path pdf = dir / "class.pdf";
+    const ToolRun run = runMaze(recipe + " --seed 100 --count 4 --worksheet '" + pdf.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(pagesOfPdf(pdf), 8);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const fs::path alone = dir / ("alone-" + std::to_string(i) + ".pdf");
+        ASSERT_EQ(runMaze(recipe + " --seed " + std::to_string(100 + i) + " --worksheet '" + alone.string() + "'").exitCode, 0);
+        ASSERT_EQ(pagesOfPdf(alone), 2);
+        EXPECT_EQ(textOfPage(pdf, i + 1), textOfPage(alone, 1));
+        EXPECT_EQ(textOfPage(pdf, 5 + i), textOfPage(alone, 2));
+    }
+}
+
 // A maze larger than the search region prints the region only and says so; a smaller one prints
 // whole.
 TEST_F(Worksheets, PrintOnlyTheRegionTheSearchCovers)
@@ -443,6 +462,10 @@ TEST_F(Worksheets, RefuseWhatTheyCannotPrint)
              Case{"21 14 --start 1 --goal 3,3" + out, "--start needs a cell X,Y"},
              Case{"21 14 --start 1,1 --goal 2,2 --seed 5" + out, "the goal 2,2 is a wall in the maze of seed 5"},
              Case{"21 14 --start 1,1 --goal 21,3" + out, "the goal 21,3 lies outside the maze"},
+             Case{"40 30 --seed 1 --start 31,1 --goal 1,1" + out,
+                  "the start 31,1 lies outside the part of the maze the search covers: columns 0 to 20 and rows 0 to 13"},
+             Case{"40 30 --seed 1 --start 1,1 --goal 1,15" + out, "the goal 1,15 lies outside the part of the maze"},
+             Case{"40 30 --seed 1 --count 3 --start 0,0 --goal 1,1" + out, "the start 0,0 is a wall in the maze of seed 1"},
              Case{"21 14 --paper a5" + out, "--paper needs a4 or letter"},
              Case{"21 14 --paper a4 --paper a4" + out, "--paper is given more than once"},
              Case{"21 14 --seed 18446744073709551615 --count 2" + out, "runs past the largest seed"},

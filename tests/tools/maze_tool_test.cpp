@@ -5,6 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
 
 ToolRun runMazeTool(const std::string& arguments)
@@ -105,6 +114,51 @@ TEST(MazeTool, SaysWhenItsOutputCannotBeWritten)
         EXPECT_EQ(run.errors,
                   std::string("vantrell-maze: cannot write ") + c.what + ": No space left on device\n");
     }
+}
+
+// Runs the tool with the arguments, its output and errors thrown away, and returns the most memory
+// it held at once, in kilobytes, as the system counted it for that one child; -1 when it did not
+// end with exit code 0.
+long peakKilobytesOf(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>(VANTRELL_MAZE)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int nothing = open("/dev/null", O_WRONLY);
+        dup2(nothing, STDOUT_FILENO);
+        dup2(nothing, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+// A class set holds one maze at a time: thirty worksheets with their answer keys need hardly more
+// memory than one. Holding every maze until its key is drawn, thirty mazes of a million cells
+// would take some 120 MB more than one.
+TEST(MazeTool, AClassSetHoldsOneMazeAtATime)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vantrell-maze-memory-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto peakOf = [&](const char* count) {
+        return peakKilobytesOf({"1000", "1000", "--seed", "1", "--count", count, "--answers", "--worksheet",
+                                (dir / (std::string(count) + ".pdf")).string()});
+    };
+    const long one = peakOf("1");
+    const long thirty = peakOf("30");
+    ASSERT_GT(one, 0);
+    ASSERT_GT(thirty, 0);
+    EXPECT_LE(thirty * 2, one * 3) << "--count 1: " << one << " KB, --count 30: " << thirty << " KB";
+    EXPECT_GT(std::filesystem::file_size(dir / "30.pdf"), std::filesystem::file_size(dir / "1.pdf"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(MazeTool, AnswersHelpAndVersion)

@@ -84,25 +84,41 @@ TEST_F(RouteTool, RefusesBadInputWithExitCode2)
 {
     std::ofstream(dir / "short.txt") << "3,2,\n0,0,0,\n";
     const std::string empty = (dir / "empty.txt").string();
-    const std::string cases[] = {
-        "",                                          // nothing
-        empty + " 2 2 4",                            // too few coordinates
-        empty + " 2 two 4 4",                        // not a number
-        empty + " 2 2 4 4 --fast",                   // unknown option
-        (dir / "missing.txt").string() + " 0 0 1 1", // no such file
-        (dir / "short.txt").string() + " 0 0 1 0",   // refused by the reader
-        empty + " 10 10 4 4",                        // start on a wall
-        empty + " 2 2 32 4",                         // destination outside the maze
-        empty + " -1 2 4 4",                         // start outside the maze
+    const std::filesystem::path trace = dir / "trace.txt";
+    struct Case {
+        std::string arguments;
+        std::string says; // how the one line on stderr begins
     };
-    for (const std::string& arguments : cases) {
+    const Case cases[] = {
+        {"", "expected a maze file and four cell coordinates"},
+        {empty + " 2 2 4", "expected a maze file and four cell coordinates"},
+        {empty + " 2 two 4 4", "'two' is not a valid integer value."},
+        {empty + " 2 2 4 4 --fast", "unknown option --fast"},
+        {(dir / "missing.txt").string() + " 0 0 1 1", (dir / "missing.txt").string() + ": cannot read the file"},
+        {(dir / "short.txt").string() + " 0 0 1 0", (dir / "short.txt").string() + ": "},
+        {empty + " 10 10 4 4", "the start (10,10) is not a pathway cell"},
+        {empty + " 2 2 32 4", "the destination (32,4) is outside the 32 x 32 maze"},
+        {empty + " -1 2 4 4", "the start (-1,2) is outside the 32 x 32 maze"},
+        // An option given twice: the second would silently take the place of the first.
+        {empty + " 2 2 4 4 --trace " + (dir / "a.txt").string() + " --trace " + trace.string(),
+         "--trace is given more than once"},
+        {empty + " 2 2 4 4 --explain " + trace.string() + " --explain " + trace.string(),
+         "--explain is given more than once"},
+        {empty + " 2 2 4 4 --method bfs --method dfs", "--method is given more than once"},
+        {empty + " 2 2 4 4 --method astar --report --method astar", "--method is given more than once"},
+        {empty + " 2 2 4 4 --report --report", "--report is given more than once"},
+        {empty + " --no-apriori 2 2 4 4 --no-apriori", "--no-apriori is given more than once"},
+        {empty + " 2 2 4 4 --no-loop-elimination --no-loop-elimination", "--no-loop-elimination is given more than once"},
+    };
+    for (const Case& c : cases) {
         std::string errors;
-        const ToolRun run = runTool(arguments, &errors);
-        EXPECT_EQ(run.exitCode, 2) << arguments;
-        EXPECT_TRUE(run.out.empty()) << arguments;
-        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n') >= 1, true) << arguments;
-        EXPECT_EQ(errors.rfind("vantrell-route: ", 0), 0u) << arguments << ": " << errors;
+        const ToolRun run = runTool(c.arguments, &errors);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_TRUE(run.out.empty()) << c.arguments;
+        EXPECT_EQ(errors.rfind("vantrell-route: " + c.says, 0), 0u) << c.arguments << ": " << errors;
     }
+    EXPECT_FALSE(std::filesystem::exists(trace));
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.txt"));
 }
 
 TEST_F(RouteTool, WarnsAboutABadRowAndGoesOn)
@@ -379,6 +395,46 @@ TEST_F(RouteTool, ATraceThatCannotBeWrittenLeavesTheEarlierOne)
     EXPECT_GT(contentsOf(trace).size(), 1024u);
 }
 
+// The trace and the explanation are put in place together, and only once what the tool prints
+// went out too: an explanation that cannot be written whole (the file size limit again, met by
+// the explanation alone), or an output lost, leaves the earlier trace and explanation byte for
+// byte, and no temporary file beside them.
+TEST_F(RouteTool, AnOutputThatFailsLeavesEveryEarlierFile)
+{
+    const std::filesystem::path trace = dir / "trace.txt";
+    const std::filesystem::path explained = dir / "explained.txt";
+    const std::string arguments =
+        (dir / "empty.txt").string() + " 2 2 20 13 --trace " + trace.string() + " --explain " + explained.string();
+    // Without a limit, the trace fits in the limit of one block and the explanation does not.
+    ASSERT_EQ(runTool(arguments).exitCode, 0);
+    ASSERT_LT(contentsOf(trace).size(), 512u);
+    ASSERT_GT(contentsOf(explained).size(), 1024u);
+
+    struct Case {
+        std::string command;
+        std::string errors;
+    };
+    const Case cases[] = {
+        {"trap '' XFSZ; ulimit -f 1; " VANTRELL_ROUTE " " + arguments,
+         "vantrell-route: cannot write the explanation to " + explained.string() + ": File too large\n"},
+        {VANTRELL_ROUTE " " + arguments + " >/dev/full",
+         "vantrell-route: cannot write the output: No space left on device\n"},
+        {VANTRELL_ROUTE " " + arguments + " --report >/dev/full",
+         "vantrell-route: cannot write the output: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(trace, std::ios::binary) << "an earlier trace\n";
+        std::ofstream(explained, std::ios::binary) << "an earlier explanation\n";
+        const ToolRun run = RunTool("", c.command);
+        EXPECT_EQ(run.exitCode, 2) << c.command;
+        EXPECT_EQ(run.errors, c.errors) << c.command;
+        EXPECT_EQ(contentsOf(trace), "an earlier trace\n") << c.command;
+        EXPECT_EQ(contentsOf(explained), "an earlier explanation\n") << c.command;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 3)
+            << c.command << ": the maze, the trace and the explanation only";
+    }
+}
+
 // A small file system that fills up, as a real disk does: the trace and the output each fail
 // with the system's own words, and the earlier trace stays whole. Mounting needs root.
 TEST_F(RouteTool, OnAFullDiskTheEarlierTraceStaysAndTheOutputFails)
@@ -598,6 +654,9 @@ TEST_F(RouteTool, RefusesAnExplanationOverTheMazeTheTraceOrWhatIsNoFile)
         {run + " --explain " + (dir / "sub").string(),
          "cannot write the explanation to " + (dir / "sub").string() + ": it is not a regular file"},
         {run + " --explain " + (dir / "no-folder" / "e.txt").string(), "cannot write the explanation to "},
+        // The trace is made, but waits for the explanation, which fails: the earlier trace stays.
+        {run + " --trace " + (dir / "trace.txt").string() + " --explain " + (dir / "no-folder" / "e.txt").string(),
+         "cannot write the explanation to " + (dir / "no-folder" / "e.txt").string() + ": No such file or directory"},
         {run + " --trace " + (dir / "trace.txt").string() + " --explain "
              + (dir / "trace-link.txt").string(),
          "--trace and --explain name the same file"},

@@ -7,6 +7,8 @@
 #include "platform/file_replacement.h"
 #include "project_info.h"
 #include "scene/worksheet.h"
+#include "search/search_region.h"
+#include "tools/given_once.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -26,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,9 +68,10 @@ constexpr const char* Help =
     "  --answers          add each maze's answer key after all the worksheets: the route, every\n"
     "                     cell numbered in the order the search entered it, the dead ends shaded\n"
     "                     and the route's length\n"
-    "  --start X,Y        the start cell (column, row), an open cell in every maze; with --goal\n"
-    "  --goal X,Y         the destination cell. Without the two, each maze's two open cells\n"
-    "                     farthest apart along its pathways\n"
+    "  --start X,Y        the start cell (column, row), an open cell in every maze and in the part\n"
+    "                     the search covers, columns 0 to 20 and rows 0 to 13; with --goal\n"
+    "  --goal X,Y         the destination cell, under the same rule. Without the two, each maze's\n"
+    "                     two open cells farthest apart along its pathways\n"
     "  --paper SIZE       a4 (the default) or letter\n"
     "\n"
     "Errors go to stderr and end the tool with exit code 2.\n";
@@ -132,18 +136,54 @@ std::string cellText(RoutePoint cell)
     return std::to_string(cell.X) + "," + std::to_string(cell.Y);
 }
 
-// Refuses a chosen cell the search could not start or end on.
+// Refuses a chosen cell the search could not start or end on: one outside the grid, one outside
+// the part of it the search covers (the sheet shows only that part, and the search never enters a
+// cell beyond it), or a wall.
 std::string cellProblem(const TMazeWorld& world, RoutePoint cell, const char* what, std::uint64_t seed)
 {
     if (!IsInsideGrid(world, cell.X, cell.Y))
         return std::string(what) + " " + cellText(cell) + " lies outside the maze";
+    if (const SearchRegion region = SearchRegion::Of(world); !region.Contains(cell.X, cell.Y))
+        return std::string(what) + " " + cellText(cell)
+            + " lies outside the part of the maze the search covers: columns 0 to " + std::to_string(region.Width - 1)
+            + " and rows 0 to " + std::to_string(region.Height - 1);
     if (world.MazeGrid[cell.X][cell.Y] != 0)
         return std::string(what) + " " + cellText(cell) + " is a wall in the maze of seed " + std::to_string(seed);
     return {};
 }
 
-// Makes the mazes, prints their worksheets (and answer keys after them) into a PDF and puts it in
-// place of the file. Qt starts only here: the maze text needs none of it.
+// Makes maze number `index` of the class set, hands its sheet's content to `draw` and forgets the
+// maze again: only one maze of a set is ever held, however many the set has. The same seed, size
+// and shares give the same maze, so a maze made again for its answer key is the one its worksheet
+// showed. Returns what went wrong, or nothing.
+template <typename Draw>
+std::string withClassMaze(const MazeRecipe& first, const WorksheetRequest& request, std::int32_t index, Draw draw)
+{
+    MazeRecipe recipe = first;
+    recipe.Seed = first.Seed + static_cast<std::uint64_t>(index);
+    const auto world = std::make_unique<TMazeWorld>();
+    if (!GenerateMaze(*world, recipe))
+        return "there is not enough memory for the maze";
+    const QString origin = QStringLiteral("generated, loops %1%, open spaces %2%")
+                               .arg(recipe.LoopPercent)
+                               .arg(recipe.OpenPercent);
+    WorksheetContent content{*world, request.Start, request.Goal, origin, recipe.Seed};
+    if (request.Start) {
+        for (const auto& [cell, what] : {std::pair{*request.Start, "the start"}, std::pair{*request.Goal, "the goal"}})
+            if (std::string problem = cellProblem(*world, cell, what, recipe.Seed); !problem.empty())
+                return problem;
+    } else if (const auto ends = FarthestOpenCells(*world)) {
+        content.Start = ends->first;
+        content.Goal = ends->second;
+    } else {
+        return "the maze of seed " + std::to_string(recipe.Seed) + " has no pathway cell in the part the search covers";
+    }
+    draw(content);
+    return {};
+}
+
+// Prints the worksheets (and the answer keys after them) into a PDF and puts it in place of the
+// file. Qt starts only here: the maze text needs none of it.
 int writeWorksheets(const MazeRecipe& first, const WorksheetRequest& request)
 {
     // Paper needs no screen: without a platform named, Qt draws offscreen, and a tool run over
@@ -170,43 +210,23 @@ int writeWorksheets(const MazeRecipe& first, const WorksheetRequest& request)
     if (!painter.begin(&writer))
         return fail("cannot start the PDF");
 
-    // Every maze stays made until its answer key is printed, after all the worksheets.
-    std::vector<std::unique_ptr<TMazeWorld>> worlds;
-    std::vector<WorksheetContent> sheets;
-    worlds.reserve(static_cast<std::size_t>(request.Count));
-    sheets.reserve(static_cast<std::size_t>(request.Count));
-    const QString origin = QStringLiteral("generated, loops %1%, open spaces %2%")
-                               .arg(first.LoopPercent)
-                               .arg(first.OpenPercent);
-    for (std::int32_t i = 0; i < request.Count; ++i) {
-        MazeRecipe recipe = first;
-        recipe.Seed = first.Seed + static_cast<std::uint64_t>(i);
-        worlds.push_back(std::make_unique<TMazeWorld>());
-        TMazeWorld& world = *worlds.back();
-        if (!GenerateMaze(world, recipe))
-            return fail("there is not enough memory for the maze");
-        WorksheetContent content{world, request.Start, request.Goal, origin, recipe.Seed};
-        if (request.Start) {
-            for (const auto& [cell, what] : {std::pair{*request.Start, "the start"}, std::pair{*request.Goal, "the goal"}})
-                if (const std::string problem = cellProblem(world, cell, what, recipe.Seed); !problem.empty())
-                    return fail(problem);
-        } else if (const auto ends = FarthestOpenCells(world)) {
-            content.Start = ends->first;
-            content.Goal = ends->second;
-        } else {
-            return fail("the maze of seed " + std::to_string(recipe.Seed)
-                        + " has no pathway cell in the part the search covers");
-        }
-        if (i > 0)
-            writer.newPage();
-        PrintWorksheet(writer, content, false);
-        sheets.push_back(std::move(content));
-    }
-    if (request.Answers)
-        for (const WorksheetContent& content : sheets) {
-            writer.newPage();
-            PrintAnswerKey(writer, content);
-        }
+    // Each maze is made, drawn and forgotten in turn: the worksheets first, then, when asked, the
+    // answer keys, each from its maze made again.
+    for (std::int32_t i = 0; i < request.Count; ++i)
+        if (const std::string problem = withClassMaze(first, request, i, [&](const WorksheetContent& content) {
+                if (i > 0)
+                    writer.newPage();
+                PrintWorksheet(writer, content, false);
+            });
+            !problem.empty())
+            return fail(problem);
+    for (std::int32_t i = 0; request.Answers && i < request.Count; ++i)
+        if (const std::string problem = withClassMaze(first, request, i, [&](const WorksheetContent& content) {
+                writer.newPage();
+                PrintAnswerKey(writer, content);
+            });
+            !problem.empty())
+            return fail(problem);
     if (!painter.end())
         return fail("cannot finish the PDF");
 
@@ -228,7 +248,7 @@ int main(int argc, char** argv)
     recipe.LoopPercent = 0;
     recipe.OpenPercent = 0;
     bool seedGiven = false;
-    std::vector<std::string> given;
+    GivenOnce given;
     bool worksheets = false;
     WorksheetRequest request;
     // The options that only shape worksheets, named as given, for the message when --worksheet is
@@ -249,10 +269,8 @@ int main(int argc, char** argv)
             || forWorksheets) {
             // A second value would silently win over the first, and the maze would not be the one
             // the command seems to ask for.
-            for (const std::string& earlier : given)
-                if (earlier == argument)
-                    return fail(argument + " is given more than once");
-            given.push_back(argument);
+            if (!given.Note(argument))
+                return fail(GivenOnce::Repeated(argument));
         }
         if (argument == "--seed") {
             if (value == nullptr || !parseSeed(value, recipe.Seed))

@@ -11,6 +11,7 @@
 #include "search/settings_comparison.h"
 
 #include "project_info.h"
+#include "tools/given_once.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,8 +63,10 @@ constexpr const char* Help =
     "                         for bfs, greedy and astar, 'open X,Y' for a cell joining the list\n"
     "                         (again, for astar, when reached by fewer steps) and 'expand X,Y' for\n"
     "                         a cell taken from it (the destination last, when reached).\n"
-    "                         FILE is replaced only once the whole record is written; the maze\n"
-    "                         file itself and anything but a regular file are refused\n"
+    "                         FILE is replaced only once the whole record is written, and only\n"
+    "                         when the explanation and what the tool prints went through too:\n"
+    "                         all are replaced or none. The maze file itself and anything but a\n"
+    "                         regular file are refused\n"
     "  --explain FILE         also write the search explained in plain words to FILE, a line\n"
     "                         for each step of the program's replay of it: the cell entered and\n"
     "                         why that move, each dead end and what blocks it, each\n"
@@ -82,7 +85,8 @@ constexpr const char* Help =
     "The first line printed is the program's message; the route follows, one point x,y a line,\n"
     "from the start to the destination (the start alone when no route exists). The search covers\n"
     "columns 0..20 and rows 0..13, the cells the program's window shows. Errors, an output that\n"
-    "cannot be written among them, go to stderr and end the tool with exit code 2.\n";
+    "cannot be written among them, go to stderr and end the tool with exit code 2. Each option\n"
+    "may be given once.\n";
 
 // The maze file as read: its text, and which file it is on its device.
 struct MazeFile {
@@ -198,41 +202,69 @@ bool sameFile(const std::string& first, const std::string& second)
     return !error && one == other;
 }
 
-// Replaces the file target by text: the text goes to a temporary file beside it, is flushed to
-// the disk and only then renamed over the target, so that a failure at any step leaves an
-// earlier file as it was. The new file keeps an earlier file's permissions. Returns the errno of
-// the step that failed, or 0.
-int replaceFile(const std::string& target, std::string_view text)
-{
-    const std::filesystem::path path(target);
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0)
-        return errno;
-
-    struct stat earlier {};
-    mode_t mode = 0;
-    if (stat(target.c_str(), &earlier) == 0) {
-        mode = earlier.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
+// A file's new text waiting beside it to take its place: written to a temporary file in the
+// target's folder and flushed to the disk, then renamed over the target by Commit, so that a
+// failure at any step leaves an earlier file as it was. The new file keeps an earlier file's
+// permissions. Dropped uncommitted, the temporary file goes again. Several outputs of one run are
+// all staged first and committed only once every one of them, and the printed output, went
+// through: all are replaced or none.
+class StagedFile {
+public:
+    StagedFile() = default;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile()
+    {
+        if (!temporary_.empty())
+            unlink(temporary_.c_str());
     }
-    int problem = fchmod(descriptor, mode) == 0 ? 0 : errno;
-    if (problem == 0)
-        problem = writeAll(descriptor, text);
-    if (problem == 0 && fsync(descriptor) != 0)
-        problem = errno;
-    if (close(descriptor) != 0 && problem == 0)
-        problem = errno;
-    if (problem == 0 && rename(temporary.c_str(), target.c_str()) != 0)
-        problem = errno;
-    if (problem != 0)
-        unlink(temporary.c_str());
-    return problem;
-}
+
+    // Writes text for the target. Returns the errno of the step that failed, or 0.
+    int Stage(const std::string& target, std::string_view text)
+    {
+        const std::filesystem::path path(target);
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+        std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+        const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+        if (descriptor < 0)
+            return errno;
+        temporary_ = temporary;
+        target_ = target;
+
+        struct stat earlier {};
+        mode_t mode = 0;
+        if (stat(target.c_str(), &earlier) == 0) {
+            mode = earlier.st_mode & 07777;
+        } else {
+            const mode_t mask = umask(0);
+            umask(mask);
+            mode = 0666 & ~mask;
+        }
+        int problem = fchmod(descriptor, mode) == 0 ? 0 : errno;
+        if (problem == 0)
+            problem = writeAll(descriptor, text);
+        if (problem == 0 && fsync(descriptor) != 0)
+            problem = errno;
+        if (close(descriptor) != 0 && problem == 0)
+            problem = errno;
+        return problem;
+    }
+
+    // Puts the staged text in place of the target. Returns the errno of the rename, or 0. Within
+    // one folder, after the text is written and flushed, it fails only when the folder itself
+    // changes under the tool.
+    int Commit()
+    {
+        if (rename(temporary_.c_str(), target_.c_str()) != 0)
+            return errno;
+        temporary_.clear();
+        return 0;
+    }
+
+private:
+    std::string target_;
+    std::string temporary_; // empty once committed, or before anything is staged
+};
 
 // The record as the --trace file holds it.
 void writeTrace(std::ostream& out, const SearchRecord& record)
@@ -300,15 +332,22 @@ int fail(const std::string& message)
     return UsageOrInputError;
 }
 
-// Writes what the tool prints to standard output and closes it, so that an output lost on a full
-// disk or a closed pipe is said and ends the tool with exit code 2, never as a success.
-int finish(std::string_view output, int exitCode)
+// Writes what the tool prints to standard output and closes it. Returns 0, or the errno of the
+// write or the close that failed.
+int sendOutput(std::string_view output)
 {
     int problem = writeAll(STDOUT_FILENO, output);
     // Some file systems report a lost write only when the file is closed.
     if (close(STDOUT_FILENO) != 0 && problem == 0 && errno != EINTR)
         problem = errno;
-    if (problem != 0)
+    return problem;
+}
+
+// Writes what the tool prints to standard output and closes it, so that an output lost on a full
+// disk or a closed pipe is said and ends the tool with exit code 2, never as a success.
+int finish(std::string_view output, int exitCode)
+{
+    if (const int problem = sendOutput(output); problem != 0)
         return fail(std::string("cannot write the output: ") + std::strerror(problem));
     return exitCode;
 }
@@ -331,12 +370,17 @@ int main(int argc, char** argv)
     std::string explainFile;
     SearchMethod method = SearchMethod::DepthFirst;
     bool report = false;
+    GivenOnce given;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--help" || argument == "-h")
             return finish(std::string(Usage) + '\n' + Help, 0);
         if (argument == "--version")
             return finish("vantrell-route " VANTRELL_VERSION "\n", 0);
+        if ((argument == "--trace" || argument == "--explain" || argument == "--method" || argument == "--report"
+             || argument == "--no-apriori" || argument == "--no-loop-elimination")
+            && !given.Note(argument))
+            return fail(GivenOnce::Repeated(argument));
         if (argument == "--trace") {
             if (i + 1 >= argc)
                 return fail("--trace needs a file name\n" + std::string(Usage));
@@ -443,28 +487,42 @@ int main(int argc, char** argv)
     const FindPathOutcome outcome = depthFirst
         ? FindPath(*world, recorded ? &record : nullptr)
         : FindPathWith(*world, method, recorded ? &frontierRecord : nullptr);
+    // Every file is made before any takes its place, and the printed output goes out before
+    // they do: one that fails leaves every earlier file as it was.
+    StagedFile stagedTrace;
     if (!traceFile.empty()) {
         std::ostringstream trace;
         if (depthFirst)
             writeTrace(trace, record);
         else
             writeTrace(trace, frontierRecord);
-        if (const int problem = replaceFile(traceTo, trace.view()); problem != 0)
+        if (const int problem = stagedTrace.Stage(traceTo, trace.view()); problem != 0)
             return fail("cannot write the trace to " + traceFile + ": " + std::strerror(problem));
     }
+    StagedFile stagedExplanation;
     if (!explainFile.empty())
-        if (const int problem = replaceFile(explainTo, depthFirst
-                                                           ? explanationText<SearchExplanation>(record)
-                                                           : explanationText<FrontierExplanation>(frontierRecord));
+        if (const int problem = stagedExplanation.Stage(explainTo, depthFirst
+                                                                   ? explanationText<SearchExplanation>(record)
+                                                                   : explanationText<FrontierExplanation>(frontierRecord));
             problem != 0)
-            return fail("cannot write the explanation to " + explainFile + ": "
-                        + std::strerror(problem));
-    if (report)
-        return finish(output.view(), 0);
-    output << outcome.Message << '\n';
-    if (outcome.MustTerminate)
-        return finish(output.view(), 1);
-    for (std::int32_t i = 0; i <= world->PathLength; ++i)
-        output << world->PathX[i] << ',' << world->PathY[i] << '\n';
-    return finish(output.view(), 0);
+            return fail("cannot write the explanation to " + explainFile + ": " + std::strerror(problem));
+
+    int exitCode = 0;
+    if (!report) {
+        output << outcome.Message << '\n';
+        if (outcome.MustTerminate)
+            exitCode = 1;
+        else
+            for (std::int32_t i = 0; i <= world->PathLength; ++i)
+                output << world->PathX[i] << ',' << world->PathY[i] << '\n';
+    }
+    if (const int problem = sendOutput(output.view()); problem != 0)
+        return fail(std::string("cannot write the output: ") + std::strerror(problem));
+    if (!traceFile.empty())
+        if (const int problem = stagedTrace.Commit(); problem != 0)
+            return fail("cannot write the trace to " + traceFile + ": " + std::strerror(problem));
+    if (!explainFile.empty())
+        if (const int problem = stagedExplanation.Commit(); problem != 0)
+            return fail("cannot write the explanation to " + explainFile + ": " + std::strerror(problem));
+    return exitCode;
 }
