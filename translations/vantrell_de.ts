@@ -1438,5 +1438,9 @@ Möchten Sie es vor dem Schließen speichern?</translation>
         <source>The answer key shows the route, the cells the search entered numbered in order, and the dead ends. It needs a start and a destination: choose them in Mode → Vantrell first.</source>
         <translation>Die Lösungen zeigen die Route, die von der Suche betretenen Felder der Reihe nach nummeriert und die Sackgassen. Dafür braucht es einen Start und ein Ziel: Wählen Sie sie zuerst unter Modus → Vantrell.</translation>
     </message>
+    <message>
+        <source>Cannot print to the file &quot;%1&quot;: the PDF could not be made.</source>
+        <translation>Drucken in die Datei „%1“ nicht möglich: Das PDF konnte nicht erstellt werden.</translation>
+    </message>
 </context>
 </TS>

@@ -1447,5 +1447,9 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
         <source>The answer key shows the route, the cells the search entered numbered in order, and the dead ends. It needs a start and a destination: choose them in Mode → Vantrell first.</source>
         <translation>Atsakymuose parodomas maršrutas, paieškos aplankyti langeliai, sunumeruoti iš eilės, ir aklavietės. Tam reikia pradžios ir tikslo: pirmiausia pasirinkite juos per Režimas → Vantrell.</translation>
     </message>
+    <message>
+        <source>Cannot print to the file &quot;%1&quot;: the PDF could not be made.</source>
+        <translation>Nepavyksta spausdinti į failą „%1“: nepavyko sukurti PDF.</translation>
+    </message>
 </context>
 </TS>
