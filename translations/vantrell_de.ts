@@ -360,6 +360,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The maze file is %1 text. This program reads maze files as 8-bit text only; save it as plain text (ASCII or UTF-8) and open it again.</source>
         <translation>Die Labyrinthdatei ist %1-Text. Dieses Programm liest Labyrinthdateien nur als 8-Bit-Text; speichern Sie sie als reinen Text (ASCII oder UTF-8) und öffnen Sie sie erneut.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a maze file: it holds binary data at byte %2.</source>
+        <translation>„%1“ ist keine Labyrinthdatei: Sie enthält bei Byte %2 Binärdaten.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
