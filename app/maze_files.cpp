@@ -10,6 +10,7 @@
 #include "platform/unsaved_changes_question.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QUndoStack>
 
@@ -39,7 +40,7 @@ bool ReadMazeFile(TMazeWorld& world, const QString& fileName)
     // The text lives only while it is read; the grids keep all the maze needs.
     const MazeReadResult result = [&] {
         const LargeBuffer text = LoadFileText(fileName, MaxMazeFileBytes);
-        return ReadMazeText(world, text.View());
+        return ReadMazeText(world, text.View(), QDir::toNativeSeparators(fileName).toStdString());
     }();
     switch (result.Status) {
     case MazeReadStatus::Read:
@@ -51,6 +52,7 @@ bool ReadMazeFile(TMazeWorld& world, const QString& fileName)
     case MazeReadStatus::TooLarge:
     case MazeReadStatus::OutOfMemory:
     case MazeReadStatus::NotEightBitText:
+    case MazeReadStatus::BinaryData:
         throw std::runtime_error(WordedMessage(result, TranslatedWording()));
     }
     // One box for all the rows that failed, however many: a generated file can fail on every row.

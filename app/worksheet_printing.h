@@ -22,7 +22,9 @@ public:
 
     // Opens the print dialog over the window and prints what it accepts.
     void Ask(QWidget* window);
-    // Prints onto a printer already set up.
+    // Prints onto a printer already set up. Printing into a file replaces the file only with the
+    // whole PDF, as a save does: a failure (a full disk, a name that is no regular file) leaves
+    // the old file as it was and throws an error naming the file and the cause.
     void Print(QPrinter& printer, bool answerKey) const;
     // What the sheet is made of now.
     WorksheetContent Content() const;

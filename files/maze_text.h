@@ -72,6 +72,7 @@ enum class MazeReadStatus {
     TooLarge,        // a size the grids may not take, see GridSizeFits (Message says so)
     OutOfMemory,     // the grids could not be allocated (Message says so)
     NotEightBitText, // the file starts with a UTF-16 or UTF-32 byte-order mark (Message says so)
+    BinaryData,      // the file holds a byte no text holds (see FindBinaryByte; Message says where)
 };
 
 struct MazeReadResult {
@@ -81,6 +82,20 @@ struct MazeReadResult {
     std::vector<std::string> MessageArguments; // and what fills them
     std::vector<std::int32_t> BadRows; // rows (0-based) whose values stopped early
 };
+
+// The first byte of the text that no text file holds, counted from 0: NUL, the other control
+// characters but tab, line feed, vertical tab, form feed and carriage return, and DEL. A Ctrl+Z
+// as the very last byte, the end mark old DOS editors put after the text, is text; so is every
+// byte from 0x80 on, 8-bit text in one encoding or another (a comment after a header may be in
+// any). Nothing when the text holds no such byte.
+std::optional<std::size_t> FindBinaryByte(std::string_view text);
+
+// The message for a file that is no text at all: it names the file and the byte, counted from 1
+// as the file's lines are.
+inline constexpr const char* NotAMazeFileText =
+    VANTRELL_TEXT("MazeText", "\"%1\" is not a maze file: it holds binary data at byte %2.");
+std::string NotAMazeFileMessage(std::string_view fileName, std::size_t byteOffset,
+                                const Wording& wording = EnglishWording());
 
 // The result's message in the given wording.
 std::string WordedMessage(const MazeReadResult& result, const Wording& wording);
@@ -93,8 +108,10 @@ MazeReadResult ReadMazeLines(TMazeWorld& world, std::span<const std::string_view
 
 // Reads a maze from the whole text of a file, as ReadMazeLines does with its lines. The rows are
 // cut straight from the text: nothing but the grids is allocated, whatever the file holds. A
-// file in UTF-16 or UTF-32 is refused with its own message.
-MazeReadResult ReadMazeText(TMazeWorld& world, std::string_view text);
+// file in UTF-16 or UTF-32 is refused with its own message, and then a file that holds binary
+// data anywhere (FindBinaryByte), before its header is looked at; that message names the file by
+// fileName.
+MazeReadResult ReadMazeText(TMazeWorld& world, std::string_view text, std::string_view fileName = {});
 
 // What ReadMazeTextCorner gives: the reader's verdict and the size of the file's maze.
 struct MazeCornerRead {
@@ -108,7 +125,7 @@ struct MazeCornerRead {
 // is checked by the same rules and dropped. A caller that needs a few cells of a big file (a
 // search that covers only part of it) neither fills nor holds the grids of the whole maze.
 MazeCornerRead ReadMazeTextCorner(TMazeWorld& world, std::string_view text, std::int32_t columns,
-                                  std::int32_t rows);
+                                  std::int32_t rows, std::string_view fileName = {});
 
 // The lines of a file that holds the world's maze.
 std::vector<std::string> MazeToLines(const TMazeWorld& world);

@@ -135,6 +135,12 @@ std::string NotAnIntegerMessage(std::string_view text, const Wording& wording)
     return FillText(wording.Text(MazeTextContext, NotAnIntegerText), {QuoteForMessage(text)});
 }
 
+std::string NotAMazeFileMessage(std::string_view fileName, std::size_t byteOffset, const Wording& wording)
+{
+    return FillText(wording.Text(MazeTextContext, NotAMazeFileText),
+                    {fileName, std::to_string(std::uint64_t{byteOffset} + 1)});
+}
+
 std::string FileTooLargeMessage(std::int64_t fileBytes, const Wording& wording)
 {
     return FillText(wording.Text(MazeTextContext,

@@ -154,8 +154,9 @@ namespace {
 
 // ReadMazeText, keeping at most the given columns and rows of the maze; the file's own size is
 // handed back in fileWidth and fileHeight once the header reads.
-MazeReadResult readMazeText(TMazeWorld& world, std::string_view text, std::int32_t keptColumns,
-                            std::int32_t keptRows, std::int32_t& fileWidth, std::int32_t& fileHeight)
+MazeReadResult readMazeText(TMazeWorld& world, std::string_view text, std::string_view fileName,
+                            std::int32_t keptColumns, std::int32_t keptRows, std::int32_t& fileWidth,
+                            std::int32_t& fileHeight)
 {
     MazeReadResult result;
     if (const char* encoding = wideEncoding(text)) {
@@ -164,6 +165,13 @@ MazeReadResult readMazeText(TMazeWorld& world, std::string_view text, std::int32
             VANTRELL_TEXT("MazeText", "The maze file is %1 text. This program reads maze files as 8-bit text only; "
                                       "save it as plain text (ASCII or UTF-8) and open it again."),
             {encoding});
+        return result;
+    }
+    // A picture, a PDF or a file of zeros left by a crash would otherwise be judged by its first
+    // bytes as a header that does not read.
+    if (const std::optional<std::size_t> binary = FindBinaryByte(text)) {
+        result.Status = MazeReadStatus::BinaryData;
+        say(result, NotAMazeFileText, {std::string(fileName), std::to_string(std::uint64_t{*binary} + 1)});
         return result;
     }
     LineCursor cursor(text);
@@ -187,20 +195,21 @@ MazeReadResult readMazeText(TMazeWorld& world, std::string_view text, std::int32
 
 } // namespace
 
-MazeReadResult ReadMazeText(TMazeWorld& world, std::string_view text)
+MazeReadResult ReadMazeText(TMazeWorld& world, std::string_view text, std::string_view fileName)
 {
     std::int32_t width = 0;
     std::int32_t height = 0;
-    return readMazeText(world, text, MaxMazeWidth, MaxMazeHeight, width, height);
+    return readMazeText(world, text, fileName, MaxMazeWidth, MaxMazeHeight, width, height);
 }
 
 MazeCornerRead ReadMazeTextCorner(TMazeWorld& world, std::string_view text, std::int32_t columns,
-                                  std::int32_t rows)
+                                  std::int32_t rows, std::string_view fileName)
 {
     MazeCornerRead read;
-    read.Result = readMazeText(world, text, std::max(columns, 0), std::max(rows, 0), read.FileWidth,
+    read.Result = readMazeText(world, text, fileName, std::max(columns, 0), std::max(rows, 0), read.FileWidth,
                                read.FileHeight);
-    if (read.Result.Status == MazeReadStatus::HeaderError || read.Result.Status == MazeReadStatus::NotEightBitText)
+    if (read.Result.Status == MazeReadStatus::HeaderError || read.Result.Status == MazeReadStatus::NotEightBitText
+        || read.Result.Status == MazeReadStatus::BinaryData)
         read.FileWidth = read.FileHeight = 0;
     return read;
 }

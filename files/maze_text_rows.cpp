@@ -1,5 +1,5 @@
-// The eight-cell cut of a row's values and the turn of cut values into the grid's columns, with
-// SSE2 where the processor has it.
+// The eight-cell cut of a row's values, the turn of cut values into the grid's columns, and the
+// look for bytes no text holds, with SSE2 where the processor has it.
 
 #include "files/maze_text.h"
 #include "files/maze_text_p.h"
@@ -24,7 +24,49 @@ bool isDigitComma(const char* text)
     return static_cast<unsigned char>(text[0] - '0') < 10 && text[1] == ',';
 }
 
+// True for a byte no text holds: a control character but tab, LF, VT, FF and CR, or DEL.
+bool isBinaryByte(unsigned char byte)
+{
+    return (byte < 0x20 && (byte < 0x09 || byte > 0x0D)) || byte == 0x7F;
+}
+
 } // namespace
+
+std::optional<std::size_t> FindBinaryByte(std::string_view text)
+{
+    // The end mark of old DOS editors is the file's end, not its data.
+    if (!text.empty() && text.back() == '\x1A')
+        text.remove_suffix(1);
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+#if VANTRELL_SSE2
+    // A pass over the whole file before anything else reads it, so it goes sixty-four bytes at a
+    // time: a byte is a control character when it is at most 0x1F, one of the five allowed when
+    // less 9 it is at most 4, and DEL is itself. Only a block that holds one is looked at again.
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    const __m128i tab = _mm_set1_epi8(0x09);
+    const __m128i allowedSpan = _mm_set1_epi8(0x04);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const auto binaryIn = [&](const unsigned char* at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, lastControl), v);
+        const __m128i fromTab = _mm_sub_epi8(v, tab);
+        const __m128i allowed = _mm_cmpeq_epi8(_mm_min_epu8(fromTab, allowedSpan), fromTab);
+        return _mm_or_si128(_mm_andnot_si128(allowed, control), _mm_cmpeq_epi8(v, del));
+    };
+    for (; size - i >= 64; i += 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(binaryIn(bytes + i), binaryIn(bytes + i + 16)),
+                                         _mm_or_si128(binaryIn(bytes + i + 32), binaryIn(bytes + i + 48)));
+        if (_mm_movemask_epi8(any) != 0)
+            break; // the bytes below find which one
+    }
+#endif
+    for (; i < size; ++i)
+        if (isBinaryByte(bytes[i]))
+            return i;
+    return std::nullopt;
+}
 
 namespace MazeTextPrivate {
 

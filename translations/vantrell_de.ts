@@ -360,6 +360,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The maze file is %1 text. This program reads maze files as 8-bit text only; save it as plain text (ASCII or UTF-8) and open it again.</source>
         <translation>Die Labyrinthdatei ist %1-Text. Dieses Programm liest Labyrinthdateien nur als 8-Bit-Text; speichern Sie sie als reinen Text (ASCII oder UTF-8) und öffnen Sie sie erneut.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a maze file: it holds binary data at byte %2.</source>
+        <translation>„%1“ ist keine Labyrinthdatei: Sie enthält bei Byte %2 Binärdaten.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -1437,6 +1441,10 @@ Möchten Sie es vor dem Schließen speichern?</translation>
     <message>
         <source>The answer key shows the route, the cells the search entered numbered in order, and the dead ends. It needs a start and a destination: choose them in Mode → Vantrell first.</source>
         <translation>Die Lösungen zeigen die Route, die von der Suche betretenen Felder der Reihe nach nummeriert und die Sackgassen. Dafür braucht es einen Start und ein Ziel: Wählen Sie sie zuerst unter Modus → Vantrell.</translation>
+    </message>
+    <message>
+        <source>Cannot print to the file &quot;%1&quot;: the PDF could not be made.</source>
+        <translation>Drucken in die Datei „%1“ nicht möglich: Das PDF konnte nicht erstellt werden.</translation>
     </message>
 </context>
 </TS>

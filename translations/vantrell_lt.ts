@@ -363,6 +363,10 @@ Ar norite jį pakeisti?</translation>
         <source>The maze file is %1 text. This program reads maze files as 8-bit text only; save it as plain text (ASCII or UTF-8) and open it again.</source>
         <translation>Labirinto failas yra %1 tekstas. Ši programa skaito labirinto failus tik kaip 8 bitų tekstą; įrašykite jį kaip paprastą tekstą (ASCII arba UTF-8) ir atidarykite dar kartą.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a maze file: it holds binary data at byte %2.</source>
+        <translation>„%1“ nėra labirinto failas: jame yra dvejetainių duomenų (baitas Nr. %2).</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -1446,6 +1450,10 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     <message>
         <source>The answer key shows the route, the cells the search entered numbered in order, and the dead ends. It needs a start and a destination: choose them in Mode → Vantrell first.</source>
         <translation>Atsakymuose parodomas maršrutas, paieškos aplankyti langeliai, sunumeruoti iš eilės, ir aklavietės. Tam reikia pradžios ir tikslo: pirmiausia pasirinkite juos per Režimas → Vantrell.</translation>
+    </message>
+    <message>
+        <source>Cannot print to the file &quot;%1&quot;: the PDF could not be made.</source>
+        <translation>Nepavyksta spausdinti į failą „%1“: nepavyko sukurti PDF.</translation>
     </message>
 </context>
 </TS>

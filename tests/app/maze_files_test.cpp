@@ -302,7 +302,11 @@ TEST_F(MazeFiles, HostileFilesGiveOneShortMessage)
         {"UTF-16", write(QStringLiteral("wide.txt"), QByteArray("\xFF\xFE" "2\0,\0" "1\0,\0", 10)),
          QStringLiteral("The maze file is UTF-16 text.")},
         {"a NUL in the header", write(QStringLiteral("nul.txt"), QByteArray("2\0" "1,1,\r\n", 8)),
-         QStringLiteral("'2\\x001'")},
+         QStringLiteral("\"%1\" is not a maze file: it holds binary data at byte 2.")
+             .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("nul.txt"))))},
+        {"a picture", write(QStringLiteral("photo.txt"), QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)),
+         QStringLiteral("\"%1\" is not a maze file: it holds binary data at byte 7.")
+             .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("photo.txt"))))},
         {"a device without end", QStringLiteral("/dev/zero"), QStringLiteral("Cannot read file")},
         {"a pipe without writer", fifo, QStringLiteral("Cannot read file")},
         {"larger than any maze", huge, QStringLiteral("Cannot read file \"%1\": the file has %2 bytes")

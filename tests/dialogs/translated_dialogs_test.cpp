@@ -3,6 +3,7 @@
 // language's own.
 
 #include "app/languages.h"
+#include "app/worksheet_printing.h"
 #include "dialogs/generate_dialog.h"
 #include "dialogs/search_report.h"
 #include "dialogs/search_steps_window.h"
@@ -15,16 +16,21 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <map>
@@ -243,6 +249,46 @@ TEST_P(TranslatedDialogs, CountedTextsTakeTheFormOfTheirCount)
     const QString route = QCoreApplication::translate("Worksheet", "Route length: %n moves", nullptr, 3);
     EXPECT_TRUE(route.contains(QLatin1String("3")));
     EXPECT_EQ(route == QStringLiteral("Route length: 3 moves"), english());
+}
+
+// The boxes of a file the window cannot take, in the window's language: a file of binary data
+// opened, and a worksheet printed into a pipe.
+TEST_P(TranslatedDialogs, FileRefusalsSpeakTheLanguage)
+{
+    const QTemporaryDir folder;
+    const QString photo = QDir(folder.path()).filePath(QStringLiteral("photo.txt"));
+    {
+        QFile file(photo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1A\n\0\0", 10));
+    }
+    const QString pipe = QDir(folder.path()).filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto failureOf = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const std::runtime_error& error) {
+            return QString::fromUtf8(error.what());
+        }
+        return QString();
+    };
+    const QString opened = failureOf([&] { window().FileOpen1Accept(photo); });
+    const QString printed = failureOf([&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pipe);
+        window().Worksheets().Print(printer, false);
+    });
+    const std::map<std::string, std::pair<QString, QString>> expected{
+        {"en", {QStringLiteral("\"%1\" is not a maze file: it holds binary data at byte 7."),
+                QStringLiteral("Cannot write file \"%1\": it is not a regular file.")}},
+        {"de", {QStringLiteral("\u201E%1\u201C ist keine Labyrinthdatei: Sie enth\u00E4lt bei Byte 7 Bin\u00E4rdaten."),
+                QStringLiteral("Datei kann nicht geschrieben werden \u201E%1\u201C: Es ist keine gew\u00F6hnliche Datei.")}},
+        {"lt", {QStringLiteral("\u201E%1\u201C n\u0117ra labirinto failas: jame yra dvejetaini\u0173 duomen\u0173 (baitas Nr. 7)."),
+                QStringLiteral("Nepavyksta \u012Fra\u0161yti failo \u201E%1\u201C: tai n\u0117ra \u012Fprastas failas.")}},
+    };
+    EXPECT_EQ(opened, expected.at(GetParam()).first.arg(photo));
+    EXPECT_EQ(printed, expected.at(GetParam()).second.arg(pipe));
 }
 
 // The letter after & opens a menu or chooses an item: within the menu bar and within each menu, no

@@ -43,5 +43,39 @@ for words in "Seed: 7" "Size: 21 x 14" "Depth-first with backtracking" "Answer k
   grep -qF -- "$words" <<<"$text" || fail "the worksheet does not say '$words'"
 done
 
+# The same print over that PDF on a full disk: Yes to the dialog's question whether to replace it,
+# and the error box says why, while the old PDF stays byte for byte. A small disk of its own needs
+# root to mount; without it this part is skipped.
+disk=$E2E_WORK/disk
+full_disk=skipped
+mkdir -p "$disk"
+if mount -t tmpfs -o size=256k,mode=0700 tmpfs "$disk" 2>/dev/null; then
+  trap 'umount -l "$disk" 2>/dev/null || true; e2e_cleanup' EXIT
+  old=$disk/sheet.pdf
+  cp "$pdf" "$old"
+  head -c 1M /dev/zero >"$disk/filler" 2>/dev/null || true
+  before=$(md5sum <"$old")
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  sleep 0.2
+  xdotool key --clearmodifiers ctrl+p
+  dialog=$(wait_window "Print worksheet")
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  sleep 0.5
+  xdotool key --clearmodifiers alt+f ctrl+a
+  xdotool type "$old"
+  sleep 0.5
+  xdotool key Tab
+  sleep 0.3
+  xdotool key Return
+  sleep 1
+  xdotool key --clearmodifiers alt+y   # Qt's question: the file exists; replace it
+  message=$(read_message)
+  [[ $message == *"No space left on device"* && $message == *"$old"* ]] \
+    || fail "the box after printing to a full disk says '$message'"
+  [[ $(md5sum <"$old") == "$before" ]] || fail "the old PDF was changed by the failed print"
+  umount -l "$disk"
+  full_disk="the old PDF kept"
+fi
+
 close_main_window
-echo "worksheet: two pages, route length ${expected##* }"
+echo "worksheet: two pages, route length ${expected##* }; on a full disk: $full_disk"

@@ -94,6 +94,11 @@ const ReadCase GrammarCases[] = {
         ReadCase{"OneColumnTooWide", {"65537,0,"}, MazeReadStatus::TooLarge, {}, {}},
         ReadCase{"WidestMazeWithoutRows", {"65536,0,"}, MazeReadStatus::Read, {}, {}},
         ReadCase{"ZeroWidthWithRows", {"0,3,", "", "junk", ""}, MazeReadStatus::Read, {{}, {}, {}}, {}},
+        // What text may hold where the grammar looks no further, in any 8-bit encoding, and the
+        // blanks a value may start with: still a maze, whatever the bytes.
+        ReadCase{"EightBitTextAndFormFeedsWhereTheGrammarLooksNoFurther",
+                 {"2,2, Labirintas \xE0\xE8\xE6 f\xC3\xBCr Klasse 3\f", "\t1,\t0,\x0B\x0C\xFF", " 0, 1,\x80\t"},
+                 MazeReadStatus::Read, {{1, 0}, {0, 1}}, {}},
 };
 
 std::string caseName(const testing::TestParamInfo<ReadCase>& info) { return info.param.name; }
@@ -146,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Grammar, ReadingACorner, testing::ValuesIn(GrammarCases
 TEST(MazeText, ACornerOfAFileThatIsNoMazeTextIsRefusedAlike)
 {
     for (const std::string& text : {std::string("\xFF\xFE" "2\0,\0" "1\0,\0", 10), std::string(),
+                                    std::string("2,1,\r\n0,\0,\r\n", 12),
                                     std::string("3,x,\r\n"), std::string(100, '7') + ",1,\r\n0,\r\n"})
         expectTheCornerOfTheWholeRead(text, 21, 14);
 }
@@ -303,8 +309,26 @@ TEST(MazeText, HostileHeadersGiveShortClearMessages)
     const Case cases[] = {
         {"a million digits", std::string(1000000, '7') + ",1,\r\n0,\r\n", MazeReadStatus::HeaderError,
          "'" + std::string(40, '7') + "\xE2\x80\xA6' is not a valid integer value."},
-        {"a NUL in the width", std::string("3\0" "4,1,\r\n", 8), MazeReadStatus::HeaderError,
-         "'3\\x004' is not a valid integer value."},
+        // A file that is no text is refused as such before its header is read, wherever its first
+        // byte of binary data lies (counted from 1), whatever text comes before it.
+        {"a NUL in the width", std::string("3\0" "4,1,\r\n", 8), MazeReadStatus::BinaryData,
+         "\"\" is not a maze file: it holds binary data at byte 2."},
+        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), MazeReadStatus::BinaryData,
+         "\"\" is not a maze file: it holds binary data at byte 7."},
+        {"a file of zeros left by a crash", std::string(4096, '\0'), MazeReadStatus::BinaryData,
+         "\"\" is not a maze file: it holds binary data at byte 1."},
+        {"a good maze with binary data after its last row", "2,1,\r\n0,1,\r\n" + std::string(1, '\x01'),
+         MazeReadStatus::BinaryData, "\"\" is not a maze file: it holds binary data at byte 13."},
+        {"an escape sequence in a row", "2,1,\r\n0,1,\x1B[0m\r\n", MazeReadStatus::BinaryData,
+         "\"\" is not a maze file: it holds binary data at byte 11."},
+        {"DEL", "2,1,\x7F\r\n0,1,\r\n", MazeReadStatus::BinaryData,
+         "\"\" is not a maze file: it holds binary data at byte 5."},
+        {"a Ctrl+Z before the end", "2,1,\r\n0,1,\x1A\r\n", MazeReadStatus::BinaryData,
+         "\"\" is not a maze file: it holds binary data at byte 11."},
+        // A UTF-16 file holds NULs too, but its own message says more.
+        {"UTF-16 before binary data", std::string("\xFF\xFE" "2\0,\0", 6), MazeReadStatus::NotEightBitText,
+         "The maze file is UTF-16 text. This program reads maze files as 8-bit text only; save it as"
+         " plain text (ASCII or UTF-8) and open it again."},
         {"UTF-16, little-endian", std::string("\xFF\xFE" "2\0,\0" "1\0,\0", 10), MazeReadStatus::NotEightBitText,
          "The maze file is UTF-16 text. This program reads maze files as 8-bit text only; save it as"
          " plain text (ASCII or UTF-8) and open it again."},
@@ -327,6 +351,72 @@ TEST(MazeText, HostileHeadersGiveShortClearMessages)
         EXPECT_EQ(world->GridWidth, 6) << c.name;
         EXPECT_EQ(world->MazeGrid[5][3], 1) << c.name;
     }
+}
+
+// Files that are text as every editor writes it stay mazes, read as before: line breaks of every
+// kind, tabs, a byte-order mark, a comment in an 8-bit encoding, the end mark of DOS editors.
+TEST(MazeText, TextFromEveryEditorIsNoBinaryData)
+{
+    const std::string texts[] = {
+        "2,1,\r\n0,1,\r\n",
+        "2,1,\n0,1,",
+        "2,1,\r0,1,\r",
+        "\xEF\xBB\xBF" "2,1,\r\n0,1,\r\n",
+        "2,1,\tplan f\xFCr Montag\r\n\t0,\t1,\f\r\n",
+        "2,1,\r\n0,1,\x1A",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(QuoteForMessage(text));
+        EXPECT_EQ(FindBinaryByte(text), std::nullopt);
+        auto world = EmptyWorld();
+        const MazeReadResult result = ReadMazeText(*world, text, "plan.txt");
+        ASSERT_EQ(result.Status, MazeReadStatus::Read);
+        EXPECT_TRUE(result.BadRows.empty());
+        EXPECT_EQ(world->GridWidth, 2);
+        EXPECT_EQ(world->MazeGrid[1][0], 1);
+    }
+}
+
+// The look for binary data goes sixty-four bytes at a time: a byte at every place inside and
+// around those blocks is found, the first of several, each control byte and none of the others.
+TEST(MazeText, EveryBinaryByteIsFoundWhereverItLies)
+{
+    const std::string plain(200, '0');
+    for (std::size_t at : {0u, 1u, 15u, 16u, 31u, 63u, 64u, 65u, 127u, 128u, 191u, 192u, 198u, 199u}) {
+        std::string text = plain;
+        text[at] = '\x02';
+        EXPECT_EQ(FindBinaryByte(text), at) << at;
+        if (at + 1 < text.size())
+            text[text.size() - 1] = '\0';
+        EXPECT_EQ(FindBinaryByte(text), at) << "the first of two, at " << at;
+    }
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool binary = (byte < 0x20 && (byte < 0x09 || byte > 0x0D)) || byte == 0x7F;
+        for (const std::size_t size : {std::size_t{70}, std::size_t{130}}) {
+            std::string text(size, ',');
+            text[size - 3] = static_cast<char>(byte);
+            EXPECT_EQ(FindBinaryByte(text), binary ? std::optional<std::size_t>(size - 3) : std::nullopt)
+                << "byte " << byte << " in " << size;
+        }
+    }
+    EXPECT_EQ(FindBinaryByte(""), std::nullopt);
+    EXPECT_EQ(FindBinaryByte("\x1A"), std::nullopt) << "the end mark alone";
+    EXPECT_EQ(FindBinaryByte("\x1A\x1A"), 0u) << "only the last Ctrl+Z is the end mark";
+}
+
+// The message names the file as the caller gives it, in the window and in the tools.
+TEST(MazeText, TheBinaryDataMessageNamesTheFile)
+{
+    auto world = EmptyWorld(6, 4);
+    const std::string text("5,3,\0", 5);
+    const MazeReadResult result = ReadMazeText(*world, text, "/home/ona/photo.png");
+    EXPECT_EQ(result.Status, MazeReadStatus::BinaryData);
+    EXPECT_EQ(result.Message, "\"/home/ona/photo.png\" is not a maze file: it holds binary data at byte 5.");
+    EXPECT_EQ(NotAMazeFileMessage("photo.png", 4), "\"photo.png\" is not a maze file: it holds binary data at byte 5.");
+    const MazeCornerRead corner = ReadMazeTextCorner(*world, text, 21, 14, "photo.png");
+    EXPECT_EQ(corner.Result.Status, MazeReadStatus::BinaryData);
+    EXPECT_EQ(corner.FileWidth, 0);
+    EXPECT_EQ(world->GridWidth, 6) << "the maze in use stays";
 }
 
 TEST(MazeText, AUtf8ByteOrderMarkIsStillRead)

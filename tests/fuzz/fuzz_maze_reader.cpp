@@ -8,7 +8,8 @@
 // - the lines match a plain character-by-character split of the bytes;
 // - a maze that was read, written and read again is the same, cell for cell;
 // - reading the whole text gives what reading its lines gives, unless the text is UTF-16 or
-//   UTF-32, which is refused;
+//   UTF-32, or holds binary data (a control byte no text holds, found here a byte at a time),
+//   which are refused, the binary data with the place of its first byte;
 // - reading only a corner of the maze from the text judges it alike and holds the corner's cells;
 // - every message the reader gives is short, valid UTF-8 without control characters, however
 //   bad the bytes it quotes.
@@ -239,6 +240,20 @@ void checkMessage(std::string_view message)
     check(isPrintableUtf8(message), "a message is not printable UTF-8");
 }
 
+// The first byte no text holds, looked for one byte at a time: NUL and the control characters
+// but tab, LF, VT, FF and CR, and DEL; a Ctrl+Z that ends the text is its end mark.
+std::optional<std::size_t> plainBinaryByte(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == 0x1A && i + 1 == text.size())
+            break;
+        if ((byte < 0x20 && (byte < 0x09 || byte > 0x0D)) || byte == 0x1A || byte == 0x7F)
+            return i;
+    }
+    return std::nullopt;
+}
+
 // Reading a corner of the maze, of a size taken from the input, must judge the text as reading
 // all of it did and keep the same cells of the corner.
 void checkCornerReading(std::string_view text, const MazeReadResult& whole, const TMazeWorld& world)
@@ -275,6 +290,15 @@ void checkTextReading(std::string_view text, const MazeReadResult& fromLines, co
     if (wide) {
         check(fromText.Status == MazeReadStatus::NotEightBitText, "a UTF-16 or UTF-32 file was read");
         checkOldMazeKept(other);
+        return;
+    }
+    const std::optional<std::size_t> binary = plainBinaryByte(text);
+    check(FindBinaryByte(text) == binary, "the binary byte found is not the first one");
+    if (binary) {
+        check(fromText.Status == MazeReadStatus::BinaryData, "a file with binary data was read");
+        check(fromText.Message == NotAMazeFileMessage("", *binary), "the binary data's message is wrong");
+        checkOldMazeKept(other);
+        checkCornerReading(text, fromText, world);
         return;
     }
     check(fromText.Status == fromLines.Status, "the text and its lines were judged differently");

@@ -162,7 +162,8 @@ TEST(Wording, WordsTheMazeFileMessagesAroundWhatTheyQuote)
                           Case{"ab,3,\r\n", "'ab' IS NOT A VALID INTEGER VALUE."},
                           Case{"\xFF\xFE" "1", "THE MAZE FILE IS UTF-16 TEXT. THIS PROGRAM READS MAZE FILES AS 8-BIT "
                                                  "TEXT ONLY; SAVE IT AS PLAIN TEXT (ASCII OR UTF-8) AND OPEN IT AGAIN."},
-                          Case{"65537,0,\r\n", "THE MAZE IS TOO LARGE: 65537 X 0 CELLS ARE MORE THAN THIS PROGRAM CAN HOLD."}}) {
+                          Case{"65537,0,\r\n", "THE MAZE IS TOO LARGE: 65537 X 0 CELLS ARE MORE THAN THIS PROGRAM CAN HOLD."},
+                          Case{"2,\x01", "\"\" IS NOT A MAZE FILE: IT HOLDS BINARY DATA AT BYTE 3."}}) {
         SCOPED_TRACE(c.text);
         TMazeWorld world;
         const MazeReadResult result = ReadMazeText(world, c.text);

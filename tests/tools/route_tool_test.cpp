@@ -83,6 +83,7 @@ TEST_F(RouteTool, NoRouteIsTheStartAlone)
 TEST_F(RouteTool, RefusesBadInputWithExitCode2)
 {
     std::ofstream(dir / "short.txt") << "3,2,\n0,0,0,\n";
+    std::ofstream(dir / "zeros.txt", std::ios::binary) << std::string(64, '\0');
     const std::string empty = (dir / "empty.txt").string();
     const std::filesystem::path trace = dir / "trace.txt";
     struct Case {
@@ -96,6 +97,8 @@ TEST_F(RouteTool, RefusesBadInputWithExitCode2)
         {empty + " 2 2 4 4 --fast", "unknown option --fast"},
         {(dir / "missing.txt").string() + " 0 0 1 1", (dir / "missing.txt").string() + ": cannot read the file"},
         {(dir / "short.txt").string() + " 0 0 1 0", (dir / "short.txt").string() + ": "},
+        {(dir / "zeros.txt").string() + " 0 0 1 0",
+         "\"" + (dir / "zeros.txt").string() + "\" is not a maze file: it holds binary data at byte 1"},
         {empty + " 10 10 4 4", "the start (10,10) is not a pathway cell"},
         {empty + " 2 2 32 4", "the destination (32,4) is outside the 32 x 32 maze"},
         {empty + " -1 2 4 4", "the start (-1,2) is outside the 32 x 32 maze"},
@@ -147,6 +150,34 @@ TEST_F(RouteTool, WarnsOnceAboutManyBadRows)
     EXPECT_EQ(errors, "vantrell-route: warning: " + (dir / "badrows.txt").string()
                           + ": Error reading MAZE file. 1000 rows could not be read whole: lines 2, 3,"
                             " 4, 5, 6 and 995 more.\n");
+}
+
+// A file that is no text is refused as such, before its rows are read, with the place of its
+// first byte of binary data; text as editors write it is still read.
+TEST_F(RouteTool, SaysAFileOfBinaryDataIsNoMazeFile)
+{
+    struct Case { const char* file; std::string bytes; std::string says; };
+    const Case cases[] = {
+        {"photo.txt", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "binary data at byte 7"},
+        {"zeros.txt", std::string(5000, '\0'), "binary data at byte 1"},
+        {"tail.txt", "3,1,\r\n0,0,0,\r\n" + std::string(100, '1') + '\x04', "binary data at byte 115"},
+        {"dos.txt", "3,1,\tplan f\xFCr Montag\r\n0,0,0,\x1A", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = (dir / c.file).string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        std::string errors;
+        const ToolRun run = runTool(path + " 0 0 2 0", &errors);
+        if (c.says.empty()) {
+            EXPECT_EQ(run.exitCode, 0) << errors;
+            EXPECT_EQ(run.out, "The path length to the destination = 2\n0,0\n1,0\n2,0\n");
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(errors, "vantrell-route: \"" + path + "\" is not a maze file: it holds " + c.says + ".\n");
+    }
 }
 
 // Things that are no maze file: a device without end, a pipe without writer, a folder. Each is

@@ -440,12 +440,14 @@ int main(int argc, char** argv)
     // checked as the program would check it, and not kept.
     const MazeCornerRead read =
         ReadMazeTextCorner(*world, maze.text.View(), cellsNeeded(world->MaxCellX, cell[0], cell[2]),
-                           cellsNeeded(world->MaxCellY, cell[1], cell[3]));
+                           cellsNeeded(world->MaxCellY, cell[1], cell[3]), positional[0]);
     switch (read.Result.Status) {
     case MazeReadStatus::Read:
         break;
     case MazeReadStatus::RowCountMismatch:
         return fail(positional[0] + ": " + std::string(CorruptedMazeFileMessage));
+    case MazeReadStatus::BinaryData: // the message names the file itself
+        return fail(read.Result.Message);
     default:
         return fail(positional[0] + ": " + read.Result.Message);
     }
