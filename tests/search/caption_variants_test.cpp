@@ -386,3 +386,34 @@ TEST(StepsWindowList, IsTheListTheSearchKeepsAtEveryStep)
 }
 
 } // namespace
+
+namespace {
+
+// The texts that count, at one: a route of one move after the loop elimination, a destination one
+// move away, and a list search's route of one move and cell one step from the start.
+TEST(Captions, TheCountingTextsAtOne)
+{
+    // The 2 x 2 square from 1,0 to 1,1 in the fixed order: round by 0,0 and 0,1, then cut short.
+    auto square = WalledWorld({{0, 0}, {1, 0}, {0, 1}, {1, 1}}, 4, 4);
+    square->StartX = 1;
+    square->StartY = 0;
+    square->GoalX = 1;
+    square->GoalY = 1;
+    const std::vector<std::string> captions
+        = SearchExplanation(RecordSearch(*square, {{1, 0}, {1, 1}, false, true})).Captions();
+    ASSERT_EQ(captions.size(), 6u);
+    EXPECT_EQ(captions[4], "Loop elimination, pass 1: 1,0 is next to 1,1, so the 2 cells between are cut out.");
+    EXPECT_EQ(captions[5], "Loop elimination, pass 2 cuts out nothing more: the route has 1 move.");
+
+    const std::vector<std::string> near
+        = SearchExplanation(RecordSearch(*square, {{1, 0}, {0, 0}, false, false})).Captions();
+    EXPECT_EQ(near.back(), "Entered 0,0 from 1,0: left is the first open move in the order left, up, right, down. "
+                           "This is the destination: the route has 1 move.");
+
+    const FrontierExplanation queue(RecordFrontierSearch(*square, SearchMethod::BreadthFirst, {{1, 0}, {0, 0}, false, false}));
+    EXPECT_EQ(queue.CaptionAt(3), "0,0 joins the queue, reached from 1,0: 1 step from the start.");
+    EXPECT_EQ(queue.Captions().back(),
+              "The route has 1 move, back from the destination through the cells each was reached from.");
+}
+
+} // namespace
