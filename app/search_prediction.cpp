@@ -81,6 +81,7 @@ void SearchPrediction::begin()
     running_ = true;
     scored_ = true;
     verdict_.clear();
+    ruleAt_.reset();
     answers_.Clear();
     questions_.clear();
     explanation_.reset();
@@ -434,10 +435,15 @@ void SearchPrediction::show()
             if (cell)
                 addArea(*cell);
 
-        // The rule for ties, once, before the first question of a method whose picks can tie.
-        if (question_ != nullptr && !rightShown_ && question_ == &questions_.front())
-            if (const QString rule = tieRule(); !rule.isEmpty())
-                lines_ << rule;
+        // The rule for ties, once, with the first question the exercise asks (which need not be
+        // the search's first when it was turned on mid-replay), for a method whose picks can tie.
+        if (question_ != nullptr && !rightShown_) {
+            if (!ruleAt_)
+                ruleAt_ = question_->Step;
+            if (question_->Step == *ruleAt_)
+                if (const QString rule = tieRule(); !rule.isEmpty())
+                    lines_ << rule;
+        }
         if (question_ != nullptr && !rightShown_)
             lines_ << tr("Your move: click the cell the search takes next.");
         if (rightShown_) {

@@ -141,5 +141,7 @@ private:
     bool pendingShown_ = false;  // AnswerPending() as last told
     QString spoken_;             // what a screen reader was last given; empty outside an exercise
     QString verdict_;            // a right answer, told to a reader until the next pick or key
+    std::optional<std::int32_t> ruleAt_; // the step of the exercise's first question, where the
+                                         // rule for ties is said
     QString description_;        // the picture's own description, given back after the exercise
 };

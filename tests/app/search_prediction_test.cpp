@@ -231,6 +231,28 @@ TEST_F(PredictionInWindow, OnAnOpenFloorTheTieAndItsRuleAreToldAndNoFalseReason)
     EXPECT_EQ(spoken(), ownDescription);
 }
 
+// Turned on in the middle of a replay, the exercise says the rule with the first question it asks.
+TEST_F(PredictionInWindow, TurnedOnMidwayItSaysTheRuleWithItsFirstQuestion)
+{
+    buildOpenFloor();
+    window().MenuShowSearch->setChecked(true);
+    window().MenuVantrell->trigger();
+    pressCell(0, 0);
+    pressCell(4, 4);
+    for (int tick = 0; tick < 3; ++tick)
+        window().Timer1Timer();
+    ASSERT_EQ(position(), 3);
+    window().MenuPredictSearch->trigger();
+    ASSERT_TRUE(prediction().Waiting());
+    EXPECT_EQ(position(), 3);
+    EXPECT_TRUE(panelSays(QStringLiteral("Ties: of moves equally near the destination")))
+        << prediction().PanelLines().join(QLatin1Char('\n')).toStdString();
+    pressCell(prediction().Question()->Answer.X, prediction().Question()->Answer.Y);
+    runToQuestion();
+    ASSERT_TRUE(prediction().Waiting());
+    EXPECT_FALSE(panelSays(QStringLiteral("Ties:"))) << "said once";
+}
+
 // While a question waits, the steps window shows the step just taken but not the order of the
 // head's moves; the answer shown, it shows them again.
 TEST_F(PredictionInWindow, TheStepsWindowGivesNothingOfAWaitingQuestionAway)
