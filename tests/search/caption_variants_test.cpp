@@ -340,15 +340,21 @@ TEST(Captions, StraightLineDistancesShowTheDigitsThatTellThemApart)
 // waiting, in the order the list keeps them, and its first is the cell the search takes next.
 TEST(StepsWindowList, IsTheListTheSearchKeepsAtEveryStep)
 {
+    std::int32_t taken = 0;
+    std::int32_t tiesTaken = 0; // cells taken while another waited with the same key
     for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar}) {
         for (std::uint64_t seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE(std::string(MethodName(method)) + " seed " + std::to_string(seed));
             auto world = EmptyWorld();
             ASSERT_TRUE(GenerateMaze(*world, MazeRecipe{21, 14, seed, 25, 30}));
-            const RoutePoint start{0, 0};
-            const RoutePoint goal{20, 13};
-            world->MazeGrid[0][0] = 0;
-            world->MazeGrid[20][13] = 0;
+            std::vector<RoutePoint> open;
+            for (std::int32_t x = 0; x <= 20; ++x)
+                for (std::int32_t y = 0; y <= 13; ++y)
+                    if (world->MazeGrid[x][y] == 0)
+                        open.push_back({x, y});
+            SeededRandom pick(seed * 104729);
+            const RoutePoint start = open[pick.Below(open.size())];
+            const RoutePoint goal = open[pick.Below(open.size())];
             const FrontierRecord record = RecordFrontierSearch(*world, method, {start, goal, false, false});
             const FrontierExplanation explanation(record);
             FrontierReplay replay(record);
@@ -375,6 +381,11 @@ TEST(StepsWindowList, IsTheListTheSearchKeepsAtEveryStep)
                 if (next.Kind == FrontierRecord::EventKind::Expand) {
                     ASSERT_FALSE(listed.empty());
                     EXPECT_EQ(listed.front().Cell, next.Cell) << "the list's first is not what the search takes";
+                    ++taken;
+                    if (listed.size() >= 2
+                        && ListKey(method, listed[0].Cell, listed[0].Steps, goal)
+                            == ListKey(method, listed[1].Cell, listed[1].Steps, goal))
+                        ++tiesTaken;
                     steps.erase({next.Cell.X, next.Cell.Y});
                 } else {
                     steps[{next.Cell.X, next.Cell.Y}] = next.Steps;
@@ -383,6 +394,8 @@ TEST(StepsWindowList, IsTheListTheSearchKeepsAtEveryStep)
             }
         }
     }
+    EXPECT_GT(taken, 300);
+    EXPECT_GT(tiesTaken, 20) << "too few ties to tell the list's order of ties";
 }
 
 } // namespace
