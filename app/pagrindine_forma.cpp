@@ -101,6 +101,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // before the length message.
     prediction_ = new SearchPrediction(World, *searchSession_, *mazeEditor_, *replayController_, *EkranasImage, this);
     prediction_->TakeKeysOf(this);
+    searchSteps_->FollowExercise(*prediction_);
     worksheets_ = new WorksheetPrinting(World, *mazeEditor_, *searchSession_, this);
     FileSaves = new FileSaveQueue(this);
     mazeFiles_ = new MazeFiles(World, *mazeEditor_, *FileSaves, FileOpen1Dialog, FileSaveAs1Dialog,

@@ -80,6 +80,8 @@ void SearchPrediction::begin()
 {
     running_ = true;
     scored_ = true;
+    verdict_.clear();
+    ruleAt_.reset();
     answers_.Clear();
     questions_.clear();
     explanation_.reset();
@@ -145,6 +147,7 @@ bool SearchPrediction::Pick(RoutePoint cell)
         }
         return true;
     }
+    verdict_.clear();
     switch (JudgeAnswer(*question_, cell, world_)) {
     case AnswerVerdict::Right:
         answer(true);
@@ -174,6 +177,7 @@ void SearchPrediction::answer(bool right)
     answers_.Answer(question_->Step, right);
     emit scoreChanged();
     if (right) {
+        verdict_ = tr("Right: the search takes %1.").arg(cellName(question_->Answer));
         GoOn();
         return;
     }
@@ -199,6 +203,7 @@ void SearchPrediction::moveOutline(OutlineMove move)
 {
     if (question_ == nullptr || rightShown_)
         return;
+    verdict_.clear();
     std::optional<RoutePoint> from = outlined_;
     if (!from) {
         if (const std::optional<CellIndex> head = replay_.Head())
@@ -332,6 +337,77 @@ QString SearchPrediction::rightCellCaption() const
     return QString::fromStdString(caption);
 }
 
+QString SearchPrediction::tieRule() const
+{
+    switch (method_) {
+    case SearchMethod::DepthFirst:
+        if (record_ && record_->SearchSetup().DistanceOrdering)
+            return tr("Ties: of moves equally near the destination, the search takes the first in the order %1.")
+                .arg(QString::fromStdString(TieOrderText(TranslatedWording())));
+        return {};
+    case SearchMethod::GreedyBestFirst:
+        return tr("Ties: of cells equally near the destination, the search takes the one that joined the list "
+                  "first.");
+    case SearchMethod::AStar:
+        return tr("Ties: of cells with the same sum, the search takes the one that joined the list first.");
+    case SearchMethod::BreadthFirst:
+        break;
+    }
+    return {};
+}
+
+QString SearchPrediction::tieVerdict() const
+{
+    // A wrong pick that the search would have taken but for its rule for ties: said so, with the
+    // rule.
+    if (!wrongCell_ || std::find(question_->Tied.begin(), question_->Tied.end(), *wrongCell_) == question_->Tied.end())
+        return {};
+    const QString picked = cellName(*wrongCell_);
+    const QString answer = cellName(question_->Answer);
+    switch (method_) {
+    case SearchMethod::DepthFirst: {
+        const std::optional<CellIndex> head = replay_.Head();
+        if (!head)
+            return {};
+        const auto moveTo = [&](RoutePoint cell) {
+            const SearchRecord::Move moves[4] = {SearchRecord::Move::Left, SearchRecord::Move::Up,
+                                                 SearchRecord::Move::Right, SearchRecord::Move::Down};
+            const int dx = cell.X - head->X;
+            const int dy = cell.Y - head->Y;
+            const int d = dx < 0 ? 0 : dy < 0 ? 1 : dx > 0 ? 2 : 3;
+            return QString::fromStdString(MoveName(TranslatedWording(), moves[d]));
+        };
+        return tr("%1 is as near as %2; the tie goes to %2: %3 comes before %4 in the order %5.")
+            .arg(picked, answer, moveTo(question_->Answer), moveTo(*wrongCell_),
+                 QString::fromStdString(TieOrderText(TranslatedWording())));
+    }
+    case SearchMethod::GreedyBestFirst:
+        return tr("%1 is as near as %2; the tie goes to %2, which joined the list first.").arg(picked, answer);
+    case SearchMethod::AStar:
+        return tr("%1 has the same sum as %2; the tie goes to %2, which joined the list first.").arg(picked, answer);
+    case SearchMethod::BreadthFirst:
+        break;
+    }
+    return {};
+}
+
+void SearchPrediction::tellReader()
+{
+    // A screen reader reads the exercise where it reads the maze: in the picture's description,
+    // which tells it of each change. The picture's own description comes back after.
+    QString spoken = lines_.join(QLatin1Char(' '));
+    if (!spoken.isEmpty() && outlined_ && question_ != nullptr && !rightShown_)
+        spoken = tr("Outlined: %1.").arg(cellName(*outlined_)) + QLatin1Char(' ') + spoken;
+    if (!spoken.isEmpty() && !verdict_.isEmpty())
+        spoken = verdict_ + QLatin1Char(' ') + spoken;
+    if (spoken == spoken_)
+        return;
+    if (spoken_.isEmpty())
+        description_ = screen_.accessibleDescription();
+    spoken_ = spoken;
+    screen_.setAccessibleDescription(spoken.isEmpty() ? description_ : spoken);
+}
+
 void SearchPrediction::show()
 {
     const QRect oldMarks = marksArea_;
@@ -359,10 +435,20 @@ void SearchPrediction::show()
             if (cell)
                 addArea(*cell);
 
+        // The rule for ties, once, with the first question the exercise asks (which need not be
+        // the search's first when it was turned on mid-replay), for a method whose picks can tie.
+        if (question_ != nullptr && !rightShown_) {
+            if (!ruleAt_)
+                ruleAt_ = question_->Step;
+            if (question_->Step == *ruleAt_)
+                if (const QString rule = tieRule(); !rule.isEmpty())
+                    lines_ << rule;
+        }
         if (question_ != nullptr && !rightShown_)
             lines_ << tr("Your move: click the cell the search takes next.");
         if (rightShown_) {
-            lines_ << tr("Not this one: the search takes %1.").arg(cellName(question_->Answer));
+            const QString tie = tieVerdict();
+            lines_ << (tie.isEmpty() ? tr("Not this one: the search takes %1.").arg(cellName(question_->Answer)) : tie);
             lines_ << rightCellCaption();
             lines_ << tr("Click it or press Space to go on.");
         }
@@ -383,6 +469,11 @@ void SearchPrediction::show()
     if (awaiting != awaitingShown_) {
         awaitingShown_ = awaiting;
         screen_.setCursor(awaiting ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    tellReader();
+    if (AnswerPending() != pendingShown_) {
+        pendingShown_ = AnswerPending();
+        emit answerPendingChanged();
     }
     // Only what changed is shown afresh: most steps of a replay change nothing here.
     const bool marksChanged = oldMarks != marksArea_ || oldMarkCells.Candidates != marks_.Candidates

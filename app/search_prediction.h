@@ -73,9 +73,15 @@ public:
     // The message shown at the end of an exercise.
     QString EndMessage() const;
 
+    // A question waits and its answer is not shown yet: whatever would give it away stays hidden
+    // (the steps window's order of moves and list).
+    bool AnswerPending() const { return question_ != nullptr && !rightShown_; }
+
 signals:
     // The score, or whether there is one, changed.
     void scoreChanged();
+    // AnswerPending() changed.
+    void answerPendingChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +94,9 @@ private:
     void answer(bool right);
     void moveOutline(OutlineMove move);
     QString rightCellCaption() const;
+    QString tieRule() const;
+    QString tieVerdict() const;
+    void tellReader(); // the exercise's lines, and the outlined cell, as the picture's description
     QString settingsText() const;
     void show(); // lays out the marks and the panel, and refreshes where they changed
     void paint(QPainter& painter, const QRect& dirty) const;
@@ -129,4 +138,10 @@ private:
     QRect panelArea_;
     QRect marksArea_;
     bool awaitingShown_ = false; // the picture shows the pointer of a pick awaited
+    bool pendingShown_ = false;  // AnswerPending() as last told
+    QString spoken_;             // what a screen reader was last given; empty outside an exercise
+    QString verdict_;            // a right answer, told to a reader until the next pick or key
+    std::optional<std::int32_t> ruleAt_; // the step of the exercise's first question, where the
+                                         // rule for ties is said
+    QString description_;        // the picture's own description, given back after the exercise
 };

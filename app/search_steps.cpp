@@ -1,6 +1,7 @@
 #include "app/search_steps.h"
 
 #include "app/replay_controller.h"
+#include "app/search_prediction.h"
 #include "app/search_session.h"
 #include "dialogs/search_steps_window.h"
 #include "platform/translated_wording.h"
@@ -43,6 +44,12 @@ void SearchSteps::BindActions(QAction* pause, QAction* step, QAction* stepBack, 
     actions_[1] = step;
     actions_[2] = stepBack;
     actions_[3] = skip;
+}
+
+void SearchSteps::FollowExercise(const SearchPrediction& prediction)
+{
+    prediction_ = &prediction;
+    connect(&prediction, &SearchPrediction::answerPendingChanged, this, &SearchSteps::refresh);
 }
 
 void SearchSteps::Show(QWidget* window)
@@ -90,11 +97,14 @@ void SearchSteps::refresh()
         return session_.ReportContent().Replaying ? 0 : length;
     };
     // The end of a replay and the session's report both ask for the same step: it is shown once.
-    const auto alreadyShown = [this](const void* explanation, std::int32_t position) {
-        if (explanation == shownExplanation_ && position == shownPosition_)
+    // While a question of the exercise waits, the window keeps its answer back.
+    const bool pending = prediction_ != nullptr && replay_.Active() && prediction_->AnswerPending();
+    const auto alreadyShown = [this, pending](const void* explanation, std::int32_t position) {
+        if (explanation == shownExplanation_ && position == shownPosition_ && pending == shownPending_)
             return true;
         shownExplanation_ = explanation;
         shownPosition_ = position;
+        shownPending_ = pending;
         return false;
     };
 
@@ -105,7 +115,7 @@ void SearchSteps::refresh()
         }
         const std::int32_t position = positionIn(explanation_->Length());
         if (!alreadyShown(explanation_.get(), position))
-            window_->ShowStep(explanation_, position);
+            window_->ShowStep(explanation_, position, pending);
         return;
     }
     if (const std::shared_ptr<const FrontierRecord> record = session_.LastFrontierRecord()) {
@@ -115,7 +125,7 @@ void SearchSteps::refresh()
         }
         const std::int32_t position = positionIn(frontier_->Length());
         if (!alreadyShown(frontier_.get(), position))
-            window_->ShowFrontierStep(frontier_, position);
+            window_->ShowFrontierStep(frontier_, position, pending);
         return;
     }
 

@@ -13,6 +13,7 @@
 class QAction;
 class QWidget;
 class ReplayController;
+class SearchPrediction;
 class SearchSession;
 class SearchStepsWindow;
 
@@ -29,6 +30,9 @@ public:
 
     // The View items that drive the replay; the window's buttons and keys trigger them.
     void BindActions(QAction* pause, QAction* step, QAction* stepBack, QAction* skip);
+    // The exercise whose questions the window must not answer: while one waits, the window keeps
+    // back what gives the answer away (see SearchStepsWindow::ShowStep).
+    void FollowExercise(const SearchPrediction& prediction);
     // Shows the window, made the first time beside the given window.
     void Show(QWidget* window);
     SearchStepsWindow* Window() const;
@@ -45,7 +49,9 @@ private:
     std::shared_ptr<const SearchExplanation> explanation_;
     std::shared_ptr<const FrontierRecord> frontierRecord_; // what frontier_ explains
     std::shared_ptr<const FrontierExplanation> frontier_;
+    QPointer<const SearchPrediction> prediction_;
     const void* shownExplanation_ = nullptr; // what the window shows, and where
     std::int32_t shownPosition_ = -1;
+    bool shownPending_ = false;
     QTimer frame_; // the window's next update while the replay runs freely
 };

@@ -16,6 +16,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // A side panel: it fits to the right of the main window centred on a screen of 1280 x 1024.
@@ -147,7 +150,7 @@ void SearchStepsWindow::ShowHint(const QString& hint)
 }
 
 void SearchStepsWindow::ShowStep(const std::shared_ptr<const SearchExplanation>& explanation,
-                                 std::int32_t position)
+                                 std::int32_t position, bool answerPending)
 {
     if (explanation != explanation_) {
         explanation_ = explanation;
@@ -159,7 +162,7 @@ void SearchStepsWindow::ShowStep(const std::shared_ptr<const SearchExplanation>&
     const std::string_view caption = explanation->CaptionAt(position);
     CaptionLabel->setText(position == 0 ? tr("The search is about to start.") : fromUtf8(caption));
     highlightLine(explanation->LineAt(position));
-    showStack(stackText(*explanation, position));
+    showStack(stackText(*explanation, position, answerPending));
 
     const SearchExplanation::Figures figures = explanation->FiguresAt(position);
     FiguresLabel->setText(tr("Step %1 of %2    Stack depth: %5\nCells entered: %3    Steps back: %4")
@@ -170,24 +173,36 @@ void SearchStepsWindow::ShowStep(const std::shared_ptr<const SearchExplanation>&
                               .arg(figures.StackDepth));
 }
 
+void SearchStepsWindow::setListTitle(SearchMethod method, bool answerPending)
+{
+    const bool queue = method == SearchMethod::BreadthFirst;
+    listBox_->setTitle(answerPending ? (queue ? tr("The queue (by cell, until you answer)")
+                                              : tr("The list (by cell, until you answer)"))
+                                     : (queue ? tr("The queue (the next on top)") : tr("The list (the next on top)")));
+}
+
 void SearchStepsWindow::ShowFrontierStep(const std::shared_ptr<const FrontierExplanation>& explanation,
-                                         std::int32_t position)
+                                         std::int32_t position, bool answerPending)
 {
     if (explanation != frontier_) {
         frontier_ = explanation;
         explanation_.reset();
-        listBox_->setTitle(explanation->Method() == SearchMethod::BreadthFirst ? tr("The queue (the next on top)")
-                                                                               : tr("The list (the next on top)"));
         showMethod(explanation->Pseudocode());
     }
+    setListTitle(explanation->Method(), answerPending);
     position = std::clamp(position, 0, explanation->Length());
     CaptionLabel->setText(position == 0 ? tr("The search is about to start.")
                                         : fromUtf8(explanation->CaptionAt(position)));
     highlightLine(explanation->LineAt(position));
+    std::vector<FrontierExplanation::Waiting> waiting = explanation->WaitingAt(position);
+    if (answerPending) // the list's own order would name the answer
+        std::sort(waiting.begin(), waiting.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.Cell.X, a.Cell.Y) < std::pair(b.Cell.X, b.Cell.Y);
+        });
     QStringList lines;
-    for (const FrontierExplanation::Waiting& waiting : explanation->WaitingAt(position))
-        lines.append(fromUtf8(explanation->DescribeWaiting(waiting, TranslatedWording())));
-    if (!lines.isEmpty())
+    for (const FrontierExplanation::Waiting& cell : waiting)
+        lines.append(fromUtf8(explanation->DescribeWaiting(cell, TranslatedWording())));
+    if (!lines.isEmpty() && !answerPending)
         lines.front() = tr("%1   the next").arg(lines.front());
     showStack(lines.join(QLatin1Char('\n')));
     const FrontierExplanation::Figures figures = explanation->FiguresAt(position);
@@ -246,7 +261,8 @@ void SearchStepsWindow::highlightLine(int line)
     MethodView->setExtraSelections(selections);
 }
 
-QString SearchStepsWindow::stackText(const SearchExplanation& explanation, std::int32_t position) const
+QString SearchStepsWindow::stackText(const SearchExplanation& explanation, std::int32_t position,
+                                     bool answerPending) const
 {
     const std::vector<RoutePoint> stack = explanation.StackAt(position);
     QStringList lines;
@@ -263,7 +279,15 @@ QString SearchStepsWindow::stackText(const SearchExplanation& explanation, std::
             lines.append(cell);
         if (!head)
             continue;
-        if (const std::optional<SearchExplanation::CellMoves> moves = explanation.HeadMovesAt(position)) {
+        if (std::optional<SearchExplanation::CellMoves> moves = explanation.HeadMovesAt(position)) {
+            if (answerPending) {
+                // The order of trying would tell the move to come: the table's order, unnumbered.
+                std::sort(moves->begin(), moves->end(),
+                          [](const auto& a, const auto& b) { return a.Direction < b.Direction; });
+                for (const SearchExplanation::CellMove& move : *moves)
+                    lines.append(QStringLiteral("      \u2022 ") + fromUtf8(DescribeMove(TranslatedWording(), move)));
+                continue;
+            }
             int order = 1;
             for (const SearchExplanation::CellMove& move : *moves)
                 lines.append(tr("      %1. %2").arg(order++).arg(fromUtf8(DescribeMove(TranslatedWording(), move))));

@@ -31,11 +31,17 @@ public:
     // buttons show them, and their keys work in this window too.
     void UseReplayActions(QAction* pause, QAction* step, QAction* stepBack, QAction* skip);
 
-    // Shows the explanation at a position of its replay, 0 (no step taken) to its Length().
-    void ShowStep(const std::shared_ptr<const SearchExplanation>& explanation, std::int32_t position);
+    // Shows the explanation at a position of its replay, 0 (no step taken) to its Length(). While
+    // an exercise's question waits for its answer (answerPending), nothing of the step to come
+    // shows: the head's moves stand in the direction table's order, unnumbered, with what earlier
+    // steps found of them only.
+    void ShowStep(const std::shared_ptr<const SearchExplanation>& explanation, std::int32_t position,
+                  bool answerPending = false);
     // The same for a frontier search: the list of cells waiting, the next to be taken on top, in
-    // place of the stack.
-    void ShowFrontierStep(const std::shared_ptr<const FrontierExplanation>& explanation, std::int32_t position);
+    // place of the stack; while a question waits, the cells in the order of their columns and rows
+    // and none marked the next.
+    void ShowFrontierStep(const std::shared_ptr<const FrontierExplanation>& explanation, std::int32_t position,
+                          bool answerPending = false);
     // Shows no search, with a hint why.
     void ShowHint(const QString& hint);
 
@@ -58,7 +64,8 @@ protected:
 private:
     void showMethod(const std::vector<std::string>& lines);
     void highlightLine(int line);
-    QString stackText(const SearchExplanation& explanation, std::int32_t position) const;
+    QString stackText(const SearchExplanation& explanation, std::int32_t position, bool answerPending) const;
+    void setListTitle(SearchMethod method, bool answerPending);
     void showStack(const QString& text);
     void copy() const;
 

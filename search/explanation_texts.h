@@ -47,6 +47,10 @@ enum class ExplanationText : std::uint8_t {
     EnteredNextNearest,
     EnteredFirstInOrder,
     EnteredNextInOrder,
+    EnteredOnlyOpen,
+    EnteredOnlyOpenLeft,
+    EnteredTie,
+    EnteredTieLeft,
     EnteredMoving,
     Skipped,
     DestinationOneMove,
@@ -127,6 +131,15 @@ inline constexpr const char* ExplanationTexts[] = {
     VANTRELL_TEXT("SearchExplanation", "Entered %1 from %2: %3 is the next open move in order of distance to the destination."),
     VANTRELL_TEXT("SearchExplanation", "Entered %1 from %2: %3 is the first open move in the order %4."),
     VANTRELL_TEXT("SearchExplanation", "Entered %1 from %2: %3 is the next open move in the order %4."),
+    VANTRELL_TEXT("SearchExplanation", "Entered %1 from %2: %3 is the only open move."),
+    VANTRELL_TEXT("SearchExplanation", "Entered %1 from %2: %3 is the only open move left."),
+    //: %3 the equally near moves ("down and right"), %4 the one taken, %5 the order of ties
+    VANTRELL_TEXT("SearchExplanation",
+                  "Entered %1 from %2: %3 are equally near the destination; %4 comes first in the order %5."),
+    //: after backing out: %3 the equally near moves still open, %4 the one taken, %5 the order of ties
+    VANTRELL_TEXT("SearchExplanation",
+                  "Entered %1 from %2: of the open moves left, %3 are equally near the destination; %4 comes "
+                  "first in the order %5."),
     VANTRELL_TEXT("SearchExplanation", "Entered %1 from %2, moving %3."),
     VANTRELL_TEXT("SearchExplanation", "Skipped: %1."),
     "This is the destination: the route has 1 move.",  // for 1; translated through the next
@@ -149,7 +162,9 @@ inline constexpr const char* ExplanationTexts[] = {
     VANTRELL_TEXT("SearchExplanation", "    %1. %2"),
     VANTRELL_TEXT("SearchExplanation", "Put the start on the path; it is the head."),
     VANTRELL_TEXT("SearchExplanation", "If the head is the destination, stop: the path is the route."),
-    VANTRELL_TEXT("SearchExplanation", "Order the head's four moves by how near their cells are to the destination, nearest first."),
+    VANTRELL_TEXT("SearchExplanation",
+                  "Order the head's four moves by how near their cells are to the destination, nearest first; "
+                  "moves equally near go in the order down, right, up, left."),
     VANTRELL_TEXT("SearchExplanation", "Try the head's next move in that order."),
     VANTRELL_TEXT("SearchExplanation", "Try the head's next move in the order left, up, right, down."),
     VANTRELL_TEXT("SearchExplanation", "Skip it if its cell is a wall or outside the searched area."),

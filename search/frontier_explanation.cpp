@@ -4,6 +4,7 @@
 #include "search/search_explanation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <tuple>
@@ -32,6 +33,8 @@ struct Texts {
     const char* Taken;        // a cell taken from it
     const char* TakenGoal;    // the destination taken from it
     const char* NoRoute;      // added to the last caption when the list ran empty
+    const char* TakenTieOne;  // a cell taken from it at a tie with one other (none for a queue)
+    const char* TakenTieMany; // with several others
 };
 
 constexpr const char* Context = "FrontierExplanation";
@@ -51,6 +54,12 @@ constexpr const char* ManySteps = VANTRELL_COUNTED_TEXT("FrontierExplanation", "
 constexpr const char* WaitingSteps = VANTRELL_TEXT("FrontierExplanation", "%1: %2");
 constexpr const char* WaitingToGo = VANTRELL_TEXT("FrontierExplanation", "%1: %2 to go");
 constexpr const char* WaitingSum = VANTRELL_TEXT("FrontierExplanation", "%1: %2 + %3 = %4");
+// A* only: a waiting cell reached again by fewer steps; %6 its sum before.
+constexpr const char* Rejoins = VANTRELL_TEXT(
+    "FrontierExplanation",
+    "%1 joins the list again with fewer steps, reached now from %2: %3 so far + %4 to go = %5, in place of %6.");
+// A* only: the destination taken at a tie (a greedy search has none there), after the caption.
+constexpr const char* GoalSumTie = VANTRELL_TEXT("FrontierExplanation", "%1 had the same sum, %3; %2 joined the list first.");
 
 const Texts& textsOf(SearchMethod method)
 {
@@ -65,13 +74,16 @@ const Texts& textsOf(SearchMethod method)
         VANTRELL_TEXT("FrontierExplanation", "Took %1 off the queue: it has waited longest."),
         VANTRELL_TEXT("FrontierExplanation", "Took %1 off the queue: it is the destination."),
         VANTRELL_TEXT("FrontierExplanation", "The queue is empty: there is no route to the destination."),
+        nullptr,
+        nullptr,
     };
     static const Texts greedy{
         VANTRELL_TEXT("FrontierExplanation",
                       "Put the start on the list, which keeps first the cells nearest the destination in a "
                       "straight line."),
         VANTRELL_TEXT("FrontierExplanation", "If the list is empty, stop: there is no route."),
-        VANTRELL_TEXT("FrontierExplanation", "Take the first cell off the list (of cells as near, the one that came first)."),
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Take the first cell off the list; of cells equally near, the one that joined the list first."),
         VANTRELL_TEXT("FrontierExplanation", "skip a cell that is a wall, outside the searched area, or reached before;"),
         VANTRELL_TEXT("FrontierExplanation", "put any other on the list, reached from this cell. Then go to 2."),
         VANTRELL_TEXT("FrontierExplanation", "Put the start %1 on the list; the destination is %2."),
@@ -79,13 +91,22 @@ const Texts& textsOf(SearchMethod method)
         VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: nearest the destination, %4 in a straight line."),
         VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: it is the destination."),
         VANTRELL_TEXT("FrontierExplanation", "The list is empty: there is no route to the destination."),
+        //: %6 the one other cell as near
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Took %1 off the list: nearest the destination, %4 in a straight line, and %6 is as near; "
+                      "%1 joined the list first."),
+        //: %6 the other cells as near ("4,3 and 3,4")
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Took %1 off the list: nearest the destination, %4 in a straight line, and %6 are as near; "
+                      "%1 joined the list first."),
     };
     static const Texts aStar{
         VANTRELL_TEXT("FrontierExplanation",
                       "Put the start on the list, which keeps first the cells with the fewest steps from the "
                       "start plus the Manhattan distance to the destination."),
         VANTRELL_TEXT("FrontierExplanation", "If the list is empty, stop: there is no route."),
-        VANTRELL_TEXT("FrontierExplanation", "Take the first cell off the list (of equal sums, the one that came first)."),
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Take the first cell off the list; of cells with equal sums, the one that joined the list first."),
         VANTRELL_TEXT("FrontierExplanation",
                       "skip a cell that is a wall, outside the searched area, taken off the list before, or "
                       "waiting with as few steps;"),
@@ -95,6 +116,14 @@ const Texts& textsOf(SearchMethod method)
         VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5."),
         VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: it is the destination."),
         VANTRELL_TEXT("FrontierExplanation", "The list is empty: there is no route to the destination."),
+        //: %6 the one other cell with the same sum %5
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5; %6 has %5 too; %1 joined "
+                      "the list first."),
+        //: %6 the other cells with the same sum %5 ("4,3 and 3,4")
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5; %6 have %5 too; %1 joined "
+                      "the list first."),
     };
     switch (method) {
     case SearchMethod::GreedyBestFirst: return greedy;
@@ -108,11 +137,35 @@ std::string fill(const Wording& w, const char* text, std::initializer_list<std::
     return FillText(w.Text(Context, text), arguments);
 }
 
-std::string oneDecimal(double value)
+std::string withDecimals(double value, int decimals)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return buffer;
+}
+
+} // namespace
+
+std::string StraightLineText(std::int64_t squared)
+{
+    // One decimal where that tells the distance from those of the squares next to it; more where
+    // it does not. Rounding keeps the order, so two different distances never show alike.
+    const auto root = [](std::int64_t s) { return std::sqrt(static_cast<double>(std::max<std::int64_t>(s, 0))); };
+    int decimals = 1;
+    for (; decimals < 9; ++decimals) {
+        const std::string text = withDecimals(root(squared), decimals);
+        if ((squared == 0 || text != withDecimals(root(squared - 1), decimals))
+            && text != withDecimals(root(squared + 1), decimals))
+            break;
+    }
+    return withDecimals(root(squared), decimals);
+}
+
+namespace {
+
+std::int64_t squaredDistance(RoutePoint cell, RoutePoint goal)
+{
+    return ListKey(SearchMethod::GreedyBestFirst, cell, 0, goal);
 }
 
 std::string stepsText(const Wording& w, std::int32_t steps)
@@ -120,10 +173,27 @@ std::string stepsText(const Wording& w, std::int32_t steps)
     return FillText(w.Counted(Context, OneStep, ManySteps, steps), {std::to_string(steps)});
 }
 
-std::string estimateText(SearchMethod method, double estimate)
+std::string estimateText(SearchMethod method, RoutePoint cell, RoutePoint goal, double estimate)
 {
-    return method == SearchMethod::GreedyBestFirst ? oneDecimal(estimate)
+    return method == SearchMethod::GreedyBestFirst ? StraightLineText(squaredDistance(cell, goal))
                                                    : std::to_string(static_cast<std::int32_t>(estimate));
+}
+
+// Names of cells as a list: "4,3", "4,3 and 3,4", "4,3, 3,4 and 5,2".
+std::string cellList(const Wording& w, const std::vector<RoutePoint>& cells)
+{
+    std::vector<std::string> names;
+    for (const RoutePoint cell : cells)
+        names.push_back(CellName(w, cell));
+    const auto join = [&w](ExplanationText text, const std::string& a, const std::string& b) {
+        return FillText(w.Text(ExplanationContext, TextOf(text)), {a, b});
+    };
+    if (names.empty())
+        return {};
+    std::string head = names.front();
+    for (std::size_t i = 1; i + 1 < names.size(); ++i)
+        head = join(ExplanationText::ListHead, head, names[i]);
+    return names.size() == 1 ? head : join(ExplanationText::ListOfTwo, head, names.back());
 }
 
 } // namespace
@@ -150,37 +220,72 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
 {
     const Texts& texts = textsOf(method_);
     Figures figures;
-    std::map<std::pair<std::int32_t, std::int32_t>, bool> waiting;
+    // The cells waiting, with what the list orders them by, when each joined (for the ties) and
+    // the steps and sum they joined with (for a cell that joins again).
+    struct Entry {
+        std::int64_t Key;
+        std::size_t Joined;
+        std::int32_t Steps;
+        std::int32_t Sum;
+    };
+    std::map<std::pair<std::int32_t, std::int32_t>, Entry> waiting;
     bool first = true;
+    std::size_t index = 0;
     for (const FrontierRecord::Event& event : record.Events()) {
         events_.push_back({event.Kind, event.Cell, event.Steps, event.Estimate});
         const std::string cell = CellName(w, event.Cell);
         const std::string steps = stepsText(w, event.Steps);
-        const std::string estimate = estimateText(method_, event.Estimate);
-        const std::string sum = std::to_string(event.Steps + static_cast<std::int32_t>(event.Estimate));
+        const std::string estimate = estimateText(method_, event.Cell, goal_, event.Estimate);
+        const std::int32_t sumValue = event.Steps + static_cast<std::int32_t>(event.Estimate);
+        const std::string sum = std::to_string(sumValue);
         const auto key = std::make_pair(event.Cell.X, event.Cell.Y);
+        const std::int64_t listKey = ListKey(method_, event.Cell, event.Steps, goal_);
         ++figures.Steps;
         if (event.Kind == FrontierRecord::EventKind::Open) {
+            const auto before = waiting.find(key);
             if (first) {
                 captions_.push_back(fill(w, texts.Started, {cell, CellName(w, goal_)}));
                 lines_.push_back(LinePutStart);
+            } else if (before != waiting.end()) {
+                captions_.push_back(fill(w, Rejoins, {cell, CellName(w, event.From), steps, estimate, sum,
+                                                      std::to_string(before->second.Sum)}));
+                lines_.push_back(LinePut);
             } else {
                 captions_.push_back(fill(w, texts.Joins, {cell, CellName(w, event.From), steps, estimate, sum}));
                 lines_.push_back(LinePut);
             }
-            waiting[key] = true;
+            waiting[key] = {listKey, index, event.Steps, sumValue};
         } else {
+            // The cells as near (as low a sum) as the one taken, which joined after it: the tie
+            // the list's rule broke.
+            std::vector<std::pair<std::size_t, RoutePoint>> tiedByJoining;
+            if (method_ != SearchMethod::BreadthFirst)
+                for (const auto& [at, entry] : waiting)
+                    if (at != key && entry.Key == listKey)
+                        tiedByJoining.push_back({entry.Joined, {at.first, at.second}});
+            std::sort(tiedByJoining.begin(), tiedByJoining.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::vector<RoutePoint> tied;
+            for (const auto& [joined, at] : tiedByJoining)
+                tied.push_back(at);
+            const std::string others = cellList(w, tied);
             if (event.Cell == goal_) {
-                captions_.push_back(fill(w, texts.TakenGoal, {cell}));
+                std::string caption = fill(w, texts.TakenGoal, {cell});
+                if (!tied.empty())
+                    caption = FillText(w.Text(ExplanationContext, TextOf(ExplanationText::TwoSentences)),
+                                       {caption, fill(w, GoalSumTie, {others, cell, sum})});
+                captions_.push_back(std::move(caption));
                 lines_.push_back(LineDestination);
             } else {
-                captions_.push_back(fill(w, texts.Taken, {cell, CellName(w, event.From), steps, estimate, sum}));
+                const char* text = tied.empty() ? texts.Taken : tied.size() == 1 ? texts.TakenTieOne : texts.TakenTieMany;
+                captions_.push_back(fill(w, text, {cell, CellName(w, event.From), steps, estimate, sum, others}));
                 lines_.push_back(LineTake);
             }
             waiting.erase(key);
             ++figures.Expanded;
         }
         first = false;
+        ++index;
         figures.Waiting = static_cast<std::int32_t>(waiting.size());
         figures_.push_back(figures);
     }
@@ -259,7 +364,7 @@ std::string FrontierExplanation::DescribeWaiting(const Waiting& waiting, const W
     const auto estimate = static_cast<std::int32_t>(waiting.Estimate);
     switch (method_) {
     case SearchMethod::GreedyBestFirst:
-        return fill(w, WaitingToGo, {cell, oneDecimal(waiting.Estimate)});
+        return fill(w, WaitingToGo, {cell, StraightLineText(squaredDistance(waiting.Cell, goal_))});
     case SearchMethod::AStar:
         return fill(w, WaitingSum, {cell, std::to_string(waiting.Steps), std::to_string(estimate),
                                  std::to_string(waiting.Steps + estimate)});

@@ -204,6 +204,14 @@ FindPathOutcome FindPath(TMazeWorld& world, SearchRecord* record)
         record->Begin({{world.StartX, world.StartY}, {world.GoalX, world.GoalY}, world.UseApriori,
                        world.UseLoopElimination});
         record->Enter(world.StartX, world.StartY, 0);
+        if (record->KeepsTriedMoves()) {
+            std::vector<bool> pathways(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+            for (std::int32_t x = 0; x < columns; ++x)
+                for (std::int32_t y = 0; y < rows; ++y)
+                    pathways[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(y)]
+                        = world.MazeGrid[x][y] == 0;
+            record->KeepPathways(columns, rows, std::move(pathways));
+        }
     }
 
     SearchFrom(world, world.StartX, world.StartY, record);

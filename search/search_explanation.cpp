@@ -248,9 +248,18 @@ std::vector<std::string> SearchPseudocode(bool distanceOrdering, bool loopElimin
     return methodFor(w, distanceOrdering, loopElimination).Lines;
 }
 
+std::string TieOrderText(const Wording& w)
+{
+    std::vector<std::string> names;
+    for (const Move move : {Move::Down, Move::Right, Move::Up, Move::Left})
+        names.push_back(MoveName(w, move));
+    return joined(w, names, Text::ListHead);
+}
+
 std::string SearchExplanation::enteredCaption(const Wording& w, const Visit& from, RoutePoint cell, Move move,
-                                              bool distanceOrdering,
-                                              const std::vector<CellMove>& skipped)
+                                              const SearchRecord::Setup& setup,
+                                              const std::vector<CellMove>& skipped,
+                                              const std::optional<std::vector<Move>>& open)
 {
     // Whether the search came back to the cell it moves from: a move before this one in its order
     // was taken and backed out of.
@@ -260,12 +269,35 @@ std::string SearchExplanation::enteredCaption(const Wording& w, const Visit& fro
     const std::string entered = CellName(w, cell);
     const std::string left = CellName(w, from.Cell);
     const std::string moved = MoveName(w, move);
+    // How near the cell a move reaches is to the destination, squared: exact, for exact ties.
+    const auto distance = [&](Move m) {
+        const RoutePoint to = neighbour(from.Cell, m);
+        const std::int64_t dx = std::int64_t{to.X} - setup.Goal.X;
+        const std::int64_t dy = std::int64_t{to.Y} - setup.Goal.Y;
+        return dx * dx + dy * dy;
+    };
     std::string caption;
-    if (distanceOrdering) {
-        const Text text = again                         ? Text::EnteredNextNearest
-            : from.Order && from.Order->front() == move ? Text::EnteredNearest
-                                                        : Text::EnteredNearestOpen;
-        caption = fill(w, text, {entered, left, moved});
+    if (open && open->size() == 1) {
+        caption = fill(w, again ? Text::EnteredOnlyOpenLeft : Text::EnteredOnlyOpen, {entered, left, moved});
+    } else if (setup.DistanceOrdering) {
+        // The open moves as near as the one taken: the order of ties decided between them.
+        std::vector<std::string> tied{moved};
+        for (const Move other : open.value_or(std::vector<Move>{}))
+            if (other != move && distance(other) == distance(move))
+                tied.push_back(MoveName(w, other));
+        const SearchRecord::MoveOrder order = from.Order.value_or(SearchRecord::MoveOrder{});
+        const bool strictlyNearest = std::all_of(order.begin(), order.end(), [&](Move other) {
+            return other == move || distance(other) > distance(move);
+        });
+        if (tied.size() > 1)
+            caption = fill(w, again ? Text::EnteredTieLeft : Text::EnteredTie,
+                           {entered, left, listOf(w, tied), moved, TieOrderText(w)});
+        else
+            caption = fill(w,
+                           again                 ? Text::EnteredNextNearest
+                               : strictlyNearest ? Text::EnteredNearest
+                                                 : Text::EnteredNearestOpen,
+                           {entered, left, moved});
     } else {
         std::vector<std::string> order;
         for (const Move tried : from.Order.value_or(SearchRecord::MoveOrder{}))
@@ -355,8 +387,21 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
             } else {
                 Visit& from = visit(head);
                 const Move move = moveBetween(from.Cell, cell);
+                // The moves open at this choice: the one taken, and those after it in the order
+                // whose cells are pathways not entered yet.
+                std::optional<std::vector<Move>> open;
+                if (explained && from.Order && record.HasPathways()) {
+                    open.emplace();
+                    const SearchRecord::MoveOrder& order = *from.Order;
+                    const auto taken = std::find(order.begin(), order.end(), move);
+                    for (auto at = taken; at != order.end(); ++at) {
+                        const RoutePoint next = neighbour(from.Cell, *at);
+                        if (at == taken || (record.IsPathway(next) && visitOf(next) < 0))
+                            open->push_back(*at);
+                    }
+                }
                 caption = explained && from.Order
-                    ? enteredCaption(w, from, cell, move, setup.DistanceOrdering, skipped)
+                    ? enteredCaption(w, from, cell, move, setup, skipped, open)
                     : fill(w, Text::EnteredMoving,
                            {CellName(w, cell), CellName(w, from.Cell), MoveName(w, move)});
                 from.Events.push_back({stepIndex, move, Mark::Taken, Reason::None, 0});

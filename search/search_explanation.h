@@ -104,8 +104,12 @@ private:
         bool OnPath = true;
     };
 
+    // The caption of a cell entered from the head `from` with `move`. `open` holds the moves open
+    // at that moment, the one taken first, in the order tried, when the record kept the maze's
+    // pathways; without them the caption names no tie and no single open move.
     static std::string enteredCaption(const Wording& wording, const Visit& from, RoutePoint cell, SearchRecord::Move move,
-                                      bool distanceOrdering, const std::vector<CellMove>& skipped);
+                                      const SearchRecord::Setup& setup, const std::vector<CellMove>& skipped,
+                                      const std::optional<std::vector<SearchRecord::Move>>& open);
     Visit& visit(std::int32_t index) { return visits_[static_cast<std::size_t>(index)]; }
     const Visit& visit(std::int32_t index) const
     {
@@ -138,6 +142,10 @@ std::string DescribeMove(const Wording& wording, const SearchExplanation::CellMo
 inline std::string MoveName(SearchRecord::Move move) { return MoveName(EnglishWording(), move); }
 inline std::string CellName(RoutePoint cell) { return CellName(EnglishWording(), cell); }
 inline std::string DescribeMove(const SearchExplanation::CellMove& move) { return DescribeMove(EnglishWording(), move); }
+
+// The order in which the distance ordering takes moves equally near the destination: down,
+// right, up, left (the direction table's order backwards), as a list of the moves' names.
+std::string TieOrderText(const Wording& wording = EnglishWording());
 
 // The method under the given settings, one numbered line each.
 std::vector<std::string> SearchPseudocode(bool distanceOrdering, bool loopElimination,

@@ -19,8 +19,11 @@
 //   destination (never more than the moves left, so its route is a shortest one).
 // All four search exactly the cells the depth-first search may enter (the pathway cells of the
 // search region, the start wherever it lies), trying the four moves in the same order (left, up,
-// right, down), and a tie on the list goes to the cell that joined it first: the same maze gives
-// the same search every time.
+// right, down), and each breaks ties by a fixed rule: the same maze gives the same search every
+// time. The rules differ: a tie on the list goes to the cell that joined it first (so from the
+// start's right and lower neighbours, equally near, greedy best-first takes the right one), while
+// the depth-first search's distance ordering puts equally near moves in the order down, right, up,
+// left.
 enum class SearchMethod : std::uint8_t { DepthFirst, BreadthFirst, GreedyBestFirst, AStar };
 
 inline constexpr std::array<SearchMethod, 4> AllSearchMethods{

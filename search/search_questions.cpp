@@ -83,6 +83,13 @@ struct WaitingCell {
     RoutePoint Cell;
 };
 
+std::int64_t squaredDistance(RoutePoint cell, RoutePoint goal)
+{
+    const std::int64_t dx = std::int64_t{cell.X} - goal.X;
+    const std::int64_t dy = std::int64_t{cell.Y} - goal.Y;
+    return dx * dx + dy * dy;
+}
+
 bool takenBefore(const WaitingCell& a, const WaitingCell& b)
 {
     return a.Key != b.Key ? a.Key < b.Key : a.Serial < b.Serial;
@@ -119,12 +126,18 @@ std::vector<SearchQuestion> DepthFirstQuestions(const SearchRecord& record, cons
         }
         const StackedCell head = stack.back();
         const SearchRecord::MoveOrder order = orderAt(head);
-        SearchQuestion question{static_cast<std::int32_t>(i), SearchQuestion::Kind::Enter, cell, {}};
+        SearchQuestion question{static_cast<std::int32_t>(i), SearchQuestion::Kind::Enter, cell, {}, {}};
         if (step.Kind == SearchRecord::StepKind::Enter) {
             for (const SearchRecord::Move move : order) {
                 const RoutePoint next = neighbour(head.Cell, move);
                 if (region.MayEnter(world, next.X, next.Y) && !entered.Has(next))
                     question.Candidates.push_back(next);
+            }
+            if (setup.DistanceOrdering) {
+                const std::int64_t nearest = squaredDistance(cell, setup.Goal);
+                for (const RoutePoint candidate : question.Candidates)
+                    if (candidate != cell && squaredDistance(candidate, setup.Goal) == nearest)
+                        question.Tied.push_back(candidate);
             }
             if (question.Candidates.size() >= 2)
                 questions.push_back(std::move(question));
@@ -141,7 +154,8 @@ std::vector<SearchQuestion> DepthFirstQuestions(const SearchRecord& record, cons
                 if (entered.Has(next))
                     question.Candidates.push_back(next);
             }
-            questions.push_back(std::move(question));
+            if (question.Candidates.size() >= 2)
+                questions.push_back(std::move(question));
         }
     }
     return questions;
@@ -169,10 +183,13 @@ std::vector<SearchQuestion> FrontierQuestions(const FrontierRecord& record)
         }
         if (waiting.size() >= 2) {
             SearchQuestion question{static_cast<std::int32_t>(i), SearchQuestion::Kind::Take,
-                                    event.Cell, {}};
+                                    event.Cell, {}, {}};
             question.Candidates.reserve(waiting.size());
-            for (const WaitingCell& w : waiting)
+            for (const WaitingCell& w : waiting) {
                 question.Candidates.push_back(w.Cell);
+                if (method != SearchMethod::BreadthFirst && w.Cell != event.Cell && w.Key == waiting.front().Key)
+                    question.Tied.push_back(w.Cell);
+            }
             questions.push_back(std::move(question));
         }
         if (at != waiting.end())

@@ -14,9 +14,11 @@
 //
 // The depth-first search asks before entering a cell when more than one of the head's moves is
 // open at that moment (a pathway cell of the search region, not entered before), and before every
-// step back out of a dead end (the cell it backs out to). A frontier search asks before taking a
-// cell from its list when the list holds more than one. Nothing else asks: a single open move, a
-// cell joining the list, the loop elimination's passes, the route at the end.
+// step back out of a dead end where more than one cell around the head was entered before (the
+// cell it backs out to). A frontier search asks before taking a cell from its list when the list
+// holds more than one. Nothing else asks: a single open move, a step back with one way back only
+// (out of a dead end's tip), a cell joining the list, the loop elimination's passes, the route at
+// the end. A question with one cell to choose from would score a point for nothing.
 struct SearchQuestion {
     enum class Kind : std::uint8_t { Enter, BackOut, Take };
 
@@ -25,6 +27,9 @@ struct SearchQuestion {
     RoutePoint Answer{0, 0};             // the cell the next step takes
     std::vector<RoutePoint> Candidates;  // the cells to choose from, the answer among them, in the
                                          // order the search would try or take them
+    std::vector<RoutePoint> Tied;        // the candidates as near as the answer (as low a sum), which
+                                         // the method's rule for ties put after it; none for a
+                                         // method that never ties (breadth-first, the fixed order)
     friend bool operator==(const SearchQuestion&, const SearchQuestion&) = default;
 };
 

@@ -11,9 +11,22 @@ void SearchRecord::Clear()
     refusals_.clear();
     foundRoute_.clear();
     passRoutes_.clear();
+    pathways_.clear();
+    pathwayColumns_ = 0;
+    pathwayRows_ = 0;
     cellsEntered_ = 0;
     stepsBack_ = 0;
     deepestPoint_ = 0;
+}
+
+void SearchRecord::KeepPathways(std::int32_t columns, std::int32_t rows, std::vector<bool> pathways)
+{
+    if (!keepTriedMoves_ || columns <= 0 || rows <= 0
+        || pathways.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
+        return;
+    pathways_ = std::move(pathways);
+    pathwayColumns_ = columns;
+    pathwayRows_ = rows;
 }
 
 std::optional<SearchRecord::MoveOrder> SearchRecord::OrderAt(std::size_t step) const

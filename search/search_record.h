@@ -80,6 +80,10 @@ public:
     void Refuse(std::int32_t direction, Refusal reason, std::int32_t code);
     void RouteFound(const std::int32_t* xs, const std::int32_t* ys, std::int32_t length);
     void LoopPass(const std::int32_t* xs, const std::int32_t* ys, std::int32_t length);
+    // Only while KeepsTriedMoves: the cells of the searched region a move may enter (the pathway
+    // cells), as the maze was when the search ran, a flag for each, column after column. They tell
+    // an explanation which moves were open at a choice, also those the search never came to try.
+    void KeepPathways(std::int32_t columns, std::int32_t rows, std::vector<bool> pathways);
 
     const Setup& SearchSetup() const { return setup_; }
     // Every cell entered (the start first) and backed out of, in order.
@@ -108,6 +112,16 @@ public:
     // tried. At Steps().size(), those refused after the last step: the start's last moves when no
     // route exists. Empty when the tried moves were not kept.
     std::span<const RefusedMove> RefusalsBefore(std::size_t step) const;
+    // Whether a move could enter the cell when the search began: a pathway cell of the searched
+    // region. Known only when the record kept the pathways (HasPathways).
+    bool HasPathways() const { return pathwayRows_ > 0; }
+    bool IsPathway(RoutePoint cell) const
+    {
+        if (cell.X < 0 || cell.Y < 0 || cell.X >= pathwayColumns_ || cell.Y >= pathwayRows_)
+            return false;
+        return pathways_[static_cast<std::size_t>(cell.X) * static_cast<std::size_t>(pathwayRows_)
+                         + static_cast<std::size_t>(cell.Y)];
+    }
 
     std::int32_t CellsEntered() const { return cellsEntered_; }
     std::int32_t StepsBack() const { return stepsBack_; }
@@ -141,6 +155,9 @@ private:
     std::vector<RefusedMove> refusals_;
     Route foundRoute_;
     std::vector<Route> passRoutes_;
+    std::vector<bool> pathways_;
+    std::int32_t pathwayColumns_ = 0;
+    std::int32_t pathwayRows_ = 0;
     std::int32_t cellsEntered_ = 0;
     std::int32_t stepsBack_ = 0;
     std::int32_t deepestPoint_ = 0;

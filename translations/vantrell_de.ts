@@ -116,10 +116,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ist die Liste leer, anhalten: Es gibt keine Route.</translation>
     </message>
     <message>
-        <source>Take the first cell off the list (of cells as near, the one that came first).</source>
-        <translation>Das erste Feld aus der Liste nehmen (von gleich nahen Feldern das, das zuerst kam).</translation>
-    </message>
-    <message>
         <source>put any other on the list, reached from this cell. Then go to 2.</source>
         <translation>jedes andere in die Liste setzen, erreicht von diesem Feld aus. Dann weiter bei 2.</translation>
     </message>
@@ -148,10 +144,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Den Start in die Liste setzen; sie führt die Felder zuerst, bei denen die Schritte vom Start plus die Manhattan-Distanz zum Ziel am kleinsten sind.</translation>
     </message>
     <message>
-        <source>Take the first cell off the list (of equal sums, the one that came first).</source>
-        <translation>Das erste Feld aus der Liste nehmen (bei gleicher Summe das, das zuerst kam).</translation>
-    </message>
-    <message>
         <source>skip a cell that is a wall, outside the searched area, taken off the list before, or waiting with as few steps;</source>
         <translation>ein Feld überspringen, das eine Wand ist, außerhalb des Suchbereichs liegt, schon aus der Liste genommen wurde oder mit ebenso wenigen Schritten wartet;</translation>
     </message>
@@ -166,6 +158,42 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5.</source>
         <translation>%1 aus der Liste genommen: die kleinste Summe, %3 bisher + noch %4 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 joins the list again with fewer steps, reached now from %2: %3 so far + %4 to go = %5, in place of %6.</source>
+        <translation>%1 kommt erneut in die Liste, mit weniger Schritten, jetzt erreicht von %2 aus: %3 bisher + noch %4 = %5 statt %6.</translation>
+    </message>
+    <message>
+        <source>%1 had the same sum, %3; %2 joined the list first.</source>
+        <translation>%1 hatte dieselbe Summe, %3; %2 kam zuerst in die Liste.</translation>
+    </message>
+    <message>
+        <source>Take the first cell off the list; of cells equally near, the one that joined the list first.</source>
+        <translation>Das erste Feld aus der Liste nehmen; von gleich nahen Feldern das, das zuerst in die Liste kam.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: nearest the destination, %4 in a straight line, and %6 is as near; %1 joined the list first.</source>
+        <extracomment>%6 the one other cell as near</extracomment>
+        <translation>%1 aus der Liste genommen: am nächsten am Ziel, %4 in Luftlinie, und %6 ist ebenso nah; %1 kam zuerst in die Liste.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: nearest the destination, %4 in a straight line, and %6 are as near; %1 joined the list first.</source>
+        <extracomment>%6 the other cells as near (&quot;4,3 and 3,4&quot;)</extracomment>
+        <translation>%1 aus der Liste genommen: am nächsten am Ziel, %4 in Luftlinie, und %6 sind ebenso nah; %1 kam zuerst in die Liste.</translation>
+    </message>
+    <message>
+        <source>Take the first cell off the list; of cells with equal sums, the one that joined the list first.</source>
+        <translation>Das erste Feld aus der Liste nehmen; bei gleicher Summe das, das zuerst in die Liste kam.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5; %6 has %5 too; %1 joined the list first.</source>
+        <extracomment>%6 the one other cell with the same sum %5</extracomment>
+        <translation>%1 aus der Liste genommen: die kleinste Summe, %3 bisher + noch %4 = %5; %6 hat ebenfalls %5; %1 kam zuerst in die Liste.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5; %6 have %5 too; %1 joined the list first.</source>
+        <extracomment>%6 the other cells with the same sum %5 (&quot;4,3 and 3,4&quot;)</extracomment>
+        <translation>%1 aus der Liste genommen: die kleinste Summe, %3 bisher + noch %4 = %5; %6 haben ebenfalls %5; %1 kam zuerst in die Liste.</translation>
     </message>
 </context>
 <context>
@@ -617,10 +645,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ist die Spitze das Ziel, anhalten: Der Pfad ist die Route.</translation>
     </message>
     <message>
-        <source>Order the head&apos;s four moves by how near their cells are to the destination, nearest first.</source>
-        <translation>Die vier Richtungen der Spitze danach ordnen, wie nah ihre Felder am Ziel liegen, die nächste zuerst.</translation>
-    </message>
-    <message>
         <source>Try the head&apos;s next move in that order.</source>
         <translation>Die nächste Richtung der Spitze in dieser Reihenfolge versuchen.</translation>
     </message>
@@ -695,6 +719,28 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1: outside the maze</source>
         <translation>%1: außerhalb des Labyrinths</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 is the only open move.</source>
+        <translation>%1 von %2 aus betreten: %3 ist die einzige offene Richtung.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 is the only open move left.</source>
+        <translation>%1 von %2 aus betreten: %3 ist die einzige noch offene Richtung.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 are equally near the destination; %4 comes first in the order %5.</source>
+        <extracomment>%3 the equally near moves (&quot;down and right&quot;), %4 the one taken, %5 the order of ties</extracomment>
+        <translation>%1 von %2 aus betreten: %3 führen gleich nah ans Ziel; %4 kommt in der Reihenfolge %5 zuerst.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: of the open moves left, %3 are equally near the destination; %4 comes first in the order %5.</source>
+        <extracomment>after backing out: %3 the equally near moves still open, %4 the one taken, %5 the order of ties</extracomment>
+        <translation>%1 von %2 aus betreten: Von den noch offenen Richtungen führen %3 gleich nah ans Ziel; %4 kommt in der Reihenfolge %5 zuerst.</translation>
+    </message>
+    <message>
+        <source>Order the head&apos;s four moves by how near their cells are to the destination, nearest first; moves equally near go in the order down, right, up, left.</source>
+        <translation>Die vier Richtungen der Spitze danach ordnen, wie nah ihre Felder am Ziel liegen, die nächste zuerst; gleich nahe Richtungen in der Reihenfolge unten, rechts, oben, links.</translation>
     </message>
 </context>
 <context>
@@ -804,6 +850,38 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Exercise over: %1 of %2 answered right.</source>
         <translation>Übung beendet: %1 von %2 richtig beantwortet.</translation>
+    </message>
+    <message>
+        <source>Right: the search takes %1.</source>
+        <translation>Richtig: Die Suche nimmt %1.</translation>
+    </message>
+    <message>
+        <source>Ties: of moves equally near the destination, the search takes the first in the order %1.</source>
+        <translation>Bei Gleichstand: Von Richtungen, die gleich nah ans Ziel führen, nimmt die Suche die erste in der Reihenfolge %1.</translation>
+    </message>
+    <message>
+        <source>Ties: of cells equally near the destination, the search takes the one that joined the list first.</source>
+        <translation>Bei Gleichstand: Von Feldern, die gleich nah am Ziel liegen, nimmt die Suche das, das zuerst in die Liste kam.</translation>
+    </message>
+    <message>
+        <source>Ties: of cells with the same sum, the search takes the one that joined the list first.</source>
+        <translation>Bei Gleichstand: Von Feldern mit derselben Summe nimmt die Suche das, das zuerst in die Liste kam.</translation>
+    </message>
+    <message>
+        <source>%1 is as near as %2; the tie goes to %2: %3 comes before %4 in the order %5.</source>
+        <translation>%1 ist ebenso nah wie %2; der Gleichstand geht an %2: %3 kommt in der Reihenfolge %5 vor %4.</translation>
+    </message>
+    <message>
+        <source>%1 is as near as %2; the tie goes to %2, which joined the list first.</source>
+        <translation>%1 ist ebenso nah wie %2; der Gleichstand geht an %2, das zuerst in die Liste kam.</translation>
+    </message>
+    <message>
+        <source>%1 has the same sum as %2; the tie goes to %2, which joined the list first.</source>
+        <translation>%1 hat dieselbe Summe wie %2; der Gleichstand geht an %2, das zuerst in die Liste kam.</translation>
+    </message>
+    <message>
+        <source>Outlined: %1.</source>
+        <translation>Umrahmt: %1.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1080,14 @@ Expandierte Felder: %3</translation>
     <message>
         <source>      %1. %2</source>
         <translation>      %1. %2</translation>
+    </message>
+    <message>
+        <source>The queue (by cell, until you answer)</source>
+        <translation>Die Warteschlange (nach Feldern, bis Sie antworten)</translation>
+    </message>
+    <message>
+        <source>The list (by cell, until you answer)</source>
+        <translation>Die Liste (nach Feldern, bis Sie antworten)</translation>
     </message>
 </context>
 <context>

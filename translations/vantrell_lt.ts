@@ -118,10 +118,6 @@ Ar norite jį pakeisti?</translation>
         <translation>Jei sąrašas tuščias, sustok: maršruto nėra.</translation>
     </message>
     <message>
-        <source>Take the first cell off the list (of cells as near, the one that came first).</source>
-        <translation>Paimk iš sąrašo pirmąjį langelį (iš vienodai artimų – tą, kuris įdėtas anksčiausiai).</translation>
-    </message>
-    <message>
         <source>put any other on the list, reached from this cell. Then go to 2.</source>
         <translation>kiekvieną kitą įdėk į sąrašą kaip pasiektą iš šio langelio. Tada eik į 2.</translation>
     </message>
@@ -150,10 +146,6 @@ Ar norite jį pakeisti?</translation>
         <translation>Įdėk pradžią į sąrašą, kurio priekyje laikomi langeliai, kurių žingsnių nuo pradžios ir Manheteno atstumo iki tikslo suma mažiausia.</translation>
     </message>
     <message>
-        <source>Take the first cell off the list (of equal sums, the one that came first).</source>
-        <translation>Paimk iš sąrašo pirmąjį langelį (iš turinčių vienodą sumą – tą, kuris įdėtas anksčiausiai).</translation>
-    </message>
-    <message>
         <source>skip a cell that is a wall, outside the searched area, taken off the list before, or waiting with as few steps;</source>
         <translation>praleisk langelį, kuris yra siena, yra už paieškos srities ribų, jau buvo paimtas iš sąrašo arba laukia su tiek pat ar mažiau žingsnių;</translation>
     </message>
@@ -168,6 +160,42 @@ Ar norite jį pakeisti?</translation>
     <message>
         <source>Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5.</source>
         <translation>Iš sąrašo paimtas %1: mažiausia suma, nueita %3 + liko %4 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 joins the list again with fewer steps, reached now from %2: %3 so far + %4 to go = %5, in place of %6.</source>
+        <translation>%1 vėl įdedamas į sąrašą su mažiau žingsnių, dabar pasiektas iš %2: nueita %3 + liko %4 = %5 vietoj %6.</translation>
+    </message>
+    <message>
+        <source>%1 had the same sum, %3; %2 joined the list first.</source>
+        <translation>Tokią pat sumą, %3, turėjo ir %1; %2 įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Take the first cell off the list; of cells equally near, the one that joined the list first.</source>
+        <translation>Paimk iš sąrašo pirmąjį langelį; iš vienodai artimų – tą, kuris įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: nearest the destination, %4 in a straight line, and %6 is as near; %1 joined the list first.</source>
+        <extracomment>%6 the one other cell as near</extracomment>
+        <translation>Iš sąrašo paimtas %1: arčiausiai tikslo, tiesia linija %4, o %6 – tiek pat arti; %1 įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: nearest the destination, %4 in a straight line, and %6 are as near; %1 joined the list first.</source>
+        <extracomment>%6 the other cells as near (&quot;4,3 and 3,4&quot;)</extracomment>
+        <translation>Iš sąrašo paimtas %1: arčiausiai tikslo, tiesia linija %4, o %6 – tiek pat arti; %1 įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Take the first cell off the list; of cells with equal sums, the one that joined the list first.</source>
+        <translation>Paimk iš sąrašo pirmąjį langelį; iš turinčių vienodą sumą – tą, kuris įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5; %6 has %5 too; %1 joined the list first.</source>
+        <extracomment>%6 the one other cell with the same sum %5</extracomment>
+        <translation>Iš sąrašo paimtas %1: mažiausia suma, nueita %3 + liko %4 = %5; tokią pat sumą, %5, turi ir %6; %1 įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5; %6 have %5 too; %1 joined the list first.</source>
+        <extracomment>%6 the other cells with the same sum %5 (&quot;4,3 and 3,4&quot;)</extracomment>
+        <translation>Iš sąrašo paimtas %1: mažiausia suma, nueita %3 + liko %4 = %5; tokią pat sumą, %5, turi ir %6; %1 įdėtas į sąrašą anksčiausiai.</translation>
     </message>
 </context>
 <context>
@@ -624,10 +652,6 @@ Ar norite jį pakeisti?</translation>
         <translation>Jei kelio galas yra tikslas, sustok: kelias ir yra maršrutas.</translation>
     </message>
     <message>
-        <source>Order the head&apos;s four moves by how near their cells are to the destination, nearest first.</source>
-        <translation>Surikiuok keturias kelio galo kryptis pagal tai, kaip arti tikslo yra jų langeliai, artimiausią pirmą.</translation>
-    </message>
-    <message>
         <source>Try the head&apos;s next move in that order.</source>
         <translation>Bandyk kitą kelio galo kryptį šia tvarka.</translation>
     </message>
@@ -702,6 +726,28 @@ Ar norite jį pakeisti?</translation>
     <message>
         <source>%1: outside the maze</source>
         <translation>%1: už labirinto ribų</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 is the only open move.</source>
+        <translation>Įeita į %1 iš %2: kryptis %3 – vienintelė atvira kryptis.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 is the only open move left.</source>
+        <translation>Įeita į %1 iš %2: kryptis %3 – vienintelė likusi atvira kryptis.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: %3 are equally near the destination; %4 comes first in the order %5.</source>
+        <extracomment>%3 the equally near moves (&quot;down and right&quot;), %4 the one taken, %5 the order of ties</extracomment>
+        <translation>Įeita į %1 iš %2: kryptys %3 veda vienodai arti tikslo; tvarka %5 pirmiau eina %4.</translation>
+    </message>
+    <message>
+        <source>Entered %1 from %2: of the open moves left, %3 are equally near the destination; %4 comes first in the order %5.</source>
+        <extracomment>after backing out: %3 the equally near moves still open, %4 the one taken, %5 the order of ties</extracomment>
+        <translation>Įeita į %1 iš %2: iš likusių atvirų krypčių %3 veda vienodai arti tikslo; tvarka %5 pirmiau eina %4.</translation>
+    </message>
+    <message>
+        <source>Order the head&apos;s four moves by how near their cells are to the destination, nearest first; moves equally near go in the order down, right, up, left.</source>
+        <translation>Surikiuok keturias kelio galo kryptis pagal tai, kaip arti tikslo yra jų langeliai, artimiausią pirmą; vienodai arti vedančias – tvarka žemyn, dešinėn, aukštyn, kairėn.</translation>
     </message>
 </context>
 <context>
@@ -811,6 +857,38 @@ Ar norite jį pakeisti?</translation>
     <message>
         <source>Exercise over: %1 of %2 answered right.</source>
         <translation>Pratimas baigtas: teisingų atsakymų – %1 iš %2.</translation>
+    </message>
+    <message>
+        <source>Right: the search takes %1.</source>
+        <translation>Teisingai: paieška pasirenka %1.</translation>
+    </message>
+    <message>
+        <source>Ties: of moves equally near the destination, the search takes the first in the order %1.</source>
+        <translation>Lygiosios: iš krypčių, vedančių vienodai arti tikslo, paieška pasirenka pirmąją tvarka %1.</translation>
+    </message>
+    <message>
+        <source>Ties: of cells equally near the destination, the search takes the one that joined the list first.</source>
+        <translation>Lygiosios: iš langelių, esančių vienodai arti tikslo, paieška pasirenka tą, kuris įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Ties: of cells with the same sum, the search takes the one that joined the list first.</source>
+        <translation>Lygiosios: iš langelių su vienoda suma paieška pasirenka tą, kuris įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>%1 is as near as %2; the tie goes to %2: %3 comes before %4 in the order %5.</source>
+        <translation>%1 yra tiek pat arti kaip %2; esant lygiosioms pasirenkamas %2: tvarka %5 kryptis %3 eina prieš kryptį %4.</translation>
+    </message>
+    <message>
+        <source>%1 is as near as %2; the tie goes to %2, which joined the list first.</source>
+        <translation>%1 yra tiek pat arti kaip %2; esant lygiosioms pasirenkamas %2, nes jis įdėtas į sąrašą anksčiau.</translation>
+    </message>
+    <message>
+        <source>%1 has the same sum as %2; the tie goes to %2, which joined the list first.</source>
+        <translation>%1 turi tokią pat sumą kaip %2; esant lygiosioms pasirenkamas %2, nes jis įdėtas į sąrašą anksčiau.</translation>
+    </message>
+    <message>
+        <source>Outlined: %1.</source>
+        <translation>Pažymėtas: %1.</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1088,14 @@ Išskleista langelių: %3</translation>
     <message>
         <source>      %1. %2</source>
         <translation>      %1. %2</translation>
+    </message>
+    <message>
+        <source>The queue (by cell, until you answer)</source>
+        <translation>Eilė (pagal langelius, kol atsakysite)</translation>
+    </message>
+    <message>
+        <source>The list (by cell, until you answer)</source>
+        <translation>Sąrašas (pagal langelius, kol atsakysite)</translation>
     </message>
 </context>
 <context>

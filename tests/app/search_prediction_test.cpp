@@ -5,10 +5,17 @@
 
 #include "app/maze_editor.h"
 #include "app/search_prediction.h"
+#include "dialogs/search_steps_window.h"
+#include "platform/picture_view.h"
 
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,6 +36,29 @@ protected:
         world().UseLoopElimination = false;
         buildPocket();
     }
+
+    // An open 5 x 5 floor in the corner, the rest walls, with the distance ordering: from 0,0 to
+    // 4,4 down and right tie at every other cell.
+    void buildOpenFloor()
+    {
+        for (int x = 0; x < world().GridWidth; ++x)
+            for (int y = 0; y < world().GridHeight; ++y)
+                world().MazeGrid[x][y] = x >= 5 || y >= 5 ? 1 : 0;
+        world().UseApriori = true;
+        world().UseLoopElimination = false;
+        window().RedrawMaze();
+    }
+
+    void startExerciseOnTheFloor()
+    {
+        window().MenuPredictSearch->trigger();
+        window().MenuVantrell->trigger();
+        pressCell(0, 0);
+        pressCell(4, 4);
+    }
+
+    // What a screen reader is given of the maze picture while the exercise runs.
+    QString spoken() { return window().EkranasImage->accessibleDescription(); }
 
     void startExercise()
     {
@@ -89,32 +119,38 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
     EXPECT_EQ(prediction().Asked(), 1);
     EXPECT_EQ(position(), 2);
 
-    // A dead end: the search backs out to 1,1. Picking the head itself is wrong.
+    // A dead end's tip: the only way back is the cell it came from, a step that plays on its own
+    // and counts nothing. Back at the start, up, right and down are open: a wrong pick.
     runToQuestion();
     ASSERT_TRUE(prediction().Waiting());
-    EXPECT_EQ(prediction().Question()->What, SearchQuestion::Kind::BackOut);
-    pressCell(0, 1);
+    EXPECT_EQ(position(), 3) << "the step back out of 0,1 asked nothing";
+    EXPECT_EQ(prediction().Asked(), 1);
+    EXPECT_EQ(prediction().Question()->What, SearchQuestion::Kind::Enter);
+    EXPECT_EQ(prediction().Question()->Answer, (RoutePoint{1, 0}));
+    pressCell(2, 1);
     EXPECT_EQ(prediction().Right(), 1);
     EXPECT_EQ(prediction().Asked(), 2);
     EXPECT_TRUE(prediction().ShowingRightCell());
-    EXPECT_TRUE(panelSays(QStringLiteral("Not this one: the search takes 1,1.")));
-    EXPECT_TRUE(panelSays(QStringLiteral("0,1 is a dead end"))) << "the caption names the rule";
-    const std::int32_t atDeadEnd = position();
+    EXPECT_TRUE(panelSays(QStringLiteral("Not this one: the search takes 1,0.")));
+    EXPECT_TRUE(panelSays(QStringLiteral("up is the next open move in the order left, up, right, down")))
+        << "the caption names the rule";
+    const std::int32_t atWrong = position();
     window().Timer1Timer();
-    EXPECT_EQ(position(), atDeadEnd) << "the replay waits for the student to go on";
+    EXPECT_EQ(position(), atWrong) << "the replay waits for the student to go on";
     key(Qt::Key_Space);
-    EXPECT_EQ(position(), atDeadEnd + 1);
+    EXPECT_EQ(position(), atWrong + 1);
     EXPECT_FALSE(window().MenuPause->isChecked()) << "Space went on, it did not pause";
 
-    // Back at the start, up, right and down are open: by the keys, Up then Enter.
+    // Round the wall to 2,2, one open move at a time; there left and down are open: by the keys.
     runToQuestion();
     ASSERT_TRUE(prediction().Waiting());
-    EXPECT_EQ(prediction().Question()->Answer, (RoutePoint{1, 0}));
-    key(Qt::Key_Right);
-    EXPECT_EQ(prediction().Outlined(), (RoutePoint{2, 1}));
-    EXPECT_EQ(position(), atDeadEnd + 1) << "the arrow moved the outline, not the replay";
-    key(Qt::Key_Up);
-    EXPECT_EQ(prediction().Outlined(), (RoutePoint{1, 0}));
+    EXPECT_EQ(prediction().Question()->Answer, (RoutePoint{1, 2}));
+    const std::int32_t atKeys = position();
+    key(Qt::Key_Down);
+    EXPECT_EQ(prediction().Outlined(), (RoutePoint{2, 3}));
+    EXPECT_EQ(position(), atKeys) << "the arrow moved the outline, not the replay";
+    key(Qt::Key_Left);
+    EXPECT_EQ(prediction().Outlined(), (RoutePoint{1, 2}));
     key(Qt::Key_Return);
     EXPECT_EQ(prediction().Right(), 2);
     EXPECT_EQ(prediction().Asked(), 3);
@@ -144,6 +180,155 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
               window().Editor().Description()
                   + QStringLiteral("\tDepth-first with backtracking\t"
                                    "distance ordering off, loop elimination off\t1\t2"));
+}
+
+// The first question on an open floor is a tie: the rule is said before it, a pick of the other,
+// equally near cell is told the tie and its rule, no reason claims a nearest move, and a screen
+// reader hears the question, the outlined cell, the verdict and the score.
+TEST_F(PredictionInWindow, OnAnOpenFloorTheTieAndItsRuleAreToldAndNoFalseReason)
+{
+    buildOpenFloor();
+    const QString ownDescription = spoken();
+    startExerciseOnTheFloor();
+    runToQuestion();
+    ASSERT_TRUE(prediction().Waiting());
+    EXPECT_EQ(prediction().Question()->Answer, (RoutePoint{0, 1}));
+    EXPECT_EQ(prediction().Question()->Tied, (std::vector<RoutePoint>{{1, 0}}));
+    const QString rule = QStringLiteral(
+        "Ties: of moves equally near the destination, the search takes the first in the order down, right, up, left.");
+    EXPECT_TRUE(panelSays(rule));
+    EXPECT_TRUE(spoken().contains(QStringLiteral("Your move: click the cell the search takes next.")));
+    EXPECT_TRUE(spoken().contains(QStringLiteral("Right: 0 of 0")));
+
+    key(Qt::Key_Right);
+    EXPECT_EQ(prediction().Outlined(), (RoutePoint{1, 0}));
+    EXPECT_TRUE(spoken().contains(QStringLiteral("Outlined: 1,0."))) << spoken().toStdString();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(prediction().ShowingRightCell());
+    const QString verdict = QStringLiteral(
+        "1,0 is as near as 0,1; the tie goes to 0,1: down comes before right in the order down, right, up, left.");
+    EXPECT_TRUE(panelSays(verdict)) << prediction().PanelLines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(panelSays(QStringLiteral("Entered 0,1 from 0,0: down and right are equally near the destination; "
+                                         "down comes first in the order down, right, up, left.")));
+    EXPECT_FALSE(panelSays(QStringLiteral("nearest the destination."))) << "no false reason";
+    EXPECT_FALSE(panelSays(QStringLiteral("Not this one")));
+    EXPECT_TRUE(spoken().contains(verdict));
+    EXPECT_TRUE(spoken().contains(QStringLiteral("Right: 0 of 1")));
+
+    // Once said, the rule is not said again; a right answer is told to the reader.
+    key(Qt::Key_Space);
+    runToQuestion();
+    ASSERT_TRUE(prediction().Waiting());
+    EXPECT_FALSE(panelSays(rule));
+    EXPECT_EQ(prediction().Question()->Answer, (RoutePoint{1, 1}));
+    EXPECT_TRUE(prediction().Question()->Tied.empty()) << "right is strictly nearer than down here";
+    pressCell(1, 1);
+    EXPECT_TRUE(spoken().contains(QStringLiteral("Right: the search takes 1,1."))) << spoken().toStdString();
+    EXPECT_TRUE(spoken().contains(QStringLiteral("Right: 1 of 2")));
+
+    // The exercise over, the picture has its own description again.
+    window().MenuPredictSearch->trigger();
+    EXPECT_EQ(spoken(), ownDescription);
+}
+
+// Turned on in the middle of a replay, the exercise says the rule with the first question it asks.
+TEST_F(PredictionInWindow, TurnedOnMidwayItSaysTheRuleWithItsFirstQuestion)
+{
+    buildOpenFloor();
+    window().MenuShowSearch->setChecked(true);
+    window().MenuVantrell->trigger();
+    pressCell(0, 0);
+    pressCell(4, 4);
+    for (int tick = 0; tick < 3; ++tick)
+        window().Timer1Timer();
+    ASSERT_EQ(position(), 3);
+    window().MenuPredictSearch->trigger();
+    ASSERT_TRUE(prediction().Waiting());
+    EXPECT_EQ(position(), 3);
+    EXPECT_TRUE(panelSays(QStringLiteral("Ties: of moves equally near the destination")))
+        << prediction().PanelLines().join(QLatin1Char('\n')).toStdString();
+    pressCell(prediction().Question()->Answer.X, prediction().Question()->Answer.Y);
+    runToQuestion();
+    ASSERT_TRUE(prediction().Waiting());
+    EXPECT_FALSE(panelSays(QStringLiteral("Ties:"))) << "said once";
+}
+
+// While a question waits, the steps window shows the step just taken but not the order of the
+// head's moves; the answer shown, it shows them again.
+TEST_F(PredictionInWindow, TheStepsWindowGivesNothingOfAWaitingQuestionAway)
+{
+    buildOpenFloor();
+    window().MenuSearchSteps->trigger();
+    SearchStepsWindow* steps = window().SearchStepsView();
+    ASSERT_NE(steps, nullptr);
+    startExerciseOnTheFloor();
+    runToQuestion();
+    ASSERT_TRUE(prediction().Waiting());
+    ASSERT_EQ(position(), 1);
+    EXPECT_EQ(steps->CaptionLabel->text(), QStringLiteral("Started at 0,0; the destination is 4,4."));
+    const QString waiting = steps->StackView->toPlainText();
+    EXPECT_EQ(waiting, QStringLiteral("0,0   the start, the head\n"
+                                      "      \u2022 left: still to try\n"
+                                      "      \u2022 up: still to try\n"
+                                      "      \u2022 right: still to try\n"
+                                      "      \u2022 down: still to try"));
+    pressCell(1, 0); // wrong: the answer is shown, and with it the order
+    ASSERT_TRUE(prediction().ShowingRightCell());
+    EXPECT_TRUE(steps->StackView->toPlainText().contains(QStringLiteral("      1. down: still to try")))
+        << steps->StackView->toPlainText().toStdString();
+}
+
+// Greedy and A*: the rule is said before the first question, the list shows its cells in the
+// order of columns and rows, none as the next, and a pick of the tied cell is told the tie.
+TEST_F(PredictionInWindow, AListSearchsTieIsToldAndItsListKeptBack)
+{
+    struct Case {
+        QAction* method;
+        QString rule;
+        QString verdict;
+        QString first; // the list's first line, shown after the answer
+    };
+    const std::vector<Case> cases{
+        {window().MenuMethodGreedy,
+         QStringLiteral("Ties: of cells equally near the destination, the search takes the one that joined the "
+                        "list first."),
+         QStringLiteral("0,1 is as near as 1,0; the tie goes to 1,0, which joined the list first."),
+         QStringLiteral("1,0: 5.0 to go   the next")},
+        {window().MenuMethodAStar,
+         QStringLiteral("Ties: of cells with the same sum, the search takes the one that joined the list first."),
+         QStringLiteral("0,1 has the same sum as 1,0; the tie goes to 1,0, which joined the list first."),
+         QStringLiteral("1,0: 1 + 7 = 8   the next")},
+    };
+    buildOpenFloor();
+    window().MenuSearchSteps->trigger();
+    SearchStepsWindow* steps = window().SearchStepsView();
+    ASSERT_NE(steps, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method->text().toStdString());
+        c.method->trigger();
+        if (!window().MenuPredictSearch->isChecked())
+            window().MenuPredictSearch->trigger();
+        window().MenuVantrell->trigger();
+        pressCell(0, 0);
+        pressCell(4, 4);
+        runToQuestion();
+        ASSERT_TRUE(prediction().Waiting());
+        EXPECT_EQ(prediction().Question()->Answer, (RoutePoint{1, 0}));
+        EXPECT_TRUE(panelSays(c.rule)) << prediction().PanelLines().join(QLatin1Char('\n')).toStdString();
+        const QString list = steps->StackView->toPlainText();
+        EXPECT_FALSE(list.contains(QStringLiteral("the next"))) << list.toStdString();
+        EXPECT_TRUE(list.startsWith(QStringLiteral("0,1: "))) << "in the order of the cells: " << list.toStdString();
+        const QList<QGroupBox*> boxes = steps->findChildren<QGroupBox*>();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const QGroupBox* box) {
+            return box->title() == QStringLiteral("The list (by cell, until you answer)");
+        }));
+
+        pressCell(0, 1);
+        ASSERT_TRUE(prediction().ShowingRightCell());
+        EXPECT_TRUE(panelSays(c.verdict)) << prediction().PanelLines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(steps->StackView->toPlainText().startsWith(c.first)) << steps->StackView->toPlainText().toStdString();
+        window().MenuSkipToEnd->trigger();
+    }
 }
 
 TEST_F(PredictionInWindow, ABreadthFirstSearchAsksWhichCellLeavesTheQueue)

@@ -3,6 +3,7 @@
 #include "support/forms_fixture.h"
 
 #include "dialogs/search_steps_window.h"
+#include "scene/frontier_replay.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -244,6 +245,51 @@ TEST_F(SearchStepsInWindow, NumberingTheCellsAfterTheArrivalKeepsBothRoutesOverT
 
     window().MenuNumberCells->trigger();
     EXPECT_EQ(window().MazeBitmap, before) << "off again: the picture of the arrival, to the pixel";
+}
+
+// The list the window shows, at every step of a greedy and an A* replay, is the list the search
+// keeps: the cells the replay shows waiting, each once, and the one marked the next is the one the
+// search takes when it next takes one.
+TEST_F(SearchStepsInWindow, TheListShownIsTheListTheSearchKeepsAtEveryStep)
+{
+    buildPocket();
+    for (QAction* method : {window().MenuMethodGreedy, window().MenuMethodAStar}) {
+        SCOPED_TRACE(method->text().toStdString());
+        method->trigger();
+        SearchStepsWindow& view = steps();
+        search(true);
+        ASSERT_TRUE(window().FrontierReplayShown().has_value());
+        window().MenuPause->trigger();
+        QString next;
+        for (int step = 0; step < 400 && window().FrontierReplayShown() && !window().FrontierReplayShown()->AtEnd();
+             ++step) {
+            const std::int32_t expandedBefore = window().FrontierReplayShown()->Expanded();
+            window().MenuStep->trigger();
+            const FrontierReplay& replay = *window().FrontierReplayShown();
+            if (replay.Expanded() > expandedBefore && !next.isEmpty()) {
+                ASSERT_TRUE(replay.Head().has_value());
+                EXPECT_EQ(QStringLiteral("%1,%2").arg(replay.Head()->X).arg(replay.Head()->Y), next)
+                    << "step " << step << ": the search took another cell than the one shown as the next";
+            }
+            const QStringList lines = view.StackView->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            EXPECT_EQ(lines.size(), replay.Waiting()) << "step " << step;
+            QStringList cells;
+            for (const QString& line : lines) {
+                const QString cell = line.section(QLatin1Char(':'), 0, 0);
+                const QStringList xy = cell.split(QLatin1Char(','));
+                ASSERT_EQ(xy.size(), 2) << line.toStdString();
+                EXPECT_EQ(replay.StateOf(xy[0].toInt(), xy[1].toInt()), FrontierReplay::CellState::Waiting)
+                    << "step " << step << ": " << line.toStdString();
+                EXPECT_FALSE(cells.contains(cell)) << "listed twice: " << cell.toStdString();
+                cells << cell;
+            }
+            next = lines.isEmpty() ? QString() : cells.front();
+            if (!lines.isEmpty()) {
+                EXPECT_TRUE(lines.front().endsWith(QStringLiteral("   the next"))) << lines.front().toStdString();
+            }
+        }
+        window().MenuSkipToEnd->trigger();
+    }
 }
 
 // Options -> Search method -> Breadth-first: the replay shows the queue's cells, the steps window

@@ -129,7 +129,9 @@ TEST(FrontierExplanation, ACellReachedAgainByFewerStepsWaitsOnceWithItsNewSteps)
     const std::vector<FrontierExplanation::Waiting> waiting = explanation.WaitingAt(4);
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_EQ(waiting[0].Steps, 2);
-    EXPECT_EQ(explanation.CaptionAt(4), "1,1 joins the list, reached from 0,1: 2 steps so far + 2 to go = 4.");
+    EXPECT_EQ(explanation.CaptionAt(4),
+              "1,1 joins the list again with fewer steps, reached now from 0,1: 2 steps so far + 2 to go = 4, in "
+              "place of 7.");
 }
 
 TEST(FrontierExplanation, WithoutARouteTheLastStepSaysTheListIsEmpty)

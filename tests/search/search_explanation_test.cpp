@@ -67,19 +67,17 @@ std::vector<CaptionCase> captionCases()
     const std::vector<std::string> plainSearch = {
         "Started at 2,0; the destination is 1,2.",
         "Entered 1,0 from 2,0: " + first("left"),
-        "Entered 0,0 from 1,0: " + first("left"),
+        "Entered 0,0 from 1,0: left is the only open move.",
         "0,0 is a dead end: left and up are outside the maze, right is on the path, down is "
         "blocked by the value 7. Back to 1,0.",
         "1,0 is a dead end: left is a dead end, up is outside the maze, right is on the path, down "
         "is a wall. Back to 2,0.",
         "Entered 3,0 from 2,0: right is the next open move " + std::string(FixedOrder)
             + " Skipped: up is outside the maze.",
-        "Entered 3,1 from 3,0: " + first("down")
-            + " Skipped: left is on the path, up is outside the maze, right is outside the "
-              "searched area.",
+        "Entered 3,1 from 3,0: down is the only open move. Skipped: left is on the path, up is outside the "
+        "maze, right is outside the searched area.",
         "Entered 2,1 from 3,1: " + first("left"),
-        "Entered 2,2 from 2,1: " + first("down")
-            + " Skipped: left is a wall, up and right are on the path.",
+        "Entered 2,2 from 2,1: down is the only open move. Skipped: left is a wall, up and right are on the path.",
         "Entered 1,2 from 2,2: " + first("left")
             + " This is the destination: the route has 5 moves.",
     };
@@ -88,11 +86,12 @@ std::vector<CaptionCase> captionCases()
         "Loop elimination, pass 1: 2,0 is next to 2,1, so the 2 cells between are cut out.");
     plainEliminated.push_back(
         "Loop elimination, pass 2 cuts out nothing more: the route has 3 moves.");
-    // Nearest the destination first: straight down and left, no detour.
+    // Nearest the destination first: straight down and left, no detour. At 2,1 the wall on the
+    // left is as near as the cell below: down is the nearest open move, not the nearest move.
     const std::vector<std::string> nearestSearch = {
         "Started at 2,0; the destination is 1,2.",
         "Entered 2,1 from 2,0: down is the move nearest the destination.",
-        "Entered 2,2 from 2,1: down is the move nearest the destination.",
+        "Entered 2,2 from 2,1: down is the nearest open move to the destination.",
         "Entered 1,2 from 2,2: left is the move nearest the destination. This is the destination: "
         "the route has 3 moves.",
     };
@@ -130,7 +129,7 @@ TEST(SearchCaptions, NoRouteTheStartAsDestinationAndARecordWithoutReasons)
         Explained(fullerRecordOf(*walledIn)).Captions(),
         (std::vector<std::string>{
             "Started at 2,2; the destination is 0,0.",
-            "Entered 1,2 from 2,2: left is the first open move in the order left, up, right, down.",
+            "Entered 1,2 from 2,2: left is the only open move.",
             "1,2 is a dead end: left and up are walls, right is on the path, down is outside the "
             "maze. Back to 2,2. The start 2,2 is a dead end: left is a dead end, up is a wall, "
             "right and down are outside the maze. There is no route to the destination."}));
@@ -273,7 +272,7 @@ TEST(SearchPseudocode, NumberedLinesUnderTheSettings)
                   "1. Put the start on the path; it is the head.",
                   "2. If the head is the destination, stop: the path is the route.",
                   "3. Order the head's four moves by how near their cells are to the destination, "
-                  "nearest first.",
+                  "nearest first; moves equally near go in the order down, right, up, left.",
                   "4. Try the head's next move in that order.",
                   "    5. Skip it if its cell is a wall or outside the searched area.",
                   "    6. Skip it if its cell is on the path or a dead end.",

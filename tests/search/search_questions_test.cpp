@@ -23,17 +23,19 @@ namespace {
 
 using QKind = SearchQuestion::Kind;
 
-SearchQuestion askEnter(std::int32_t step, RoutePoint answer, std::vector<RoutePoint> candidates)
+SearchQuestion askEnter(std::int32_t step, RoutePoint answer, std::vector<RoutePoint> candidates,
+                        std::vector<RoutePoint> tied = {})
 {
-    return {step, QKind::Enter, answer, std::move(candidates)};
+    return {step, QKind::Enter, answer, std::move(candidates), std::move(tied)};
 }
 SearchQuestion askBackOut(std::int32_t step, RoutePoint answer, std::vector<RoutePoint> candidates)
 {
-    return {step, QKind::BackOut, answer, std::move(candidates)};
+    return {step, QKind::BackOut, answer, std::move(candidates), {}};
 }
-SearchQuestion askTake(std::int32_t step, RoutePoint answer, std::vector<RoutePoint> candidates)
+SearchQuestion askTake(std::int32_t step, RoutePoint answer, std::vector<RoutePoint> candidates,
+                       std::vector<RoutePoint> tied = {})
 {
-    return {step, QKind::Take, answer, std::move(candidates)};
+    return {step, QKind::Take, answer, std::move(candidates), std::move(tied)};
 }
 
 std::string describeQuestions(const std::vector<SearchQuestion>& questions)
@@ -43,6 +45,10 @@ std::string describeQuestions(const std::vector<SearchQuestion>& questions)
         text += "\n  at " + std::to_string(q.Step) + " kind " + std::to_string(static_cast<int>(q.What))
             + " answer " + std::to_string(q.Answer.X) + "," + std::to_string(q.Answer.Y) + " of";
         for (const RoutePoint c : q.Candidates)
+            text += " " + std::to_string(c.X) + "," + std::to_string(c.Y);
+        if (!q.Tied.empty())
+            text += " tied";
+        for (const RoutePoint c : q.Tied)
             text += " " + std::to_string(c.X) + "," + std::to_string(c.Y);
     }
     return text;
@@ -59,6 +65,8 @@ SearchRecord::Setup setupOf(const TMazeWorld& world)
 //       2,2
 //       2,3
 const std::vector<Cell> PlusCells{{2, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {2, 2}, {2, 3}};
+// An open 3 x 3 square.
+const std::vector<Cell> SquareCells{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
 // A 2 x 2 block, every cell beside two others: backing out of it passes cells entered before.
 const std::vector<Cell> BlockCells{{1, 1}, {2, 1}, {1, 2}, {2, 2}};
 
@@ -83,12 +91,18 @@ std::vector<DepthFirstCase> depthFirstCases()
         {"CorridorAsksNothing", {{1, 1}, {2, 1}, {3, 1}, {3, 2}}, {1, 1}, {3, 2}, false,
          {dfsEnter(1, 1), dfsEnter(2, 1), dfsEnter(3, 1), dfsEnter(3, 2)}, {}},
         {"StartIsDestination", tee, {2, 1}, {2, 1}, false, {dfsEnter(2, 1)}, {}},
-        // Left first: a dead end, back to the start (its only entered neighbour), then right, a
-        // dead end too; the stem is then the one move left, which asks nothing.
+        // Left first: a dead end, back to the start (its only entered neighbour, which asks
+        // nothing), then right, a dead end too; the stem is then the one move left, which asks
+        // nothing either.
         {"DeadEndsInFixedOrder", tee, {2, 1}, {2, 2}, false,
          {dfsEnter(2, 1), dfsEnter(1, 1), dfsBack(1, 1), dfsEnter(3, 1), dfsBack(3, 1), dfsEnter(2, 2)},
-         {askEnter(1, {1, 1}, {{1, 1}, {3, 1}, {2, 2}}), askBackOut(2, {2, 1}, {{2, 1}}),
-          askEnter(3, {3, 1}, {{3, 1}, {2, 2}}), askBackOut(4, {2, 1}, {{2, 1}})}},
+         {askEnter(1, {1, 1}, {{1, 1}, {3, 1}, {2, 2}}), askEnter(3, {3, 1}, {{3, 1}, {2, 2}})}},
+        // An open 3 x 3 square to its far corner: down and right tie at the start and at the
+        // centre, and down goes first; the other, equally near cell is the tied one.
+        {"OpenSquareTiesDownBeforeRight", SquareCells, {0, 0}, {2, 2}, true,
+         {dfsEnter(0, 0), dfsEnter(0, 1), dfsEnter(1, 1), dfsEnter(1, 2), dfsEnter(2, 2)},
+         {askEnter(1, {0, 1}, {{0, 1}, {1, 0}}, {{1, 0}}), askEnter(2, {1, 1}, {{1, 1}, {0, 2}}),
+          askEnter(3, {1, 2}, {{1, 2}, {2, 1}, {1, 0}}, {{2, 1}}), askEnter(4, {2, 2}, {{2, 2}, {0, 2}})}},
         // Down reaches the destination; left and right tie, the later move (right) first.
         {"DistanceOrderingGoesStraightThere", tee, {2, 1}, {2, 2}, true,
          {dfsEnter(2, 1), dfsEnter(2, 2)}, {askEnter(1, {2, 2}, {{2, 2}, {3, 1}, {1, 1}})}},
@@ -109,8 +123,7 @@ std::vector<DepthFirstCase> depthFirstCases()
         {"PlusFixedOrder", PlusCells, {2, 1}, {4, 1}, false,
          {dfsEnter(2, 1), dfsEnter(1, 1), dfsBack(1, 1), dfsEnter(2, 0), dfsBack(2, 0),
           dfsEnter(3, 1), dfsEnter(4, 1)},
-         {askEnter(1, {1, 1}, {{1, 1}, {2, 0}, {3, 1}, {2, 2}}), askBackOut(2, {2, 1}, {{2, 1}}),
-          askEnter(3, {2, 0}, {{2, 0}, {3, 1}, {2, 2}}), askBackOut(4, {2, 1}, {{2, 1}}),
+         {askEnter(1, {1, 1}, {{1, 1}, {2, 0}, {3, 1}, {2, 2}}), askEnter(3, {2, 0}, {{2, 0}, {3, 1}, {2, 2}}),
           askEnter(5, {3, 1}, {{3, 1}, {2, 2}})}},
         {"PlusDistanceOrdering", PlusCells, {2, 1}, {4, 1}, true,
          {dfsEnter(2, 1), dfsEnter(3, 1), dfsEnter(4, 1)},
@@ -181,6 +194,21 @@ std::vector<FrontierCase> frontierCases()
         {"NoRouteInTheBlock", BlockCells, {1, 1}, {5, 5}, SearchMethod::BreadthFirst,
          {askTake(4, {2, 1}, {{2, 1}, {1, 2}}), askTake(6, {1, 2}, {{1, 2}, {2, 2}})}},
         {"CorridorAsksNothing", {{1, 1}, {2, 1}, {3, 1}}, {1, 1}, {3, 1}, SearchMethod::AStar, {}},
+        // An open 3 x 3 square to its far corner. Greedy: 1,0 and 0,1 are equally near (squared 5)
+        // and 1,0 joined first (right before down); later 2,1 and 1,2 (squared 1).
+        {"GreedyTiesGoToTheFirstToJoin", SquareCells, {0, 0}, {2, 2}, SearchMethod::GreedyBestFirst,
+         {askTake(4, {1, 0}, {{1, 0}, {0, 1}}, {{0, 1}}), askTake(7, {1, 1}, {{1, 1}, {2, 0}, {0, 1}}),
+          askTake(10, {2, 1}, {{2, 1}, {1, 2}, {2, 0}, {0, 1}}, {{1, 2}}),
+          askTake(12, {2, 2}, {{2, 2}, {1, 2}, {2, 0}, {0, 1}})}},
+        // A*: every cell of the square sums to 4, so each pick is a tie that goes to the cell that
+        // joined first; the last, with one cell waiting, asks nothing.
+        {"AStarEqualSumsGoToTheFirstToJoin", SquareCells, {0, 0}, {2, 2}, SearchMethod::AStar,
+         {askTake(4, {1, 0}, {{1, 0}, {0, 1}}, {{0, 1}}),
+          askTake(7, {0, 1}, {{0, 1}, {2, 0}, {1, 1}}, {{2, 0}, {1, 1}}),
+          askTake(9, {2, 0}, {{2, 0}, {1, 1}, {0, 2}}, {{1, 1}, {0, 2}}),
+          askTake(11, {1, 1}, {{1, 1}, {0, 2}, {2, 1}}, {{0, 2}, {2, 1}}),
+          askTake(13, {0, 2}, {{0, 2}, {2, 1}, {1, 2}}, {{2, 1}, {1, 2}}),
+          askTake(14, {2, 1}, {{2, 1}, {1, 2}}, {{1, 2}}), askTake(16, {1, 2}, {{1, 2}, {2, 2}}, {{2, 2}})}},
     };
 }
 
@@ -298,12 +326,16 @@ TEST(SearchQuestions, DepthFirstQuestionsFollowTheReplayOnGeneratedMazes)
                 if (step > 0 && step < record.Steps().size()) {
                     const bool back = record.Steps()[step].Kind == SearchRecord::StepKind::Back;
                     std::int32_t open = 0;
+                    std::int32_t enteredAround = 0;
                     for (std::int32_t d = 0; d < 4; ++d) {
                         const std::int32_t x = head->X + world->StepX[d];
                         const std::int32_t y = head->Y + world->StepY[d];
                         open += region.MayEnter(*world, x, y) && replay.EntryOrder(x, y) == 0;
+                        enteredAround += replay.EntryOrder(x, y) > 0;
                     }
-                    const bool asks = back || open >= 2;
+                    // One cell to choose from asks nothing: a step back out of a dead end's tip,
+                    // a single open move.
+                    const bool asks = back ? enteredAround >= 2 : open >= 2;
                     EXPECT_EQ(question != nullptr, asks) << "position " << position;
                     if (question != nullptr) {
                         EXPECT_EQ(question->What, back ? QKind::BackOut : QKind::Enter);

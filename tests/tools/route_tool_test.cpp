@@ -584,8 +584,8 @@ TEST_F(RouteTool, ExplainWritesTheCaptionsOfEachStep)
               "Entered 0,1 from 1,1: left is the first open move" + order + "\n"
               "0,1 is a dead end: left is outside the maze, up and down are walls, right is on the "
               "path. Back to 1,1.\n"
-              "Entered 2,1 from 1,1: right is the next open move" + order + " Skipped: up is a wall.\n"
-              "Entered 3,1 from 2,1: right is the first open move" + order + " Skipped: left is on "
+              "Entered 2,1 from 1,1: right is the only open move left. Skipped: up is a wall.\n"
+              "Entered 3,1 from 2,1: right is the only open move. Skipped: left is on "
               "the path, up is a wall. This is the destination: the route has 2 moves. Loop "
               "elimination finds no detour to cut out.\n");
 
