@@ -31,5 +31,12 @@ bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
         }
         delete qt;
     }
+    // Installed last, so looked up first: the few of Qt's texts that Qt's catalogue for the
+    // language lacks (translations/qt_extra_LL.ts), where the dialogs would show English.
+    auto* extra = new QTranslator(&application);
+    if (extra->load(locale, QStringLiteral("qt_extra"), QStringLiteral("_"), QStringLiteral(":/translations")))
+        QCoreApplication::installTranslator(extra);
+    else
+        delete extra;
     return true;
 }

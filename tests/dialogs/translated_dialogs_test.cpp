@@ -286,12 +286,16 @@ TEST(Languages, TheCommandLineOrTheUsersLocaleChoosesAndOnlyATranslatedLanguageI
         EXPECT_TRUE(application.findChildren<QTranslator*>().isEmpty());
     }
     // Qt's own texts come with the program's: qtbase_de for German, the older qt_lt, all there is,
-    // for Lithuanian.
+    // for Lithuanian, and after it the program's own qt_extra_lt with what qt_lt lacks.
     struct Case {
         const char* code;
-        const char* qtFile;
+        QStringList files;
     };
-    for (const Case c : {Case{"de", "qtbase_de.qm"}, Case{"lt_LT", "qt_lt.qm"}}) {
+    const Case cases[] = {
+        {"de", {QStringLiteral("vantrell_de.qm"), QStringLiteral("qtbase_de.qm")}},
+        {"lt_LT", {QStringLiteral("vantrell_lt.qm"), QStringLiteral("qt_lt.qm"), QStringLiteral("qt_extra_lt.qm")}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         ASSERT_TRUE(InstallTranslations(application, ChosenLocale(QString::fromLatin1(c.code))));
         QStringList files;
@@ -300,8 +304,7 @@ TEST(Languages, TheCommandLineOrTheUsersLocaleChoosesAndOnlyATranslatedLanguageI
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
-        EXPECT_EQ(files.size(), 2);
-        EXPECT_TRUE(files.contains(QString::fromLatin1(c.qtFile))) << files.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(files.join(QLatin1Char(' ')).toStdString(), c.files.join(QLatin1Char(' ')).toStdString());
     }
 }
 
