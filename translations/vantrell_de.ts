@@ -1263,7 +1263,7 @@ Expandierte Felder: %3</translation>
     <name>TTeksturuForm</name>
     <message>
         <source>Texture settings</source>
-        <translation>Textureinstellungen</translation>
+        <translation>Texturen</translation>
     </message>
     <message>
         <source>Wall</source>

@@ -1271,7 +1271,7 @@ Išskleista langelių: %3</translation>
     <name>TTeksturuForm</name>
     <message>
         <source>Texture settings</source>
-        <translation>Tekstūrų nustatymai</translation>
+        <translation>Tekstūros</translation>
     </message>
     <message>
         <source>Wall</source>

@@ -11,12 +11,16 @@
 #include "search/path_search.h"
 #include "search/search_explanation.h"
 #include "platform/translated_wording.h"
+#include "scene/replay_painting.h"
 #include "support/forms_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -216,6 +220,84 @@ TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
         }
     }
     EXPECT_GT(shown, 1000);
+}
+
+// A fixed-size window's title shows whole in its title bar: the title in the title bar's bold
+// font, with the room a window manager keeps beside it for the window's icon, its three buttons
+// and the padding, is no wider than the window. (Openbox cut "Textureinstellungen" short in the
+// 231-px texture window, and showed "Texture settings" whole.)
+TEST_P(TranslatedDialogs, EveryWindowTitleFitsItsTitleBar)
+{
+    GenerateMazeDialog generate(&window());
+    window().MenuSearchReport->trigger();
+    window().MenuSearchSteps->trigger();
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"settings", NustatymaiForm}, {"textures", TeksturuForm}, {"about", ApieForma}, {"generate", &generate},
+        {"report", window().SearchReport()}, {"steps", window().SearchStepsView()}};
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int decorations = 5 * (metrics.height() + 8); // the icon, three buttons and the padding: five squares
+    for (const auto& [name, shown] : windows) {
+        SCOPED_TRACE(name);
+        shown->show();
+        const QString title = shown->windowTitle();
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_LE(metrics.horizontalAdvance(title) + decorations, shown->width())
+            << "\"" << title.toStdString() << "\" in a window " << shown->width() << " px wide";
+    }
+}
+
+// The replay's legend holds its words and figures whole in every language, four-digit counts
+// included: nothing is drawn past the box, and no ink touches its right edge. In English, at
+// three-digit counts, the box keeps its least width.
+TEST_P(TranslatedDialogs, TheReplayLegendHoldsItsTextWhole)
+{
+    struct Case {
+        const char* name;
+        std::function<QRect(QImage&)> draw;
+        std::function<QSize()> size;
+    };
+    const ReplayLegend depthFirst(ReplayPaletteFor(window().PathwayTile));
+    const ReplayLegend frontier(FrontierPaletteFor(window().PathwayTile));
+    const auto depthFirstCase = [&](const char* name, ReplayFigures figures) {
+        return Case{name, [&depthFirst, figures](QImage& picture) { return depthFirst.Draw(picture, {0, 0}, figures); },
+                    [&depthFirst, figures] { return depthFirst.Size(figures); }};
+    };
+    const auto frontierCase = [&](const char* name, FrontierFigures figures) {
+        return Case{name, [&frontier, figures](QImage& picture) { return frontier.Draw(picture, {0, 0}, figures); },
+                    [&frontier, figures] { return frontier.Size(figures); }};
+    };
+    const Case cases[] = {
+        depthFirstCase("depth-first, three digits", {333, 165, 133}),
+        depthFirstCase("depth-first, four digits", {8888, 4888, 3888}),
+        depthFirstCase("depth-first, six digits", {888888, 488888, 388888}),
+        frontierCase("frontier, three digits", {333, 165, 133}),
+        frontierCase("frontier, four digits", {8888, 4888, 3888}),
+        frontierCase("frontier, six digits", {888888, 488888, 388888}),
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage picture(600, 120, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        const QRect box = c.draw(picture);
+        EXPECT_EQ(box.size(), c.size());
+        const auto inked = [&](int x, int top, int bottom) {
+            for (int y = top; y < bottom; ++y)
+                if (qGray(picture.pixel(x, y)) < 140)
+                    return true;
+            return false;
+        };
+        for (int x = box.right() + 1; x < picture.width(); ++x)
+            ASSERT_FALSE(inked(x, 0, picture.height())) << "drawn past the box at x = " << x;
+        // Inside the border: the last columns before it, below the top edge and above the bottom.
+        for (int x = box.right() - 4; x <= box.right() - 2; ++x)
+            ASSERT_FALSE(inked(x, 3, box.bottom() - 2)) << "text reaches the box's edge at x = " << x;
+    }
+    if (english()) {
+        EXPECT_EQ(depthFirst.Size(ReplayFigures{333, 165, 133}), ReplayLegendSize());
+        EXPECT_EQ(frontier.Size(FrontierFigures{333, 165, 133}), FrontierLegendSize());
+    }
 }
 
 // A counted text takes the language's form for the count: English its own two, German two,
