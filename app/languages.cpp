@@ -40,3 +40,18 @@ bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
         delete extra;
     return true;
 }
+
+bool InstallPseudoTranslation(QCoreApplication& application)
+{
+    bool installed = false;
+    for (const QString& name : {QStringLiteral("vantrell_en_XA"), QStringLiteral("qt_extra_en_XA")}) {
+        auto* pseudo = new QTranslator(&application);
+        if (pseudo->load(name, QStringLiteral(":/translations"))) {
+            QCoreApplication::installTranslator(pseudo);
+            installed = true;
+        } else {
+            delete pseudo;
+        }
+    }
+    return installed;
+}

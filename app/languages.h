@@ -14,3 +14,12 @@ QLocale ChosenLocale(const QString& language);
 // translation for, installs nothing: the program's own texts are English. Returns whether a
 // translation was installed. The translators belong to the application object.
 bool InstallTranslations(QCoreApplication& application, const QLocale& locale);
+
+// The pseudo-language: English with every letter accented ("Óþéñ"), built from the sources'
+// texts, for the tests and for finding by eye a text that bypasses translation, which it leaves
+// plain. Its code, for --lang.
+inline const QString PseudoLanguage = QStringLiteral("en_XA");
+
+// Installs the pseudo-language's translation, the program's and that of the few Qt texts the
+// program carries. Returns whether it was installed.
+bool InstallPseudoTranslation(QCoreApplication& application);

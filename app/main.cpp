@@ -19,7 +19,10 @@ int main(int argc, char* argv[])
         Application application(argc, argv);
         SetProgramNames();
         const CommandLine commandLine = ReadCommandLine(application);
-        InstallTranslations(application, ChosenLocale(commandLine.language));
+        if (commandLine.language == PseudoLanguage)
+            InstallPseudoTranslation(application);
+        else
+            InstallTranslations(application, ChosenLocale(commandLine.language));
         // The icon it carries is the fallback where no icon theme has the program's icon.
         QApplication::setWindowIcon(
             QIcon::fromTheme(QStringLiteral(VANTRELL_APP_ID), QIcon(QStringLiteral(":/icons/vantrell"))));

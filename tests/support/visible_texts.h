@@ -13,10 +13,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
@@ -67,6 +69,14 @@ inline void addControl(QStringList& texts, QWidget& control)
                     add(texts, model->headerData(i, header->orientation()).toString());
     } else if (auto* edit = qobject_cast<QTextEdit*>(&control)) {
         add(texts, edit->toPlainText());
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&control)) {
+        add(texts, plain->toPlainText());
+    } else if (auto* table = qobject_cast<QTableView*>(&control)) {
+        // The cells of a table; a list of files (a file dialog's) holds the user's own names.
+        if (const QAbstractItemModel* model = table->model())
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column)
+                    add(texts, model->data(model->index(row, column)).toString());
     } else if (auto* line = qobject_cast<QLineEdit*>(&control)) {
         add(texts, line->placeholderText()); // what is typed is the user's own
     } else if (auto* spin = qobject_cast<QSpinBox*>(&control)) {
@@ -86,8 +96,8 @@ inline void addShown(QStringList& texts, QWidget& window, QWidget& within)
 } // namespace visible_texts_detail
 
 // The window's title and the texts of every control shown on it: buttons, labels, check boxes,
-// group boxes' titles, the items of the combo boxes, tab titles, column headings, text views and
-// spin boxes' words. The page of each tab counts as shown, as one click shows it.
+// group boxes' titles, the items of the combo boxes, tab titles, column headings, tables' cells,
+// text views and spin boxes' words. The page of each tab counts as shown, as one click shows it.
 inline QStringList VisibleTexts(QWidget& window)
 {
     using namespace visible_texts_detail;
@@ -138,4 +148,26 @@ inline void WhenModalOpens(QObject* scope, std::function<void(QWidget&)> look)
         look(*modal);
         modal->close();
     });
+}
+
+// The texts a user reads on hovering or hears from a screen reader: the tool tips, status tips
+// and "what's this" of the window's shown controls and of their actions, and the controls'
+// accessible names and descriptions.
+inline QStringList HelpTexts(QWidget& window)
+{
+    using namespace visible_texts_detail;
+    QStringList texts;
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* widget : widgets) {
+        if (widget != &window && !widget->isVisibleTo(&window))
+            continue;
+        for (const QString& text : {widget->toolTip(), widget->statusTip(), widget->whatsThis(),
+                                    widget->accessibleName(), widget->accessibleDescription()})
+            add(texts, text);
+        for (QAction* action : widget->actions())
+            for (const QString& text : {action->toolTip(), action->statusTip(), action->whatsThis()})
+                add(texts, text);
+    }
+    return texts;
 }
