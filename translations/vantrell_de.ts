@@ -1034,6 +1034,10 @@ Expandierte Felder: %3</translation>
         <source>Unable to start web browser.</source>
         <translation>Der Webbrowser kann nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>MAZE ROUTE FINDER</source>
+        <translation>ROUTENSUCHE IM LABYRINTH</translation>
+    </message>
 </context>
 <context>
     <name>TNustatymaiForm</name>

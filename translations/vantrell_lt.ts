@@ -1042,6 +1042,10 @@ Išskleista langelių: %3</translation>
         <source>Unable to start web browser.</source>
         <translation>Nepavyksta paleisti žiniatinklio naršyklės.</translation>
     </message>
+    <message>
+        <source>MAZE ROUTE FINDER</source>
+        <translation>MARŠRUTO PAIEŠKA LABIRINTE</translation>
+    </message>
 </context>
 <context>
     <name>TNustatymaiForm</name>

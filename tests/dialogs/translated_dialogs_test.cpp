@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -298,6 +299,41 @@ TEST_P(TranslatedDialogs, TheReplayLegendHoldsItsTextWhole)
         EXPECT_EQ(depthFirst.Size(ReplayFigures{333, 165, 133}), ReplayLegendSize());
         EXPECT_EQ(frontier.Size(FrontierFigures{333, 165, 133}), FrontierLegendSize());
     }
+}
+
+// The About box's logo carries its tagline in the language: the picture as it is in English, and
+// otherwise changed only in the tagline's band, where the translated line stands whole, in the
+// tagline's grey, over the rule.
+TEST_P(TranslatedDialogs, TheLogosTaglineSpeaksTheLanguage)
+{
+    const QImage original = QImage(QStringLiteral(":/pictures/logo")).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = ApieForma->LogoImage->Picture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), original.size());
+    if (english()) {
+        EXPECT_EQ(shown, original);
+        return;
+    }
+    const QRect band(58, 42, original.width() - 62, 17);
+    int changed = 0;
+    int left = original.width();
+    int right = -1;
+    for (int y = 0; y < original.height(); ++y)
+        for (int x = 0; x < original.width(); ++x) {
+            if (shown.pixel(x, y) == original.pixel(x, y))
+                continue;
+            ++changed;
+            ASSERT_TRUE(band.contains(x, y)) << "changed outside the tagline at " << x << "," << y;
+            if (shown.pixel(x, y) == qRgb(92, 100, 94)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    EXPECT_GT(changed, 100);
+    // The line's letters stand clear of the band's ends, so none is cut; the rule spans them.
+    EXPECT_GT(left, band.left());
+    EXPECT_LT(right, band.right());
+    EXPECT_EQ(shown.pixel(left, 55), qRgb(156, 220, 104));
+    EXPECT_EQ(shown.pixel(right, 55), qRgb(156, 220, 104));
 }
 
 // A counted text takes the language's form for the count: English its own two, German two,
