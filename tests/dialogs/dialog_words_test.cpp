@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,6 +143,22 @@ TEST_P(DialogWords, NoWindowShowsAnEnglishWord)
         EXPECT_TRUE(std::any_of(found.begin(), found.end(),
                                 [&](const QString& text) { return text.startsWith(QString::fromLatin1(word)); }))
             << word << " in\n" << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The menus name the keys of their shortcuts as the keyboard prints them: Lithuanian keyboards
+// say Ctrl, Shift and End, as the program's own texts do, where Qt's Lithuanian catalogue has
+// "Vald", "Lyg2" and "Pab"; German ones say Strg, Umschalt and Ende.
+TEST_P(DialogWords, ShortcutsNameTheKeysAsTheKeyboardPrintsThem)
+{
+    const auto shown = [](const QAction* action) {
+        return action->shortcut().toString(QKeySequence::NativeText).toStdString();
+    };
+    const std::vector<std::string> lithuanian{"Ctrl+O", "Ctrl+Shift+Z", "End"};
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"en", lithuanian}, {"lt", lithuanian}, {"de", {"Strg+O", "Strg+Umschalt+Z", "Ende"}}};
+    EXPECT_EQ((std::vector<std::string>{shown(window().MenuAtidaryti), shown(window().MenuRedo),
+                                        shown(window().MenuSkipToEnd)}),
+              expected.at(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogWords, testing::Values("en", "lt", "de"),
