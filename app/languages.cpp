@@ -55,3 +55,12 @@ bool InstallPseudoTranslation(QCoreApplication& application)
     }
     return installed;
 }
+
+bool SpeakLanguage(QCoreApplication& application, const QString& code)
+{
+    if (code == PseudoLanguage)
+        return InstallPseudoTranslation(application);
+    const QLocale locale = ChosenLocale(code);
+    QLocale::setDefault(locale);
+    return InstallTranslations(application, locale);
+}

@@ -24,3 +24,9 @@ inline const QString PseudoLanguage = QStringLiteral("en_XA");
 // Installs the pseudo-language's translation, the program's and that of the few Qt texts the
 // program carries. Returns whether it was installed.
 bool InstallPseudoTranslation(QCoreApplication& application);
+
+// What --lang CODE (or, without a code, the user's locale) sets the program to speak: the
+// translations for the chosen locale, and that locale as the default one, in which Qt's own
+// dialogs name the kinds of file and write sizes; or the pseudo-language, leaving the locale.
+// Returns whether a translation was installed.
+bool SpeakLanguage(QCoreApplication& application, const QString& code);

@@ -426,6 +426,34 @@ TEST(Languages, TheCommandLineOrTheUsersLocaleChoosesAndOnlyATranslatedLanguageI
     }
 }
 
+// --lang sets the default locale too, in which Qt's dialogs write what they write themselves
+// (the kinds of file, the sizes), and names the pseudo-language outright.
+TEST(Languages, TheLanguageChosenIsTheDefaultLocaleAndThePseudoLanguageIsNamedOutright)
+{
+    QCoreApplication& application = *QCoreApplication::instance();
+    const QLocale before;
+    const auto installed = [&] {
+        QStringList files;
+        for (QTranslator* translator : application.findChildren<QTranslator*>()) {
+            files.append(QFileInfo(translator->filePath()).fileName());
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        return files.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_TRUE(SpeakLanguage(application, QStringLiteral("de")));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(installed(), "vantrell_de.qm qtbase_de.qm");
+    EXPECT_FALSE(SpeakLanguage(application, QStringLiteral("en_GB")));
+    EXPECT_EQ(QLocale().territory(), QLocale::UnitedKingdom);
+    EXPECT_EQ(installed(), "");
+    EXPECT_TRUE(SpeakLanguage(application, PseudoLanguage));
+    EXPECT_EQ(QLocale().territory(), QLocale::UnitedKingdom) << "the pseudo-language leaves the locale";
+    EXPECT_EQ(installed(), "vantrell_en_XA.qm qt_extra_en_XA.qm");
+    EXPECT_EQ(QCoreApplication::translate("TPagrindineForm", "Please choose the starting position."), StartPrompt);
+    QLocale::setDefault(before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs, testing::Values("en", "lt", "de"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
