@@ -31,5 +31,36 @@ bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
         }
         delete qt;
     }
+    // Installed last, so looked up first: the few of Qt's texts that Qt's catalogue for the
+    // language lacks (translations/qt_extra_LL.ts), where the dialogs would show English.
+    auto* extra = new QTranslator(&application);
+    if (extra->load(locale, QStringLiteral("qt_extra"), QStringLiteral("_"), QStringLiteral(":/translations")))
+        QCoreApplication::installTranslator(extra);
+    else
+        delete extra;
     return true;
+}
+
+bool InstallPseudoTranslation(QCoreApplication& application)
+{
+    bool installed = false;
+    for (const QString& name : {QStringLiteral("vantrell_en_XA"), QStringLiteral("qt_extra_en_XA")}) {
+        auto* pseudo = new QTranslator(&application);
+        if (pseudo->load(name, QStringLiteral(":/translations"))) {
+            QCoreApplication::installTranslator(pseudo);
+            installed = true;
+        } else {
+            delete pseudo;
+        }
+    }
+    return installed;
+}
+
+bool SpeakLanguage(QCoreApplication& application, const QString& code)
+{
+    if (code == PseudoLanguage)
+        return InstallPseudoTranslation(application);
+    const QLocale locale = ChosenLocale(code);
+    QLocale::setDefault(locale);
+    return InstallTranslations(application, locale);
 }

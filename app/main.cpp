@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         Application application(argc, argv);
         SetProgramNames();
         const CommandLine commandLine = ReadCommandLine(application);
-        InstallTranslations(application, ChosenLocale(commandLine.language));
+        SpeakLanguage(application, commandLine.language);
         // The icon it carries is the fallback where no icon theme has the program's icon.
         QApplication::setWindowIcon(
             QIcon::fromTheme(QStringLiteral(VANTRELL_APP_ID), QIcon(QStringLiteral(":/icons/vantrell"))));

@@ -7,8 +7,12 @@
 
 #include "project_info.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QUrl>
+
+#include <algorithm>
 
 TApieForma* ApieForma = nullptr;
 
@@ -27,8 +31,41 @@ constexpr const char* SecondDescriptionLine = QT_TRANSLATE_NOOP(
     "The program demonstrates Vantrell. It uses Depth-First Search algorithm with Backtracking "
     "and has two optional heuristic optimizations: Least Square Method for direction estimation "
     "at every search tree node and elimination of small loops.");
+// The logo's line under the name, which its picture carries in English.
+constexpr const char* LogoTagline = QT_TRANSLATE_NOOP("TApieForma", "MAZE ROUTE FINDER");
 constexpr const char* MailClientFailure = QT_TRANSLATE_NOOP("TApieForma", "Unable to start mail client.");
 constexpr const char* WebBrowserFailure = QT_TRANSLATE_NOOP("TApieForma", "Unable to start web browser.");
+
+// The logo with its tagline in the window's language. The picture's own, in English, is in its
+// pixel letters, which have no accented capitals: another language's is written over it in
+// capitals seven pixels high, unsmoothed like them, in their grey, centred over a rule as long
+// as the line, in the rule's two greens, as the picture has it.
+QImage logoInLanguage(QImage logo)
+{
+    const QString tagline = QCoreApplication::translate("TApieForma", LogoTagline);
+    if (tagline == QLatin1String(LogoTagline) || logo.isNull())
+        return logo;
+    // Where the picture has its tagline and rule: right of the badge, under the name.
+    const QRect band(58, 42, logo.width() - 58 - 4, 17);
+    constexpr int TextTop = 43;
+    constexpr int RuleTop = 55;
+    logo = logo.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&logo);
+    painter.fillRect(band, QColor(255, 255, 255));
+    QFont font = DialogFont(9);
+    font.setStyleStrategy(QFont::NoAntialias);
+    for (; font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(tagline) > band.width();)
+        font.setPixelSize(font.pixelSize() - 1);
+    const QFontMetrics metrics(font);
+    const int width = std::min(metrics.horizontalAdvance(tagline), band.width());
+    const int left = band.left() + (band.width() - width) / 2;
+    painter.setFont(font);
+    painter.setPen(QColor(92, 100, 94));
+    painter.drawText(QRect(left, TextTop, width, RuleTop - TextTop - 1), Qt::AlignHCenter | Qt::AlignBottom, tagline);
+    painter.fillRect(left, RuleTop, width, 2, QColor(156, 220, 104));
+    painter.fillRect(left, RuleTop + 2, width, 1, QColor(26, 88, 40));
+    return logo;
+}
 
 // A link: the given character height, underlined, in pure blue.
 void makeLink(QLabel& label, int pixelHeight)
@@ -54,7 +91,7 @@ TApieForma::TApieForma(QWidget* parent)
     EmailLabel->setText(QStringLiteral(VANTRELL_CONTACT_EMAIL));
     makeLink(*EmailLabel, DialogTextHeight);
     FitTextsToWidths(*this);
-    LogoImage->Assign(QImage(QStringLiteral(":/pictures/logo")));
+    LogoImage->Assign(logoInLanguage(QImage(QStringLiteral(":/pictures/logo"))));
 
     ApieTimer = new QTimer(this);
     ApieTimer->setInterval(100);

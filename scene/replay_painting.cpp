@@ -193,7 +193,8 @@ namespace {
 constexpr int LegendTextHeight = 11;
 constexpr int LegendLineHeight = 15;
 constexpr int LegendMargin = 8;
-constexpr int LegendWidth = 150;
+constexpr int LegendWidth = 150; // the least: the box grows with its words and figures
+constexpr int SwatchIndent = 17; // from a swatch line's left to its name
 
 } // namespace
 
@@ -228,46 +229,18 @@ ReplayLegend::ReplayLegend(const FrontierPalette& palette)
     build(FrontierLegendSize(), QCoreApplication::translate("ReplayLegend", "Steps: "),
           {palette.Waiting, QCoreApplication::translate("ReplayLegend", "waiting")},
           {palette.Expanded, QCoreApplication::translate("ReplayLegend", "expanded")});
-    const int right = FrontierLegendSize().width() - LegendMargin;
-    firstFigure_ = QPoint(right, steps_.y() + LegendLineHeight);
-    secondFigure_ = QPoint(right, steps_.y() + 2 * LegendLineHeight);
 }
 
 void ReplayLegend::build(QSize size, const QString& steps, const Swatch& first, const Swatch& second,
                          const QString& firstFigure, const QString& secondFigure)
 {
-    background_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    background_.fill(Qt::transparent);
-    QPainter painter(&background_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(60, 60, 60), 1));
-    painter.setBrush(QColor(255, 255, 255, 230));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 4, 4);
-    painter.setFont(ReplayLegendFont());
-    const QFontMetrics metrics(painter.font());
-    const int width = size.width() - 2 * LegendMargin;
-
-    int top = 6;
-    const auto textLine = [&](int left, const QString& text) {
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(left, top, width, LegendLineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
-        return QPoint(left + metrics.horizontalAdvance(text), top);
-    };
-    steps_ = textLine(LegendMargin, steps);
-    top += LegendLineHeight;
-    for (const Swatch* swatch : {&first, &second}) {
-        const QRect box(LegendMargin, top + 2, 11, 11);
-        painter.fillRect(box, Qt::white);
-        painter.fillRect(box, swatch->Tint);
-        painter.setPen(QColor(60, 60, 60));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box);
-        textLine(LegendMargin + 17, swatch->Name);
-        top += LegendLineHeight;
-    }
+    steps_ = steps;
+    first_ = first;
+    second_ = second;
+    firstLabel_ = firstFigure;
     lastLine_ = !firstFigure.isEmpty();
+    const QFontMetrics metrics(ReplayLegendFont());
     if (lastLine_) {
-        firstFigure_ = textLine(LegendMargin, firstFigure);
         // The second figure's label follows the first figure, however many digits it has, two
         // spaces on.
         secondLabel_ = QImage(metrics.horizontalAdvance(secondFigure), LegendLineHeight,
@@ -277,8 +250,11 @@ void ReplayLegend::build(QSize size, const QString& steps, const Swatch& first, 
         label.setFont(ReplayLegendFont());
         label.setPen(Qt::black);
         label.drawText(secondLabel_.rect(), Qt::AlignLeft | Qt::AlignVCenter, secondFigure);
-        figureGap_ = metrics.horizontalAdvance(QStringLiteral("  "));
     }
+    figureGap_ = metrics.horizontalAdvance(QStringLiteral("  "));
+    stepsWidth_ = metrics.horizontalAdvance(steps);
+    firstLabelWidth_ = metrics.horizontalAdvance(firstFigure);
+    swatchesWidth_ = SwatchIndent + std::max(metrics.horizontalAdvance(first.Name), metrics.horizontalAdvance(second.Name));
 
     digitWidth_ = 0;
     for (int digit = 0; digit <= 9; ++digit)
@@ -291,33 +267,98 @@ void ReplayLegend::build(QSize size, const QString& steps, const Swatch& first, 
         glyph.setPen(Qt::black);
         glyph.drawText(digits_[digit].rect(), Qt::AlignLeft | Qt::AlignVCenter, QString::number(digit));
     }
+    background_ = paintBackground(size);
+}
+
+QImage ReplayLegend::paintBackground(QSize size) const
+{
+    QImage background(size, QImage::Format_ARGB32_Premultiplied);
+    background.fill(Qt::transparent);
+    QPainter painter(&background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 4, 4);
+    painter.setFont(ReplayLegendFont());
+    const int width = size.width() - 2 * LegendMargin;
+
+    int top = 6;
+    const auto textLine = [&](int left, const QString& text) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(left, top, width, LegendLineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+    };
+    textLine(LegendMargin, steps_);
+    top += LegendLineHeight;
+    for (const Swatch* swatch : {&first_, &second_}) {
+        const QRect box(LegendMargin, top + 2, 11, 11);
+        painter.fillRect(box, Qt::white);
+        painter.fillRect(box, swatch->Tint);
+        painter.setPen(QColor(60, 60, 60));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        textLine(LegendMargin + SwatchIndent, swatch->Name);
+        top += LegendLineHeight;
+    }
+    if (lastLine_)
+        textLine(LegendMargin, firstLabel_);
+    return background;
+}
+
+QSize ReplayLegend::Size(const ReplayFigures& figures) const
+{
+    return size(figures.Steps, figures.CellsEntered, figures.StepsBack);
+}
+
+QSize ReplayLegend::Size(const FrontierFigures& figures) const
+{
+    return size(figures.Steps, figures.Waiting, figures.Expanded);
+}
+
+QSize ReplayLegend::size(std::int32_t steps, std::int32_t firstFigure, std::int32_t secondFigure) const
+{
+    // The longest line, with the figures at their present number of digits; never narrower than
+    // the box the legend has when its words and figures are short.
+    int longest = std::max(stepsWidth_ + numberWidth(steps), swatchesWidth_);
+    if (lastLine_)
+        longest = std::max(longest, firstLabelWidth_ + numberWidth(firstFigure) + figureGap_ + secondLabel_.width()
+                                        + numberWidth(secondFigure));
+    else
+        longest = std::max(longest, swatchesWidth_ + figureGap_ + numberWidth(std::max(firstFigure, secondFigure)));
+    return {std::max(background_.width(), longest + 2 * LegendMargin), background_.height()};
 }
 
 QRect ReplayLegend::Draw(QImage& screenPicture, QPoint at, const ReplayFigures& figures) const
 {
-    return draw(screenPicture, at, figures.Steps, figures.CellsEntered, figures.StepsBack);
+    return draw(screenPicture, at, Size(figures), figures.Steps, figures.CellsEntered, figures.StepsBack);
 }
 
 QRect ReplayLegend::Draw(QImage& screenPicture, QPoint at, const FrontierFigures& figures) const
 {
-    return draw(screenPicture, at, figures.Steps, figures.Waiting, figures.Expanded);
+    return draw(screenPicture, at, Size(figures), figures.Steps, figures.Waiting, figures.Expanded);
 }
 
-QRect ReplayLegend::draw(QImage& screenPicture, QPoint at, std::int32_t steps, std::int32_t firstFigure,
+QRect ReplayLegend::draw(QImage& screenPicture, QPoint at, QSize size, std::int32_t steps, std::int32_t firstFigure,
                          std::int32_t secondFigure) const
 {
+    // A box wider than the least is painted once for each width it takes: the figures gain a
+    // digit now and then.
+    if (size != background_.size() && size != wideBackground_.size())
+        wideBackground_ = paintBackground(size);
     QPainter painter(&screenPicture);
-    painter.drawImage(at, background_);
-    drawNumber(painter, at, steps_, steps);
+    painter.drawImage(at, size == background_.size() ? background_ : wideBackground_);
+    const QPoint stepsAt(LegendMargin + stepsWidth_, 6);
+    drawNumber(painter, at, stepsAt, steps);
+    const QPoint lastLine(LegendMargin + firstLabelWidth_, 6 + 3 * LegendLineHeight);
     if (lastLine_) {
-        const QPoint second = drawNumber(painter, at, firstFigure_, firstFigure) + QPoint(figureGap_, 0);
+        const QPoint second = drawNumber(painter, at, lastLine, firstFigure) + QPoint(figureGap_, 0);
         painter.drawImage(at + second, secondLabel_);
         drawNumber(painter, at, second + QPoint(secondLabel_.width(), 0), secondFigure);
     } else {
-        drawNumber(painter, at, firstFigure_ - QPoint(numberWidth(firstFigure), 0), firstFigure);
-        drawNumber(painter, at, secondFigure_ - QPoint(numberWidth(secondFigure), 0), secondFigure);
+        const int right = size.width() - LegendMargin;
+        drawNumber(painter, at, QPoint(right - numberWidth(firstFigure), 6 + LegendLineHeight), firstFigure);
+        drawNumber(painter, at, QPoint(right - numberWidth(secondFigure), 6 + 2 * LegendLineHeight), secondFigure);
     }
-    return {at, background_.size()};
+    return {at, size};
 }
 
 int ReplayLegend::numberWidth(std::int32_t value) const

@@ -103,7 +103,8 @@ struct FrontierFigures {
 // The font of a replay's legend, and of the lines the exercise adds beside it.
 QFont ReplayLegendFont();
 
-// The size of the legend of the depth-first search's replay, and of a frontier search's.
+// The least size of the legend of the depth-first search's replay, and of a frontier search's:
+// the box as it stands while its words and figures fit in it (ReplayLegend::Size).
 QSize ReplayLegendSize();
 QSize FrontierLegendSize();
 
@@ -118,8 +119,14 @@ public:
     explicit ReplayLegend(const ReplayPalette& palette);
     explicit ReplayLegend(const FrontierPalette& palette);
 
+    // The size of the legend with these figures: the least size, or wider, as far as its longest
+    // line of words and figures needs, in any language and at any count.
+    QSize Size(const ReplayFigures& figures) const;
+    QSize Size(const FrontierFigures& figures) const;
+
     // Draws the legend with its top-left corner at `at` onto the screen picture (never onto the
-    // maze picture: it is no part of the maze). Returns the area drawn.
+    // maze picture: it is no part of the maze), at its size for the figures. Returns the area
+    // drawn.
     QRect Draw(QImage& screenPicture, QPoint at, const ReplayFigures& figures) const;
     QRect Draw(QImage& screenPicture, QPoint at, const FrontierFigures& figures) const;
 
@@ -128,27 +135,34 @@ private:
         QColor Tint;
         QString Name;
     };
-    // Draws the box, the steps' label and the two swatches into a background of the given size,
-    // and the ten digits; the text of the last line when there is one.
+    // Keeps the words and draws the ten digits; the background at the least size.
     void build(QSize size, const QString& steps, const Swatch& first, const Swatch& second,
                const QString& firstFigure = {}, const QString& secondFigure = {});
+    // The box, the steps' label, the two swatches and the last line's first label, at a size.
+    QImage paintBackground(QSize size) const;
+    QSize size(std::int32_t steps, std::int32_t firstFigure, std::int32_t secondFigure) const;
     // The first figure is the one on the last line's left, or beside the first swatch.
-    QRect draw(QImage& screenPicture, QPoint at, std::int32_t steps, std::int32_t firstFigure,
+    QRect draw(QImage& screenPicture, QPoint at, QSize size, std::int32_t steps, std::int32_t firstFigure,
                std::int32_t secondFigure) const;
     // Draws the digits of the number starting at `where`, relative to the legend's corner at `at`;
     // returns where it ends.
     QPoint drawNumber(QPainter& painter, QPoint at, QPoint where, std::int32_t value) const;
     int numberWidth(std::int32_t value) const;
 
-    QImage background_;   // the box, the words and the swatches
+    QString steps_;       // the words: the steps' label, the swatches, the last line's first label
+    Swatch first_;
+    Swatch second_;
+    QString firstLabel_;
+    QImage background_;   // the box, the words and the swatches, at the least size
+    mutable QImage wideBackground_; // the same, at the width the figures last needed beyond it
     QImage digits_[10];
     int digitWidth_ = 0;
-    bool lastLine_ = false; // the figures on a last line, or beside the swatches
-    QPoint steps_;        // where each number starts, its baseline's left end
-    QPoint firstFigure_;  // beside the swatches: where each figure ends, for the figures keep right
-    QPoint secondFigure_;
+    bool lastLine_ = false; // the figures on a last line, or beside the swatches, flush right
+    int stepsWidth_ = 0;      // the widths of the words, where the figures follow them
+    int firstLabelWidth_ = 0;
+    int swatchesWidth_ = 0;   // from the left margin to the end of the longer swatch name
     QImage secondLabel_;  // on the last line: "Back: ", placed after the first figure
-    int figureGap_ = 0;   // two spaces between that figure and it
+    int figureGap_ = 0;   // two spaces between that figure and it, or before a figure flush right
 };
 
 // The corner of `visible` where a legend of the given size lies farthest from the head cell,

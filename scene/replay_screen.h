@@ -82,8 +82,8 @@ private:
     static FrontierFigures figuresOf(const FrontierReplay& replay);
     const ReplayLegend& legendFor(const SearchReplay&) const { return legend_; }
     const ReplayLegend& legendFor(const FrontierReplay&) const { return frontierLegend_; }
-    static QSize legendSize(const SearchReplay&) { return ReplayLegendSize(); }
-    static QSize legendSize(const FrontierReplay&) { return FrontierLegendSize(); }
+    template <typename Replay>
+    QSize legendSize(const Replay& replay) const { return legendFor(replay).Size(figuresOf(replay)); }
 
     // The work is the same for either replay; the overloads above pick the tints and the legend.
     template <typename Replay>

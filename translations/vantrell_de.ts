@@ -1124,6 +1124,10 @@ Expandierte Felder: %3</translation>
         <source>Unable to start web browser.</source>
         <translation>Der Webbrowser kann nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>MAZE ROUTE FINDER</source>
+        <translation>ROUTENSUCHE IM LABYRINTH</translation>
+    </message>
 </context>
 <context>
     <name>TNustatymaiForm</name>
@@ -1353,7 +1357,7 @@ Expandierte Felder: %3</translation>
     <name>TTeksturuForm</name>
     <message>
         <source>Texture settings</source>
-        <translation>Textureinstellungen</translation>
+        <translation>Texturen</translation>
     </message>
     <message>
         <source>Wall</source>

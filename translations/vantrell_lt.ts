@@ -1132,6 +1132,10 @@ Išskleista langelių: %3</translation>
         <source>Unable to start web browser.</source>
         <translation>Nepavyksta paleisti žiniatinklio naršyklės.</translation>
     </message>
+    <message>
+        <source>MAZE ROUTE FINDER</source>
+        <translation>MARŠRUTO PAIEŠKA LABIRINTE</translation>
+    </message>
 </context>
 <context>
     <name>TNustatymaiForm</name>
@@ -1361,7 +1365,7 @@ Išskleista langelių: %3</translation>
     <name>TTeksturuForm</name>
     <message>
         <source>Texture settings</source>
-        <translation>Tekstūrų nustatymai</translation>
+        <translation>Tekstūros</translation>
     </message>
     <message>
         <source>Wall</source>

@@ -12,13 +12,17 @@
 #include "search/path_search.h"
 #include "search/search_explanation.h"
 #include "platform/translated_wording.h"
+#include "scene/replay_painting.h"
 #include "support/forms_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -32,6 +36,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -224,6 +229,119 @@ TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
     EXPECT_GT(shown, 1000);
 }
 
+// A fixed-size window's title shows whole in its title bar: the title in the title bar's bold
+// font, with the room a window manager keeps beside it for the window's icon, its three buttons
+// and the padding, is no wider than the window. (Openbox cut "Textureinstellungen" short in the
+// 231-px texture window, and showed "Texture settings" whole.)
+TEST_P(TranslatedDialogs, EveryWindowTitleFitsItsTitleBar)
+{
+    GenerateMazeDialog generate(&window());
+    window().MenuSearchReport->trigger();
+    window().MenuSearchSteps->trigger();
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"settings", NustatymaiForm}, {"textures", TeksturuForm}, {"about", ApieForma}, {"generate", &generate},
+        {"report", window().SearchReport()}, {"steps", window().SearchStepsView()}};
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int decorations = 5 * (metrics.height() + 8); // the icon, three buttons and the padding: five squares
+    for (const auto& [name, shown] : windows) {
+        SCOPED_TRACE(name);
+        shown->show();
+        const QString title = shown->windowTitle();
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_LE(metrics.horizontalAdvance(title) + decorations, shown->width())
+            << "\"" << title.toStdString() << "\" in a window " << shown->width() << " px wide";
+    }
+}
+
+// The replay's legend holds its words and figures whole in every language, four-digit counts
+// included: nothing is drawn past the box, and no ink touches its right edge. In English, at
+// three-digit counts, the box keeps its least width.
+TEST_P(TranslatedDialogs, TheReplayLegendHoldsItsTextWhole)
+{
+    struct Case {
+        const char* name;
+        std::function<QRect(QImage&)> draw;
+        std::function<QSize()> size;
+    };
+    const ReplayLegend depthFirst(ReplayPaletteFor(window().PathwayTile));
+    const ReplayLegend frontier(FrontierPaletteFor(window().PathwayTile));
+    const auto depthFirstCase = [&](const char* name, ReplayFigures figures) {
+        return Case{name, [&depthFirst, figures](QImage& picture) { return depthFirst.Draw(picture, {0, 0}, figures); },
+                    [&depthFirst, figures] { return depthFirst.Size(figures); }};
+    };
+    const auto frontierCase = [&](const char* name, FrontierFigures figures) {
+        return Case{name, [&frontier, figures](QImage& picture) { return frontier.Draw(picture, {0, 0}, figures); },
+                    [&frontier, figures] { return frontier.Size(figures); }};
+    };
+    const Case cases[] = {
+        depthFirstCase("depth-first, three digits", {333, 165, 133}),
+        depthFirstCase("depth-first, four digits", {8888, 4888, 3888}),
+        depthFirstCase("depth-first, six digits", {888888, 488888, 388888}),
+        frontierCase("frontier, three digits", {333, 165, 133}),
+        frontierCase("frontier, four digits", {8888, 4888, 3888}),
+        frontierCase("frontier, six digits", {888888, 488888, 388888}),
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage picture(600, 120, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        const QRect box = c.draw(picture);
+        EXPECT_EQ(box.size(), c.size());
+        const auto inked = [&](int x, int top, int bottom) {
+            for (int y = top; y < bottom; ++y)
+                if (qGray(picture.pixel(x, y)) < 140)
+                    return true;
+            return false;
+        };
+        for (int x = box.right() + 1; x < picture.width(); ++x)
+            ASSERT_FALSE(inked(x, 0, picture.height())) << "drawn past the box at x = " << x;
+        // Inside the border: the last columns before it, below the top edge and above the bottom.
+        for (int x = box.right() - 4; x <= box.right() - 2; ++x)
+            ASSERT_FALSE(inked(x, 3, box.bottom() - 2)) << "text reaches the box's edge at x = " << x;
+    }
+    if (english()) {
+        EXPECT_EQ(depthFirst.Size(ReplayFigures{333, 165, 133}), ReplayLegendSize());
+        EXPECT_EQ(frontier.Size(FrontierFigures{333, 165, 133}), FrontierLegendSize());
+    }
+}
+
+// The About box's logo carries its tagline in the language: the picture as it is in English, and
+// otherwise changed only in the tagline's band, where the translated line stands whole, in the
+// tagline's grey, over the rule.
+TEST_P(TranslatedDialogs, TheLogosTaglineSpeaksTheLanguage)
+{
+    const QImage original = QImage(QStringLiteral(":/pictures/logo")).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = ApieForma->LogoImage->Picture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), original.size());
+    if (english()) {
+        EXPECT_EQ(shown, original);
+        return;
+    }
+    const QRect band(58, 42, original.width() - 62, 17);
+    int changed = 0;
+    int left = original.width();
+    int right = -1;
+    for (int y = 0; y < original.height(); ++y)
+        for (int x = 0; x < original.width(); ++x) {
+            if (shown.pixel(x, y) == original.pixel(x, y))
+                continue;
+            ++changed;
+            ASSERT_TRUE(band.contains(x, y)) << "changed outside the tagline at " << x << "," << y;
+            if (shown.pixel(x, y) == qRgb(92, 100, 94)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    EXPECT_GT(changed, 100);
+    // The line's letters stand clear of the band's ends, so none is cut; the rule spans them.
+    EXPECT_GT(left, band.left());
+    EXPECT_LT(right, band.right());
+    EXPECT_EQ(shown.pixel(left, 55), qRgb(156, 220, 104));
+    EXPECT_EQ(shown.pixel(right, 55), qRgb(156, 220, 104));
+}
+
 // A counted text takes the language's form for the count: English its own two, German two,
 // Lithuanian three (1, 21, ...; 2 to 9, 22, ...; 0, 10 to 20, ...).
 TEST_P(TranslatedDialogs, CountedTextsTakeTheFormOfTheirCount)
@@ -332,12 +450,16 @@ TEST(Languages, TheCommandLineOrTheUsersLocaleChoosesAndOnlyATranslatedLanguageI
         EXPECT_TRUE(application.findChildren<QTranslator*>().isEmpty());
     }
     // Qt's own texts come with the program's: qtbase_de for German, the older qt_lt, all there is,
-    // for Lithuanian.
+    // for Lithuanian, and after it the program's own qt_extra_lt with what qt_lt lacks.
     struct Case {
         const char* code;
-        const char* qtFile;
+        QStringList files;
     };
-    for (const Case c : {Case{"de", "qtbase_de.qm"}, Case{"lt_LT", "qt_lt.qm"}}) {
+    const Case cases[] = {
+        {"de", {QStringLiteral("vantrell_de.qm"), QStringLiteral("qtbase_de.qm")}},
+        {"lt_LT", {QStringLiteral("vantrell_lt.qm"), QStringLiteral("qt_lt.qm"), QStringLiteral("qt_extra_lt.qm")}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         ASSERT_TRUE(InstallTranslations(application, ChosenLocale(QString::fromLatin1(c.code))));
         QStringList files;
@@ -346,9 +468,36 @@ TEST(Languages, TheCommandLineOrTheUsersLocaleChoosesAndOnlyATranslatedLanguageI
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
-        EXPECT_EQ(files.size(), 2);
-        EXPECT_TRUE(files.contains(QString::fromLatin1(c.qtFile))) << files.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(files.join(QLatin1Char(' ')).toStdString(), c.files.join(QLatin1Char(' ')).toStdString());
     }
+}
+
+// --lang sets the default locale too, in which Qt's dialogs write what they write themselves
+// (the kinds of file, the sizes), and names the pseudo-language outright.
+TEST(Languages, TheLanguageChosenIsTheDefaultLocaleAndThePseudoLanguageIsNamedOutright)
+{
+    QCoreApplication& application = *QCoreApplication::instance();
+    const QLocale before;
+    const auto installed = [&] {
+        QStringList files;
+        for (QTranslator* translator : application.findChildren<QTranslator*>()) {
+            files.append(QFileInfo(translator->filePath()).fileName());
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        return files.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_TRUE(SpeakLanguage(application, QStringLiteral("de")));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(installed(), "vantrell_de.qm qtbase_de.qm");
+    EXPECT_FALSE(SpeakLanguage(application, QStringLiteral("en_GB")));
+    EXPECT_EQ(QLocale().territory(), QLocale::UnitedKingdom);
+    EXPECT_EQ(installed(), "");
+    EXPECT_TRUE(SpeakLanguage(application, PseudoLanguage));
+    EXPECT_EQ(QLocale().territory(), QLocale::UnitedKingdom) << "the pseudo-language leaves the locale";
+    EXPECT_EQ(installed(), "vantrell_en_XA.qm qt_extra_en_XA.qm");
+    EXPECT_EQ(QCoreApplication::translate("TPagrindineForm", "Please choose the starting position."), StartPrompt);
+    QLocale::setDefault(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs, testing::Values("en", "lt", "de"),

@@ -15,6 +15,10 @@ echo "package: $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *qt6-qpa-plugins* ]] \
   || fail "the package does not declare Qt: Depends: $depends"
+# Qt's own texts in the window's languages: the file and print dialogs, the standard buttons.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == *qt6-translations-l10n* ]] \
+  || fail "the package does not recommend Qt's translations: Recommends: $recommends"
 
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version is not $version"
 # The description as apt shows it: the summary, then the paragraphs, with nothing left of the
