@@ -109,17 +109,26 @@ TEST_F(SearchStepsInWindow, FollowsTheReplayStepByStepAndBackExactly)
     window().MenuStepBack->trigger();
     EXPECT_EQ(shown(), inPocket) << "a step back shows the earlier step exactly";
 
-    // Every step of the whole replay, forwards and then back, shows the same thing both ways.
+    // Every step of the replay up to the one before its last, forwards and then back, shows the
+    // same thing both ways.
     std::vector<Shown> forwards{shown()};
-    while (window().MenuStep->isEnabled()) {
+    while (window().Replay()->Position() + 1 < window().Replay()->Length()) {
+        ASSERT_TRUE(window().MenuStep->isEnabled());
         window().MenuStep->trigger();
         forwards.push_back(shown());
     }
-    EXPECT_EQ(window().Replay()->Position(), window().Replay()->Length());
     for (std::size_t i = forwards.size() - 1; i-- > 0;) {
         window().MenuStepBack->trigger();
         ASSERT_EQ(shown(), forwards[i]) << "step " << window().Replay()->Position();
     }
+
+    // The last step ends the replay, and the window shows the search's end.
+    while (window().Replay() && window().MenuStep->isEnabled())
+        window().MenuStep->trigger();
+    EXPECT_FALSE(window().Replay().has_value());
+    EXPECT_EQ(view.CaptionLabel->text(),
+              QStringLiteral("Loop elimination, pass 2 cuts out nothing more: the route has 8 moves."));
+    EXPECT_TRUE(view.FiguresLabel->text().startsWith(QStringLiteral("Step 53 of 53")));
 }
 
 TEST_F(SearchStepsInWindow, ShowsTheEndOfASkippedReplayAndOfASearchShownOnlyByItsMessage)
