@@ -50,11 +50,13 @@ protected:
     }
 
     // Types keys on the picture, given by their names as in "Right Down Space". "Shift" presses
-    // Shift and holds it: the keys after it come with Shift, until "~Shift" lets it go.
+    // Shift and holds it: the keys after it come with Shift, until "~Shift" lets it go. A key
+    // written "+Right" comes with Shift on that key alone, as sticky keys send it once Shift was
+    // pressed and let go (or latched).
     void type(const QString& keys)
     {
         bool shift = false;
-        for (const QString& name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (QString name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (name == QLatin1String("Shift") || name == QLatin1String("~Shift")) {
                 shift = name == QLatin1String("Shift");
                 QKeyEvent event(shift ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Shift,
@@ -62,10 +64,13 @@ protected:
                 QApplication::sendEvent(picture(), &event);
                 continue;
             }
+            const bool latched = name.startsWith(QLatin1Char('+'));
+            if (latched)
+                name.remove(0, 1);
             const QKeySequence sequence = QKeySequence::fromString(name);
             ASSERT_EQ(sequence.count(), 1) << name.toStdString();
             const Qt::Key key = sequence[0].key();
-            if (!shift) {
+            if (!shift && !latched) {
                 // Through the shortcuts first, as a real key goes.
                 QTest::keyClick(picture(), key);
                 continue;
@@ -140,8 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ShiftArrowsPaintOneStroke", {}, "Shift Right Right Down ~Shift", {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 1},
         EditCase{"TheStrokePaintsWhatTheFirstCellBecame", {{0, 0}, {2, 0}, {2, 1}}, "Shift Right Right Down ~Shift",
                  {}, 1},
-        EditCase{"EachShiftPressIsOneStep", {}, "Shift Right ~Shift Down Shift Right ~Shift",
+        EditCase{"AnArrowWithoutShiftEndsTheLine", {}, "Shift Right ~Shift Down Shift Right ~Shift",
                  {{0, 0}, {1, 0}, {1, 1}, {2, 1}}, 2},
+        EditCase{"ShiftPressedAgainGoesOnWithTheLine", {}, "Shift Right ~Shift Shift Right Down ~Shift",
+                 {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 1},
+        EditCase{"StickyShiftOneArrowAtATimeExtendsTheLine", {}, "Shift ~Shift +Right Shift ~Shift +Right Shift ~Shift +Down",
+                 {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 1},
+        EditCase{"LatchedShiftArrowsExtendTheLine", {}, "+Right +Right +Down", {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 1},
+        EditCase{"StickyShiftClearsALineOfWalls", {{0, 0}, {1, 0}, {2, 0}}, "Shift ~Shift +Right Shift ~Shift +Right",
+                 {}, 1},
+        EditCase{"AnotherKeyEndsTheLine", {}, "Shift ~Shift +Right Escape Shift ~Shift +Right",
+                 {{0, 0}}, 2},
         EditCase{"ShiftAgainstTheEdgePaintsNothing", {}, "Shift Left Up ~Shift", {}, 0},
         EditCase{"EnterPicksNothingInTheEditor", {}, "Right Return", {}, 0}));
 
