@@ -153,8 +153,12 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // Undo and Redo wait while a replay runs: its Left steps back, and a step taken back would
     // end the replay with the maze it shows.
     // (Each item is the context of its own connections: they go with it when the window goes.)
-    const auto showUndo = [this, &steps] { MenuUndo->setEnabled(steps.canUndo() && !replayController_->Active()); };
-    const auto showRedo = [this, &steps] { MenuRedo->setEnabled(steps.canRedo() && !replayController_->Active()); };
+    const auto showUndo = [this, &steps] {
+        MenuUndo->setEnabled(steps.canUndo() && !replayController_->Active());
+    };
+    const auto showRedo = [this, &steps] {
+        MenuRedo->setEnabled(steps.canRedo() && !replayController_->Active());
+    };
     connect(&steps, &QUndoStack::canUndoChanged, MenuUndo, showUndo);
     connect(&steps, &QUndoStack::canRedoChanged, MenuRedo, showRedo);
     connect(replayController_, &ReplayController::actionsChanged, MenuUndo, showUndo);
@@ -182,6 +186,9 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
 
 TPagrindineForm::~TPagrindineForm()
 {
+    // A line the keyboard is painting ends when the picture loses the focus, which it does as the
+    // window goes: by then nothing of this window is left to end the stroke on.
+    keyboardCursor_->disconnect(this);
     // However the program ends, a save still being written is finished, and a failure shown.
     FileSaves->WaitForAll();
 }

@@ -4,6 +4,7 @@
 #include "platform/translated_wording.h"
 #include "platform/window_placement.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
@@ -14,7 +15,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
