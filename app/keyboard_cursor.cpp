@@ -27,6 +27,24 @@ std::optional<QPoint> arrowStep(int key)
     }
 }
 
+// Keys that only change what the next key means: they leave a line being painted alone (with
+// sticky keys, Shift comes as a key of its own before each arrow).
+bool modifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool choosing(std::int32_t mode)
 {
     return mode == InteractionModes::ChoosingStart || mode == InteractionModes::ChoosingGoal;
@@ -136,10 +154,6 @@ bool KeyboardCursor::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return keyPressed(static_cast<const QKeyEvent&>(*event));
-    case QEvent::KeyRelease:
-        if (static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Shift)
-            endPainting();
-        return false;
     case QEvent::FocusIn:
         if (const auto reason = static_cast<const QFocusEvent*>(event)->reason();
             reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
@@ -176,6 +190,12 @@ bool KeyboardCursor::keyPressed(const QKeyEvent& key)
     if (replay_.Active())
         return false; // Space, Right, Left and End are the replay's
     const int code = key.key();
+    const bool shift = key.modifiers().testFlag(Qt::ShiftModifier);
+    // A line painted with Shift and the arrows goes on while the arrows come with Shift, held or
+    // pressed anew for each (as sticky keys send it: Shift pressed and let go, then the arrow);
+    // any other key ends it.
+    if (!(arrowStep(code) && shift) && !modifierKey(code))
+        endPainting();
     if (code == Qt::Key_Tab || code == Qt::Key_Backtab) {
         keyboardUsed_ = true;
         showFrame();
@@ -192,17 +212,14 @@ bool KeyboardCursor::keyPressed(const QKeyEvent& key)
             announce();
             return true;
         }
-        const bool shift = key.modifiers().testFlag(Qt::ShiftModifier);
-        if (!shift)
-            endPainting();
         const QPoint from = Cell();
         const QPoint to = clamped(from + *step);
         if (to == from)
             return true;
         cell_ = to;
         if (shift && world_.InteractionMode == InteractionModes::Editing) {
-            // The first step of a Shift press starts a stroke on the cell left, as a press there
-            // would; every step drags it on, and the release of Shift ends it: one step to undo.
+            // The first step of a line starts a stroke on the cell left, as a press there would;
+            // every step drags it on, and whatever ends the line ends it: one step to undo.
             if (!painting_ || !editor_.Stroking()) {
                 painting_ = true;
                 emit mouseDown(Qt::LeftButton, Qt::NoModifier, centre(from).x(), centre(from).y());

@@ -14,7 +14,9 @@ class ReplayController;
 
 // Working on the maze from the keyboard: a cell cursor on the maze picture that the arrow keys
 // move. In the map editor Space toggles its cell and Shift with an arrow paints, as a press and a
-// drag do; while choosing, Enter picks its cell as a press does. It reports those as presses,
+// drag do: the line goes on while the arrows come with Shift, whether Shift is held or pressed
+// for each arrow (sticky keys), until another key, a click or the focus leaving ends it; while
+// choosing, Enter picks its cell as a press does. It reports those as presses,
 // drags and releases at the cell's centre, the way the picture reports the mouse, so that the
 // window handles both alike.
 //
@@ -63,7 +65,7 @@ private:
     QPoint centre(QPoint cell) const;
     // Shows the frame where it belongs now, or hides it.
     void showFrame();
-    // Ends a stroke the arrows were painting with Shift.
+    // Ends the line the arrows were painting with Shift.
     void endPainting();
     // Tells a screen reader what the cursor's cell is now, once the current event is handled.
     void announce();

@@ -86,10 +86,10 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
         action->setData(static_cast<int>(method));
     }
 
-    // The file actions are not on the menu; the window carries them for the Ctrl+O shortcut. The
-    // Open item shows the same keys only while its menu is open, so that they are never ambiguous.
-    addAction(FileOpen1);
-    addAction(FileSaveAs1);
+    // The file actions run the file dialogs; the File menu's items trigger them and carry their
+    // keys, Ctrl+O on Open and Ctrl+S on Save, one action to a key so that no key is ambiguous
+    // (a second Ctrl+O, even one meant for the menu alone, is live wherever the menu bar has the
+    // keys, as after Alt and Escape, and then neither acts).
 
     mazeEditor_ = new MazeEditor(World, this);
     searchSession_ = new SearchSession(World, this);
@@ -151,8 +151,19 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
 
     // What the capabilities report.
     QUndoStack& steps = mazeEditor_->Steps();
-    connect(&steps, &QUndoStack::canUndoChanged, MenuUndo, &QAction::setEnabled);
-    connect(&steps, &QUndoStack::canRedoChanged, MenuRedo, &QAction::setEnabled);
+    // Undo and Redo wait while a replay runs: its Left steps back, and a step taken back would
+    // end the replay with the maze it shows.
+    // (Each item is the context of its own connections: they go with it when the window goes.)
+    const auto showUndo = [this, &steps] {
+        MenuUndo->setEnabled(steps.canUndo() && !replayController_->Active());
+    };
+    const auto showRedo = [this, &steps] {
+        MenuRedo->setEnabled(steps.canRedo() && !replayController_->Active());
+    };
+    connect(&steps, &QUndoStack::canUndoChanged, MenuUndo, showUndo);
+    connect(&steps, &QUndoStack::canRedoChanged, MenuRedo, showRedo);
+    connect(replayController_, &ReplayController::actionsChanged, MenuUndo, showUndo);
+    connect(replayController_, &ReplayController::actionsChanged, MenuRedo, showRedo);
     // The caption marks a maze changed since it was started, opened or saved, the usual way.
     connect(&steps, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     // Every change of the maze is a step: the search report's figures are then old.
@@ -176,6 +187,9 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
 
 TPagrindineForm::~TPagrindineForm()
 {
+    // A line the keyboard is painting ends when the picture loses the focus, which it does as the
+    // window goes: by then nothing of this window is left to end the stroke on.
+    keyboardCursor_->disconnect(this);
     // However the program ends, a save still being written is finished, and a failure shown.
     FileSaves->WaitForAll();
 }

@@ -121,6 +121,10 @@ void ReplayController::start(FindPathOutcome outcome)
 void ReplayController::HoldAt(std::int32_t position)
 {
     hold_ = position;
+    // While it runs the legend's figures follow only every so often; a replay that stops here
+    // shows the figures of the step it stands on.
+    if (Held())
+        showLegend();
     emit actionsChanged();
 }
 
@@ -161,13 +165,22 @@ void ReplayController::step(bool forward)
         show(screen_.PaintCells(canvas(), replay, forward ? replay.Forward() : replay.Backward(), paused_));
     });
     // A second's worth of ticks on the detours a loop-elimination pass cut out.
-    if (forward && replay_ && replay_->ShowsCutOut())
+    if (forward && replay_ && replay_->ShowsCutOut()) {
         holdTicks_ = std::max(1, 1000 / std::max(1, timer_.interval()));
+        showLegend(); // it stands still there: the figures of this very step
+    }
     emit positionChanged();
-    if (AtEnd() && !paused_)
+    // The last step ends the replay however it was reached: by a tick, by Step while paused, or
+    // by the answer to the exercise's last question.
+    if (AtEnd())
         finish();
     else if (paused_) // while it runs, only a pause or its end change the items
         emit actionsChanged();
+}
+
+void ReplayController::showLegend()
+{
+    withReplay([&](auto& replay) { show(screen_.PaintLegend(canvas(), replay)); });
 }
 
 void ReplayController::Step()
@@ -215,8 +228,7 @@ void ReplayController::TogglePause()
     paused_ = !paused_;
     if (paused_) {
         timer_.stop();
-        // The figures of the very step it stopped on.
-        withReplay([&](auto& replay) { show(screen_.PaintLegend(canvas(), replay)); });
+        showLegend(); // the figures of the very step it stopped on
         emit actionsChanged();
     } else if (AtEnd()) {
         finish();
@@ -228,6 +240,9 @@ void ReplayController::TogglePause()
 
 void ReplayController::finish()
 {
+    // No tick moves anything while the end's messages are shown: whoever shows the outcome
+    // starts the timer again, for the runner, once the last message is closed.
+    timer_.stop();
     QRegion leftBehind;
     withReplay([&](auto& replay) { show(screen_.Finish(canvas(), replay, leftBehind)); });
     if (replay_)

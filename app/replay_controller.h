@@ -51,7 +51,8 @@ public:
     void Start(const FrontierRecord& record, FindPathOutcome outcome);
     // A tick of the timer: the next step, or a tick of holding the cut-out detours in view.
     void Tick();
-    // While paused: one step forwards or back; nothing at either end.
+    // While paused: one step forwards or back; nothing at either end. The step that reaches the
+    // end finishes the replay, as Skip to the end does.
     void Step();
     void StepBack();
     // Every remaining step at once, then the end.
@@ -110,8 +111,10 @@ signals:
     void positionChanged();
     // The replay is over, at its end or cut short.
     void ended();
-    // The replay has reached its end and is gone. leftBehind: areas where the screen picture
-    // still differs from the maze picture, for the runner's next tick to restore.
+    // The replay has reached its end and is gone (by a tick, a step, or Skip to the end), and
+    // the timer is stopped: the receivers show their messages, and the last starts the timer for
+    // the runner. leftBehind: areas where the screen picture still differs from the maze
+    // picture, for the runner's next tick to restore.
     void finished(const FindPathOutcome& outcome, const QRegion& leftBehind);
 
 private:
@@ -119,6 +122,8 @@ private:
     void show(const QRegion& areas) const;
     void showActions() const;
     void step(bool forward);
+    // Draws the legend with the figures of the step shown.
+    void showLegend();
     void finish();
     void start(FindPathOutcome outcome);
     // Calls the function with the replay under way, whichever kind it is; false without one.

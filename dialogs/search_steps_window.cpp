@@ -4,6 +4,7 @@
 #include "platform/translated_wording.h"
 #include "platform/window_placement.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
@@ -12,11 +13,14 @@
 #include <QTextCursor>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -24,8 +28,11 @@ namespace {
 // A side panel: it fits to the right of the main window centred on a screen of 1280 x 1024.
 constexpr int WindowWidth = 316;
 constexpr int WindowHeight = 840;
-// Lines of the caption: the longest, of a loop-elimination pass with several detours, take five.
+// Lines of the caption area: most captions take up to five. A longer one (a loop-elimination pass
+// with many detours, a dead end named with its reasons in a longer language) makes the area
+// taller, up to this share of the window; beyond it, it scrolls.
 constexpr int CaptionLines = 7;
+constexpr double CaptionMostShare = 0.55;
 
 template <typename View>
 View* readOnlyView(QWidget* parent)
@@ -59,7 +66,16 @@ SearchStepsWindow::SearchStepsWindow(QWidget* parent)
     CaptionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     CaptionLabel->setFont(DialogFont(DialogTextHeight + 4));
     CaptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    CaptionLabel->setFixedHeight(CaptionLines * CaptionLabel->fontMetrics().lineSpacing());
+    CaptionArea = new QScrollArea(this);
+    CaptionArea->setFrameShape(QFrame::NoFrame);
+    CaptionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CaptionArea->setFocusPolicy(Qt::NoFocus);
+    CaptionArea->setWidgetResizable(true); // the label as tall as its lines at the area's width
+    CaptionArea->setWidget(CaptionLabel);
+    CaptionArea->viewport()->setAutoFillBackground(false);
+    CaptionLabel->setAutoFillBackground(false);
+    captionLeast_ = CaptionLines * CaptionLabel->fontMetrics().lineSpacing();
+    CaptionArea->setFixedHeight(captionLeast_);
 
     auto* method = new QGroupBox(tr("The method"), this);
     MethodView = readOnlyView<QTextEdit>(method);
@@ -84,20 +100,21 @@ SearchStepsWindow::SearchStepsWindow(QWidget* parent)
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CaptionLabel);
+    layout->addWidget(CaptionArea);
     layout->addWidget(method, 3);
     layout->addWidget(stack, 2);
     layout->addWidget(FiguresLabel);
     layout->addLayout(buttons);
-    // A fixed size, as the program's other windows have; as tall as the screen allows. Its labels
-    // keep the size the layout gives them, so that a new caption or figures lay out the label
-    // alone, never the whole window again (at every frame of a running replay).
+    // A fixed size, as the program's other windows have; as tall as the screen allows. The figures
+    // keep the size the layout gives them, and the caption area its height until a caption needs
+    // more, so that a new caption or figures lay out the label alone, never the whole window
+    // again (at every frame of a running replay).
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     const int available = screen != nullptr ? screen->availableGeometry().height() - 60 : WindowHeight;
     setFixedSize(WindowWidth, std::clamp(available, 480, WindowHeight));
+    captionMost_ = std::max(captionLeast_, static_cast<int>(height() * CaptionMostShare));
     layout->activate();
-    for (QLabel* label : {CaptionLabel, FiguresLabel})
-        label->setFixedSize(label->size());
+    FiguresLabel->setFixedSize(FiguresLabel->size());
 
     auto* copyAction = new QAction(this);
     copyAction->setShortcut(QKeySequence::Copy);
@@ -119,6 +136,7 @@ void SearchStepsWindow::UseReplayActions(QAction* pause, QAction* step, QAction*
 
 void SearchStepsWindow::FormShow()
 {
+    showHighlightedLine(); // the method's lines are wrapped to the view's width by now
     // To the right of the main window, never over the maze it explains, where the screen has room.
     if (parentWidget() != nullptr)
         PlaceRightOfOrCentre(*this, *parentWidget()->window());
@@ -139,10 +157,9 @@ void SearchStepsWindow::ShowHint(const QString& hint)
 {
     explanation_.reset();
     frontier_.reset();
-    CaptionLabel->setText(hint.isEmpty()
-                              ? tr("Choose a start and a destination in Mode \u2192 Vantrell: each step "
-                                   "of the search is explained here.")
-                              : hint);
+    showCaption(hint.isEmpty() ? tr("Choose a start and a destination in Mode \u2192 Vantrell: each step "
+                                    "of the search is explained here.")
+                               : hint);
     MethodView->clear();
     StackView->clear();
     FiguresLabel->clear();
@@ -160,7 +177,7 @@ void SearchStepsWindow::ShowStep(const std::shared_ptr<const SearchExplanation>&
     }
     position = std::clamp(position, 0, explanation->Length());
     const std::string_view caption = explanation->CaptionAt(position);
-    CaptionLabel->setText(position == 0 ? tr("The search is about to start.") : fromUtf8(caption));
+    showCaption(position == 0 ? tr("The search is about to start.") : fromUtf8(caption));
     highlightLine(explanation->LineAt(position));
     showStack(stackText(*explanation, position, answerPending));
 
@@ -191,8 +208,7 @@ void SearchStepsWindow::ShowFrontierStep(const std::shared_ptr<const FrontierExp
     }
     setListTitle(explanation->Method(), answerPending);
     position = std::clamp(position, 0, explanation->Length());
-    CaptionLabel->setText(position == 0 ? tr("The search is about to start.")
-                                        : fromUtf8(explanation->CaptionAt(position)));
+    showCaption(position == 0 ? tr("The search is about to start.") : fromUtf8(explanation->CaptionAt(position)));
     highlightLine(explanation->LineAt(position));
     std::vector<FrontierExplanation::Waiting> waiting = explanation->WaitingAt(position);
     if (answerPending) // the list's own order would name the answer
@@ -211,6 +227,26 @@ void SearchStepsWindow::ShowFrontierStep(const std::shared_ptr<const FrontierExp
                               .arg(explanation->Length())
                               .arg(figures.Expanded)
                               .arg(figures.Waiting));
+}
+
+void SearchStepsWindow::showCaption(const QString& text)
+{
+    if (text == CaptionLabel->text())
+        return;
+    CaptionLabel->setText(text);
+    // Every caption shows whole: the area grows to hold it, within its bounds, and scrolls beyond;
+    // back to its least height for a short one. The window lays out again only when the height
+    // changes, which a running replay's captions seldom ask.
+    const int width = CaptionArea->width();
+    const int needed = CaptionLabel->heightForWidth(width);
+    const int height = std::clamp(needed, captionLeast_, captionMost_); // beyond, the scroll bar comes
+    if (height != CaptionArea->height()) {
+        CaptionArea->setFixedHeight(height);
+        if (layout() != nullptr)
+            layout()->activate();
+        showHighlightedLine();
+    }
+    CaptionArea->verticalScrollBar()->setValue(0); // a new caption reads from its start
 }
 
 void SearchStepsWindow::showMethod(const std::vector<std::string>& pseudocode)
@@ -253,12 +289,28 @@ void SearchStepsWindow::highlightLine(int line)
         selection.format.setForeground(palette().highlightedText());
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         selections.append(selection);
-        if (!MethodView->textCursor().hasSelection()) { // never take away what the user selected
-            MethodView->setTextCursor(QTextCursor(block));
-            MethodView->ensureCursorVisible();
-        }
     }
     MethodView->setExtraSelections(selections);
+    showHighlightedLine();
+}
+
+void SearchStepsWindow::showHighlightedLine()
+{
+    const QTextBlock block = MethodView->document()->findBlockByNumber(highlightedLine_);
+    if (highlightedLine_ < 0 || !block.isValid() || MethodView->textCursor().hasSelection())
+        return; // never scroll away from what the user selected
+    // The whole block, every line it wraps to: the cursor alone would bring only its first line.
+    const QRectF box = MethodView->document()->documentLayout()->blockBoundingRect(block);
+    QScrollBar& bar = *MethodView->verticalScrollBar();
+    const int view = MethodView->viewport()->height();
+    const int top = static_cast<int>(std::floor(box.top()));
+    const int bottom = static_cast<int>(std::ceil(box.bottom()));
+    int value = bar.value();
+    if (bottom > value + view)
+        value = bottom - view;
+    if (top < value)
+        value = top;
+    bar.setValue(value);
 }
 
 QString SearchStepsWindow::stackText(const SearchExplanation& explanation, std::int32_t position,

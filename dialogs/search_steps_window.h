@@ -12,6 +12,7 @@
 
 class QAction;
 class QGroupBox;
+class QScrollArea;
 class QToolButton;
 
 // View -> Search steps: why the search does what the replay shows, step by step. It shows, for
@@ -54,6 +55,9 @@ public:
     void FormShow() override;
 
     QLabel* CaptionLabel = nullptr;
+    // Around the caption: as tall as seven lines, taller for a longer caption (the method and the
+    // stack give up the room), and beyond half the window it scrolls.
+    QScrollArea* CaptionArea = nullptr;
     QTextEdit* MethodView = nullptr;
     QPlainTextEdit* StackView = nullptr;
     QLabel* FiguresLabel = nullptr;
@@ -62,8 +66,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showCaption(const QString& text);
     void showMethod(const std::vector<std::string>& lines);
     void highlightLine(int line);
+    // Scrolls the method so that the highlighted line shows whole (its top, when it is taller
+    // than the view), unless the user has selected some of its text.
+    void showHighlightedLine();
     QString stackText(const SearchExplanation& explanation, std::int32_t position, bool answerPending) const;
     void setListTitle(SearchMethod method, bool answerPending);
     void showStack(const QString& text);
@@ -73,5 +81,7 @@ private:
     std::shared_ptr<const FrontierExplanation> frontier_;  // or this one
     QGroupBox* listBox_ = nullptr; // around the stack, or the list of a frontier search
     int highlightedLine_ = -1;
+    int captionLeast_ = 0; // the caption area's height for a short caption
+    int captionMost_ = 0;  // and the most it grows to before it scrolls
     QToolButton* buttons_[4] = {};
 };

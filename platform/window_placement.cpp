@@ -20,41 +20,70 @@ int keptWithin(int value, int low, int high)
 
 } // namespace
 
-QPoint PositionBeside(const QRect& anchor, QSize outer, const QRect& screen)
+BesidePlacement PositionBeside(const QRect& anchor, QSize outer, const QRect& screen, bool anchorMayMove)
 {
-    const int top = keptWithin(anchor.top(), screen.top(), screen.bottom() + 1 - outer.height());
-    const int left = keptWithin(anchor.left(), screen.left(), screen.right() + 1 - outer.width());
     struct Side {
         int room;   // free pixels on that side, across the direction it lies in
         int needed; // the window's size in that direction
-        QPoint at;
+        int across; // free pixels on the opposite side, where the anchor may move to make room
+        QPoint away; // the direction the anchor moves in to make room
     };
     const std::array<Side, 4> sides{{
-        {screen.right() - anchor.right(), outer.width(), QPoint(anchor.right() + 1, top)},
-        {anchor.left() - screen.left(), outer.width(), QPoint(anchor.left() - outer.width(), top)},
-        {screen.bottom() - anchor.bottom(), outer.height(), QPoint(left, anchor.bottom() + 1)},
-        {anchor.top() - screen.top(), outer.height(), QPoint(left, anchor.top() - outer.height())},
+        {screen.right() - anchor.right(), outer.width(), anchor.left() - screen.left(), QPoint(-1, 0)},
+        {anchor.left() - screen.left(), outer.width(), screen.right() - anchor.right(), QPoint(1, 0)},
+        {screen.bottom() - anchor.bottom(), outer.height(), anchor.top() - screen.top(), QPoint(0, -1)},
+        {anchor.top() - screen.top(), outer.height(), screen.bottom() - anchor.bottom(), QPoint(0, 1)},
     }};
-    for (const Side& side : sides)
-        if (side.room >= side.needed)
-            return side.at;
-    // No side has room: the one with the most, the window pushed back onto the screen.
-    const Side& best = *std::max_element(sides.begin(), sides.end(), [](const Side& a, const Side& b) {
-        return a.room - a.needed < b.room - b.needed;
-    });
-    return {keptWithin(best.at.x(), screen.left(), screen.right() + 1 - outer.width()),
-            keptWithin(best.at.y(), screen.top(), screen.bottom() + 1 - outer.height())};
+    // The window on a side of the anchor standing at `at`, lined up with it, kept on the screen.
+    const auto besideAt = [&](std::size_t side, const QRect& at) {
+        const int top = keptWithin(at.top(), screen.top(), screen.bottom() + 1 - outer.height());
+        const int left = keptWithin(at.left(), screen.left(), screen.right() + 1 - outer.width());
+        switch (side) {
+        case 0: return QPoint(at.right() + 1, top);
+        case 1: return QPoint(at.left() - outer.width(), top);
+        case 2: return QPoint(left, at.bottom() + 1);
+        default: return QPoint(left, at.top() - outer.height());
+        }
+    };
+    for (std::size_t side = 0; side < sides.size(); ++side)
+        if (sides[side].room >= sides[side].needed)
+            return {besideAt(side, anchor), anchor.topLeft()};
+
+    // No side has room as the anchor stands: the least move of it that makes room on one side.
+    std::optional<std::size_t> nearest;
+    const auto shortOf = [&](std::size_t side) { return sides[side].needed - sides[side].room; };
+    for (std::size_t side = 0; anchorMayMove && side < sides.size(); ++side)
+        if (sides[side].across >= shortOf(side) && (!nearest || shortOf(side) < shortOf(*nearest)))
+            nearest = side;
+    if (nearest) {
+        const QRect moved = anchor.translated(sides[*nearest].away * shortOf(*nearest));
+        return {besideAt(*nearest, moved), moved.topLeft()};
+    }
+
+    // Not even that: the side with the most room, the window pushed back onto the screen.
+    std::size_t best = 0;
+    for (std::size_t side = 1; side < sides.size(); ++side)
+        if (sides[side].room - sides[side].needed > sides[best].room - sides[best].needed)
+            best = side;
+    const QPoint at = besideAt(best, anchor);
+    return {{keptWithin(at.x(), screen.left(), screen.right() + 1 - outer.width()),
+             keptWithin(at.y(), screen.top(), screen.bottom() + 1 - outer.height())},
+            anchor.topLeft()};
 }
 
-void PlaceBeside(QWidget& window, const QWidget& anchor)
+void PlaceBeside(QWidget& window, QWidget& anchor)
 {
     const QScreen* screen = anchor.screen();
     if (screen == nullptr)
         return;
     const QMargins frame = FrameExtents(window).value_or(QMargins());
-    const QPoint corner =
-        PositionBeside(anchor.frameGeometry(), window.size().grownBy(frame), screen->availableGeometry());
-    window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
+    const QRect anchorFrame = anchor.frameGeometry();
+    const bool mayMove = !(anchor.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    const BesidePlacement placed =
+        PositionBeside(anchorFrame, window.size().grownBy(frame), screen->availableGeometry(), mayMove);
+    if (placed.Anchor != anchorFrame.topLeft())
+        anchor.setGeometry(anchor.geometry().translated(placed.Anchor - anchorFrame.topLeft()));
+    window.setGeometry(QRect(placed.Window + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 std::optional<QPoint> PositionRightOf(const QRect& anchor, QSize outer, const QRect& screen)

@@ -8,15 +8,26 @@
 
 class QWidget;
 
+// Where a window stands beside another (the anchor), and where the anchor stands then: its own
+// place, unless it moved over to make room.
+struct BesidePlacement {
+    QPoint Window;
+    QPoint Anchor;
+    friend bool operator==(const BesidePlacement&, const BesidePlacement&) = default;
+};
+
 // Where a window of the given outer size (frame included) stands beside another window's outer
 // frame on the screen area, so that it covers none of it: to its right when there is room, else
 // to its left, below it or above it, lined up with its top (or left) edge and kept on the screen.
-// When no side has room, the side with the most, kept on the screen.
-QPoint PositionBeside(const QRect& anchor, QSize outer, const QRect& screen);
+// When no side has room but the screen holds both side by side or one above the other, the
+// anchor (when it may move) moves over as little as makes room on one side, the window beside it
+// there. Otherwise the side with the most room, the window kept on the screen over the anchor.
+BesidePlacement PositionBeside(const QRect& anchor, QSize outer, const QRect& screen, bool anchorMayMove = true);
 
-// Moves the window beside the anchor window, on the anchor's screen, from its first showing on:
-// a window not yet framed takes the frame its window manager announces.
-void PlaceBeside(QWidget& window, const QWidget& anchor);
+// Moves the window beside the anchor window, on the anchor's screen, from its first showing on,
+// and the anchor over where that makes room (not when it is maximised or full screen): a window
+// not yet framed takes the frame its window manager announces.
+void PlaceBeside(QWidget& window, QWidget& anchor);
 
 // Where a window of the given outer size stands to the right of another window's outer frame,
 // lined up with its top edge and kept on the screen area; none when the screen has no room there.

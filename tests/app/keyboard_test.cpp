@@ -6,13 +6,22 @@
 #include "support/forms_fixture.h"
 #include "support/pictures.h"
 
+#include "app/search_prediction.h"
+#include "dialogs/generate_dialog.h"
+
 #include <QAccessible>
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
+#include <functional>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -41,11 +50,13 @@ protected:
     }
 
     // Types keys on the picture, given by their names as in "Right Down Space". "Shift" presses
-    // Shift and holds it: the keys after it come with Shift, until "~Shift" lets it go.
+    // Shift and holds it: the keys after it come with Shift, until "~Shift" lets it go. A key
+    // written "+Right" comes with Shift on that key alone, as sticky keys send it once Shift was
+    // pressed and let go (or latched).
     void type(const QString& keys)
     {
         bool shift = false;
-        for (const QString& name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (QString name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (name == QLatin1String("Shift") || name == QLatin1String("~Shift")) {
                 shift = name == QLatin1String("Shift");
                 QKeyEvent event(shift ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Shift,
@@ -53,10 +64,13 @@ protected:
                 QApplication::sendEvent(picture(), &event);
                 continue;
             }
+            const bool latched = name.startsWith(QLatin1Char('+'));
+            if (latched)
+                name.remove(0, 1);
             const QKeySequence sequence = QKeySequence::fromString(name);
             ASSERT_EQ(sequence.count(), 1) << name.toStdString();
             const Qt::Key key = sequence[0].key();
-            if (!shift) {
+            if (!shift && !latched) {
                 // Through the shortcuts first, as a real key goes.
                 QTest::keyClick(picture(), key);
                 continue;
@@ -131,8 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ShiftArrowsPaintOneStroke", {}, "Shift Right Right Down ~Shift", {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 1},
         EditCase{"TheStrokePaintsWhatTheFirstCellBecame", {{0, 0}, {2, 0}, {2, 1}}, "Shift Right Right Down ~Shift",
                  {}, 1},
-        EditCase{"EachShiftPressIsOneStep", {}, "Shift Right ~Shift Down Shift Right ~Shift",
+        EditCase{"AnArrowWithoutShiftEndsTheLine", {}, "Shift Right ~Shift Down Shift Right ~Shift",
                  {{0, 0}, {1, 0}, {1, 1}, {2, 1}}, 2},
+        EditCase{"ShiftPressedAgainGoesOnWithTheLine", {}, "Shift Right ~Shift Shift Right Down ~Shift",
+                 {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 1},
+        EditCase{"StickyShiftOneArrowAtATimeExtendsTheLine", {}, "Shift ~Shift +Right Shift ~Shift +Right Shift ~Shift +Down",
+                 {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 1},
+        EditCase{"LatchedShiftArrowsExtendTheLine", {}, "+Right +Right +Down", {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 1},
+        EditCase{"StickyShiftClearsALineOfWalls", {{0, 0}, {1, 0}, {2, 0}}, "Shift ~Shift +Right Shift ~Shift +Right",
+                 {}, 1},
+        EditCase{"AnotherKeyEndsTheLine", {}, "Shift ~Shift +Right Escape Shift ~Shift +Right",
+                 {{0, 0}}, 2},
         EditCase{"ShiftAgainstTheEdgePaintsNothing", {}, "Shift Left Up ~Shift", {}, 0},
         EditCase{"EnterPicksNothingInTheEditor", {}, "Right Return", {}, 0}));
 
@@ -328,6 +351,140 @@ TEST_F(Keyboard, TheValueNamesTheStartTheDestinationAndTheRoute)
     window().menuZemelapioRedaktorius->trigger();
     type(QStringLiteral("Left Up Up"));
     EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 1, pathway"));
+}
+
+// ---- No key is ambiguous ----------------------------------------------------------------------
+
+// The windows an action's keys work in, as Qt's shortcut map finds them: the window of each widget
+// it was added to; for a menu, the windows its menu's item is in (the menu bar's, for the menus
+// of the main window).
+void windowsOf(const QAction* action, std::set<const QWidget*>& windows, int depth = 0)
+{
+    if (depth > 8)
+        return;
+    for (QObject* object : action->associatedObjects()) {
+        if (const auto* menu = qobject_cast<const QMenu*>(object))
+            windowsOf(menu->menuAction(), windows, depth + 1);
+        else if (const auto* widget = qobject_cast<const QWidget*>(object))
+            windows.insert(widget->window());
+    }
+}
+
+// Each key that two or more active actions (enabled and visible) share in one window, named with
+// the actions' texts: Qt calls such a key ambiguous and does nothing. An action of the
+// application's own context shares its keys with every window.
+QStringList sharedKeys()
+{
+    std::map<std::pair<const QWidget*, QString>, std::set<const QAction*>> owners;
+    std::set<const QAction*> actions;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QAction* action : top->findChildren<QAction*>())
+            actions.insert(action);
+        for (QAction* action : top->actions())
+            actions.insert(action);
+    }
+    for (const QAction* action : actions) {
+        if (!action->isEnabled() || !action->isVisible() || action->shortcuts().isEmpty())
+            continue;
+        std::set<const QWidget*> windows;
+        if (action->shortcutContext() == Qt::ApplicationShortcut)
+            windows.insert(nullptr);
+        else
+            windowsOf(action, windows);
+        for (const QWidget* window : windows)
+            for (const QKeySequence& key : action->shortcuts())
+                owners[{window, key.toString(QKeySequence::PortableText)}].insert(action);
+    }
+    QStringList shared;
+    for (const auto& [where, sharing] : owners) {
+        std::set<const QAction*> all = sharing;
+        if (where.first != nullptr)
+            if (const auto global = owners.find({nullptr, where.second}); global != owners.end())
+                all.insert(global->second.begin(), global->second.end());
+        if (all.size() < 2)
+            continue;
+        QStringList names;
+        for (const QAction* action : all)
+            names.append(action->objectName().isEmpty() ? action->text() : action->objectName());
+        shared.append(QStringLiteral("%1 in %2: %3")
+                          .arg(where.second, where.first != nullptr ? where.first->windowTitle() : QStringLiteral("all"),
+                               names.join(QStringLiteral(", "))));
+    }
+    return shared;
+}
+
+// Every window open, in every state a lesson goes through: editing, a replay running, paused, a
+// question of the exercise waiting, the runner after it; the generate dialog while it asks.
+TEST_F(Keyboard, NoTwoActiveActionsShareAKeyInAnyState)
+{
+    for (int y = 0; y <= 2; ++y)
+        world().MazeGrid[3][y] = 1;
+    window().RedrawMaze();
+    window().MenuSearchReport->trigger();
+    window().MenuSearchSteps->trigger();
+    window().MenuZaidimoNustatymai->trigger();
+    window().MenuTeksturos->trigger();
+    window().MenuApiePrograma->trigger();
+    const auto check = [](const char* state) {
+        const QStringList shared = sharedKeys();
+        EXPECT_TRUE(shared.isEmpty()) << state << ": " << shared.join(QLatin1Char('\n')).toStdString();
+    };
+    check("editing");
+    QString generateShared = QStringLiteral("not asked");
+    QTimer::singleShot(0, &testScope, [&generateShared] {
+        if (auto* dialog = qobject_cast<GenerateMazeDialog*>(QApplication::activeModalWidget())) {
+            generateShared = sharedKeys().join(QLatin1Char('\n'));
+            dialog->reject();
+        }
+    });
+    window().MenuGenerateMaze->trigger();
+    EXPECT_EQ(generateShared.toStdString(), "") << "the generate dialog";
+
+    window().MenuShowSearch->setChecked(true);
+    window().MenuVantrell->trigger();
+    pressCell(1, 1);
+    pressCell(5, 1);
+    ASSERT_TRUE(window().Replay().has_value());
+    window().Timer1Timer();
+    check("a replay running");
+    window().MenuPause->trigger();
+    window().Timer1Timer();
+    check("a replay paused");
+    window().MenuSkipToEnd->trigger();
+    check("the runner after the replay");
+
+    window().MenuPredictSearch->trigger();
+    window().MenuVantrell->trigger();
+    pressCell(1, 1);
+    pressCell(5, 1);
+    for (int tick = 0; tick < 100 && !window().Prediction().Waiting(); ++tick)
+        window().Timer1Timer();
+    ASSERT_TRUE(window().Prediction().Waiting());
+    check("a question waiting");
+    window().MenuSkipToEnd->trigger();
+    check("the exercise over");
+}
+
+// Alt+V opens the View menu and Escape closes it, leaving the menu bar with the keys: Ctrl+O
+// still opens a maze.
+TEST_F(Keyboard, CtrlOOpensAfterAltVAndEscape)
+{
+    QTest::keyClick(&window(), Qt::Key_V, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_EQ(menu, window().MenuView) << "Alt+V opens the View menu";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), window().MainMenu1) << "the menu bar keeps the keys";
+
+    QString title;
+    QTimer::singleShot(0, &testScope, [&title] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            static_cast<QDialog*>(dialog)->reject();
+        }
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_FALSE(title.isEmpty()) << "Ctrl+O showed no file dialog";
 }
 
 } // namespace

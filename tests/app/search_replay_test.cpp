@@ -4,6 +4,7 @@
 #include "support/pictures.h"
 
 #include "app/replay_controller.h"
+#include "app/search_prediction.h"
 #include "platform/image_list.h"
 #include "platform/picture_view.h"
 #include "platform/tick_timer.h"
@@ -64,6 +65,161 @@ TEST_F(SearchReplayInWindow, ReplaysTheSearchBeforeTheMessageAndTheRunner)
     const std::int32_t y = world().RunnerY;
     window().Timer1Timer();
     EXPECT_NE(std::pair(world().RunnerX, world().RunnerY), std::pair(x, y));
+}
+
+// However a replay reaches its last step, it ends there as Skip to the end ends it: with the
+// exercise's score first when it is one, then the length message, and the runner still on the
+// start, the timer stopped, until the last message is closed.
+TEST_F(SearchReplayInWindow, TheLastStepEndsTheReplayAndTheRunnerWaitsForTheMessages)
+{
+    const auto untilTheEnd = [this](const std::function<void()>& act) {
+        for (int i = 0; i < 10000 && window().Replay(); ++i)
+            act();
+    };
+    // Answers the question waiting, rightly; true when one waited.
+    const auto answer = [this] {
+        const SearchQuestion* question = window().Prediction().Question();
+        if (question == nullptr)
+            return false;
+        pressCell(question->Answer.X, question->Answer.Y);
+        return true;
+    };
+    struct Way {
+        const char* name;
+        bool exercise;
+        std::function<void()> end;
+    };
+    const std::vector<Way> ways = {
+        {"ticks", false, [&] { untilTheEnd([this] { window().Timer1Timer(); }); }},
+        {"Step while paused", false, [&] {
+             window().MenuPause->trigger();
+             untilTheEnd([this] { window().MenuStep->trigger(); });
+         }},
+        {"Skip to the end", false, [this] { window().MenuSkipToEnd->trigger(); }},
+        {"the exercise's ticks and answers", true, [&] {
+             untilTheEnd([&] {
+                 if (!answer())
+                     window().Timer1Timer();
+             });
+         }},
+        {"the exercise, Step while paused", true, [&] {
+             window().MenuPause->trigger();
+             untilTheEnd([&] {
+                 if (!answer())
+                     window().MenuStep->trigger();
+             });
+         }},
+        {"the exercise, Skip to the end", true, [this] { window().MenuSkipToEnd->trigger(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (window().MenuPredictSearch->isChecked() != way.exercise)
+            window().MenuPredictSearch->trigger();
+        searchWithReplay();
+        ASSERT_TRUE(window().Replay().has_value());
+        window().Timer1Timer();
+
+        struct Shown {
+            QString text;
+            bool ticking;
+            QPoint runner;
+        };
+        std::vector<Shown> shown;
+        {
+            const MessageInterceptor watch([&](MessageKind, const QString& text) {
+                shown.push_back({text, window().Timer1->isActive(), QPoint(world().RunnerX, world().RunnerY)});
+            });
+            way.end();
+        }
+        EXPECT_FALSE(window().Replay().has_value()) << "the replay is over";
+        ASSERT_EQ(shown.size(), way.exercise ? 2U : 1U);
+        if (way.exercise) {
+            EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Exercise over: "))) << shown[0].text.toStdString();
+        }
+        EXPECT_TRUE(shown.back().text.startsWith(QStringLiteral("The path length to the destination = ")));
+        for (const Shown& message : shown) {
+            EXPECT_FALSE(message.ticking) << message.text.toStdString();
+            EXPECT_EQ(message.runner, QPoint(30, 30)) << "the runner waits on the start";
+        }
+        EXPECT_TRUE(window().Timer1->isActive()) << "then it sets off";
+        window().Timer1Timer();
+        EXPECT_NE(QPoint(world().RunnerX, world().RunnerY), QPoint(30, 30));
+        window().menuZemelapioRedaktorius->trigger();
+    }
+}
+
+// Where a running replay stands still, the legend shows the figures of the step the picture shows,
+// however fast the steps came before (while it runs they follow only every few hundredths of a
+// second): the same picture as once paused there.
+TEST_F(SearchReplayInWindow, TheLegendShowsTheStepWhereTheReplayStandsStill)
+{
+    struct Case {
+        const char* name;
+        bool exercise;
+        std::function<bool()> standsStill;
+    };
+    const std::vector<Case> cases = {
+        {"a question waits", true, [this] { return window().Prediction().Waiting() && replay().Position() > 2; }},
+        {"the detours cut out are held in view", false, [this] { return replay().ShowsCutOut(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (window().MenuPredictSearch->isChecked() != c.exercise)
+            window().MenuPredictSearch->trigger();
+        window().Timer1->setInterval(1);
+        searchWithReplay();
+        // Ticks faster than the legend follows.
+        for (int tick = 0; tick < 1000 && window().Replay() && !c.standsStill(); ++tick) {
+            if (window().Prediction().Waiting())
+                pressCell(window().Prediction().Question()->Answer.X, window().Prediction().Question()->Answer.Y);
+            else
+                window().Timer1Timer();
+        }
+        ASSERT_TRUE(window().Replay().has_value());
+        ASSERT_TRUE(c.standsStill());
+        const QImage still = screen();
+        window().Timer1Timer();
+        EXPECT_EQ(screen(), still) << "it stands still";
+        window().MenuPause->trigger(); // draws the legend of the step it stands on
+        EXPECT_EQ(screen(), still) << "the legend showed an earlier step";
+        window().menuZemelapioRedaktorius->trigger();
+    }
+}
+
+// During a replay Undo and Redo wait, Ctrl+Z too: the replay goes on over the maze it shows, and
+// Left steps back. Once it is over they take back and redo the steps as ever.
+TEST_F(SearchReplayInWindow, UndoAndRedoWaitWhileAReplayRuns)
+{
+    pressCell(9, 9);
+    pressCell(9, 9); // a step to take back and one to redo
+    window().MenuUndo->trigger();
+    ASSERT_TRUE(window().MenuUndo->isEnabled());
+    ASSERT_TRUE(window().MenuRedo->isEnabled());
+    searchWithReplay();
+    ASSERT_TRUE(window().Replay().has_value());
+    EXPECT_FALSE(window().MenuUndo->isEnabled());
+    EXPECT_FALSE(window().MenuRedo->isEnabled());
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    window().Timer1Timer();
+    window().MenuPause->trigger();
+    window().Timer1Timer();
+    window().MenuStep->trigger();
+    const std::int32_t position = replay().Position();
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(window().Replay().has_value()) << "Ctrl+Z left the replay alone";
+    EXPECT_EQ(world().MazeGrid[9][9], 1);
+    EXPECT_EQ(world().InteractionMode, InteractionModes::Running);
+    QTest::keyClick(&window(), Qt::Key_Left);
+    EXPECT_EQ(replay().Position(), position - 1);
+
+    window().MenuSkipToEnd->trigger();
+    EXPECT_TRUE(window().MenuUndo->isEnabled());
+    EXPECT_TRUE(window().MenuRedo->isEnabled());
+    window().MenuRedo->trigger();
+    EXPECT_EQ(world().MazeGrid[9][9], 0);
+    EXPECT_EQ(world().InteractionMode, InteractionModes::Editing);
 }
 
 TEST_F(SearchReplayInWindow, PausesStepsAndStepsBackToTheSamePixels)
@@ -195,7 +351,6 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
         {"New", false, [this] { window().MenuNaujas->trigger(); }},
         {"Open", false, [this, file] { window().FileOpen1Accept(file); }},
         {"Generate", false, [this] { window().GenerateMazeAccept(MazeRecipe{}); }},
-        {"Undo", false, [this] { window().MenuUndo->trigger(); }},
         {"new textures", false, [] {
              TeksturuForm->Show();
              TeksturuForm->Siena5ImageClick();

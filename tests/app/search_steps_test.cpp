@@ -3,10 +3,18 @@
 #include "support/forms_fixture.h"
 
 #include "dialogs/search_steps_window.h"
+#include "maze/maze_generator.h"
+#include "platform/translated_wording.h"
 #include "scene/frontier_replay.h"
+#include "search/frontier_explanation.h"
+#include "search/path_search.h"
+#include "search/search_explanation.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -110,17 +118,26 @@ TEST_F(SearchStepsInWindow, FollowsTheReplayStepByStepAndBackExactly)
     window().MenuStepBack->trigger();
     EXPECT_EQ(shown(), inPocket) << "a step back shows the earlier step exactly";
 
-    // Every step of the whole replay, forwards and then back, shows the same thing both ways.
+    // Every step of the replay up to the one before its last, forwards and then back, shows the
+    // same thing both ways.
     std::vector<Shown> forwards{shown()};
-    while (window().MenuStep->isEnabled()) {
+    while (window().Replay()->Position() + 1 < window().Replay()->Length()) {
+        ASSERT_TRUE(window().MenuStep->isEnabled());
         window().MenuStep->trigger();
         forwards.push_back(shown());
     }
-    EXPECT_EQ(window().Replay()->Position(), window().Replay()->Length());
     for (std::size_t i = forwards.size() - 1; i-- > 0;) {
         window().MenuStepBack->trigger();
         ASSERT_EQ(shown(), forwards[i]) << "step " << window().Replay()->Position();
     }
+
+    // The last step ends the replay, and the window shows the search's end.
+    while (window().Replay() && window().MenuStep->isEnabled())
+        window().MenuStep->trigger();
+    EXPECT_FALSE(window().Replay().has_value());
+    EXPECT_EQ(view.CaptionLabel->text(),
+              QStringLiteral("Loop elimination, pass 2 cuts out nothing more: the route has 8 moves."));
+    EXPECT_TRUE(view.FiguresLabel->text().startsWith(QStringLiteral("Step 53 of 53")));
 }
 
 TEST_F(SearchStepsInWindow, ShowsTheEndOfASkippedReplayAndOfASearchShownOnlyByItsMessage)
@@ -147,6 +164,75 @@ TEST_F(SearchStepsInWindow, ShowsTheEndOfASkippedReplayAndOfASearchShownOnlyByIt
     EXPECT_TRUE(view.CaptionLabel->text().startsWith(QStringLiteral("The maze has changed since the last search.")));
     EXPECT_TRUE(view.StackView->toPlainText().isEmpty());
     EXPECT_TRUE(view.CopyText().isEmpty());
+}
+
+// What of the caption and of the highlighted method line the window keeps out of view: empty when
+// both show whole (the caption inside its area, or the area scrolls to the rest; the line, every
+// row it wraps to, inside the method's view, or its top when it is taller).
+QString hiddenOf(const SearchStepsWindow& view)
+{
+    QStringList hidden;
+    const QLabel& caption = *view.CaptionLabel;
+    const int needed = caption.heightForWidth(caption.width());
+    const int beyond = caption.height() - view.CaptionArea->viewport()->height();
+    if (caption.height() < needed)
+        hidden.append(QStringLiteral("the caption needs %1 pixels, has %2").arg(needed).arg(caption.height()));
+    if (beyond > 0 && view.CaptionArea->verticalScrollBar()->maximum() < beyond)
+        hidden.append(QStringLiteral("%1 pixels of the caption out of reach").arg(beyond));
+    const QTextBlock line = view.MethodView->document()->findBlockByNumber(view.HighlightedLine());
+    if (line.isValid()) {
+        const QRectF box = view.MethodView->document()->documentLayout()->blockBoundingRect(line);
+        const int top = view.MethodView->verticalScrollBar()->value();
+        const int bottom = top + view.MethodView->viewport()->height();
+        if (box.top() < top || (box.bottom() > bottom && box.height() <= bottom - top))
+            hidden.append(QStringLiteral("line %1 at %2 to %3, the view shows %4 to %5")
+                              .arg(view.HighlightedLine() + 1)
+                              .arg(box.top())
+                              .arg(box.bottom())
+                              .arg(top)
+                              .arg(bottom));
+    }
+    return hidden.join(QStringLiteral("; "));
+}
+
+// Every step of searches whose captions run long (a loop-elimination pass cutting seven detours
+// out of a generated maze with open spaces) shows its whole caption and its whole method line; the
+// caption area grows for the long ones and is back to its height for the short ones.
+TEST_F(SearchStepsInWindow, EveryCaptionAndTheHighlightedLineShowWhole)
+{
+    SearchStepsWindow& view = steps();
+    auto maze = std::make_unique<TMazeWorld>();
+    ASSERT_TRUE(GenerateMaze(*maze, MazeRecipe{21, 14, 3, 0, 60}));
+    maze->StartX = 1; maze->StartY = 1;
+    maze->GoalX = 19; maze->GoalY = 11;
+    const int least = view.CaptionArea->height();
+    int longest = 0;
+    for (const bool apriori : {false, true}) {
+        maze->UseApriori = apriori;
+        SearchRecord record;
+        record.KeepTriedMoves(true);
+        FindPath(*maze, &record);
+        const auto explanation = std::make_shared<const SearchExplanation>(record, TranslatedWording());
+        for (std::int32_t position = 0; position <= explanation->Length(); ++position) {
+            view.ShowStep(explanation, position);
+            ASSERT_EQ(hiddenOf(view).toStdString(), "") << "step " << position << ": "
+                                                        << view.CaptionLabel->text().toStdString();
+            longest = std::max(longest, view.CaptionLabel->height());
+            if (view.CaptionLabel->heightForWidth(view.CaptionLabel->width()) <= least) {
+                ASSERT_EQ(view.CaptionArea->height(), least) << "step " << position;
+            }
+        }
+    }
+    EXPECT_GT(longest, least) << "a caption longer than the area's first height";
+    for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::AStar}) {
+        FrontierRecord record;
+        RunFrontierSearch(*maze, method, &record);
+        const auto explanation = std::make_shared<const FrontierExplanation>(record, TranslatedWording());
+        for (std::int32_t position = 0; position <= explanation->Length(); ++position) {
+            view.ShowFrontierStep(explanation, position);
+            ASSERT_EQ(hiddenOf(view).toStdString(), "") << MethodKey(method) << " step " << position;
+        }
+    }
 }
 
 TEST_F(SearchStepsInWindow, ExplainsTheSearchAsItWasSetUpNotAsTheSettingsAreNow)

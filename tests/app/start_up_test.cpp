@@ -37,7 +37,9 @@ TEST_F(StartUp, OpensInMapEditingWithAnEmptyGrassMaze)
     EXPECT_EQ(window().EkranasImage->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_FALSE(window().Timer1->isActive());
     EXPECT_EQ(window().Timer1->interval(), 100);
-    EXPECT_EQ(window().FileOpen1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    // Ctrl+O is File -> Open's, which runs FileOpen1's dialog; one action to the key.
+    EXPECT_EQ(window().MenuAtidaryti->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_TRUE(window().FileOpen1->shortcut().isEmpty());
     const QStringList filters{QStringLiteral("Maze TXT Files (*.txt)"), QStringLiteral("Maze TXT Files (*.txt)")};
     EXPECT_EQ(window().FileOpen1Dialog.Filters, filters);
     EXPECT_EQ(window().FileSaveAs1Dialog.Filters, filters);
@@ -241,7 +243,7 @@ TEST_F(StartUp, TheMenusShowTheirKeysAndMnemonics)
         }
     }
 
-    // Each key reaches its action from the window, Ctrl+O too, which two actions show. (A fresh
+    // Each key reaches its action from the window, Ctrl+O and Ctrl+S the file dialogs. (A fresh
     // window for each: after a modal dialog the offscreen window is not made active again.)
     const auto dialogTitleAfter = [this](const std::function<void()>& act) {
         TearDown();

@@ -8,6 +8,7 @@
 #include "dialogs/search_report.h"
 #include "dialogs/search_steps_window.h"
 #include "files/maze_text.h"
+#include "maze/maze_generator.h"
 #include "search/frontier_explanation.h"
 #include "search/path_search.h"
 #include "search/search_explanation.h"
@@ -29,6 +30,8 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -183,12 +186,21 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
 }
 
 // The steps window keeps its size whatever it shows: every caption, figure line and button of
-// searches on the example labyrinth, by each method, with and without a route, shows whole.
+// searches on the example labyrinth, by each method, with and without a route, and on a generated
+// maze whose loop elimination cuts out seven detours at once, shows whole (a long caption in an
+// area grown for it, or scrolled to).
 TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
 {
     window().MenuSearchSteps->trigger();
     SearchStepsWindow& steps = *window().SearchStepsView();
     ASSERT_TRUE(steps.isVisible());
+    const auto cutTexts = [&steps](QDialog& dialog) {
+        QStringList cut = TranslatedDialogs::cutTexts(dialog);
+        const int beyond = steps.CaptionLabel->height() - steps.CaptionArea->viewport()->height();
+        if (beyond > 0 && steps.CaptionArea->verticalScrollBar()->maximum() < beyond)
+            cut.append(QStringLiteral("%1 pixels of the caption out of reach").arg(beyond));
+        return cut;
+    };
     TMazeWorld labyrinth;
     {
         QFile file(QStringLiteral(VANTRELL_EXAMPLES_DIR "/labyrinth.txt"));
@@ -225,6 +237,20 @@ TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
                 ASSERT_TRUE(cut.isEmpty()) << "step " << position << ": " << cut.join(QLatin1Char('\n')).toStdString();
             }
         }
+    }
+    auto open = std::make_unique<TMazeWorld>();
+    ASSERT_TRUE(GenerateMaze(*open, MazeRecipe{21, 14, 3, 0, 60}));
+    open->StartX = 1; open->StartY = 1;
+    open->GoalX = 19; open->GoalY = 11;
+    open->UseApriori = false;
+    SearchRecord record;
+    record.KeepTriedMoves(true);
+    FindPath(*open, &record);
+    const auto explanation = std::make_shared<const SearchExplanation>(record, TranslatedWording());
+    for (std::int32_t position = 0; position <= explanation->Length(); ++position, ++shown) {
+        steps.ShowStep(explanation, position);
+        const QStringList cut = cutTexts(steps);
+        ASSERT_TRUE(cut.isEmpty()) << "step " << position << ": " << cut.join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_GT(shown, 1000);
 }

@@ -96,6 +96,21 @@ sleep 0.2
 keys ctrl+z                        # the second stroke goes
 keyboard_maze=$E2E_WORK/keyboard.txt
 save_maze "$keyboard_maze"
+
+# Alt+V opens the View menu and Escape closes it, the menu bar keeping the keys: Ctrl+O still
+# opens a maze (with a second action on those keys, neither would act).
+xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+sleep 0.3
+xdotool key alt+v
+sleep 0.4
+xdotool key Escape
+sleep 0.3
+xdotool key ctrl+o
+open_dialog=$(wait_window "Open")
+xdotool windowactivate --sync "$open_dialog" 2>/dev/null || true
+sleep 0.3
+xdotool key Escape
+wait_window_gone "Open"
 close_main_window
 expect_exit_code 0
 

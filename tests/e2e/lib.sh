@@ -284,6 +284,15 @@ start_main_window() {
   read -r cx cy _ _ < <(client_geometry "$WINDOW")
   screenshot "$E2E_WORK/start.png"
   read -r PX PY < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
+  PICTURE_DX=$((PX - cx)) PICTURE_DY=$((PY - cy))
+}
+
+# After the main window has moved (the search report moves it over to make room beside it), PX
+# and PY follow it. Usage: follow_main_window
+follow_main_window() {
+  local cx cy
+  read -r cx cy _ _ < <(client_geometry "$WINDOW")
+  PX=$((cx + PICTURE_DX)) PY=$((cy + PICTURE_DY))
 }
 
 # The same, with a maze file named on the command line: the program opens it and asks for the
@@ -296,6 +305,7 @@ start_main_window_with_maze() {
   read -r cx cy _ _ < <(client_geometry "$WINDOW")
   screenshot "$E2E_WORK/start.png"
   read -r PX PY < <(picture_origin "$E2E_WORK/start.png" "$cx" "$cy" "$bitmaps/ID_TAKAS_001.bmp")
+  PICTURE_DX=$((PX - cx)) PICTURE_DY=$((PY - cy))
 }
 
 # Options -> Program settings: the distance ordering switched with a click on its check box, and

@@ -16,6 +16,17 @@ choose_menu "$window" V 0          # Show the search
 choose_menu "$window" V 1          # Show the shortest route
 choose_menu "$window" V 2          # Search report (the replay's items are disabled and skipped)
 report=$(wait_window "Search report")
+sleep 0.5
+# On this 1280-pixel screen neither side of the centred main window has room: the main window
+# moves over, and the report opens beside it, covering none of it, both on the screen.
+read -r mx my mw mh < <(frame_geometry "$window")
+read -r rx ry rw rh < <(frame_geometry "$report")
+((rx >= mx + mw || rx + rw <= mx || ry >= my + mh || ry + rh <= my)) \
+  || fail "the report ($rx,$ry ${rw}x$rh) covers the main window ($mx,$my ${mw}x$mh)"
+((mx >= 0 && rx >= 0 && rx + rw <= 1280 && mx + mw <= 1280 && ry + rh <= 1024)) \
+  || fail "the report ($rx,$ry ${rw}x$rh) or the main window ($mx,$my ${mw}x$mh) leaves the screen"
+follow_main_window
+px=$PX py=$PY
 wmctrl -r "Search report" -e 0,0,720,-1,-1   # below the main window, as a teacher would put it
 sleep 0.3
 

@@ -1,17 +1,17 @@
 // A window placed beside another covers none of it where the screen has room: to its right
-// first, then to its left, below, above; where no side has room, the side with the most. A window
-// that belongs to the right of another stands there only where it fits.
+// first, then to its left, below, above; where no side has room as the other stands, the other
+// moves over as little as makes room; where the screen cannot hold both, the side with the most.
+// A window that belongs to the right of another stands there only where it fits.
 
 #include "platform/window_placement.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string_view>
 
 namespace {
 
-TEST(PositionBeside, TakesTheFirstSideWithRoomAndStaysOnTheScreen)
+TEST(PositionBeside, TakesTheFirstSideWithRoomMovesTheAnchorForRoomAndStaysOnTheScreen)
 {
     struct Case {
         const char* name;
@@ -19,6 +19,9 @@ TEST(PositionBeside, TakesTheFirstSideWithRoomAndStaysOnTheScreen)
         QRect anchor;
         QSize outer;
         QPoint expected;
+        std::optional<QPoint> anchorMovedTo{}; // none: it stays
+        bool covers = false;                    // no room for both: the window covers the anchor
+        bool anchorMayMove = true;
     } const cases[] = {
         {"right, tops lined up", {0, 0, 1920, 1080}, {400, 300, 660, 520}, {660, 400}, {1060, 300}},
         {"left when the right is short", {0, 0, 1920, 1080}, {1200, 300, 660, 520}, {660, 400}, {540, 300}},
@@ -26,18 +29,30 @@ TEST(PositionBeside, TakesTheFirstSideWithRoomAndStaysOnTheScreen)
         {"above when nothing else has room", {0, 0, 1280, 1024}, {326, 520, 628, 500}, {660, 400}, {326, 120}},
         {"its top kept on the screen", {0, 0, 1920, 1080}, {400, 900, 660, 170}, {660, 400}, {1060, 680}},
         {"a screen that does not start at 0,0", {1920, 0, 1920, 1080}, {2000, 300, 660, 520}, {660, 400}, {2660, 300}},
-        {"no side has room: the one with the most, on the screen", {0, 0, 1280, 1024}, {326, 250, 628, 500},
-         {660, 400}, {326, 624}},
+        // The report beside the main window centred on the screen, as it opens at first.
+        {"1600 wide: the anchor moves left, the window to its right", {0, 0, 1600, 870}, {485, 205, 630, 460},
+         {642, 660}, {958, 205}, QPoint(328, 205)},
+        {"1280 x 1024: the same, the anchor near the left edge", {0, 0, 1280, 1024}, {325, 282, 630, 460},
+         {642, 660}, {638, 282}, QPoint(8, 282)},
+        {"too narrow for both: the anchor moves up, the window below", {0, 0, 1280, 1024}, {326, 250, 628, 500},
+         {660, 400}, {326, 624}, QPoint(326, 124)},
+        {"a move up beats a longer move aside", {0, 0, 1050, 1100}, {210, 320, 630, 460}, {642, 600}, {210, 500},
+         QPoint(210, 40)},
+        {"no room for both: the side with the most, on the screen", {0, 0, 1024, 768}, {197, 154, 630, 460},
+         {642, 660}, {382, 108}, std::nullopt, true},
+        {"an anchor that may not move: the side with the most, on the screen", {0, 0, 1280, 1024},
+         {325, 282, 630, 460}, {642, 660}, {638, 282}, std::nullopt, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QPoint at = PositionBeside(c.anchor, c.outer, c.screen);
-        EXPECT_EQ(at, c.expected);
-        const QRect placed(at, c.outer);
-        EXPECT_TRUE(c.screen.contains(placed)) << "on the screen";
-        if (std::string_view(c.name).substr(0, 2) != "no") {
-            EXPECT_FALSE(placed.intersects(c.anchor)) << "beside, not over";
-        }
+        const BesidePlacement placed = PositionBeside(c.anchor, c.outer, c.screen, c.anchorMayMove);
+        EXPECT_EQ(placed.Window, c.expected);
+        EXPECT_EQ(placed.Anchor, c.anchorMovedTo.value_or(c.anchor.topLeft()));
+        const QRect window(placed.Window, c.outer);
+        const QRect anchor(placed.Anchor, c.anchor.size());
+        EXPECT_TRUE(c.screen.contains(window)) << "on the screen";
+        EXPECT_TRUE(c.screen.contains(anchor)) << "the anchor too";
+        EXPECT_EQ(window.intersects(anchor), c.covers) << "beside, not over, where the screen holds both";
     }
 }
 

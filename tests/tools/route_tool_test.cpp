@@ -368,6 +368,38 @@ TEST_F(RouteTool, EachMethodPrintsItsOwnSearchsRoute)
     EXPECT_EQ(contentsOf(named).rfind("enter 0,0\n", 0), 0u);
 }
 
+// The two settings shape the depth-first search alone: given with another method, each is named on
+// stderr as not applying, and the search goes on as without it. --report's dfs row follows them.
+TEST_F(RouteTool, WarnsOfASettingTheMethodDoesNotUseAndGoesOn)
+{
+    const std::string maze = (dir / "empty.txt").string() + " 2 2 4 4";
+    const std::string apriori = "vantrell-route: warning: --no-apriori does not apply to --method ";
+    const std::string elimination = "vantrell-route: warning: --no-loop-elimination does not apply to --method ";
+    const struct Case {
+        std::string options;
+        std::string same; // the options that give the same output
+        std::string errors;
+    } cases[] = {
+        {"--method bfs --no-apriori", "--method bfs",
+         apriori + "bfs: the distance ordering is a setting of the depth-first search (dfs) only; ignored\n"},
+        {"--method astar --no-loop-elimination", "--method astar",
+         elimination + "astar: loop elimination is a setting of the depth-first search (dfs) only; ignored\n"},
+        {"--no-loop-elimination --method greedy --no-apriori", "--method greedy",
+         apriori + "greedy: the distance ordering is a setting of the depth-first search (dfs) only; ignored\n"
+             + elimination + "greedy: loop elimination is a setting of the depth-first search (dfs) only; ignored\n"},
+        {"--method dfs --no-apriori", "--no-apriori", ""},
+        {"--no-loop-elimination", "--no-loop-elimination", ""},
+        {"--method bfs --no-apriori --report", "--no-apriori --report", ""},
+    };
+    for (const Case& c : cases) {
+        std::string errors;
+        const ToolRun run = runTool(maze + " " + c.options, &errors);
+        EXPECT_EQ(run.exitCode, 0) << c.options;
+        EXPECT_EQ(errors, c.errors) << c.options;
+        EXPECT_EQ(run.out, runTool(maze + " " + c.same).out) << c.options;
+    }
+}
+
 // A method the tool does not know, and a missing one: each refused before anything is written.
 TEST_F(RouteTool, RefusesABadMethod)
 {

@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -476,6 +477,17 @@ int main(int argc, char** argv)
                                        checkCell(cell[2], cell[3], "the destination")})
         if (!problem.empty())
             return fail(problem);
+
+    // The two settings shape the depth-first search alone (the other methods order their list
+    // by their own rule and keep the route they find); --report's dfs row still follows them.
+    if (method != SearchMethod::DepthFirst && !report)
+        for (const auto& [off, option, setting] :
+             {std::tuple(!world->UseApriori, "--no-apriori", "the distance ordering"),
+              std::tuple(!world->UseLoopElimination, "--no-loop-elimination", "loop elimination")})
+            if (off)
+                std::cerr << "vantrell-route: warning: " << option << " does not apply to --method "
+                          << MethodKey(method) << ": " << setting
+                          << " is a setting of the depth-first search (dfs) only; ignored\n";
 
     world->StartX = cell[0];
     world->StartY = cell[1];
