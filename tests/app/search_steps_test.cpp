@@ -351,6 +351,8 @@ TEST_F(SearchStepsInWindow, TheListShownIsTheListTheSearchKeepsAtEveryStep)
              ++step) {
             const std::int32_t expandedBefore = window().FrontierReplayShown()->Expanded();
             window().MenuStep->trigger();
+            if (!window().FrontierReplayShown())
+                break; // the step to the end ends the replay, as End does
             const FrontierReplay& replay = *window().FrontierReplayShown();
             if (replay.Expanded() > expandedBefore && !next.isEmpty()) {
                 ASSERT_TRUE(replay.Head().has_value());
