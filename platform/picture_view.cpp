@@ -94,18 +94,20 @@ void PictureView::paintEvent(QPaintEvent* event)
         return;
     }
     // Painted at actual size, then every pixel enlarged to a block: the zoomed screen is the
-    // actual-size screen scaled, pixel for pixel, whatever the overlays draw.
-    const QRect dirty = event->rect();
-    const QPoint first(dirty.left() / zoom_, dirty.top() / zoom_);
-    const QPoint last(dirty.right() / zoom_, dirty.bottom() / zoom_);
-    const QRect area(first, last);
-    QImage actual(area.size(), QImage::Format_RGB32);
-    {
-        QPainter small(&actual);
-        small.translate(-area.topLeft());
-        paintActualSize(small, area);
+    // actual-size screen scaled, pixel for pixel, whatever the overlays draw. Each area on its
+    // own: a step's cells and the legend lie far apart, and the box around them is costly.
+    for (const QRect& dirty : event->region()) {
+        const QPoint first(dirty.left() / zoom_, dirty.top() / zoom_);
+        const QPoint last(dirty.right() / zoom_, dirty.bottom() / zoom_);
+        const QRect area(first, last);
+        QImage actual(area.size(), QImage::Format_RGB32);
+        {
+            QPainter small(&actual);
+            small.translate(-area.topLeft());
+            paintActualSize(small, area);
+        }
+        painter.drawImage(area.topLeft() * zoom_, EnlargedPixels(actual, zoom_));
     }
-    painter.drawImage(area.topLeft() * zoom_, EnlargedPixels(actual, zoom_));
 }
 
 void PictureView::paintActualSize(QPainter& painter, const QRect& dirty)

@@ -443,6 +443,24 @@ TEST_F(Zoom, TheWindowGrowsWithThePictureUpToWhatFitsTheScreen)
     EXPECT_EQ(told[3][0].toInt(), 1);
 }
 
+// A factor set before the window first shows (one remembered from the last time, say) shows at
+// once, the window grown to match.
+class ZoomBeforeShowing : public FormsTest {};
+
+TEST_F(ZoomBeforeShowing, TheWindowFirstShowsAtTheFactor)
+{
+    PictureZoom& zoom = window().Zoom();
+    zoom.SetFactor(2);
+    EXPECT_EQ(zoom.Factor(), 2);
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    EXPECT_EQ(window().EkranasImage->size(), QSize(1254, 832));
+    EXPECT_EQ(window().EkranasImage->ShownArea(), QRect(0, 0, 627, 416));
+    EXPECT_TRUE(window().screen()->availableGeometry().contains(window().frameGeometry()));
+    zoom.ActualSize();
+    EXPECT_EQ(window().EkranasImage->size(), QSize(627, 416));
+}
+
 // A window the user made larger keeps what it shows of the picture: the zoom enlarges it.
 TEST_F(Zoom, AWindowMadeLargerShowsTheSamePartEnlarged)
 {
