@@ -79,7 +79,7 @@ KeyboardCursor* KeyboardCursor::Of(const QObject* picture)
 
 QRect KeyboardCursor::reachable() const
 {
-    const QRect shown = picture_.rect().intersected(picture_.Picture().rect());
+    const QRect shown = picture_.ShownArea();
     const std::int32_t size = std::max<std::int32_t>(world_.CellSize, 1);
     const int columns = std::min<std::int64_t>(world_.GridWidth, (shown.width() + size - 1) / size);
     const int rows = std::min<std::int64_t>(world_.GridHeight, (shown.height() + size - 1) / size);

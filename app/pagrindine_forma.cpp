@@ -4,6 +4,7 @@
 #include "app/maze_editor.h"
 #include "app/maze_files.h"
 #include "app/picture_accessibility.h"
+#include "app/picture_zoom.h"
 #include "app/replay_controller.h"
 #include "app/search_prediction.h"
 #include "app/search_session.h"
@@ -183,6 +184,10 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     searchSteps_->BindActions(MenuPause, MenuStep, MenuStepBack, MenuSkipToEnd);
     connect(replayController_, &ReplayController::ended, searchSession_, &SearchSession::ReplayEnded);
     connect(replayController_, &ReplayController::finished, this, AtHandlerEdge(this, &TPagrindineForm::replayFinished));
+
+    // The zoom's items come last on the View menu.
+    zoom_ = new PictureZoom(*this, *EkranasImage, this);
+    zoom_->AddActions(*MenuView);
 }
 
 TPagrindineForm::~TPagrindineForm()

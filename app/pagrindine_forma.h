@@ -25,6 +25,7 @@ class KeyboardCursor;
 class MazeEditor;
 class MazeFiles;
 class MazeScreen;
+class PictureZoom;
 class QActionGroup;
 class ReplayController;
 class SearchPrediction;
@@ -51,6 +52,8 @@ public:
     MazeEditor& Editor() const { return *mazeEditor_; }
     // The cell cursor the keyboard moves on the maze picture.
     KeyboardCursor& Cursor() const { return *keyboardCursor_; }
+    // The maze picture's zoom (View -> Zoom in, Zoom out, Actual size).
+    PictureZoom& Zoom() const { return *zoom_; }
 
     // Handlers.
     void FormCreate();
@@ -156,6 +159,7 @@ private:
     SearchSteps* searchSteps_ = nullptr;
     SearchPrediction* prediction_ = nullptr;
     WorksheetPrinting* worksheets_ = nullptr;
+    PictureZoom* zoom_ = nullptr;
     QPointer<GenerateMazeDialog> generateDialog_;
     QActionGroup* modeGroup_ = nullptr;
     QActionGroup* methodGroup_ = nullptr; // Options -> Search method

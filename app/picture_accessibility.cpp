@@ -1,6 +1,7 @@
 #include "app/picture_accessibility.h"
 
 #include "app/keyboard_cursor.h"
+#include "platform/picture_view.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,7 +39,10 @@ public:
     {
         if (picture_ == nullptr)
             return {};
-        return QRect(picture_->mapToGlobal(area_.topLeft()), area_.size());
+        // The cell's area is in picture pixels; the zoom enlarges it on the screen.
+        const auto* view = qobject_cast<const PictureView*>(picture_.data());
+        const QRect shown = view != nullptr ? view->OnWidget(area_) : area_;
+        return QRect(picture_->mapToGlobal(shown.topLeft()), shown.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override

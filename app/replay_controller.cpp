@@ -50,7 +50,7 @@ void ReplayController::showActions() const
 ReplayScreen::Canvas ReplayController::canvas() const
 {
     return {pictures_.Maze, pictures_.Screen.Picture(), world_, pictures_.WallTile, *pictures_.Runner,
-            *pictures_.Carrot, pictures_.Screen.rect().intersected(pictures_.Maze.rect())};
+            *pictures_.Carrot, pictures_.Screen.ShownArea().intersected(pictures_.Maze.rect())};
 }
 
 void ReplayController::show(const QRegion& areas) const

@@ -461,7 +461,7 @@ void SearchPrediction::show()
             panelSize_ = PredictionPanelSize(lines_, PanelMaxWidth);
             panel_ = QImage();
         }
-        const QRect visible = screen_.rect().intersected(screen_.Picture().rect());
+        const QRect visible = screen_.ShownArea();
         panelArea_ = PlacePredictionPanel(replay_.LegendArea(), visible, panelSize_);
     }
     // The pointing hand while a pick is awaited, as in the modes that take one.

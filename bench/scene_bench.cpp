@@ -2,6 +2,7 @@
 // beside its floor measured in the same run.
 
 #include "app/maze_editor.h"
+#include "app/picture_zoom.h"
 #include "app/pagrindine_forma.h"
 #include "app/search_prediction.h"
 #include "dialogs/apie_forma.h"
@@ -46,6 +47,18 @@ void BM_CopyPicture640x480(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CopyPicture640x480);
+
+// The floor at zoom 3: one full copy of the picture enlarged three times (1920 x 1440).
+void BM_CopyPictureZoomed3(benchmark::State& state)
+{
+    QImage picture(640 * 3, 480 * 3, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (auto _ : state) {
+        QImage copy = picture.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+BENCHMARK(BM_CopyPictureZoomed3);
 
 void BM_ComposeMaze(benchmark::State& state)
 {
@@ -118,6 +131,46 @@ void BM_ReplayTick(benchmark::State& state)
     PagrindineForm = nullptr;
 }
 BENCHMARK(BM_ReplayTick);
+
+// The same tick on the window shown, with the screen's repaint of what the tick changed, at actual
+// size and at zoom 3 (View -> Zoom in, twice). Its goal at zoom 3 is a quarter of the copy of the
+// zoomed picture above.
+void BM_ReplayTickShown(benchmark::State& state)
+{
+    const int factor = static_cast<int>(state.range(0));
+    Application::CreateForm(PagrindineForm);
+    TPagrindineForm& window = *PagrindineForm;
+    window.show();
+    window.Zoom().SetFactor(factor);
+    if (window.Zoom().Factor() != factor) {
+        state.SkipWithError("the screen does not hold the zoom");
+        delete PagrindineForm;
+        PagrindineForm = nullptr;
+        return;
+    }
+    window.World.UseApriori = false;
+    window.MenuShowSearch->setChecked(true);
+    const auto search = [&window] {
+        window.MenuVantrellClick();
+        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5 * 30 + 5, 5 * 30 + 5);
+        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 6 * 30 + 5, 6 * 30 + 5);
+    };
+    search();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        window.Timer1Timer();
+        QCoreApplication::processEvents(); // the repaint
+        if (!window.Replay()) {
+            state.PauseTiming();
+            search();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+    delete PagrindineForm;
+    PagrindineForm = nullptr;
+}
+BENCHMARK(BM_ReplayTickShown)->Arg(1)->Arg(3)->ArgName("zoom");
 
 // The same tick with View -> Predict the search on, a student answering every question at once
 // (the answers untimed): the exercise's own work on each step (is a question asked here, its
@@ -390,8 +443,9 @@ BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->ArgName("bare_en_de_lt")-
 
 int main(int argc, char** argv)
 {
+    // Offscreen, on a screen large enough for zoom 3.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BENCH_SCREEN);
     Application application(argc, argv);
     const MessageInterceptor quiet([](MessageKind, const QString&) {});
     benchmark::Initialize(&argc, argv);

@@ -420,6 +420,21 @@ Ar norite jį pakeisti?</translation>
     </message>
 </context>
 <context>
+    <name>PictureZoom</name>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Pa&amp;didinti</translation>
+    </message>
+    <message>
+        <source>Zoom o&amp;ut</source>
+        <translation>Su&amp;mažinti</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>Tikrasis d&amp;ydis</translation>
+    </message>
+</context>
+<context>
     <name>ReplayLegend</name>
     <message>
         <source>Steps: </source>

@@ -26,7 +26,8 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display (it picks one itself) and openbox on it. On a busy machine, with
+# Starts Xvfb on a free display (it picks one itself) and openbox on it; its screen is 1280x1024x24
+# unless E2E_SCREEN says otherwise. On a busy machine, with
 # other tests starting their own X servers at the same moment, a start now and then fails with
 # openbox unable to reach the display; then both are stopped and started afresh, up to three times.
 start_desktop() {
@@ -43,7 +44,7 @@ start_desktop() {
 try_start_desktop() {
   local attempt=$1 i
   local fd_file="$E2E_WORK/display-$attempt"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$E2E_WORK/xvfb-$attempt.log" &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fd_file" 2>"$E2E_WORK/xvfb-$attempt.log" &
   local xvfb=$!
   E2E_PIDS+=("$xvfb")
   for i in $(seq 300); do [[ -s $fd_file ]] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
