@@ -71,7 +71,8 @@ QByteArray printClassSet()
         std::vector<WorksheetContent> sheets;
         for (int i = 0; i < Students; ++i) {
             const auto ends = FarthestOpenCells(*mazes[i]);
-            sheets.push_back({*mazes[i], ends->first, ends->second, QStringLiteral("generated"), FirstSeed + i});
+            sheets.push_back({*mazes[i], ends->first, ends->second, QStringLiteral("generated"),
+                              MazeRecipe{21, 14, FirstSeed + i, 0, 20}});
             if (i > 0)
                 writer.newPage();
             PrintWorksheet(writer, sheets.back(), false);
