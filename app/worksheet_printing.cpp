@@ -112,7 +112,7 @@ void WorksheetPrinting::Ask(QWidget* window)
     auto* choices = new QGroupBox(tr("Worksheet"));
     auto* source = new QLabel(Source(), choices);
     source->setWordWrap(true);
-    auto* answerKey = new QCheckBox(tr("Add the answer key on the next page"), choices);
+    auto* answerKey = new QCheckBox(tr("Add the answer &key on the next page"), choices);
     answerKey->setChecked(answerKey_ && keyPossible);
     answerKey->setEnabled(keyPossible);
     auto* note = new QLabel(keyPossible ? tr("The answer key shows the route, the cells the search entered numbered "

@@ -1491,10 +1491,6 @@ Möchten Sie es vor dem Schließen speichern?</translation>
         <translation>Arbeitsblatt</translation>
     </message>
     <message>
-        <source>Add the answer key on the next page</source>
-        <translation>Lösungen auf der nächsten Seite beifügen</translation>
-    </message>
-    <message>
         <source>The sheet shows the last search, as the search report and the search steps show it: %1 from %2 to %3.</source>
         <translation>Das Blatt zeigt die letzte Suche, wie der Suchbericht und die Suchschritte sie zeigen: %1 von %2 nach %3.</translation>
     </message>
@@ -1517,6 +1513,10 @@ Möchten Sie es vor dem Schließen speichern?</translation>
     <message>
         <source>The answer key needs a start and a destination: choose them in Mode → Vantrell first.</source>
         <translation>Für die Lösungen braucht es einen Start und ein Ziel: Wählen Sie sie zuerst unter Modus → Vantrell.</translation>
+    </message>
+    <message>
+        <source>Add the answer &amp;key on the next page</source>
+        <translation>&amp;Lösungen auf der nächsten Seite beifügen</translation>
     </message>
 </context>
 </TS>

@@ -1500,10 +1500,6 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
         <translation>Užduočių lapas</translation>
     </message>
     <message>
-        <source>Add the answer key on the next page</source>
-        <translation>Pridėti atsakymus kitame puslapyje</translation>
-    </message>
-    <message>
         <source>The sheet shows the last search, as the search report and the search steps show it: %1 from %2 to %3.</source>
         <translation>Lape – paskutinė paieška, kaip ją rodo paieškos ataskaita ir paieškos žingsniai: %1 nuo %2 iki %3.</translation>
     </message>
@@ -1526,6 +1522,10 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     <message>
         <source>The answer key needs a start and a destination: choose them in Mode → Vantrell first.</source>
         <translation>Atsakymams reikia pradžios ir tikslo: pirmiau pasirinkite juos per Režimas → Vantrell.</translation>
+    </message>
+    <message>
+        <source>Add the answer &amp;key on the next page</source>
+        <translation>Pridėti &amp;atsakymus kitame puslapyje</translation>
     </message>
 </context>
 </TS>

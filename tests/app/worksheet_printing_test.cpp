@@ -172,7 +172,7 @@ TEST_F(WorksheetPrintingInWindow, TheDialogShowsTheAnswerKeyChoiceOnItsFirstPage
             if (dialog == nullptr)
                 return;
             for (auto* box : dialog->findChildren<QCheckBox*>())
-                if (box->text() == QStringLiteral("Add the answer key on the next page")) {
+                if (box->text() == QStringLiteral("Add the answer &key on the next page")) {
                     seen.Found = true;
                     seen.Visible = box->isVisible();
                     seen.Checked = box->isChecked();
