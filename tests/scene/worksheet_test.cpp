@@ -476,6 +476,10 @@ TEST_F(Worksheets, AnswerKeyTableIsTheTracesFirstTwentySteps)
         const ToolRun sheet = runMaze(maze + " --answers --start " + start + " --goal " + goal + " " + c.options
                                       + " --worksheet '" + pdf.string() + "'");
         ASSERT_EQ(sheet.exitCode, 0) << sheet.errors;
+        const bool depthFirst = c.options.find("--method") == std::string::npos;
+        EXPECT_EQ(sheet.errors.find("warning: --no-apriori changes only the depth-first search (dfs)") != std::string::npos,
+                  !depthFirst && c.options.find("--no-apriori") != std::string::npos)
+            << sheet.errors;
         const ToolRun route = RunTool(VANTRELL_ROUTE, "'" + text.string() + "' " + std::to_string(c.start.first) + " "
                                                           + std::to_string(c.start.second) + " " + std::to_string(c.goal.first)
                                                           + " " + std::to_string(c.goal.second) + " " + c.options
@@ -483,7 +487,6 @@ TEST_F(Worksheets, AnswerKeyTableIsTheTracesFirstTwentySteps)
         ASSERT_EQ(route.exitCode, 0) << route.errors;
         ASSERT_EQ(pagesOfPdf(pdf), 2);
 
-        const bool depthFirst = c.options.find("--method") == std::string::npos;
         const std::vector<std::string> steps = firstStepsOfTrace(trace, depthFirst);
         ASSERT_EQ(steps.size(), 20u);
         for (const std::string& step : steps)
