@@ -649,16 +649,25 @@ void drawLegendSample(QPainter& painter, const SheetPage& page, const QRectF& ce
 // taken.
 double drawLegend(QPainter& painter, const SheetPage& page, double top, const std::vector<LegendEntry>& entries)
 {
-    const double rowHeight = 6 * page.Mm;
     const double sample = 4.6 * page.Mm;
     const double gap = 6 * page.Mm;
     const double columnWidth = (page.Area.width() - gap) / 2;
+    const double textWidth = columnWidth - sample - 2 * page.Mm;
     const int rows = static_cast<int>((entries.size() + 1) / 2);
     QString widest;
+    double widestWidth = 0;
     for (const LegendEntry& entry : entries)
-        if (entry.Meaning.size() > widest.size())
+        if (const double width = QFontMetricsF(sheetFont(3.2 * page.Mm)).horizontalAdvance(entry.Meaning);
+            width > widestWidth) {
+            widestWidth = width;
             widest = entry.Meaning;
-    const QFont font = fittedFont(3.2 * page.Mm, widest, columnWidth - sample - 2 * page.Mm);
+        }
+    // The meanings shrink a little to stay on one line; one much too long for it (in a longer
+    // language) wraps onto a second line before the letters grow too small.
+    const bool oneLine = 0.85 * widestWidth <= textWidth;
+    const double rowHeight = (oneLine ? 6 : 8.5) * page.Mm;
+    const QFont font = oneLine ? fittedFont(3.2 * page.Mm, widest, textWidth)
+                               : fittedFont(3 * page.Mm, widest, 1.8 * textWidth);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // Down the left column first, then the right one, as the table is read.
         const int column = static_cast<int>(i) / rows;
@@ -668,8 +677,8 @@ double drawLegend(QPainter& painter, const SheetPage& page, double top, const st
         drawLegendSample(painter, page, QRectF(left, y + (rowHeight - sample) / 2, sample, sample), entries[i].Mark);
         painter.setPen(SheetInk);
         painter.setFont(font);
-        painter.drawText(QRectF(left + sample + 2 * page.Mm, y, columnWidth - sample - 2 * page.Mm, rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, entries[i].Meaning);
+        painter.drawText(QRectF(left + sample + 2 * page.Mm, y, textWidth, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | (oneLine ? 0 : Qt::TextWordWrap), entries[i].Meaning);
     }
     return rows * rowHeight;
 }
