@@ -83,7 +83,7 @@ void MazeEditor::Generate(const MazeRecipe& recipe)
                                      .arg(recipe.Width)
                                      .arg(recipe.Height)
                                      .toStdString());
-    seed_ = recipe.Seed;
+    recipe_ = recipe;
 }
 
 void MazeEditor::Undo()
@@ -102,12 +102,19 @@ void MazeEditor::SetOrigin(const QString& origin)
 {
     origin_ = origin;
     originStep_ = steps_->index();
-    seed_.reset();
+    recipe_.reset();
+}
+
+std::optional<MazeRecipe> MazeEditor::Recipe() const
+{
+    return steps_->index() == originStep_ ? recipe_ : std::nullopt;
 }
 
 std::optional<std::uint64_t> MazeEditor::Seed() const
 {
-    return steps_->index() == originStep_ ? seed_ : std::nullopt;
+    if (const std::optional<MazeRecipe> recipe = Recipe())
+        return recipe->Seed;
+    return std::nullopt;
 }
 
 QString MazeEditor::Description() const

@@ -62,7 +62,10 @@ public:
     // Its origin, with ", edited" once a step has changed it since.
     QString Description() const;
     static QString DrawnOrigin();
-    // The seed of the generated maze now in the world, while no step has changed it since.
+    // What made the generated maze now in the world (the Generate maze dialog's size, seed and
+    // shares), while no step has changed it since; none for a maze opened, drawn or edited.
+    std::optional<MazeRecipe> Recipe() const;
+    // Its seed alone.
     std::optional<std::uint64_t> Seed() const;
 
     // The most maze cells the steps may hold in their copies of replaced mazes (256 MB): a few
@@ -87,5 +90,5 @@ private:
     Stroke stroke_;
     QString origin_ = DrawnOrigin();
     int originStep_ = 0; // the step of the history at which the maze was the origin
-    std::optional<std::uint64_t> seed_; // of the origin, when it was generated
+    std::optional<MazeRecipe> recipe_; // of the origin, when it was generated
 };

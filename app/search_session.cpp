@@ -38,6 +38,8 @@ FindPathOutcome SearchSession::Run(const QString& maze, Showing showing)
     lastFrontierRecord_.reset();
     unrecorded_.reset();
     lastMethod_ = method_;
+    lastSetup_ = {{world_.StartX, world_.StartY}, {world_.GoalX, world_.GoalY}, world_.UseApriori,
+                  world_.UseLoopElimination};
     FindPathOutcome outcome;
     if (method_ != SearchMethod::DepthFirst && showing == Showing::Replay) {
         auto record = std::make_shared<FrontierRecord>();
@@ -94,4 +96,11 @@ std::shared_ptr<const FrontierRecord> SearchSession::LastFrontierRecord()
     if (lastFrontierRecord_ == nullptr && unrecorded_)
         lastFrontierRecord_ = std::make_shared<const FrontierRecord>(RecordFrontierSearch(world_, lastMethod_, *unrecorded_));
     return lastFrontierRecord_;
+}
+
+std::optional<SearchSession::Searched> SearchSession::LastSearch() const
+{
+    if (!content_.Comparison || content_.Outdated)
+        return std::nullopt;
+    return Searched{lastMethod_, lastSetup_};
 }

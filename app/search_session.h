@@ -30,6 +30,13 @@ public:
     SearchMethod Method() const { return method_; }
     // The method of the last search.
     SearchMethod LastMethod() const { return lastMethod_; }
+    // The search the report and the steps window show: the last one's method, settings, start and
+    // destination. None before the first search and once the maze has changed since.
+    struct Searched {
+        SearchMethod Method = SearchMethod::DepthFirst;
+        SearchRecord::Setup Setup;
+    };
+    std::optional<Searched> LastSearch() const;
 
     // Compares the four settings and the four methods, then searches from the world's start to
     // its destination with the method and settings in use (searchRan tells). `maze` names the
@@ -70,6 +77,7 @@ private:
     SearchMethod lastMethod_ = SearchMethod::DepthFirst;
     std::shared_ptr<const SearchRecord> lastRecord_;
     std::shared_ptr<const FrontierRecord> lastFrontierRecord_;
+    SearchRecord::Setup lastSetup_;                 // the last search's start, destination and settings
     std::optional<SearchRecord::Setup> unrecorded_; // the last search, when it ran unrecorded
     QPointer<SearchReportDialog> report_;
 };

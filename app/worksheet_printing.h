@@ -10,9 +10,11 @@ class QWidget;
 class SearchSession;
 
 // File -> Print worksheet…: the maze as a worksheet on paper, or in a PDF through the print
-// dialog's printing to a file, with its answer key on the next page when asked (a page of the
-// print dialog of its own, "Worksheet"). The sheet shows the last search's start and destination
-// while the maze is as it was then, and the method and settings in use.
+// dialog's printing to a file, with its answer key on the next page when asked (a choice on the
+// print dialog's first page, off at first). The sheet shows the search the search report and the
+// steps window show (its method, settings, start and destination) while the maze is as it was
+// then; with no such search, the method and settings of the menus, without a start or a
+// destination. The dialog says which.
 class WorksheetPrinting : public QObject {
     Q_OBJECT
 
@@ -28,10 +30,12 @@ public:
     void Print(QPrinter& printer, bool answerKey) const;
     // What the sheet is made of now.
     WorksheetContent Content() const;
+    // What the dialog says the sheet shows: the last search, or the menus and why.
+    QString Source() const;
 
 private:
     const TMazeWorld& world_;
     const MazeEditor& editor_;
     SearchSession& session_;
-    bool answerKey_ = true; // the dialog's choice, kept from one printing to the next
+    bool answerKey_ = false; // the dialog's choice, kept from one printing to the next
 };

@@ -62,9 +62,10 @@ template <typename Draw>
 void withClassMaze(int student, Draw draw)
 {
     const auto maze = std::make_unique<TMazeWorld>();
-    GenerateMaze(*maze, {21, 14, FirstSeed + student, 0, 20});
+    const MazeRecipe recipe{21, 14, FirstSeed + student, 0, 20};
+    GenerateMaze(*maze, recipe);
     const auto ends = FarthestOpenCells(*maze);
-    draw(WorksheetContent{*maze, ends->first, ends->second, QStringLiteral("generated"), FirstSeed + student});
+    draw(WorksheetContent{*maze, ends->first, ends->second, QString(), recipe});
 }
 
 // What vantrell-maze --count 30 --answers does, into memory: each maze made, drawn and forgotten,

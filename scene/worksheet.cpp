@@ -34,6 +34,7 @@ const QColor SheetInk(0, 0, 0);
 const QColor SheetPaper(255, 255, 255);
 const QColor SheetGridLine(150, 150, 150);
 const QColor SheetDeadEnd(215, 215, 215);
+const QColor SheetHatch(110, 110, 110);
 
 // The rows of the table to fill in, and how many of them stand side by side in each half.
 constexpr int TableSteps = 20;
@@ -77,14 +78,25 @@ PrintedRegion printedRegionOf(const TMazeWorld& world)
     return region;
 }
 
+// A row of the answer key's table: the cell of a step and, for the depth-first search, whether
+// the search entered it or backed out of it.
+struct KeyStep {
+    RoutePoint Cell;
+    bool Entered = true;
+};
+
 // What the answer key draws over the maze, for each cell of the printed region (by column, then
-// row): the order in which the search entered it (0: never), and whether it is a dead end.
+// row): the order in which the search entered it (0: never), whether it is a dead end, and
+// whether loop elimination cut it out of the route the search found; and the table's steps.
 struct AnswerMarks {
     std::vector<std::int32_t> Order;
     std::vector<bool> DeadEnd;
+    std::vector<bool> CutOut;
     RoutePoints Route;
     bool Found = false;
+    bool AnyCutOut = false;
     std::int32_t Entered = 0;
+    std::vector<KeyStep> Steps; // the first TableSteps steps, as the record lists them
 };
 
 class MarkGrid {
@@ -112,11 +124,14 @@ AnswerMarks answerMarksOf(const WorksheetContent& content)
     AnswerMarks marks;
     marks.Order.assign(grid.Cells(), 0);
     marks.DeadEnd.assign(grid.Cells(), false);
+    marks.CutOut.assign(grid.Cells(), false);
     const SearchRecord::Setup setup{*content.Start, *content.Goal, content.DistanceOrdering,
                                     content.LoopElimination};
     if (content.Method == SearchMethod::DepthFirst) {
         const SearchRecord record = RecordSearch(content.World, setup);
         for (const SearchRecord::Step& step : record.Steps()) {
+            if (marks.Steps.size() < TableSteps)
+                marks.Steps.push_back({{step.X, step.Y}, step.Kind == SearchRecord::StepKind::Enter});
             const std::int64_t at = grid.IndexOf(step.X, step.Y);
             if (step.Kind == SearchRecord::StepKind::Enter) {
                 ++marks.Entered;
@@ -129,12 +144,22 @@ AnswerMarks answerMarksOf(const WorksheetContent& content)
         marks.Found = !record.FoundRoute().empty();
         marks.Route = record.RoutesAfterPasses().empty() ? record.FoundRoute()
                                                          : record.RoutesAfterPasses().back();
+        // The cells of the route as found that the route after the passes no longer visits.
+        for (const RoutePoint& cell : record.FoundRoute())
+            if (const std::int64_t at = grid.IndexOf(cell.X, cell.Y); at >= 0)
+                marks.CutOut[at] = true;
+        for (const RoutePoint& cell : marks.Route)
+            if (const std::int64_t at = grid.IndexOf(cell.X, cell.Y); at >= 0)
+                marks.CutOut[at] = false;
+        marks.AnyCutOut = std::find(marks.CutOut.begin(), marks.CutOut.end(), true) != marks.CutOut.end();
     } else {
         const FrontierRecord record = RecordFrontierSearch(content.World, content.Method, setup);
         std::vector<bool> expanded(grid.Cells(), false);
         for (const FrontierRecord::Event& event : record.Events()) {
             if (event.Kind != FrontierRecord::EventKind::Expand)
                 continue;
+            if (marks.Steps.size() < TableSteps)
+                marks.Steps.push_back({event.Cell, true});
             ++marks.Entered;
             const std::int64_t at = grid.IndexOf(event.Cell.X, event.Cell.Y);
             if (at >= 0 && marks.Order[at] == 0) {
@@ -150,6 +175,27 @@ AnswerMarks answerMarksOf(const WorksheetContent& content)
                 marks.DeadEnd[at] = false;
     }
     return marks;
+}
+
+// Loop elimination's cut: thin diagonal strokes across the cell, from its lower left towards its
+// upper right, light enough for the number on its patch to stay readable.
+void drawCutHatch(QPainter& painter, const QRectF& cell, double mm)
+{
+    painter.save();
+    painter.setPen(QPen(SheetHatch, 0.22 * mm, Qt::SolidLine, Qt::FlatCap));
+    const double width = cell.width();
+    const double height = cell.height();
+    constexpr int Strokes = 5;
+    for (int i = 1; i <= Strokes; ++i) {
+        // The stroke through (left + offset, bottom), cut to the cell.
+        const double offset = -height + i * (width + height) / (Strokes + 1);
+        const double from = std::max(0.0, -offset);
+        const double to = std::min(height, width - offset);
+        if (to > from)
+            painter.drawLine(QPointF(cell.left() + offset + from, cell.bottom() - from),
+                             QPointF(cell.left() + offset + to, cell.bottom() - to));
+    }
+    painter.restore();
 }
 
 // Draws the maze of the printed region, with its column and row numbers, centred in the space,
@@ -178,9 +224,12 @@ QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetCo
 
     if (marks != nullptr)
         for (std::int32_t x = 0; x < region.Columns; ++x)
-            for (std::int32_t y = 0; y < region.Rows; ++y)
+            for (std::int32_t y = 0; y < region.Rows; ++y) {
                 if (marks->DeadEnd[grid.IndexOf(x, y)])
                     painter.fillRect(cellRect(x, y), SheetDeadEnd);
+                else if (marks->CutOut[grid.IndexOf(x, y)])
+                    drawCutHatch(painter, cellRect(x, y), page.Mm);
+            }
 
     painter.setPen(QPen(SheetGridLine, 0.1 * page.Mm));
     for (std::int32_t x = 1; x < region.Columns; ++x)
@@ -262,27 +311,33 @@ QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetCo
     }
 
     // S and G: large in the middle of the worksheet's cells, small in the bottom-right corner of
-    // the answer key's, where the numbers leave room.
-    const QFont letterFont = sheetFont((marks != nullptr ? 0.36 : 0.62) * cell, true);
-    painter.setFont(letterFont);
-    const QFontMetricsF letterMetrics(letterFont);
-    const auto mark = [&](const std::optional<RoutePoint>& point, const QString& letter) {
+    // the answer key's, where the numbers leave room. A start that is the destination carries both
+    // letters side by side, "SG", each whole.
+    const auto mark = [&](const std::optional<RoutePoint>& point, const QString& letters) {
         if (!point || grid.IndexOf(point->X, point->Y) < 0)
             return;
+        const QFont letterFont = fittedFont((marks != nullptr ? 0.36 : 0.62) * cell, letters,
+                                            (marks != nullptr ? 0.6 : 0.86) * cell, true);
+        painter.setFont(letterFont);
+        const QFontMetricsF letterMetrics(letterFont);
         const QRectF area = cellRect(point->X, point->Y);
         if (marks == nullptr) {
-            painter.drawText(area, Qt::AlignCenter, letter);
+            painter.drawText(area, Qt::AlignCenter, letters);
             return;
         }
-        const double width = letterMetrics.horizontalAdvance(letter) + 0.08 * cell;
+        const double width = letterMetrics.horizontalAdvance(letters) + 0.08 * cell;
         const QRectF patch(area.right() - 0.06 * cell - width, area.bottom() - 0.04 * cell - letterMetrics.height(),
                            width, letterMetrics.height());
         painter.fillRect(patch, SheetPaper);
-        painter.drawText(patch, Qt::AlignCenter, letter);
+        painter.drawText(patch, Qt::AlignCenter, letters);
     };
     painter.setPen(SheetInk);
-    mark(content.Start, QStringLiteral("S"));
-    mark(content.Goal, QStringLiteral("G"));
+    if (content.Start && content.Goal && *content.Start == *content.Goal) {
+        mark(content.Start, QStringLiteral("SG"));
+    } else {
+        mark(content.Start, QStringLiteral("S"));
+        mark(content.Goal, QStringLiteral("G"));
+    }
 
     const QString widestLabel = QString::number(std::max(region.Columns, region.Rows) - 1);
     painter.setFont(fittedFont(0.42 * cell, widestLabel, 0.92 * cell));
@@ -302,26 +357,28 @@ QString onOrOff(bool on)
     return on ? QCoreApplication::translate("Worksheet", "on") : QCoreApplication::translate("Worksheet", "off");
 }
 
-// The title line: the title on the left, a line for the student's name on the right. Returns the
-// height taken.
-double drawSheetTitle(QPainter& painter, const SheetPage& page, const QString& title)
+// The title line: the title on the left and, on a student's sheet, a line for the name on the
+// right. Returns the height taken.
+double drawSheetTitle(QPainter& painter, const SheetPage& page, const QString& title, bool nameLine)
 {
     const double height = 10 * page.Mm;
     const QRectF line(page.Area.left(), page.Area.top(), page.Area.width(), height);
     painter.setPen(SheetInk);
     painter.setFont(sheetFont(6 * page.Mm, true));
     painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, title);
+    if (!nameLine)
+        return height + 2 * page.Mm;
 
     const QFont nameFont = sheetFont(3.8 * page.Mm);
     painter.setFont(nameFont);
     const QString name = QCoreApplication::translate("Worksheet", "Name:");
-    const double nameLine = std::min(70 * page.Mm, page.Area.width() / 2);
+    const double nameWidth = std::min(70 * page.Mm, page.Area.width() / 2);
     const double labelWidth = QFontMetricsF(nameFont).horizontalAdvance(name) + 2 * page.Mm;
-    const QRectF label(line.right() - nameLine - labelWidth, line.top(), labelWidth, height);
+    const QRectF label(line.right() - nameWidth - labelWidth, line.top(), labelWidth, height);
     painter.drawText(label, Qt::AlignLeft | Qt::AlignBottom, name);
     painter.setPen(QPen(SheetInk, 0.2 * page.Mm));
     const double baseline = line.bottom() - QFontMetricsF(nameFont).descent();
-    painter.drawLine(QPointF(line.right() - nameLine, baseline), QPointF(line.right(), baseline));
+    painter.drawLine(QPointF(line.right() - nameWidth, baseline), QPointF(line.right(), baseline));
     return height + 2 * page.Mm;
 }
 
@@ -329,11 +386,16 @@ double drawSheetTitle(QPainter& painter, const SheetPage& page, const QString& t
 QStringList footerLines(const WorksheetContent& content)
 {
     const TMazeWorld& world = content.World;
-    QString maze = QCoreApplication::translate("Worksheet", "Maze: %1").arg(content.Maze);
-    maze += QStringLiteral("    ")
-        + QCoreApplication::translate("Worksheet", "Size: %1 x %2").arg(world.GridWidth).arg(world.GridHeight);
-    if (content.Seed)
-        maze += QStringLiteral("    ") + QCoreApplication::translate("Worksheet", "Seed: %1").arg(*content.Seed);
+    const QString gap = QStringLiteral("    ");
+    // A generated maze is named by what the Generate maze dialog takes to make it again, in its
+    // words; any other by its origin.
+    QString maze = QCoreApplication::translate("Worksheet", "Maze: %1")
+                       .arg(content.Recipe ? QCoreApplication::translate("Worksheet", "generated") : content.Maze);
+    maze += gap + QCoreApplication::translate("Worksheet", "Size: %1 x %2").arg(world.GridWidth).arg(world.GridHeight);
+    if (content.Recipe)
+        maze += gap + QCoreApplication::translate("Worksheet", "Seed: %1").arg(content.Recipe->Seed) + gap
+            + QCoreApplication::translate("Worksheet", "Loops: %1 %").arg(content.Recipe->LoopPercent) + gap
+            + QCoreApplication::translate("Worksheet", "Open spaces: %1 %").arg(content.Recipe->OpenPercent);
     // The names are those of MethodName, the menu's.
     const QString method = QCoreApplication::translate("Worksheet", "Method: %1")
                                .arg(QCoreApplication::translate("SearchMethod", MethodName(content.Method).data()));
@@ -389,8 +451,9 @@ QString croppedNote(const TMazeWorld& world)
 }
 
 // The table to fill in: two halves side by side, steps 1 to 10 on the left and 11 to 20 on the
-// right.
-void drawStepTable(QPainter& painter, const SheetPage& page, const QRectF& area, SearchMethod method)
+// right. The answer key hands in its steps and gets the table filled in.
+void drawStepTable(QPainter& painter, const SheetPage& page, const QRectF& area, SearchMethod method,
+                   const std::vector<KeyStep>* filled = nullptr)
 {
     const bool depthFirst = method == SearchMethod::DepthFirst;
     const QStringList headings =
@@ -422,11 +485,21 @@ void drawStepTable(QPainter& painter, const SheetPage& page, const QRectF& area,
             const QRectF heading(x, area.top(), width, rowHeight);
             painter.setFont(fittedFont(headingFont.pixelSize(), headings[column], width - 1.5 * page.Mm, true));
             painter.drawText(heading, Qt::AlignCenter, headings[column]);
-            if (column == 0) {
-                painter.setFont(stepFont);
-                for (int row = 0; row < TableRowsPerHalf; ++row)
+            painter.setFont(stepFont);
+            for (int row = 0; row < TableRowsPerHalf; ++row) {
+                // Step 1 is the first line of the search's record, the start entered.
+                const std::size_t step = static_cast<std::size_t>(half * TableRowsPerHalf + row);
+                QString text;
+                if (column == 0)
+                    text = QString::number(step + 1);
+                else if (filled != nullptr && step < filled->size() && column == 1)
+                    text = QStringLiteral("%1,%2").arg((*filled)[step].Cell.X).arg((*filled)[step].Cell.Y);
+                else if (filled != nullptr && step < filled->size())
+                    text = (*filled)[step].Entered ? QCoreApplication::translate("Worksheet", "entered")
+                                                   : QCoreApplication::translate("Worksheet", "backed out");
+                if (!text.isEmpty())
                     painter.drawText(QRectF(x, area.top() + (row + 1) * rowHeight, width, rowHeight), Qt::AlignCenter,
-                                     QString::number(half * TableRowsPerHalf + row + 1));
+                                     text);
             }
             x += width;
             painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
@@ -435,10 +508,15 @@ void drawStepTable(QPainter& painter, const SheetPage& page, const QRectF& area,
     painter.restore();
 }
 
+double tableHeightOf(const SheetPage& page)
+{
+    return std::min(7 * page.Mm * (TableRowsPerHalf + 1), page.Area.height() / 3);
+}
+
 void drawWorksheetPage(QPainter& painter, const SheetPage& page, const WorksheetContent& content)
 {
     double top = page.Area.top();
-    top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Route search worksheet"));
+    top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Route search worksheet"), true);
     const QString task =
         content.Method == SearchMethod::DepthFirst
             ? QCoreApplication::translate("Worksheet",
@@ -449,7 +527,7 @@ void drawWorksheetPage(QPainter& painter, const SheetPage& page, const Worksheet
                                           "its list of cells waiting, for its first 20 steps.");
     top += drawSheetLine(painter, page, top, task) + 2 * page.Mm;
 
-    const double tableHeight = std::min(7 * page.Mm * (TableRowsPerHalf + 1), page.Area.height() / 3);
+    const double tableHeight = tableHeightOf(page);
     const bool cropped = printedRegionOf(content.World).Cropped;
     const double noteHeight = cropped ? 6 * page.Mm : 0;
     const double tableTop = page.Area.bottom() - footerHeight(page) - 3 * page.Mm - tableHeight;
@@ -466,35 +544,172 @@ void drawWorksheetPage(QPainter& painter, const SheetPage& page, const Worksheet
     drawSheetFooter(painter, page, content);
 }
 
+// The marks of the answer key's legend, each drawn on a sample cell beside its meaning.
+enum class LegendMark { Wall, Code, Number, DeadEnd, CutOut, Route, Start, Goal, StartAndGoal };
+
+struct LegendEntry {
+    LegendMark Mark;
+    QString Meaning;
+};
+
+// Every mark the key shows, and only those: the hatching of loop elimination and the boxed codes
+// where there are any.
+std::vector<LegendEntry> legendOf(const WorksheetContent& content, const AnswerMarks& marks)
+{
+    // The texts are marked for the translators where they stand.
+    const auto translated = [](const char* text) { return QCoreApplication::translate("Worksheet", text); };
+    const bool depthFirst = content.Method == SearchMethod::DepthFirst;
+    std::vector<LegendEntry> entries;
+    entries.push_back({LegendMark::Wall, translated(QT_TRANSLATE_NOOP("Worksheet", "a wall"))});
+    const PrintedRegion region = printedRegionOf(content.World);
+    bool codes = false;
+    for (std::int32_t x = 0; x < region.Columns && !codes; ++x)
+        for (std::int32_t y = 0; y < region.Rows && !codes; ++y)
+            codes = content.World.MazeGrid[x][y] != 0 && content.World.MazeGrid[x][y] != 1;
+    if (codes)
+        entries.push_back({LegendMark::Code, translated(QT_TRANSLATE_NOOP("Worksheet", "a cell of another code: it blocks the search as a wall does"))});
+    entries.push_back({LegendMark::Number, depthFirst ? translated(QT_TRANSLATE_NOOP("Worksheet", "the order in which the search entered the cells"))
+                                                      : translated(QT_TRANSLATE_NOOP("Worksheet", "the order in which the search took the cells from its list"))});
+    entries.push_back({LegendMark::DeadEnd, depthFirst ? translated(QT_TRANSLATE_NOOP("Worksheet", "a dead end: the search entered it and backed out"))
+                                                       : translated(QT_TRANSLATE_NOOP("Worksheet", "taken from the list, off the route"))});
+    if (marks.AnyCutOut)
+        entries.push_back({LegendMark::CutOut, translated(QT_TRANSLATE_NOOP("Worksheet", "on the route the search found; loop elimination cut it out"))});
+    if (marks.Found)
+        entries.push_back({LegendMark::Route, depthFirst && content.LoopElimination
+                                                  ? translated(QT_TRANSLATE_NOOP("Worksheet", "the route from S to G, after loop elimination"))
+                                                  : translated(QT_TRANSLATE_NOOP("Worksheet", "the route from S to G"))});
+    if (content.Start && content.Goal && *content.Start == *content.Goal) {
+        entries.push_back({LegendMark::StartAndGoal, translated(QT_TRANSLATE_NOOP("Worksheet", "the start, which is also the destination"))});
+    } else {
+        entries.push_back({LegendMark::Start, translated(QT_TRANSLATE_NOOP("Worksheet", "the start"))});
+        entries.push_back({LegendMark::Goal, translated(QT_TRANSLATE_NOOP("Worksheet", "the destination"))});
+    }
+    return entries;
+}
+
+// Draws one legend mark on a sample cell, as the maze shows it.
+void drawLegendSample(QPainter& painter, const SheetPage& page, const QRectF& cell, LegendMark mark)
+{
+    painter.save();
+    painter.setPen(QPen(SheetGridLine, 0.1 * page.Mm));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell);
+    const double size = cell.width();
+    const auto corner = [&](const QString& text, bool topLeft, bool bold) {
+        const QFont font = sheetFont(0.36 * size, bold);
+        const QFontMetricsF metrics(font);
+        const double width = metrics.horizontalAdvance(text) + 0.08 * size;
+        const QRectF patch = topLeft ? QRectF(cell.left() + 0.06 * size, cell.top() + 0.06 * size, width, metrics.height())
+                                     : QRectF(cell.right() - 0.06 * size - width,
+                                              cell.bottom() - 0.04 * size - metrics.height(), width, metrics.height());
+        painter.setFont(font);
+        painter.setPen(SheetInk);
+        painter.drawText(patch, Qt::AlignCenter, text);
+    };
+    switch (mark) {
+    case LegendMark::Wall:
+        painter.fillRect(cell, SheetInk);
+        break;
+    case LegendMark::Code: {
+        const QRectF inner = cell.adjusted(0.12 * size, 0.12 * size, -0.12 * size, -0.12 * size);
+        painter.setPen(QPen(SheetInk, 0.15 * page.Mm));
+        painter.drawRect(inner);
+        painter.setFont(sheetFont(0.3 * size));
+        painter.drawText(inner, Qt::AlignCenter, QStringLiteral("7"));
+        break;
+    }
+    case LegendMark::Number:
+        corner(QStringLiteral("1"), true, false);
+        break;
+    case LegendMark::DeadEnd:
+        painter.fillRect(cell, SheetDeadEnd);
+        break;
+    case LegendMark::CutOut:
+        drawCutHatch(painter, cell, page.Mm);
+        break;
+    case LegendMark::Route:
+        painter.setPen(QPen(SheetInk, 0.16 * size, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(cell.left() + 0.15 * size, cell.center().y()),
+                         QPointF(cell.right() - 0.15 * size, cell.center().y()));
+        break;
+    case LegendMark::Start:
+        corner(QStringLiteral("S"), false, true);
+        break;
+    case LegendMark::Goal:
+        corner(QStringLiteral("G"), false, true);
+        break;
+    case LegendMark::StartAndGoal:
+        corner(QStringLiteral("SG"), false, true);
+        break;
+    }
+    painter.restore();
+}
+
+// The legend in two columns, each mark on its sample cell beside its meaning. Returns the height
+// taken.
+double drawLegend(QPainter& painter, const SheetPage& page, double top, const std::vector<LegendEntry>& entries)
+{
+    const double sample = 4.6 * page.Mm;
+    const double gap = 6 * page.Mm;
+    const double columnWidth = (page.Area.width() - gap) / 2;
+    const double textWidth = columnWidth - sample - 2 * page.Mm;
+    const int rows = static_cast<int>((entries.size() + 1) / 2);
+    QString widest;
+    double widestWidth = 0;
+    for (const LegendEntry& entry : entries)
+        if (const double width = QFontMetricsF(sheetFont(3.2 * page.Mm)).horizontalAdvance(entry.Meaning);
+            width > widestWidth) {
+            widestWidth = width;
+            widest = entry.Meaning;
+        }
+    // The meanings shrink a little to stay on one line; one much too long for it (in a longer
+    // language) wraps onto a second line before the letters grow too small.
+    const bool oneLine = 0.85 * widestWidth <= textWidth;
+    const double rowHeight = (oneLine ? 6 : 8.5) * page.Mm;
+    const QFont font = oneLine ? fittedFont(3.2 * page.Mm, widest, textWidth)
+                               : fittedFont(3 * page.Mm, widest, 1.8 * textWidth);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // Down the left column first, then the right one, as the table is read.
+        const int column = static_cast<int>(i) / rows;
+        const int row = static_cast<int>(i) % rows;
+        const double left = page.Area.left() + column * (columnWidth + gap);
+        const double y = top + row * rowHeight;
+        drawLegendSample(painter, page, QRectF(left, y + (rowHeight - sample) / 2, sample, sample), entries[i].Mark);
+        painter.setPen(SheetInk);
+        painter.setFont(font);
+        painter.drawText(QRectF(left + sample + 2 * page.Mm, y, textWidth, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | (oneLine ? 0 : Qt::TextWordWrap), entries[i].Meaning);
+    }
+    return rows * rowHeight;
+}
+
 void drawAnswerKeyPage(QPainter& painter, const SheetPage& page, const WorksheetContent& content)
 {
     const AnswerMarks marks = answerMarksOf(content);
     double top = page.Area.top();
-    top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Answer key"));
+    top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Answer key"), false);
     // The count in a variable of its own: lupdate does not find a text whose count is an expression
     // with parentheses.
     const int moves = static_cast<int>(marks.Route.size()) - 1;
     const QString length = marks.Found ? QCoreApplication::translate("Worksheet", "Route length: %n moves", nullptr, moves)
                                        : QCoreApplication::translate("Worksheet", "There is no route from S to G.");
     top += drawSheetLine(painter, page, top, length, 4.4);
-    const QString legend =
-        content.Method == SearchMethod::DepthFirst
-            ? QCoreApplication::translate("Worksheet",
-                                          "Numbers: the order in which the search entered the cells. Shaded: "
-                                          "dead ends, the cells it backed out of.")
-            : QCoreApplication::translate("Worksheet",
-                                          "Numbers: the order in which the search took the cells from its list. "
-                                          "Shaded: cells it expanded off the route.");
-    top += drawSheetLine(painter, page, top, legend, 3.4) + 2 * page.Mm;
+    top += drawLegend(painter, page, top, legendOf(content, marks)) + 3 * page.Mm;
 
+    // The student's table, filled in, at the foot of the page as on the worksheet.
+    const double tableHeight = tableHeightOf(page);
+    const double tableTop = page.Area.bottom() - footerHeight(page) - 3 * page.Mm - tableHeight;
     const bool cropped = printedRegionOf(content.World).Cropped;
     const double noteHeight = cropped ? 6 * page.Mm : 0;
-    const double bottom = page.Area.bottom() - footerHeight(page) - 4 * page.Mm - noteHeight;
+    const double bottom = tableTop - 4 * page.Mm - noteHeight;
     const QRectF maze = drawSheetMaze(painter, page, content,
                                       QRectF(page.Area.left(), top, page.Area.width(), std::max(0.0, bottom - top)),
                                       &marks);
     if (cropped)
         drawSheetLine(painter, page, maze.bottom() + page.Mm, croppedNote(content.World), 3.4);
+    const double tableAt = std::min(tableTop, maze.bottom() + noteHeight + 8 * page.Mm);
+    drawStepTable(painter, page, QRectF(page.Area.left(), tableAt, page.Area.width(), tableHeight), content.Method,
+                  &marks.Steps);
     drawSheetFooter(painter, page, content);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maze/maze_generator.h"
 #include "maze/maze_world.h"
 #include "search/route_points.h"
 #include "search/search_methods.h"
@@ -19,7 +20,9 @@ struct WorksheetContent {
     std::optional<RoutePoint> Start;      // marked S
     std::optional<RoutePoint> Goal;       // marked G
     QString Maze;                         // as the report names it: "labyrinth.txt", "drawn", ...
-    std::optional<std::uint64_t> Seed;    // for a generated maze
+    // For a maze generated and not changed since: what makes it again. The footer then names the
+    // maze by it (size, seed, loops, open spaces), in place of Maze.
+    std::optional<MazeRecipe> Recipe;
     SearchMethod Method = SearchMethod::DepthFirst;
     bool DistanceOrdering = true;         // the depth-first search's two settings
     bool LoopElimination = true;
@@ -28,11 +31,15 @@ struct WorksheetContent {
 // Prints a worksheet on the device's current page, in black and white and as vector drawing: a
 // title and a line for the student's name; the maze as the search sees it (walls filled,
 // pathways blank, other codes marked, column numbers along the top and row numbers down the left;
-// only the search region of a larger maze, saying so); S and G; a table to fill in (step, cell,
-// "entered" or "backed out") for the first 20 steps; and a footer with the size, the seed, the
-// method and the settings. With `answerKey`, a new page follows with the same maze, the route
-// drawn, every cell the search entered numbered in the order it entered it, the dead ends shaded,
-// and the route's length. The device must be open on a fresh page; the function starts no page
+// only the search region of a larger maze, saying so); S and G (one mark "SG" when they are the
+// same cell); a table to fill in (step, cell, "entered" or "backed out"; for the searches that
+// keep a list, the cell taken from it) for the first 20 steps; and a footer with what makes the
+// maze again (for a generated one its size, seed and shares), the method and the settings. With
+// `answerKey`, a new page follows with the same maze, the route drawn, every cell the search
+// entered numbered in the order it entered it, the dead ends shaded, the cells loop elimination
+// cut out of the route hatched, a legend of every mark, the route's length and the student's
+// table filled in, step for step as the search's record lists them; it has no line for a name.
+// The device must be open on a fresh page; the function starts no page
 // before the first, so that several worksheets can follow one another (the caller calls newPage
 // between them). When a painter is at work on the device already (a class set painted in one go:
 // a PDF is finished when its painter ends), the sheets are drawn with it, its state kept; else the

@@ -124,7 +124,7 @@ close_main_window
 
 # A worksheet and its answer key.
 maze_tool=$(dirname "$program")/../tools/maze/vantrell-maze
-"$maze_tool" 21 14 --seed 7 --loops 10 --worksheet "$E2E_WORK/sheet.pdf" --answers
+"$maze_tool" 21 14 --seed 15 --loops 10 --open 20 --start 1,1 --goal 19,11 --worksheet "$E2E_WORK/sheet.pdf" --answers
 pdftoppm -png -r 60 "$E2E_WORK/sheet.pdf" "$E2E_WORK/sheet"
 cp "$E2E_WORK/sheet-1.png" "$docs/worksheet.png"
 cp "$E2E_WORK/sheet-2.png" "$docs/worksheet-answers.png"

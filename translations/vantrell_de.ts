@@ -1509,20 +1509,80 @@ Möchten Sie es vor dem Schließen speichern?</translation>
         <source>There is no route from S to G.</source>
         <translation>Es gibt keine Route von S nach G.</translation>
     </message>
-    <message>
-        <source>Numbers: the order in which the search entered the cells. Shaded: dead ends, the cells it backed out of.</source>
-        <translation>Zahlen: die Reihenfolge, in der die Suche die Felder betrat. Schattiert: Sackgassen, die Felder, die sie wieder verließ.</translation>
-    </message>
-    <message>
-        <source>Numbers: the order in which the search took the cells from its list. Shaded: cells it expanded off the route.</source>
-        <translation>Zahlen: die Reihenfolge, in der die Suche die Felder aus ihrer Liste nahm. Schattiert: expandierte Felder abseits der Route.</translation>
-    </message>
     <message numerus="yes">
         <source>Route length: %n moves</source>
         <translation>
             <numerusform>Routenlänge: %n Schritt</numerusform>
             <numerusform>Routenlänge: %n Schritte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>generated</source>
+        <translation>erzeugt</translation>
+    </message>
+    <message>
+        <source>Loops: %1 %</source>
+        <translation>Schleifen: %1 %</translation>
+    </message>
+    <message>
+        <source>Open spaces: %1 %</source>
+        <translation>Freie Flächen: %1 %</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>betreten</translation>
+    </message>
+    <message>
+        <source>backed out</source>
+        <translation>zurückgegangen</translation>
+    </message>
+    <message>
+        <source>a wall</source>
+        <translation>eine Wand</translation>
+    </message>
+    <message>
+        <source>a cell of another code: it blocks the search as a wall does</source>
+        <translation>ein Feld mit einem anderen Code: Es sperrt die Suche wie eine Wand</translation>
+    </message>
+    <message>
+        <source>the order in which the search entered the cells</source>
+        <translation>die Reihenfolge, in der die Suche die Felder betrat</translation>
+    </message>
+    <message>
+        <source>the order in which the search took the cells from its list</source>
+        <translation>die Reihenfolge, in der die Suche die Felder aus ihrer Liste nahm</translation>
+    </message>
+    <message>
+        <source>a dead end: the search entered it and backed out</source>
+        <translation>eine Sackgasse: Die Suche betrat das Feld und ging zurück</translation>
+    </message>
+    <message>
+        <source>taken from the list, off the route</source>
+        <translation>aus der Liste genommen, abseits der Route</translation>
+    </message>
+    <message>
+        <source>on the route the search found; loop elimination cut it out</source>
+        <translation>auf der Route, die die Suche fand; die Schleifenkürzung hat es herausgeschnitten</translation>
+    </message>
+    <message>
+        <source>the route from S to G, after loop elimination</source>
+        <translation>die Route von S nach G nach der Schleifenkürzung</translation>
+    </message>
+    <message>
+        <source>the route from S to G</source>
+        <translation>die Route von S nach G</translation>
+    </message>
+    <message>
+        <source>the start, which is also the destination</source>
+        <translation>der Start, der zugleich das Ziel ist</translation>
+    </message>
+    <message>
+        <source>the start</source>
+        <translation>der Start</translation>
+    </message>
+    <message>
+        <source>the destination</source>
+        <translation>das Ziel</translation>
     </message>
 </context>
 <context>
@@ -1540,12 +1600,32 @@ Möchten Sie es vor dem Schließen speichern?</translation>
         <translation>Arbeitsblatt</translation>
     </message>
     <message>
-        <source>Add the answer key on the next page</source>
-        <translation>Lösungen auf der nächsten Seite beifügen</translation>
+        <source>The sheet shows the last search, as the search report and the search steps show it: %1 from %2 to %3.</source>
+        <translation>Das Blatt zeigt die letzte Suche, wie der Suchbericht und die Suchschritte sie zeigen: %1 von %2 nach %3.</translation>
     </message>
     <message>
-        <source>The answer key shows the route, the cells the search entered numbered in order, and the dead ends. It needs a start and a destination: choose them in Mode → Vantrell first.</source>
-        <translation>Die Lösungen zeigen die Route, die von der Suche betretenen Felder der Reihe nach nummeriert und die Sackgassen. Dafür braucht es einen Start und ein Ziel: Wählen Sie sie zuerst unter Modus → Vantrell.</translation>
+        <source>The sheet shows the last search, as the search report and the search steps show it: %1 from %2 to %3, distance ordering %4, loop elimination %5.</source>
+        <translation>Das Blatt zeigt die letzte Suche, wie der Suchbericht und die Suchschritte sie zeigen: %1 von %2 nach %3, Sortierung nach Abstand %4, Schleifenkürzung %5.</translation>
+    </message>
+    <message>
+        <source>The maze has changed since the last search: the sheet follows the menus (%1, distance ordering %2, loop elimination %3) and has no start or destination.</source>
+        <translation>Das Labyrinth hat sich seit der letzten Suche geändert: Das Blatt folgt den Menüs (%1, Sortierung nach Abstand %2, Schleifenkürzung %3) und hat weder Start noch Ziel.</translation>
+    </message>
+    <message>
+        <source>No search yet: the sheet follows the menus (%1, distance ordering %2, loop elimination %3) and has no start or destination.</source>
+        <translation>Noch keine Suche: Das Blatt folgt den Menüs (%1, Sortierung nach Abstand %2, Schleifenkürzung %3) und hat weder Start noch Ziel.</translation>
+    </message>
+    <message>
+        <source>The answer key shows the route, the cells the search entered numbered in order, the dead ends and the table filled in. Keep it from the students.</source>
+        <translation>Die Lösungen zeigen die Route, die von der Suche betretenen Felder der Reihe nach nummeriert, die Sackgassen und die ausgefüllte Tabelle. Geben Sie sie nicht an die Lernenden weiter.</translation>
+    </message>
+    <message>
+        <source>The answer key needs a start and a destination: choose them in Mode → Vantrell first.</source>
+        <translation>Für die Lösungen braucht es einen Start und ein Ziel: Wählen Sie sie zuerst unter Modus → Vantrell.</translation>
+    </message>
+    <message>
+        <source>Add the answer &amp;key on the next page</source>
+        <translation>&amp;Lösungen auf der nächsten Seite beifügen</translation>
     </message>
     <message>
         <source>Cannot print to the file &quot;%1&quot;: the PDF could not be made.</source>

@@ -1517,14 +1517,6 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
         <source>There is no route from S to G.</source>
         <translation>Maršruto nuo S iki G nėra.</translation>
     </message>
-    <message>
-        <source>Numbers: the order in which the search entered the cells. Shaded: dead ends, the cells it backed out of.</source>
-        <translation>Skaičiai: tvarka, kuria paieška įėjo į langelius. Pilki: aklavietės – langeliai, iš kurių ji grįžo.</translation>
-    </message>
-    <message>
-        <source>Numbers: the order in which the search took the cells from its list. Shaded: cells it expanded off the route.</source>
-        <translation>Skaičiai: tvarka, kuria paieška ėmė langelius iš savo sąrašo. Pilki: išskleisti langeliai ne maršrute.</translation>
-    </message>
     <message numerus="yes">
         <source>Route length: %n moves</source>
         <translation>
@@ -1532,6 +1524,74 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
             <numerusform>Maršruto ilgis: %n žingsniai</numerusform>
             <numerusform>Maršruto ilgis: %n žingsnių</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>generated</source>
+        <translation>sugeneruotas</translation>
+    </message>
+    <message>
+        <source>Loops: %1 %</source>
+        <translation>Kilpos: %1 %</translation>
+    </message>
+    <message>
+        <source>Open spaces: %1 %</source>
+        <translation>Aikštelės: %1 %</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>įeita</translation>
+    </message>
+    <message>
+        <source>backed out</source>
+        <translation>grįžta</translation>
+    </message>
+    <message>
+        <source>a wall</source>
+        <translation>siena</translation>
+    </message>
+    <message>
+        <source>a cell of another code: it blocks the search as a wall does</source>
+        <translation>kito kodo langelis: paiešką jis sulaiko kaip siena</translation>
+    </message>
+    <message>
+        <source>the order in which the search entered the cells</source>
+        <translation>tvarka, kuria paieška įėjo į langelius</translation>
+    </message>
+    <message>
+        <source>the order in which the search took the cells from its list</source>
+        <translation>tvarka, kuria paieška ėmė langelius iš savo sąrašo</translation>
+    </message>
+    <message>
+        <source>a dead end: the search entered it and backed out</source>
+        <translation>aklavietė: paieška į ją įėjo ir grįžo</translation>
+    </message>
+    <message>
+        <source>taken from the list, off the route</source>
+        <translation>paimtas iš sąrašo, ne maršrute</translation>
+    </message>
+    <message>
+        <source>on the route the search found; loop elimination cut it out</source>
+        <translation>buvo paieškos rastame maršrute; kilpų šalinimas jį išpjovė</translation>
+    </message>
+    <message>
+        <source>the route from S to G, after loop elimination</source>
+        <translation>maršrutas nuo S iki G po kilpų šalinimo</translation>
+    </message>
+    <message>
+        <source>the route from S to G</source>
+        <translation>maršrutas nuo S iki G</translation>
+    </message>
+    <message>
+        <source>the start, which is also the destination</source>
+        <translation>pradžia, kuri kartu yra ir tikslas</translation>
+    </message>
+    <message>
+        <source>the start</source>
+        <translation>pradžia</translation>
+    </message>
+    <message>
+        <source>the destination</source>
+        <translation>tikslas</translation>
     </message>
 </context>
 <context>
@@ -1549,12 +1609,32 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
         <translation>Užduočių lapas</translation>
     </message>
     <message>
-        <source>Add the answer key on the next page</source>
-        <translation>Pridėti atsakymus kitame puslapyje</translation>
+        <source>The sheet shows the last search, as the search report and the search steps show it: %1 from %2 to %3.</source>
+        <translation>Lape – paskutinė paieška, kaip ją rodo paieškos ataskaita ir paieškos žingsniai: %1 nuo %2 iki %3.</translation>
     </message>
     <message>
-        <source>The answer key shows the route, the cells the search entered numbered in order, and the dead ends. It needs a start and a destination: choose them in Mode → Vantrell first.</source>
-        <translation>Atsakymuose parodomas maršrutas, paieškos aplankyti langeliai, sunumeruoti iš eilės, ir aklavietės. Tam reikia pradžios ir tikslo: pirmiausia pasirinkite juos per Režimas → Vantrell.</translation>
+        <source>The sheet shows the last search, as the search report and the search steps show it: %1 from %2 to %3, distance ordering %4, loop elimination %5.</source>
+        <translation>Lape – paskutinė paieška, kaip ją rodo paieškos ataskaita ir paieškos žingsniai: %1 nuo %2 iki %3, rikiavimas pagal atstumą %4, kilpų šalinimas %5.</translation>
+    </message>
+    <message>
+        <source>The maze has changed since the last search: the sheet follows the menus (%1, distance ordering %2, loop elimination %3) and has no start or destination.</source>
+        <translation>Labirintas pasikeitė po paskutinės paieškos: lapas seka meniu (%1, rikiavimas pagal atstumą %2, kilpų šalinimas %3), jame nėra nei pradžios, nei tikslo.</translation>
+    </message>
+    <message>
+        <source>No search yet: the sheet follows the menus (%1, distance ordering %2, loop elimination %3) and has no start or destination.</source>
+        <translation>Paieškos dar nebuvo: lapas seka meniu (%1, rikiavimas pagal atstumą %2, kilpų šalinimas %3), jame nėra nei pradžios, nei tikslo.</translation>
+    </message>
+    <message>
+        <source>The answer key shows the route, the cells the search entered numbered in order, the dead ends and the table filled in. Keep it from the students.</source>
+        <translation>Atsakymuose – maršrutas, paieškos aplankyti langeliai, sunumeruoti iš eilės, aklavietės ir užpildyta lentelė. Neduokite jų mokiniams.</translation>
+    </message>
+    <message>
+        <source>The answer key needs a start and a destination: choose them in Mode → Vantrell first.</source>
+        <translation>Atsakymams reikia pradžios ir tikslo: pirmiau pasirinkite juos per Režimas → Vantrell.</translation>
+    </message>
+    <message>
+        <source>Add the answer &amp;key on the next page</source>
+        <translation>Pridėti &amp;atsakymus kitame puslapyje</translation>
     </message>
     <message>
         <source>Cannot print to the file &quot;%1&quot;: the PDF could not be made.</source>

@@ -222,6 +222,80 @@ GreyPage greyPageOf(const fs::path& pdf, int page)
     return grey;
 }
 
+// The dark pixels of a cell's lower left quarter, clear of its number, its letters, the route's line
+// through its middle and the grid's lines: none on a blank or shaded cell, some on a hatched one.
+int darkPixelsInLowerLeft(const GreyPage& grey, const SheetGrid& grid, int x, int y)
+{
+    int dark = 0;
+    for (double dx = 0.08; dx < 0.4; dx += 0.02)
+        for (double dy = 0.62; dy < 0.92; dy += 0.02)
+            dark += grey.At(grid.Left + (x + dx) * grid.Pitch, grid.Top + (y + dy) * grid.Pitch) < 180 ? 1 : 0;
+    return dark;
+}
+
+// The answer key's table as it reads, one line for each step in the trace's words: "N enter X,Y"
+// or "N back X,Y" for the depth-first search ("entered", "backed out"), "N expand X,Y" for a search
+// that keeps a list; the left half top to bottom, then the right half.
+std::vector<std::string> tableOfAnswerKey(const SheetPageWords& page, const SheetGrid& grid)
+{
+    static const std::regex cellWord(R"(\d+,\d+)");
+    const double below = grid.Top + grid.Pitch * static_cast<double>(grid.Rows.size());
+    const auto half = [&](const SheetWord& word) { return word.XMin < page.Width / 2 ? 0 : 1; };
+    const auto sameLine = [](const SheetWord& a, const SheetWord& b) {
+        return std::abs((a.YMin + a.YMax) / 2 - (b.YMin + b.YMax) / 2) < 1.5;
+    };
+    std::vector<std::pair<std::pair<int, double>, std::string>> rows;
+    for (const SheetWord& cell : page.Words) {
+        if (cell.YMin < below || !std::regex_match(cell.Text, cellWord))
+            continue;
+        std::string step = "?";
+        std::string kind = "expand";
+        for (const SheetWord& word : page.Words) {
+            if (&word == &cell || half(word) != half(cell) || !sameLine(word, cell))
+                continue;
+            if (word.XMax < cell.XMin && isNumber(word.Text))
+                step = word.Text;
+            else if (word.XMin > cell.XMax && word.Text == "entered")
+                kind = "enter";
+            else if (word.XMin > cell.XMax && word.Text == "backed")
+                kind = "back";
+        }
+        rows.push_back({{half(cell), cell.YMin}, step + " " + kind + " " + cell.Text});
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> table;
+    for (const auto& row : rows)
+        table.push_back(row.second);
+    return table;
+}
+
+// The first 20 steps of a trace, numbered from 1 as the table numbers them: its "enter" and "back"
+// lines, or its "expand" lines.
+std::vector<std::string> firstStepsOfTrace(const fs::path& trace, bool depthFirst)
+{
+    std::ifstream in(trace);
+    std::vector<std::string> steps;
+    std::string what;
+    std::string where;
+    while (steps.size() < 20 && in >> what >> where) {
+        if (what == "pass")
+            in >> what; // and its length
+        else if (depthFirst ? what == "enter" || what == "back" : what == "expand")
+            steps.push_back(std::to_string(steps.size() + 1) + " " + what + " " + where);
+    }
+    return steps;
+}
+
+// The route a route tool's output lists after its message.
+std::set<Cell> routeOfOutput(const std::string& out)
+{
+    std::set<Cell> route;
+    std::istringstream lines(out.substr(out.find('\n') + 1));
+    for (std::string point; std::getline(lines, point);)
+        route.emplace(std::stoi(point.substr(0, point.find(','))), std::stoi(point.substr(point.find(',') + 1)));
+    return route;
+}
+
 class Worksheets : public testing::Test {
 protected:
     void SetUp() override
@@ -236,8 +310,9 @@ protected:
     fs::path dir;
 };
 
-// Each worksheet names its maze so that it can be made again, and numbers its columns and rows;
-// S and G stand on pathway cells; both papers hold every word.
+// Each worksheet names its maze so that it can be made again (the seed once, with the size and the
+// two shares), and numbers its columns and rows; S and G stand on pathway cells; both papers hold
+// every word.
 TEST_F(Worksheets, ShowTheMazeItsNumbersAndHowToMakeItAgain)
 {
     for (const char* paper : {"a4", "letter"}) {
@@ -255,11 +330,13 @@ TEST_F(Worksheets, ShowTheMazeItsNumbersAndHowToMakeItAgain)
         ASSERT_EQ(pages.size(), 2u);
         for (int i = 0; i < 2; ++i) {
             const std::string text = textOfPage(pdf, i + 1);
-            EXPECT_NE(text.find("Seed: " + std::to_string(7 + i)), std::string::npos) << text;
-            EXPECT_NE(text.find("Size: 21 x 14"), std::string::npos);
+            EXPECT_TRUE(std::regex_search(text, std::regex("Maze: generated\\s+Size: 21 x 14\\s+Seed: " + std::to_string(7 + i)
+                                                           + "\\s+Loops: 0 %\\s+Open spaces: 20 %")))
+                << text;
+            EXPECT_FALSE(std::regex_search(text, std::regex("[Ss]eed[\\s\\S]*[Ss]eed"))) << "the seed is named once";
+            EXPECT_NE(text.find("Name:"), std::string::npos) << "the student's sheet has a line for the name";
             EXPECT_NE(text.find("Method: Depth-first with backtracking"), std::string::npos);
             EXPECT_NE(text.find("depth-first search: distance ordering on, loop elimination on"), std::string::npos);
-            EXPECT_NE(text.find("open spaces 20%"), std::string::npos);
             EXPECT_NE(text.find("Entered or backed out"), std::string::npos);
             EXPECT_EQ(text.find("are shown"), std::string::npos) << "the whole maze is printed";
 
@@ -336,10 +413,7 @@ TEST_F(Worksheets, AnswerKeyNumbersTheCellsInTheOrderTheSearchEnteredThem)
         std::set<Cell> backedOut;
         for (const Cell& cell : cellsOfTrace(trace, "back"))
             backedOut.insert(cell);
-        std::set<Cell> onRoute;
-        std::istringstream lines(route.out.substr(route.out.find('\n') + 1));
-        for (std::string point; std::getline(lines, point);)
-            onRoute.emplace(std::stoi(point.substr(0, point.find(','))), std::stoi(point.substr(point.find(',') + 1)));
+        const std::set<Cell> onRoute = routeOfOutput(route.out);
         const SheetGrid grid = gridOfPage(pages[1]);
         const GreyPage grey = greyPageOf(pdf, 2);
         auto generated = EmptyWorld();
@@ -352,8 +426,11 @@ TEST_F(Worksheets, AnswerKeyNumbersTheCellsInTheOrderTheSearchEnteredThem)
                 } else if (backedOut.count({x, y}) != 0) {
                     EXPECT_NEAR(pixel, 215, 20) << x << "," << y << " is a dead end";
                     ++shaded;
+                } else if (expected.count({x, y}) != 0 && onRoute.count({x, y}) == 0) {
+                    EXPECT_GT(darkPixelsInLowerLeft(grey, grid, x, y), 0) << x << "," << y << " was cut out";
                 } else {
                     EXPECT_GT(pixel, 245) << x << "," << y;
+                    EXPECT_EQ(darkPixelsInLowerLeft(grey, grid, x, y), 0) << x << "," << y;
                 }
                 if (found && onRoute.count({x, y}) != 0) {
                     EXPECT_LT(grey.At(grid.Left + (x + 0.5) * grid.Pitch, grid.Top + (y + 0.5) * grid.Pitch), 60)
@@ -362,6 +439,128 @@ TEST_F(Worksheets, AnswerKeyNumbersTheCellsInTheOrderTheSearchEnteredThem)
             }
     }
     EXPECT_GT(shaded, 20);
+}
+
+// The answer key repeats the students' table filled in: the first 20 steps exactly as the route
+// tool's trace lists them, numbered as the students' table is, each "entered" or "backed out" (for a
+// search that keeps a list, the cell taken from it), whatever the method and the settings the
+// sheets follow. Its legend explains the hatching only where loop elimination cut cells out, it has
+// no line for a name, and its footer names the search it shows.
+TEST_F(Worksheets, AnswerKeyTableIsTheTracesFirstTwentySteps)
+{
+    struct Case {
+        MazeRecipe recipe;
+        Cell start, goal;
+        std::string options; // the search's, the same for both tools
+        const char* method;  // as the footer names it
+    };
+    int backs = 0;
+    int cut = 0;
+    for (const Case& c : {Case{{21, 14, 2, 10, 20}, {19, 11}, {1, 1}, "", "Depth-first with backtracking"},
+                          Case{{21, 14, 11, 10, 20}, {1, 11}, {19, 1}, "", "Depth-first with backtracking"},
+                          Case{{21, 14, 12, 10, 20}, {1, 11}, {19, 1}, "--no-apriori", "Depth-first with backtracking"},
+                          Case{{21, 14, 15, 10, 20}, {1, 1}, {19, 11}, "", "Depth-first with backtracking"},
+                          Case{{21, 14, 15, 10, 20}, {1, 1}, {19, 11}, "--no-loop-elimination", "Depth-first with backtracking"},
+                          Case{{21, 14, 7, 10, 20}, {1, 1}, {19, 11}, "--method greedy", "Greedy best-first"},
+                          Case{{21, 14, 7, 10, 20}, {1, 1}, {19, 11}, "--method astar --no-apriori", "A*"}}) {
+        const std::string maze = std::to_string(c.recipe.Width) + " " + std::to_string(c.recipe.Height) + " --seed "
+            + std::to_string(c.recipe.Seed) + " --loops " + std::to_string(c.recipe.LoopPercent) + " --open "
+            + std::to_string(c.recipe.OpenPercent);
+        SCOPED_TRACE(maze + " " + c.options);
+        const std::string start = std::to_string(c.start.first) + "," + std::to_string(c.start.second);
+        const std::string goal = std::to_string(c.goal.first) + "," + std::to_string(c.goal.second);
+        const fs::path text = dir / "maze.txt";
+        const fs::path pdf = dir / "key.pdf";
+        const fs::path trace = dir / "trace.txt";
+        ASSERT_EQ(runMaze(maze + " > '" + text.string() + "'").exitCode, 0);
+        const ToolRun sheet = runMaze(maze + " --answers --start " + start + " --goal " + goal + " " + c.options
+                                      + " --worksheet '" + pdf.string() + "'");
+        ASSERT_EQ(sheet.exitCode, 0) << sheet.errors;
+        const bool depthFirst = c.options.find("--method") == std::string::npos;
+        EXPECT_EQ(sheet.errors.find("warning: --no-apriori changes only the depth-first search (dfs)") != std::string::npos,
+                  !depthFirst && c.options.find("--no-apriori") != std::string::npos)
+            << sheet.errors;
+        const ToolRun route = RunTool(VANTRELL_ROUTE, "'" + text.string() + "' " + std::to_string(c.start.first) + " "
+                                                          + std::to_string(c.start.second) + " " + std::to_string(c.goal.first)
+                                                          + " " + std::to_string(c.goal.second) + " " + c.options
+                                                          + " --trace '" + trace.string() + "'");
+        ASSERT_EQ(route.exitCode, 0) << route.errors;
+        ASSERT_EQ(pagesOfPdf(pdf), 2);
+
+        const std::vector<std::string> steps = firstStepsOfTrace(trace, depthFirst);
+        ASSERT_EQ(steps.size(), 20u);
+        for (const std::string& step : steps)
+            backs += step.find(" back ") != std::string::npos ? 1 : 0;
+        const std::vector<SheetPageWords> pages = wordsOfPdf(pdf);
+        const SheetGrid grid = gridOfPage(pages[1]);
+        ASSERT_EQ(grid.Rows, countingFromZero(14));
+        EXPECT_EQ(tableOfAnswerKey(pages[1], grid), steps);
+        EXPECT_TRUE(tableOfAnswerKey(pages[0], gridOfPage(pages[0])).empty()) << "the students' table stays blank";
+
+        const std::string sheetText = textOfPage(pdf, 1);
+        const std::string key = textOfPage(pdf, 2);
+        EXPECT_NE(sheetText.find("Name:"), std::string::npos);
+        EXPECT_EQ(key.find("Name:"), std::string::npos) << "the key is no student's sheet";
+        for (const std::string& page : {sheetText, key}) {
+            EXPECT_NE(page.find(std::string("Method: ") + c.method), std::string::npos) << page;
+            EXPECT_NE(page.find(std::string("distance ordering ")
+                                + (c.options.find("--no-apriori") == std::string::npos ? "on" : "off")
+                                + ", loop elimination "
+                                + (c.options.find("--no-loop-elimination") == std::string::npos ? "on" : "off")),
+                      std::string::npos);
+        }
+
+        // The cells loop elimination cut out: entered, never backed out of, off the route.
+        std::set<Cell> cutOut;
+        for (const Cell& cell : cellsOfTrace(trace, "enter"))
+            cutOut.insert(cell);
+        for (const Cell& cell : cellsOfTrace(trace, "back"))
+            cutOut.erase(cell);
+        for (const Cell& cell : routeOfOutput(route.out))
+            cutOut.erase(cell);
+        const GreyPage grey = greyPageOf(pdf, 2);
+        for (const Cell& cell : cutOut)
+            EXPECT_GT(darkPixelsInLowerLeft(grey, grid, cell.first, cell.second), 0)
+                << cell.first << "," << cell.second << " was cut out";
+        cut += static_cast<int>(cutOut.size());
+        EXPECT_EQ(key.find("loop elimination cut it out") != std::string::npos, !cutOut.empty()) << key;
+        EXPECT_NE(key.find(depthFirst ? "a dead end: the search entered it and backed out"
+                                      : "taken from the list, off the route"),
+                  std::string::npos);
+        for (const char* mark : {"a wall", "the start", "the destination", "the route from S to G"})
+            EXPECT_NE(key.find(mark), std::string::npos) << mark;
+    }
+    EXPECT_GE(backs, 10) << "the searches back out within the table's steps";
+    EXPECT_GE(cut, 6) << "loop elimination cut cells out";
+}
+
+// A start that is the destination carries both letters, each whole, inside its cell on the sheet and
+// on the key, and the key's legend says what the mark means.
+TEST_F(Worksheets, AStartThatIsTheDestinationCarriesBothLetters)
+{
+    const fs::path pdf = dir / "same.pdf";
+    const ToolRun run = runMaze("21 14 --seed 7 --start 3,5 --goal 3,5 --answers --worksheet '" + pdf.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<SheetPageWords> pages = wordsOfPdf(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const SheetPageWords& page : pages) {
+        const SheetGrid grid = gridOfPage(page);
+        int marks = 0;
+        for (const SheetWord& word : page.Words) {
+            const Cell cell = grid.CellOf(word);
+            if (cell.first < 0 || isNumber(word.Text))
+                continue;
+            EXPECT_EQ(word.Text, "SG");
+            EXPECT_EQ(cell, Cell(3, 5));
+            EXPECT_LE(word.XMax, grid.Left + 4 * grid.Pitch) << "the mark stays inside its cell";
+            EXPECT_LE(word.YMax, grid.Top + 6 * grid.Pitch + 0.5);
+            ++marks;
+        }
+        EXPECT_EQ(marks, 1);
+    }
+    const std::string key = textOfPage(pdf, 2);
+    EXPECT_NE(key.find("Route length: 0 moves"), std::string::npos) << key;
+    EXPECT_NE(key.find("the start, which is also the destination"), std::string::npos);
 }
 
 // A class set: a worksheet for each seed in turn, then their answer keys in the same order, and
@@ -447,6 +646,8 @@ TEST_F(Worksheets, RefuseWhatTheyCannotPrint)
 {
     const fs::path pdf = dir / "kept.pdf";
     std::ofstream(pdf) << "earlier";
+    fs::create_directory(dir / "folder.pdf");
+    std::ofstream(dir / "maze.txt") << "a maze";
     const std::string out = " --worksheet '" + pdf.string() + "'";
     struct Case {
         std::string arguments;
@@ -470,7 +671,14 @@ TEST_F(Worksheets, RefuseWhatTheyCannotPrint)
              Case{"21 14 --paper a4 --paper a4" + out, "--paper is given more than once"},
              Case{"21 14 --seed 18446744073709551615 --count 2" + out, "runs past the largest seed"},
              Case{"2 2 --seed 1" + out, "has no pathway cell"},
-             Case{"21 14 --seed 1 --worksheet '" + dir.string() + "'", "it is not a regular file"},
+             Case{"21 14 --seed 1 --worksheet '" + (dir / "folder.pdf").string() + "'", "it is not a regular file"},
+             Case{"21 14 --seed 1 --worksheet '" + (dir / "maze.txt").string() + "'", "does not end in .pdf; name a .pdf file"},
+             Case{"21 14 --seed 1 --worksheet '" + (dir / "new").string() + "'", "does not end in .pdf"},
+             Case{"21 14 --method dijkstra" + out, "--method needs a method: dfs, bfs, greedy or astar"},
+             Case{"21 14 --method" + out, "--method needs a method"},
+             Case{"21 14 --method bfs --method bfs" + out, "--method is given more than once"},
+             Case{"21 14 --no-apriori --no-apriori" + out, "--no-apriori is given more than once"},
+             Case{"21 14 --no-loop-elimination", "--no-loop-elimination is for worksheets"},
          }) {
         SCOPED_TRACE(c.arguments);
         const ToolRun run = runMaze(c.arguments);
@@ -480,6 +688,9 @@ TEST_F(Worksheets, RefuseWhatTheyCannotPrint)
         EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
         std::ifstream kept(pdf);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
+        std::ifstream maze(dir / "maze.txt");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(maze), {}), "a maze");
+        EXPECT_FALSE(fs::exists(dir / "new"));
     }
 }
 

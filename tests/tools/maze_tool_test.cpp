@@ -87,6 +87,14 @@ TEST(MazeTool, RefusesBadArguments)
              Case{"21 14 --seed 1 --seed 2", "--seed is given more than once"},
              Case{"21 14 --loops 5 --loops 5", "--loops is given more than once"},
              Case{"--open 5 21 14 --open 6", "--open is given more than once"},
+             Case{"21 14 --method bfs", "--method is for worksheets: it needs --worksheet FILE"},
+             Case{"21 14 --no-apriori", "--no-apriori is for worksheets"},
+             Case{"21 14 --no-loop-elimination", "--no-loop-elimination is for worksheets"},
+             Case{"21 14 --worksheet class.txt", "the worksheet file class.txt does not end in .pdf; name a .pdf file"},
+             Case{"21 14 --worksheet pdf", "does not end in .pdf"},
+             Case{"21 14 --worksheet .pdf", "does not end in .pdf"},
+             Case{"21 14 --method dfs --worksheet a.pdf --method bfs", "--method is given more than once"},
+             Case{"21 14 --method depth --worksheet a.pdf", "--method needs a method: dfs, bfs, greedy or astar"},
          }) {
         SCOPED_TRACE(c.arguments);
         const ToolRun run = runMazeTool(c.arguments);
@@ -166,6 +174,9 @@ TEST(MazeTool, AnswersHelpAndVersion)
     const ToolRun help = runMazeTool("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: vantrell-maze WIDTH HEIGHT"), std::string::npos);
+    // The search's switches, with the route tool's names.
+    for (const char* option : {"--method M", "--no-apriori", "--no-loop-elimination", "a name ending in .pdf"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ToolRun version = runMazeTool("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("vantrell-maze ", 0), 0u);

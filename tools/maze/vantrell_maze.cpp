@@ -7,6 +7,7 @@
 #include "platform/file_replacement.h"
 #include "project_info.h"
 #include "scene/worksheet.h"
+#include "search/search_methods.h"
 #include "search/search_region.h"
 #include "tools/given_once.h"
 
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -39,7 +41,8 @@ constexpr const char* Usage =
     "Usage: vantrell-maze WIDTH HEIGHT [--seed N] [--loops PERCENT] [--open PERCENT]\n"
     "       vantrell-maze WIDTH HEIGHT --worksheet OUT.pdf [--count N] [--answers]\n"
     "                     [--start X,Y --goal X,Y] [--paper a4|letter] [--seed N] [--loops PERCENT]\n"
-    "                     [--open PERCENT]\n";
+    "                     [--open PERCENT] [--method dfs|bfs|greedy|astar] [--no-apriori]\n"
+    "                     [--no-loop-elimination]\n";
 
 // The most worksheets one command makes.
 constexpr std::int32_t MaxWorksheets = 1000;
@@ -58,21 +61,29 @@ constexpr const char* Help =
     "  --version          print the version and exit\n"
     "\n"
     "Worksheets, printed to a PDF file instead of the maze file:\n"
-    "  --worksheet FILE   write a worksheet to FILE, one page for each maze: the maze the search\n"
-    "                     covers with its column and row numbers, the start S and the destination\n"
-    "                     G, a table for the first 20 steps of the depth-first search, and a\n"
-    "                     footer with the size, the seed and the search's settings. FILE is\n"
-    "                     replaced only once the whole PDF is written. Needs no display\n"
+    "  --worksheet FILE   write a worksheet to FILE, a name ending in .pdf, one page for each maze:\n"
+    "                     the maze the search covers with its column and row numbers, the start S\n"
+    "                     and the destination G, a table for the first 20 steps of the search, and\n"
+    "                     a footer with the size, the seed, the shares, the method and the\n"
+    "                     settings. FILE is replaced only once the whole PDF is written. Needs no\n"
+    "                     display\n"
     "  --count N          make N mazes, 1 to 1000 (default 1), one page each, with the seeds S,\n"
     "                     S+1, ... counted from the seed S of --seed or the one chosen at random\n"
     "  --answers          add each maze's answer key after all the worksheets: the route, every\n"
-    "                     cell numbered in the order the search entered it, the dead ends shaded\n"
-    "                     and the route's length\n"
+    "                     cell numbered in the order the search entered it, the dead ends shaded,\n"
+    "                     the cells loop elimination cut out hatched, a legend, the route's length\n"
+    "                     and the table filled in, as vantrell-route --trace lists the steps\n"
     "  --start X,Y        the start cell (column, row), an open cell in every maze and in the part\n"
     "                     the search covers, columns 0 to 20 and rows 0 to 13; with --goal\n"
     "  --goal X,Y         the destination cell, under the same rule. Without the two, each maze's\n"
     "                     two open cells farthest apart along its pathways\n"
     "  --paper SIZE       a4 (the default) or letter\n"
+    "  --method M         the search the sheets follow, as in vantrell-route: dfs, the depth-first\n"
+    "                     search with backtracking (the default); bfs, breadth-first; greedy,\n"
+    "                     greedy best-first; astar, A*\n"
+    "  --no-apriori       try the moves in the fixed order left, up, right, down instead of\n"
+    "                     nearest to the destination first (dfs only)\n"
+    "  --no-loop-elimination  keep the detours of the route as the search found it (dfs only)\n"
     "\n"
     "Errors go to stderr and end the tool with exit code 2.\n";
 
@@ -113,6 +124,19 @@ std::optional<RoutePoint> parseCell(std::string_view text)
     return RoutePoint{*x, *y};
 }
 
+// Whether a file name ends in .pdf, in any case.
+bool endsWithPdf(std::string_view name)
+{
+    constexpr std::string_view Pdf = ".pdf";
+    if (name.size() <= Pdf.size())
+        return false;
+    const std::string_view end = name.substr(name.size() - Pdf.size());
+    for (std::size_t i = 0; i < Pdf.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(end[i])) != Pdf[i])
+            return false;
+    return true;
+}
+
 std::optional<std::int32_t> parsePercent(const char* text, std::int32_t most)
 {
     const std::optional<std::int32_t> percent = ParseInt32(text);
@@ -129,6 +153,9 @@ struct WorksheetRequest {
     std::optional<RoutePoint> Start;
     std::optional<RoutePoint> Goal;
     bool Letter = false;
+    SearchMethod Method = SearchMethod::DepthFirst;
+    bool DistanceOrdering = true;
+    bool LoopElimination = true;
 };
 
 std::string cellText(RoutePoint cell)
@@ -164,10 +191,9 @@ std::string withClassMaze(const MazeRecipe& first, const WorksheetRequest& reque
     const auto world = std::make_unique<TMazeWorld>();
     if (!GenerateMaze(*world, recipe))
         return "there is not enough memory for the maze";
-    const QString origin = QStringLiteral("generated, loops %1%, open spaces %2%")
-                               .arg(recipe.LoopPercent)
-                               .arg(recipe.OpenPercent);
-    WorksheetContent content{*world, request.Start, request.Goal, origin, recipe.Seed};
+    WorksheetContent content{*world,  request.Start,  request.Goal,
+                             QString(), recipe,       request.Method,
+                             request.DistanceOrdering, request.LoopElimination};
     if (request.Start) {
         for (const auto& [cell, what] : {std::pair{*request.Start, "the start"}, std::pair{*request.Goal, "the goal"}})
             if (std::string problem = cellProblem(*world, cell, what, recipe.Seed); !problem.empty())
@@ -262,7 +288,8 @@ int main(int argc, char** argv)
         if (argument == "--version")
             return writeOut("vantrell-maze " VANTRELL_VERSION "\n", "the version");
         const bool forWorksheets = argument == "--count" || argument == "--answers" || argument == "--start"
-            || argument == "--goal" || argument == "--paper";
+            || argument == "--goal" || argument == "--paper" || argument == "--method" || argument == "--no-apriori"
+            || argument == "--no-loop-elimination";
         if (forWorksheets)
             worksheetOnly.push_back(argument);
         if (argument == "--seed" || argument == "--loops" || argument == "--open" || argument == "--worksheet"
@@ -292,6 +319,10 @@ int main(int argc, char** argv)
         } else if (argument == "--worksheet") {
             if (value == nullptr || value[0] == '\0')
                 return fail("--worksheet needs a file name");
+            // A worksheet is a PDF: any other name would leave a PDF where a program expects
+            // something else, or overwrite a maze file given by mistake.
+            if (!endsWithPdf(value))
+                return fail(std::string("the worksheet file ") + value + " does not end in .pdf; name a .pdf file");
             request.File = value;
             worksheets = true;
             ++i;
@@ -309,6 +340,16 @@ int main(int argc, char** argv)
                 return fail(argument + " needs a cell X,Y: two whole numbers of at least 0");
             (argument == "--start" ? request.Start : request.Goal) = cell;
             ++i;
+        } else if (argument == "--method") {
+            const std::optional<SearchMethod> method = value != nullptr ? MethodFromKey(value) : std::nullopt;
+            if (!method)
+                return fail("--method needs a method: dfs, bfs, greedy or astar");
+            request.Method = *method;
+            ++i;
+        } else if (argument == "--no-apriori") {
+            request.DistanceOrdering = false;
+        } else if (argument == "--no-loop-elimination") {
+            request.LoopElimination = false;
         } else if (argument == "--paper") {
             const std::string paper = value != nullptr ? value : "";
             if (paper != "a4" && paper != "letter")
@@ -329,6 +370,13 @@ int main(int argc, char** argv)
         return fail("the width and the height must be whole numbers of at least 1");
     if (!worksheets && !worksheetOnly.empty())
         return fail(worksheetOnly.front() + " is for worksheets: it needs --worksheet FILE");
+    // The two settings shape only the depth-first search; the sheets still name them.
+    if (request.Method != SearchMethod::DepthFirst)
+        for (const auto& [option, switchedOff] : {std::pair{"--no-apriori", !request.DistanceOrdering},
+                                                  std::pair{"--no-loop-elimination", !request.LoopElimination}})
+            if (switchedOff)
+                std::cerr << "vantrell-maze: warning: " << option << " changes only the depth-first search (dfs), not "
+                          << MethodKey(request.Method) << '\n';
     if (request.Start.has_value() != request.Goal.has_value())
         return fail("--start and --goal go together: give both or neither");
     recipe.Width = *width;
