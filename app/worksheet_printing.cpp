@@ -186,6 +186,7 @@ void WorksheetPrinting::Ask(QWidget* window)
     const WorksheetContent content = Content();
     const bool keyPossible = content.Start && content.Goal;
     auto* choices = new QGroupBox(tr("Worksheet"));
+    choices->setObjectName(QStringLiteral("worksheetChoices"));
     auto* source = new QLabel(Source(), choices);
     source->setWordWrap(true);
     auto* answerKey = new QCheckBox(tr("Add the answer &key on the next page"), choices);

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QRegularExpression>
@@ -195,14 +196,12 @@ TEST_F(PseudoLanguage, EveryTextOnScreenIsTranslated)
     int ownPages = 0;
     WhenModalOpens(&testScope, [&](QWidget& dialog) {
         QStringList texts{dialog.windowTitle()};
-        for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
-            for (int i = 0; i < tabs->count(); ++i)
-                if (QWidget* page = tabs->widget(i); !page->windowTitle().isEmpty()) {
-                    ++ownPages;
-                    tabs->setCurrentIndex(i);
-                    texts.append(tabs->tabText(i));
-                    texts += VisibleTexts(*page);
-                }
+        // The worksheet's own choices, on the dialog's first page.
+        for (QGroupBox* choices : dialog.findChildren<QGroupBox*>(QStringLiteral("worksheetChoices"))) {
+            ++ownPages;
+            texts.append(choices->title());
+            texts += VisibleTexts(*choices);
+        }
         look("print", texts);
     });
     window().MenuPrintWorksheet->trigger();
