@@ -10,7 +10,9 @@ class QCoreApplication;
 QLocale ChosenLocale(const QString& language);
 
 // Installs the program's translation for the locale, and Qt's own texts (the buttons of the
-// standard dialogs, ...) in the same language. English, or a language the program has no
-// translation for, installs nothing: the program's own texts are English. Returns whether a
+// standard dialogs, ...) in the same language. The locale's languages are tried in the user's
+// order: the first the program has a translation for is installed, unless English comes before
+// it. English, or no language the program has a translation for, installs nothing: the
+// program's own texts are English. Returns whether a
 // translation was installed. The translators belong to the application object.
 bool InstallTranslations(QCoreApplication& application, const QLocale& locale);

@@ -21,11 +21,14 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QTranslator>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -302,6 +305,59 @@ TEST(Languages, TheCommandLineOrTheUsersLocaleChoosesAndOnlyATranslatedLanguageI
         }
         EXPECT_EQ(files.size(), 2);
         EXPECT_TRUE(files.contains(QString::fromLatin1(c.qtFile))) << files.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// Run by the test below in a process of its own, whose environment gives the user's locale:
+// prints the program's translation that the locale installs, if any.
+TEST(Languages, DISABLED_PrintTheTranslationOfTheUsersLocale)
+{
+    QCoreApplication& application = *QCoreApplication::instance();
+    const bool installed = InstallTranslations(application, ChosenLocale(QString()));
+    QStringList files;
+    for (const QTranslator* translator : application.findChildren<QTranslator*>())
+        files.append(QFileInfo(translator->filePath()).fileName());
+    files.sort();
+    EXPECT_EQ(installed, !files.isEmpty());
+    std::printf("translation: %s\n", files.isEmpty() ? "none" : qPrintable(files.join(QLatin1Char(' '))));
+}
+
+// Without --lang, the user's languages are taken in the order of LANGUAGE, the first one the
+// program speaks (English among them) winning, and LANG's only when LANGUAGE names none.
+TEST(Languages, TheUsersListOfLanguagesIsTakenInOrder)
+{
+    struct Case {
+        const char* language; // LANGUAGE, empty when unset
+        const char* lang;     // LANG
+        const char* translation; // the program's and Qt's, in the same language
+    } const cases[] = {
+        {"fr:de", "fr_FR.UTF-8", "qtbase_de.qm vantrell_de.qm"},
+        {"fr:lt:de", "fr_FR.UTF-8", "qt_lt.qm vantrell_lt.qm"},
+        {"de", "lt_LT.UTF-8", "qtbase_de.qm vantrell_de.qm"},
+        {"", "de_DE.UTF-8", "qtbase_de.qm vantrell_de.qm"},
+        {"", "lt_LT.UTF-8", "qt_lt.qm vantrell_lt.qm"},
+        {"", "fr_FR.UTF-8", "none"},
+        {"fr:es", "fr_FR.UTF-8", "none"},
+        {"en_GB:de", "de_DE.UTF-8", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "LANGUAGE=" << c.language << " LANG=" << c.lang);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(name));
+        if (*c.language != '\0')
+            environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=Languages.DISABLED_PrintTheTranslationOfTheUsersLocale")});
+        ASSERT_TRUE(child.waitForFinished(30000));
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("translation: ") + QString::fromLatin1(c.translation) + QLatin1Char('\n')))
+            << out.toStdString();
     }
 }
 
