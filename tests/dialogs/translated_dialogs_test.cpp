@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStyle>
@@ -246,6 +247,83 @@ TEST_P(TranslatedDialogs, CountedTextsTakeTheFormOfTheirCount)
     const QString route = QCoreApplication::translate("Worksheet", "Route length: %n moves", nullptr, 3);
     EXPECT_TRUE(route.contains(QLatin1String("3")));
     EXPECT_EQ(route == QStringLiteral("Route length: 3 moves"), english());
+}
+
+// Every counted text, at counts that take each form of each language: the form of 1; in German
+// and English that of every other count, 0 included; in Lithuanian that of 1 also for 21, 101
+// (not 11, 111), that of 2 for 2 to 9, 22, and a third for 0, 10 to 20, 111.
+TEST_P(TranslatedDialogs, EveryCountedTextTakesTheFormOfEachCount)
+{
+    struct Counts {
+        std::int64_t count;
+        int form[3]; // in English, German, Lithuanian
+    } const counts[] = {{0, {1, 1, 2}},  {1, {0, 0, 0}},  {2, {1, 1, 1}},   {5, {1, 1, 1}},   {10, {1, 1, 2}},
+                        {11, {1, 1, 2}}, {12, {1, 1, 2}}, {21, {1, 1, 0}},  {22, {1, 1, 1}},  {101, {1, 1, 0}},
+                        {111, {1, 1, 2}}};
+    struct Text {
+        const char* context;
+        const char* one;  // English for 1
+        const char* many; // the text the translators see
+        // What each form says in English, German and Lithuanian, # standing for the count.
+        std::vector<std::vector<const char*>> en, de, lt;
+    } const texts[] = {
+        {"SearchExplanation", "This is the destination: the route has 1 move.",
+         "This is the destination: the route has %1 moves.",
+         {{"has 1 move."}, {"has # moves."}}, {{"# Schritt lang"}, {"# Schritte lang"}},
+         {{"# žingsnis."}, {"# žingsniai."}, {"# žingsnių."}}},
+        {"SearchExplanation", "Loop elimination, pass %1: %2 is next to %3, so the cell between is cut out.",
+         "Loop elimination, pass %1: %2 is next to %3, so the %4 cells between are cut out.",
+         {{"the cell between is cut out"}, {"the # cells between are cut out"}},
+         {{"das # Feld dazwischen"}, {"die # Felder dazwischen"}},
+         {{"# langelis tarp jų iškerpamas"}, {"# langeliai tarp jų iškerpami"}, {"# langelių tarp jų iškerpama"}}},
+        {"SearchExplanation", "%1 is next to %2 (1 cell between)", "%1 is next to %2 (%3 cells between)",
+         {{"(1 cell between)"}, {"(# cells between)"}}, {{"(# Feld dazwischen)"}, {"(# Felder dazwischen)"}},
+         {{"(tarp jų # langelis)"}, {"(tarp jų # langeliai)"}, {"(tarp jų # langelių)"}}},
+        {"SearchExplanation", "Loop elimination, pass %1 cuts out nothing more: the route has 1 move.",
+         "Loop elimination, pass %1 cuts out nothing more: the route has %2 moves.",
+         {{"has 1 move."}, {"has # moves."}}, {{"# Schritt lang"}, {"# Schritte lang"}},
+         {{"sudaro # žingsnis."}, {"sudaro # žingsniai."}, {"sudaro # žingsnių."}}},
+        {"FrontierExplanation", "The route has 1 move, back from the destination through the cells each was reached from.",
+         "The route has %1 moves, back from the destination through the cells each was reached from.",
+         {{"has 1 move,"}, {"has # moves,"}}, {{"# Schritt lang"}, {"# Schritte lang"}},
+         {{"# žingsnis –"}, {"# žingsniai –"}, {"# žingsnių –"}}},
+        {"FrontierExplanation", "1 step", "%1 steps", {{"1 step"}, {"# steps"}}, {{"# Schritt"}, {"# Schritte"}},
+         {{"# žingsnis"}, {"# žingsniai"}, {"# žingsnių"}}},
+        {"MazeText", "1 row could not be read whole: line %2.", "%1 rows could not be read whole: lines %2.",
+         {{"1 row could not be read whole: line #."}, {"# rows could not be read whole: lines #."}},
+         {{"# Zeile konnte", ": Zeile #."}, {"# Zeilen konnten", ": Zeilen #."}},
+         {{"# eilutės nepavyko perskaityti visos"}, {"# eilučių nepavyko perskaityti visų"},
+          {"# eilučių nepavyko perskaityti visų"}}},
+        {"SearchReportDialog", "Shortest route: 1 move", "Shortest route: %1 moves",
+         {{"Shortest route: 1 move"}, {"Shortest route: # moves"}}, {{"Kürzeste Route: # Schritt"}, {"Kürzeste Route: # Schritte"}},
+         {{"maršrutas: # žingsnis"}, {"maršrutas: # žingsniai"}, {"maršrutas: # žingsnių"}}},
+        {"Worksheet", "Route length: 1 move", "Route length: %n moves",
+         {{"Route length: 1 move"}, {"Route length: # moves"}}, {{"Routenlänge: # Schritt"}, {"Routenlänge: # Schritte"}},
+         {{"ilgis: # žingsnis"}, {"ilgis: # žingsniai"}, {"ilgis: # žingsnių"}}},
+    };
+    const int language = english() ? 0 : QByteArray(GetParam()) == "de" ? 1 : 2;
+    for (const Text& text : texts)
+        for (const Counts& c : counts) {
+            const QString number = QString::number(c.count);
+            const QString worded = CountedText(text.context, text.one, text.many, c.count)
+                                       .replace(QRegularExpression(QStringLiteral("%[1-4]")), number);
+            SCOPED_TRACE(worded.toStdString());
+            const std::vector<std::vector<const char*>>& forms = language == 0 ? text.en : language == 1 ? text.de : text.lt;
+            const std::size_t form = static_cast<std::size_t>(c.form[language]);
+            // A part as a whole: no digit before it, no letter after it ("2 Schritt" is not in
+            // "2 Schritte", "1 move" not in "21 moves").
+            const auto says = [&](const char* part) {
+                const QString filled = QString::fromUtf8(part).replace(QLatin1Char('#'), number);
+                return worded.contains(QRegularExpression(QStringLiteral("(?<!\\d)") + QRegularExpression::escape(filled)
+                                                          + QStringLiteral("(?!\\w)")));
+            };
+            for (const char* part : forms[form])
+                EXPECT_TRUE(says(part)) << part << " at " << c.count;
+            for (std::size_t other = 0; other < forms.size(); ++other)
+                if (std::string_view(forms[other].front()) != forms[form].front()) {
+                    EXPECT_FALSE(says(forms[other].front())) << forms[other].front() << " at " << c.count;
+                }
+        }
 }
 
 // The letter after & opens a menu or chooses an item: within the menu bar and within each menu, no
