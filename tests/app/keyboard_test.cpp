@@ -14,6 +14,7 @@
 #include <QUndoStack>
 
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -223,8 +224,12 @@ TEST_F(Keyboard, AHeldEnterDoesNotPickTwice)
 
 // ---- The replay keeps its keys ----------------------------------------------------------------
 
-TEST_F(Keyboard, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
+// The arrows and End of the keypad as well as the others: a remote sends those.
+class ReplayKeys : public Keyboard, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ReplayKeys, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
 {
+    const QString keypad = QString::fromLatin1(GetParam());
     for (int y = 0; y <= 2; ++y)
         world().MazeGrid[3][y] = 1;
     window().RedrawMaze();
@@ -243,17 +248,22 @@ TEST_F(Keyboard, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
     type(QStringLiteral("Space"));
     EXPECT_TRUE(window().MenuPause->isChecked());
     const std::int32_t position = window().Replay()->Position();
-    type(QStringLiteral("Right"));
+    type(keypad + QStringLiteral("Right"));
     EXPECT_EQ(window().Replay()->Position(), position + 1);
-    type(QStringLiteral("Left Left"));
+    type(keypad + QStringLiteral("Left ") + keypad + QStringLiteral("Left"));
     EXPECT_EQ(window().Replay()->Position(), position - 1);
-    type(QStringLiteral("Up Down"));
+    type(keypad + QStringLiteral("Up ") + keypad + QStringLiteral("Down"));
     EXPECT_EQ(cursor().Cell(), cell) << "the cursor stays while the replay runs";
-    type(QStringLiteral("End"));
+    type(keypad + QStringLiteral("End"));
     EXPECT_FALSE(window().Replay().has_value());
     EXPECT_TRUE(messages.last().startsWith(QStringLiteral("The path length to the destination = ")));
     EXPECT_TRUE(cursor().Shown()) << "and shows it again at its end";
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReplayKeys, testing::Values("", "Num+"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param == '\0' ? "MainKeys" : "Keypad");
+                         });
 
 // ---- Showing the cursor -----------------------------------------------------------------------
 
