@@ -246,6 +246,19 @@ mutant dialogs/search_report.cpp \
                                      .arg(comparison.ShortestLength)' \
   'report: the shortest route of one move is worded as many'
 
+mutant scene/prediction_marks.cpp \
+  'const bool upper = legend.center().y() < visible.center().y();' \
+  'const bool upper = legend.center().y() > visible.center().y();' \
+  "exercise: the panel goes on the legend's far side, off the visible maze"
+mutant search/wording.cpp \
+  'return count == 1 ? one : many;' \
+  'return count <= 1 ? one : many;' \
+  'the tools say "0 move" for none'
+mutant platform/cell_frame.cpp \
+  'ring(area.adjusted(line, line, -line, -line), light);' \
+  'ring(area.adjusted(line + 1, line + 1, -line - 1, -line - 1), light);' \
+  "keyboard: the cursor's light line stands apart from its dark one"
+
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }
 # Replaces the one ORIGINAL in FILE by MUTATED.
