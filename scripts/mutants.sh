@@ -259,6 +259,19 @@ mutant platform/cell_frame.cpp \
   'ring(area.adjusted(line + 1, line + 1, -line - 1, -line - 1), light);' \
   "keyboard: the cursor's light line stands apart from its dark one"
 
+mutant search/frontier_explanation.cpp \
+  '            ++figures.Expanded;' \
+  '            (void)figures;' \
+  "steps window: a list search's count of cells expanded stays at 0"
+mutant search/search_explanation.cpp \
+  '            ++figures.StepsBack;' \
+  '            (void)figures;' \
+  "steps window: the depth-first search's steps back go uncounted"
+mutant tools/route/vantrell_route.cpp \
+  "<< passes[i].size() - 1 << '\n';" \
+  "<< passes[i].size() << '\n';" \
+  "vantrell-route --trace: a loop elimination pass's route length counts its cells, not its moves"
+
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }
 # Replaces the one ORIGINAL in FILE by MUTATED.
