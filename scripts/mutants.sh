@@ -276,6 +276,7 @@ mutant files/maze_text_messages.cpp \
   'lines = i + 1 == named && count == named' \
   'lines = i + 1 == named' \
   'a maze file with more than five bad rows is said to have "5 and 6 and 995 more"'
+
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }
 # Replaces the one ORIGINAL in FILE by MUTATED.
