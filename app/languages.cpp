@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <optional>
+
 QLocale ChosenLocale(const QString& language)
 {
     return language.isEmpty() ? QLocale::system() : QLocale(language);
@@ -12,9 +14,20 @@ QLocale ChosenLocale(const QString& language)
 bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
 {
     // The program's translations are built into it; the locale's languages are tried in the
-    // user's order of preference.
+    // user's order of preference (LANGUAGE=fr:de: French, then German), and English, the
+    // language of the program's own texts, ends the search where it comes first.
     auto* own = new QTranslator(&application);
-    if (!own->load(locale, QStringLiteral("vantrell"), QStringLiteral("_"), QStringLiteral(":/translations"))) {
+    std::optional<QLocale> spoken;
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English)
+            break;
+        if (own->load(language, QStringLiteral("vantrell"), QStringLiteral("_"), QStringLiteral(":/translations"))) {
+            spoken = language;
+            break;
+        }
+    }
+    if (!spoken) {
         delete own;
         return false;
     }
@@ -25,7 +38,7 @@ bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString& name : {QStringLiteral("qtbase"), QStringLiteral("qt")}) {
         auto* qt = new QTranslator(&application);
-        if (qt->load(locale, name, QStringLiteral("_"), qtFolder)) {
+        if (qt->load(*spoken, name, QStringLiteral("_"), qtFolder)) {
             QCoreApplication::installTranslator(qt);
             break;
         }
@@ -34,7 +47,7 @@ bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
     // Installed last, so looked up first: the few of Qt's texts that Qt's catalogue for the
     // language lacks (translations/qt_extra_LL.ts), where the dialogs would show English.
     auto* extra = new QTranslator(&application);
-    if (extra->load(locale, QStringLiteral("qt_extra"), QStringLiteral("_"), QStringLiteral(":/translations")))
+    if (extra->load(*spoken, QStringLiteral("qt_extra"), QStringLiteral("_"), QStringLiteral(":/translations")))
         QCoreApplication::installTranslator(extra);
     else
         delete extra;

@@ -11,8 +11,10 @@ QLocale ChosenLocale(const QString& language);
 
 // Installs the program's translation for the locale, and Qt's own texts (the buttons of the
 // standard dialogs, ...) in the same language: Qt's catalogue, then the program's own
-// qt_extra_LL with the texts that catalogue lacks. English, or a language the program has no
-// translation for, installs nothing: the program's own texts are English. Returns whether a
+// qt_extra_LL with the texts that catalogue lacks. The locale's languages are tried in the user's
+// order: the first the program has a translation for is installed, unless English comes before
+// it. English, or no language the program has a translation for, installs nothing: the
+// program's own texts are English. Returns whether a
 // translation was installed. The translators belong to the application object.
 bool InstallTranslations(QCoreApplication& application, const QLocale& locale);
 

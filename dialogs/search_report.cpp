@@ -1,6 +1,7 @@
 #include "dialogs/search_report.h"
 
 #include "dialogs/dialog_window.h"
+#include "platform/translated_wording.h"
 #include "platform/window_placement.h"
 
 #include <QAction>
@@ -184,7 +185,10 @@ void SearchReportDialog::showComparison(const SettingsComparison& comparison, st
         }
     }
     ShortestLabel->setText(comparison.ShortestLength >= 0
-                               ? tr("Shortest route: %1 moves", nullptr, comparison.ShortestLength).arg(comparison.ShortestLength)
+                               ? CountedText("SearchReportDialog", "Shortest route: 1 move",
+                                             VANTRELL_COUNTED_TEXT("SearchReportDialog", "Shortest route: %1 moves"),
+                                             comparison.ShortestLength)
+                                     .arg(comparison.ShortestLength)
                                : tr("No route exists between the start and the destination."));
     Chart->SetComparison(comparison, inUse);
 }

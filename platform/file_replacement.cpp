@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -51,15 +52,22 @@ void writeAll(QSaveFile& file, const QString& fileName, std::string_view bytes)
 {
     const char* next = bytes.data();
     qint64 left = static_cast<qint64>(bytes.size());
-    if (const FileReplacementFault* fault = faultAt(FileReplacementStep::Write)) {
-        file.write(next, left / 2);
-        file.cancelWriting();
-        fail(CannotWrite, fileName, systemReason(fault->ErrorNumber));
-    }
+    // A fault at this step cuts every write to half of what is asked (a short write, as a disk
+    // filling up gives); with an error number, the write after the first short one fails with it.
+    const FileReplacementFault* fault = faultAt(FileReplacementStep::Write);
+    bool cutShort = false;
     while (left > 0) {
-        const qint64 written = file.write(next, left);
+        qint64 written = 0;
+        QString reason;
+        if (fault != nullptr && cutShort && fault->ErrorNumber != 0)
+            reason = systemReason(fault->ErrorNumber);
+        else {
+            written = file.write(next, fault != nullptr ? std::max<qint64>(left / 2, 1) : left);
+            cutShort = fault != nullptr;
+            if (written <= 0)
+                reason = file.errorString();
+        }
         if (written <= 0) {
-            const QString reason = file.errorString();
             file.cancelWriting();
             fail(CannotWrite, fileName, reason);
         }
@@ -68,18 +76,30 @@ void writeAll(QSaveFile& file, const QString& fileName, std::string_view bytes)
     }
 }
 
+// fsync, or the failure a fault at the flush puts in its place.
+int syncToDisk(int handle)
+{
+    if (const FileReplacementFault* fault = faultAt(FileReplacementStep::Flush)) {
+        errno = fault->ErrorNumber;
+        return -1;
+    }
+#ifdef Q_OS_WIN
+    return _commit(handle);
+#else
+    return fsync(handle);
+#endif
+}
+
 // Puts the bytes on the disk before the rename: a file system may report a full disk only here,
 // and a rename ahead of the data could leave an empty file after a crash.
 void flushToDisk(QSaveFile& file, const QString& fileName)
 {
     int errorNumber = 0;
-    if (const FileReplacementFault* fault = faultAt(FileReplacementStep::Flush))
-        errorNumber = fault->ErrorNumber;
 #ifdef Q_OS_WIN
-    else if (_commit(file.handle()) != 0)
+    if (syncToDisk(file.handle()) != 0)
         errorNumber = errno;
 #else
-    else if (fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+    if (syncToDisk(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         errorNumber = errno; // EINVAL, EROFS: the file system keeps no cache to flush
 #endif
     if (errorNumber != 0) {

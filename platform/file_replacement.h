@@ -22,8 +22,10 @@ bool IsReplaceableFile(const QString& fileName);
 enum class FileReplacementStep { Write, Flush, Commit };
 
 // While one of these lives, that step of every replacement fails as the system would fail it,
-// with the given error number (ENOSPC: a full disk), after writing half the bytes when it is the
-// write. Tests show with it what a full disk does without filling one.
+// with the given error number (ENOSPC: a full disk). At the write, the system takes half of the
+// bytes asked at each call, and the call after the first short one fails; with error number 0
+// none fails, and the replacement has to write the rest itself. At the flush, fsync fails with
+// the error number. Tests show with it what a full disk does without filling one.
 class FileReplacementFault {
 public:
     FileReplacementFault(FileReplacementStep step, int errorNumber);

@@ -29,10 +29,11 @@ const Wording& TranslatedWording()
 
 QString CountedText(const char* context, const char* one, const char* many, qint64 count)
 {
-    // Without a translation, translate() hands back the source text as it is (it has no %n);
-    // English then picks its own form.
+    // Without a translation, translate() hands back the source text as it is, its %n (if any)
+    // filled in; English then picks its own form.
+    const QString number = QString::number(count);
     const QString translated = QCoreApplication::translate(context, many, nullptr, static_cast<int>(count));
-    if (translated != QLatin1String(many))
+    if (translated != QString::fromUtf8(many).replace(QLatin1String("%n"), number))
         return translated;
-    return QString::fromUtf8(count == 1 ? one : many);
+    return QString::fromUtf8(count == 1 ? one : many).replace(QLatin1String("%n"), number);
 }

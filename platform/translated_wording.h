@@ -10,5 +10,6 @@ const Wording& TranslatedWording();
 
 // A counted text of the window's own: in English one for a count of 1 and many for any other;
 // a translation gives its own form for each plural. Mark many with QT_TRANSLATE_N_NOOP(context,
-// many) so that the translators find it; one needs no mark.
+// many) (or VANTRELL_COUNTED_TEXT) so that the translators find it; one needs no mark. A %n in
+// either is the count, as in a tr() with a count.
 QString CountedText(const char* context, const char* one, const char* many, qint64 count);

@@ -1,5 +1,6 @@
 #include "scene/worksheet.h"
 
+#include "platform/translated_wording.h"
 #include "search/recorded_search.h"
 #include "search/search_record.h"
 
@@ -691,7 +692,8 @@ void drawAnswerKeyPage(QPainter& painter, const SheetPage& page, const Worksheet
     // The count in a variable of its own: lupdate does not find a text whose count is an expression
     // with parentheses.
     const int moves = static_cast<int>(marks.Route.size()) - 1;
-    const QString length = marks.Found ? QCoreApplication::translate("Worksheet", "Route length: %n moves", nullptr, moves)
+    const QString length = marks.Found ? CountedText("Worksheet", "Route length: 1 move",
+                                                     VANTRELL_COUNTED_TEXT("Worksheet", "Route length: %n moves"), moves)
                                        : QCoreApplication::translate("Worksheet", "There is no route from S to G.");
     top += drawSheetLine(painter, page, top, length, 4.4);
     top += drawLegend(painter, page, top, legendOf(content, marks)) + 3 * page.Mm;

@@ -58,8 +58,8 @@ mutant app/pagrindine_forma.cpp \
   'composeMazePicture(); // a replay cut short leaves no tints behind' \
   'choosing a mode leaves the last sprites on the screen'
 mutant scene/replay_screen.cpp \
-  'replay.StateOf(head->X, head->Y), false);' \
-  'replay.StateOf(head->X, head->Y), true);' \
+  'cell = drawCell(maze, canvas, replay, *head, false);' \
+  'cell = drawCell(maze, canvas, replay, *head, true);' \
   "the replay's end leaves the head's marker on the destination"
 mutant scene/search_replay.cpp \
   'setCutOut(step.Pass - 1, CellState::CutOut, CellState::BackedOut, changed);' \
@@ -84,12 +84,12 @@ mutant search/path_search.cpp \
   'distance[d] < minimum' \
   'at equal distance the earlier move comes first'
 mutant search/path_search.cpp \
-  'std::int64_t{x} + world.StepX[d] - world.GoalX' \
-  'std::int64_t{x} - world.StepX[d] - world.GoalX' \
+  'std::int64_t{x} + stepX[d] - goalX' \
+  'std::int64_t{x} - stepX[d] - goalX' \
   'the distance takes the horizontal step the wrong way'
 mutant search/path_search.cpp \
-  'std::int64_t{y} + world.StepY[d] - world.GoalY' \
-  'std::int64_t{y} + world.StepX[d] - world.GoalY' \
+  'std::int64_t{y} + stepY[d] - goalY' \
+  'std::int64_t{y} + stepX[d] - goalY' \
   'the distance takes the vertical step from the horizontal table'
 mutant search/path_search.cpp \
   'std::sqrt(static_cast<double>(dx * dx + dy * dy))' \
@@ -144,6 +144,138 @@ mutant app/search_prediction.cpp \
         return true;' \
   '        return false;' \
   'exercise: the replay'"'"'s shortcuts take the keys of a question waiting'
+
+mutant search/exercise_answers.cpp \
+  'const std::int64_t cost = along + 2 * std::abs(across);' \
+  'const std::int64_t cost = along + std::abs(across);' \
+  'exercise: an arrow outlines a nearer cell off to the side, not the one straight that way'
+mutant app/search_prediction.cpp \
+  'if (key->modifiers() & ~Qt::KeypadModifier)' \
+  'if (key->modifiers())' \
+  "exercise: the keypad's arrows and Enter do nothing"
+mutant app/search_prediction.cpp \
+  'if (position == 0 || !running_)' \
+  'if (position == 0)' \
+  'exercise: ticked during a replay, it asks nothing until the next search'
+mutant search/search_questions.cpp \
+  'return a.Key != b.Key ? a.Key < b.Key : a.Serial < b.Serial;' \
+  'return a.Key != b.Key ? a.Key < b.Key : a.Serial > b.Serial;' \
+  "exercise: among cells waiting with equal keys, the question expects the one that joined last"
+mutant search/search_methods.cpp \
+  'return a.Key != b.Key ? a.Key > b.Key : a.Serial > b.Serial;' \
+  'return a.Key != b.Key ? a.Key > b.Key : a.Serial < b.Serial;' \
+  'greedy and A*: among equal keys the cell that joined the list last is taken first'
+mutant search/search_methods.cpp \
+  'return std::abs(dx) + std::abs(dy);' \
+  'return std::max(std::abs(dx), std::abs(dy));' \
+  "A*: the estimate is the longer side only, not the moves left"
+mutant search/recorded_search.cpp \
+  'copy->UseApriori = setup.DistanceOrdering;' \
+  'copy->UseApriori = !setup.DistanceOrdering;' \
+  'a search recorded afresh (answer key, steps window) has the distance ordering the wrong way'
+mutant scene/frontier_replay.cpp \
+  'step.FirstExpansion = !expandedBefore[indexOf(cell)];' \
+  'step.FirstExpansion = true;' \
+  'a list search replay numbers a cell again each time it is expanded'
+mutant scene/worksheet.cpp \
+  'QString::number(half * TableRowsPerHalf + row + 1)' \
+  'QString::number(half * TableRowsPerHalf + row)' \
+  "worksheet: the student's step table is numbered 0 to 19"
+mutant scene/worksheet.cpp \
+  '                marks.DeadEnd[at] = false;' \
+  '                (void)at;' \
+  "worksheet: a list search's answer key shades the route's cells as dead ends"
+mutant scene/cell_numbers.cpp \
+  '{"###", "#..", "###", "#.#", "###"}, // 6' \
+  '{"###", "#..", "###", "..#", "###"}, // 6' \
+  'cell numbers: a 6 is drawn as a 5'
+mutant scene/cell_numbers.cpp \
+  'Padding + LinePitch * (i / perLine)' \
+  'Padding + LinePitch * (i / (perLine + 1))' \
+  "cell numbers: a long number's eighth digit is drawn on the first line, past the cell"
+mutant app/keyboard_cursor.cpp \
+  '(code == Qt::Key_Return || code == Qt::Key_Enter) && choosing' \
+  'code == Qt::Key_Return && choosing' \
+  "keyboard: the keypad's Enter picks no start or destination"
+mutant app/keyboard_cursor.cpp \
+  '    case QEvent::FocusOut:
+        endPainting();' \
+  '    case QEvent::FocusOut:' \
+  'keyboard: a Shift+arrow stroke goes on after the maze loses and regains the focus'
+mutant app/keyboard_cursor.cpp \
+  'if (shift && world_.InteractionMode == InteractionModes::Editing)' \
+  'if (shift)' \
+  'keyboard: Shift+arrows paint and pick while choosing the start and the destination'
+mutant app/picture_accessibility.cpp \
+  'if (cellId_ == 0 || area != cellArea_ || text != cellText_)' \
+  'if (cellId_ == 0 || area != cellArea_)' \
+  'screen reader: the cursor'"'"'s cell keeps "pathway" after Space makes it a wall'
+mutant platform/file_replacement.cpp \
+  'if (syncToDisk(file.handle()) != 0 && errno != EINVAL && errno != EROFS)' \
+  'if (syncToDisk(file.handle()) != 0 && errno == EINVAL)' \
+  'saving: a failing fsync is ignored, the save succeeds and replaces the old file'
+mutant platform/file_replacement.cpp \
+  '        next += written;' \
+  '        (void)next;' \
+  'saving: after a write cut short the file gets its beginning again'
+mutant app/languages.cpp \
+  'for (const QString& name : locale.uiLanguages()) {' \
+  'for (const QString& name : QStringList{locale.name()}) {' \
+  'languages: the user'"'"'s list is ignored, LANGUAGE=fr:de with LANG=fr_FR gives English'
+mutant app/languages.cpp \
+  '        if (language.language() == QLocale::English)
+            break;' \
+  '' \
+  'languages: English preferred before German gives German all the same'
+mutant platform/translated_wording.cpp \
+  'return QString::fromUtf8(count == 1 ? one : many)' \
+  'return QString::fromUtf8(count <= 1 ? one : many)' \
+  'languages: English says "0 move" and "the cell between" for none'
+mutant maze/maze_generator.cpp \
+  'if (y + 1 <= height - 2)' \
+  'if (y + 1 <= height - 1)' \
+  'generator: an open space by the bottom of an even height breaks through the border'
+mutant tools/maze/vantrell_maze.cpp \
+  'if (!percent || *percent < 0 || *percent > most)' \
+  'if (!percent || *percent < 0 || *percent >= most)' \
+  'vantrell-maze: the highest share (--loops 30, --open 100) is refused'
+mutant dialogs/search_report.cpp \
+  'comparison.ShortestLength)
+                                     .arg(comparison.ShortestLength)' \
+  'comparison.ShortestLength + 1)
+                                     .arg(comparison.ShortestLength)' \
+  'report: the shortest route of one move is worded as many'
+
+mutant scene/prediction_marks.cpp \
+  'const bool upper = legend.center().y() < visible.center().y();' \
+  'const bool upper = legend.center().y() > visible.center().y();' \
+  "exercise: the panel goes on the legend's far side, off the visible maze"
+mutant search/wording.cpp \
+  'return count == 1 ? one : many;' \
+  'return count <= 1 ? one : many;' \
+  'the tools say "0 move" for none'
+mutant platform/cell_frame.cpp \
+  'ring(area.adjusted(line, line, -line, -line), light);' \
+  'ring(area.adjusted(line + 1, line + 1, -line - 1, -line - 1), light);' \
+  "keyboard: the cursor's light line stands apart from its dark one"
+
+mutant search/frontier_explanation.cpp \
+  '            ++figures.Expanded;' \
+  '            (void)figures;' \
+  "steps window: a list search's count of cells expanded stays at 0"
+mutant search/search_explanation.cpp \
+  '            ++figures.StepsBack;' \
+  '            (void)figures;' \
+  "steps window: the depth-first search's steps back go uncounted"
+mutant tools/route/vantrell_route.cpp \
+  "<< passes[i].size() - 1 << '\n';" \
+  "<< passes[i].size() << '\n';" \
+  "vantrell-route --trace: a loop elimination pass's route length counts its cells, not its moves"
+
+mutant files/maze_text_messages.cpp \
+  'lines = i + 1 == named && count == named' \
+  'lines = i + 1 == named' \
+  'a maze file with more than five bad rows is said to have "5 and 6 and 995 more"'
 
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -49,10 +50,11 @@ protected:
         ASSERT_TRUE(picture()->hasFocus());
     }
 
-    // Types keys on the picture, given by their names as in "Right Down Space". "Shift" presses
-    // Shift and holds it: the keys after it come with Shift, until "~Shift" lets it go. A key
-    // written "+Right" comes with Shift on that key alone, as sticky keys send it once Shift was
-    // pressed and let go (or latched).
+    // Types keys on the picture, given by their names as in "Right Down Space"; "Num+" names a
+    // key of the keypad ("Num+Right", "Num+Enter"). "Shift" presses Shift and holds it: the keys
+    // after it come with Shift, until "~Shift" lets it go. A key written "+Right" comes with Shift
+    // on that key alone, as sticky keys send it once Shift was pressed and let go (or latched).
+    // "~Focus" takes the focus from the picture, "Focus" gives it back.
     void type(const QString& keys)
     {
         bool shift = false;
@@ -64,19 +66,28 @@ protected:
                 QApplication::sendEvent(picture(), &event);
                 continue;
             }
+            if (name == QLatin1String("~Focus") || name == QLatin1String("Focus")) {
+                if (name == QLatin1String("Focus"))
+                    picture()->setFocus(Qt::MouseFocusReason);
+                else
+                    picture()->clearFocus();
+                continue;
+            }
             const bool latched = name.startsWith(QLatin1Char('+'));
             if (latched)
                 name.remove(0, 1);
             const QKeySequence sequence = QKeySequence::fromString(name);
             ASSERT_EQ(sequence.count(), 1) << name.toStdString();
             const Qt::Key key = sequence[0].key();
+            const Qt::KeyboardModifiers keypad = sequence[0].keyboardModifiers() & Qt::KeypadModifier;
+            ASSERT_EQ(sequence[0].keyboardModifiers() & ~Qt::KeypadModifier, Qt::NoModifier) << name.toStdString();
             if (!shift && !latched) {
                 // Through the shortcuts first, as a real key goes.
-                QTest::keyClick(picture(), key);
+                QTest::keyClick(picture(), key, keypad);
                 continue;
             }
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent event(type, key, Qt::ShiftModifier);
+                QKeyEvent event(type, key, Qt::ShiftModifier | keypad);
                 QApplication::sendEvent(picture(), &event);
             }
         }
@@ -93,6 +104,7 @@ protected:
     }
 
     QString accessibleValue() { return QAccessible::queryAccessibleInterface(picture())->text(QAccessible::Value); }
+
 };
 
 // ---- Editing and painting -------------------------------------------------------------------
@@ -157,7 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AnotherKeyEndsTheLine", {}, "Shift ~Shift +Right Escape Shift ~Shift +Right",
                  {{0, 0}}, 2},
         EditCase{"ShiftAgainstTheEdgePaintsNothing", {}, "Shift Left Up ~Shift", {}, 0},
-        EditCase{"EnterPicksNothingInTheEditor", {}, "Right Return", {}, 0}));
+        EditCase{"EnterPicksNothingInTheEditor", {}, "Right Return", {}, 0},
+        EditCase{"KeypadArrowsMoveAndSpaceToggles", {}, "Num+Right Num+Down Space", {{1, 1}}, 1},
+        EditCase{"ShiftKeypadArrowsPaint", {}, "Shift Num+Right Num+Down ~Shift", {{0, 0}, {1, 0}, {1, 1}}, 1},
+        EditCase{"KeypadEnterPicksNothingInTheEditor", {}, "Right Num+Enter", {}, 0},
+        // Shift held while the maze loses the focus and gets it back: the stroke ended with the
+        // focus, and the next arrow starts another on the cell it leaves, as a new press would.
+        EditCase{"TheStrokeEndsWhenTheMazeLosesTheFocus", {}, "Shift Right ~Focus Focus Down ~Shift", {{0, 0}}, 2}));
 
 // ---- Choosing the start and the destination ---------------------------------------------------
 
@@ -186,6 +204,7 @@ TEST_P(ChooseTable, EnterPicksAsAPressDoes)
     type(QString::fromLatin1(c.keys));
     EXPECT_EQ(world().InteractionMode, c.modeAfter);
     EXPECT_EQ(messages, c.messagesAfter);
+    EXPECT_EQ(walls(), (CellSet{{1, 0}})) << "nothing is painted while choosing";
     if (c.start.first >= 0) {
         EXPECT_EQ(std::pair(world().StartX, world().StartY), c.start);
     }
@@ -202,7 +221,16 @@ INSTANTIATE_TEST_SUITE_P(
         ChooseCase{"EnterOnAWallPicksNothing", "Right Return", InteractionModes::ChoosingStart, {}},
         ChooseCase{"SpacePicksNothing", "Down Space", InteractionModes::ChoosingStart, {}},
         ChooseCase{"EnterPicksTheStartThenTheDestination", "Down Return Down Down Return", InteractionModes::Running,
-                   {DestinationPrompt, QStringLiteral("The path length to the destination = 2")}, {0, 1}, {0, 3}}));
+                   {DestinationPrompt, QStringLiteral("The path length to the destination = 2")}, {0, 1}, {0, 3}},
+        ChooseCase{"KeypadArrowsAndEnterPickTheStartThenTheDestination", "Num+Down Num+Enter Num+Down Num+Down Num+Enter",
+                   InteractionModes::Running,
+                   {DestinationPrompt, QStringLiteral("The path length to the destination = 2")}, {0, 1}, {0, 3}},
+        // Shift with the arrows paints only in the map editor: while choosing it only moves.
+        ChooseCase{"ShiftArrowsNeitherPaintNorPickTheStart", "Shift Down Down ~Shift", InteractionModes::ChoosingStart, {}},
+        ChooseCase{"ShiftArrowsNeitherPaintNorPickTheDestination", "Down Return Shift Down Down ~Shift",
+                   InteractionModes::ChoosingGoal, {DestinationPrompt}, {0, 1}},
+        ChooseCase{"AfterShiftArrowsEnterPicksTheCellReached", "Shift Down Down ~Shift Return", InteractionModes::ChoosingGoal,
+                   {DestinationPrompt}, {0, 2}}));
 
 TEST_F(Keyboard, AHeldEnterDoesNotPickTwice)
 {
@@ -218,8 +246,12 @@ TEST_F(Keyboard, AHeldEnterDoesNotPickTwice)
 
 // ---- The replay keeps its keys ----------------------------------------------------------------
 
-TEST_F(Keyboard, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
+// The arrows and End of the keypad as well as the others: a remote sends those.
+class ReplayKeys : public Keyboard, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ReplayKeys, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
 {
+    const QString keypad = QString::fromLatin1(GetParam());
     for (int y = 0; y <= 2; ++y)
         world().MazeGrid[3][y] = 1;
     window().RedrawMaze();
@@ -238,17 +270,22 @@ TEST_F(Keyboard, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
     type(QStringLiteral("Space"));
     EXPECT_TRUE(window().MenuPause->isChecked());
     const std::int32_t position = window().Replay()->Position();
-    type(QStringLiteral("Right"));
+    type(keypad + QStringLiteral("Right"));
     EXPECT_EQ(window().Replay()->Position(), position + 1);
-    type(QStringLiteral("Left Left"));
+    type(keypad + QStringLiteral("Left ") + keypad + QStringLiteral("Left"));
     EXPECT_EQ(window().Replay()->Position(), position - 1);
-    type(QStringLiteral("Up Down"));
+    type(keypad + QStringLiteral("Up ") + keypad + QStringLiteral("Down"));
     EXPECT_EQ(cursor().Cell(), cell) << "the cursor stays while the replay runs";
-    type(QStringLiteral("End"));
+    type(keypad + QStringLiteral("End"));
     EXPECT_FALSE(window().Replay().has_value());
     EXPECT_TRUE(messages.last().startsWith(QStringLiteral("The path length to the destination = ")));
     EXPECT_TRUE(cursor().Shown()) << "and shows it again at its end";
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReplayKeys, testing::Values("", "Num+"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param == '\0' ? "MainKeys" : "Keypad");
+                         });
 
 // ---- Showing the cursor -----------------------------------------------------------------------
 
@@ -315,8 +352,17 @@ TEST_F(Keyboard, ThePictureHasANameADescriptionAndTheCursorsCellAsValue)
 
     tabIn();
     EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 0, pathway"));
-    type(QStringLiteral("Right Down Down Space"));
+    type(QStringLiteral("Right Down Down"));
+    ASSERT_EQ(view->childCount(), 1);
+    EXPECT_EQ(view->child(0)->text(QAccessible::Name), QStringLiteral("column 1, row 2, pathway"));
+
+    // Space makes the cell a wall: the value and the cell a reader asks for again say so.
+    type(QStringLiteral("Space"));
     EXPECT_EQ(accessibleValue(), QStringLiteral("column 1, row 2, wall"));
+    EXPECT_EQ(view->child(0)->text(QAccessible::Name), QStringLiteral("column 1, row 2, wall"));
+    type(QStringLiteral("Space"));
+    EXPECT_EQ(view->child(0)->text(QAccessible::Name), QStringLiteral("column 1, row 2, pathway"));
+    type(QStringLiteral("Space"));
 
     // The cell is the picture's one child, named as the value, where the cell is on the screen.
     ASSERT_EQ(view->childCount(), 1);

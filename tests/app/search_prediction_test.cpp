@@ -7,6 +7,8 @@
 #include "app/search_prediction.h"
 #include "dialogs/search_steps_window.h"
 #include "platform/picture_view.h"
+#include "search/recorded_search.h"
+#include "search/search_questions.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -15,6 +17,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -84,7 +88,10 @@ protected:
             window().Timer1Timer();
     }
 
-    void key(Qt::Key key) { QTest::keyClick(&window(), key); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&window(), key, modifiers);
+    }
 
     bool panelSays(const QString& text) { return prediction().PanelLines().join('\n').contains(text); }
 };
@@ -357,6 +364,84 @@ TEST_F(PredictionInWindow, ABreadthFirstSearchAsksWhichCellLeavesTheQueue)
     pressCell(1, 0);
     EXPECT_EQ(prediction().Right(), 1);
     EXPECT_EQ(prediction().Asked(), 2);
+}
+
+// The arrows and Enter of the keypad answer as the others do: a projector's remote sends them.
+struct KeysCase {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key enter;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
+
+class PredictionKeys : public PredictionInWindow, public testing::WithParamInterface<KeysCase> {};
+
+TEST_P(PredictionKeys, TheArrowsOutlineAndEnterPicks)
+{
+    const KeysCase& c = GetParam();
+    buildPocketWithoutLoopElimination();
+    window().MenuMethodBreadthFirst->trigger();
+    startExercise();
+
+    // The start's four neighbours wait; the one on the left leaves the queue first.
+    runToQuestion();
+    ASSERT_TRUE(prediction().Waiting());
+    key(Qt::Key_Down, c.modifiers);
+    EXPECT_EQ(prediction().Outlined(), (RoutePoint{1, 2}));
+    key(Qt::Key_Left, c.modifiers);
+    EXPECT_EQ(prediction().Outlined(), (RoutePoint{0, 1}));
+    key(c.enter, c.modifiers);
+    EXPECT_EQ(prediction().Right(), 1);
+    EXPECT_EQ(prediction().Asked(), 1);
+
+    // Next the cell above the start; picking the one on the right is wrong, and Enter goes on.
+    runToQuestion();
+    ASSERT_TRUE(prediction().Waiting());
+    ASSERT_EQ(prediction().Question()->Answer, (RoutePoint{1, 0}));
+    key(Qt::Key_Right, c.modifiers);
+    EXPECT_EQ(prediction().Outlined(), (RoutePoint{2, 1}));
+    key(c.enter, c.modifiers);
+    EXPECT_EQ(prediction().Asked(), 2);
+    EXPECT_EQ(prediction().Right(), 1);
+    ASSERT_TRUE(prediction().ShowingRightCell());
+    const std::int32_t at = position();
+    key(c.enter, c.modifiers);
+    EXPECT_FALSE(prediction().ShowingRightCell());
+    EXPECT_EQ(position(), at + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PredictionKeys,
+                         testing::Values(KeysCase{"MainKeys", Qt::NoModifier, Qt::Key_Return},
+                                         KeysCase{"Keypad", Qt::KeypadModifier, Qt::Key_Enter}),
+                         [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+
+// Ticked while a replay runs, the exercise asks from where the replay stands: the next question
+// waits, and the score counts only what was asked.
+TEST_F(PredictionInWindow, TickedDuringAReplayItAsksTheNextQuestion)
+{
+    buildPocketWithoutLoopElimination();
+    window().MenuShowSearch->setChecked(true);
+    window().MenuVantrell->trigger();
+    pressCell(1, 1);
+    pressCell(5, 1);
+    for (int tick = 0; tick < 4; ++tick)
+        window().Timer1Timer();
+    const std::int32_t ticked = position();
+    ASSERT_GT(ticked, 1) << "past the first question";
+
+    window().MenuPredictSearch->trigger();
+    runToQuestion();
+    ASSERT_TRUE(prediction().Waiting()) << "no question until the next search";
+    EXPECT_GE(position(), ticked);
+    const SearchRecord record = RecordSearch(world(), {{1, 1}, {5, 1}, false, false});
+    const std::vector<SearchQuestion> questions = DepthFirstQuestions(record, world());
+    const SearchQuestion* asked = QuestionAt(questions, position());
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(*prediction().Question(), *asked);
+    pressCell(asked->Answer.X, asked->Answer.Y);
+    EXPECT_EQ(prediction().Right(), 1);
+    EXPECT_EQ(prediction().Asked(), 1);
 }
 
 TEST_F(PredictionInWindow, OffItChangesNothingAndTurnedOffMidwayLetsTheReplayGo)

@@ -5,6 +5,8 @@
 
 #include "app/replay_controller.h"
 #include "app/search_prediction.h"
+#include "dialogs/search_report.h"
+#include "dialogs/search_steps_window.h"
 #include "platform/image_list.h"
 #include "platform/picture_view.h"
 #include "platform/tick_timer.h"
@@ -20,10 +22,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -437,6 +443,98 @@ TEST_F(SearchReplayInWindow, TheLegendKeepsItsFiguresApart)
         EXPECT_GE(gaps[1], twoSpaces - 2);
     }
 }
+
+// A view switched on in the middle of a replay: the replay goes on from where it stood, and it
+// ends as it ends with the view on from the start, on the maze picture and in the view's window.
+struct MidwayView {
+    const char* name;
+    std::function<void(TPagrindineForm&)> on;
+    std::function<void(TPagrindineForm&)> off;
+    std::function<QString(TPagrindineForm&)> shows; // what its window says, if it has one
+    bool drawsOnTheMaze = false;
+};
+
+void PrintTo(const MidwayView& view, std::ostream* os) { *os << view.name; }
+
+class ViewsMidway : public SearchReplayInWindow, public testing::WithParamInterface<MidwayView> {
+protected:
+    // Searches the pocket with its replay, switches the view on after `ticks` ticks (at once for
+    // none), and runs on until the runner has arrived. What the maze picture and the view show.
+    std::pair<QImage, QString> searchWithTheViewOnAfter(int ticks, bool viewOn = true)
+    {
+        const MidwayView& view = GetParam();
+        if (!viewOn) {
+            searchWithReplay();
+            for (int tick = 0; tick < 10000 && !world().PathDrawn; ++tick)
+                window().Timer1Timer();
+            return {window().MazeBitmap.copy(), QString()};
+        }
+        if (ticks < 0)
+            view.on(window());
+        searchWithReplay();
+        for (int tick = 0; tick < ticks; ++tick)
+            window().Timer1Timer();
+        if (ticks >= 0) {
+            EXPECT_TRUE(window().Replay().has_value());
+            const std::int32_t at = window().Replay()->Position();
+            view.on(window());
+            EXPECT_TRUE(window().Replay().has_value()) << "the replay goes on";
+            EXPECT_EQ(window().Replay()->Position(), at) << "from where it stood";
+        }
+        for (int tick = 0; tick < 10000 && !world().PathDrawn; ++tick)
+            window().Timer1Timer();
+        EXPECT_TRUE(world().PathDrawn);
+        return {window().MazeBitmap.copy(), view.shows ? view.shows(window()) : QString()};
+    }
+};
+
+TEST_P(ViewsMidway, EndAsWithTheViewOnFromTheStart)
+{
+    const QImage without = searchWithTheViewOnAfter(0, false).first;
+    window().menuZemelapioRedaktorius->trigger();
+    window().RedrawMaze();
+    messages.clear();
+
+    const auto [fromTheStart, saidFromTheStart] = searchWithTheViewOnAfter(-1);
+    EXPECT_EQ(fromTheStart != without, GetParam().drawsOnTheMaze);
+    EXPECT_EQ(saidFromTheStart.isEmpty(), !GetParam().shows);
+    const QStringList messagesFromTheStart = messages;
+    GetParam().off(window());
+    window().menuZemelapioRedaktorius->trigger();
+    window().RedrawMaze();
+    messages.clear();
+
+    const auto [midway, saidMidway] = searchWithTheViewOnAfter(5);
+    EXPECT_EQ(messages, messagesFromTheStart);
+    EXPECT_TRUE(midway == fromTheStart) << "the maze picture of the arrival";
+    EXPECT_EQ(saidMidway.toStdString(), saidFromTheStart.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, ViewsMidway,
+    testing::Values(
+        MidwayView{"ShowTheShortestRoute", [](TPagrindineForm& w) { w.MenuShowShortestRoute->trigger(); },
+                   [](TPagrindineForm& w) { w.MenuShowShortestRoute->trigger(); }, {}, true},
+        MidwayView{"NumberTheCells", [](TPagrindineForm& w) { w.MenuNumberCells->trigger(); },
+                   [](TPagrindineForm& w) { w.MenuNumberCells->trigger(); }, {}, true},
+        MidwayView{"SearchSteps", [](TPagrindineForm& w) { w.MenuSearchSteps->trigger(); },
+                   [](TPagrindineForm& w) { w.SearchStepsView()->close(); },
+                   [](TPagrindineForm& w) {
+                       return w.SearchStepsView()->CaptionLabel->text() + QLatin1Char('\n')
+                           + w.SearchStepsView()->StackView->toPlainText() + QLatin1Char('\n')
+                           + w.SearchStepsView()->FiguresLabel->text();
+                   }},
+        MidwayView{"SearchReport", [](TPagrindineForm& w) { w.MenuSearchReport->trigger(); },
+                   [](TPagrindineForm& w) { w.SearchReport()->close(); },
+                   [](TPagrindineForm& w) {
+                       QString said = w.SearchReport()->ShortestLabel->text();
+                       for (int row = 0; row < w.SearchReport()->Table->rowCount(); ++row)
+                           for (int column = 0; column < w.SearchReport()->Table->columnCount(); ++column)
+                               if (const QTableWidgetItem* item = w.SearchReport()->Table->item(row, column))
+                                   said += QLatin1Char(' ') + item->text();
+                       return said;
+                   }}),
+    [](const testing::TestParamInfo<MidwayView>& info) { return std::string(info.param.name); });
 
 TEST_F(SearchReplayInWindow, NothingToReplayWithTheOptionOff)
 {

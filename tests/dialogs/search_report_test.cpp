@@ -81,6 +81,12 @@ TEST_F(SearchReport, FollowsEachSearchWithItsFourRows)
     pressCell(9, 2);
     EXPECT_EQ(cell(3, 0), QStringLiteral("yes"));
     EXPECT_EQ(cell(1, 0), QString());
+
+    // One move is one.
+    window().MenuVantrell->trigger();
+    pressCell(2, 2);
+    pressCell(3, 2);
+    EXPECT_EQ(report().ShortestLabel->text(), QStringLiteral("Shortest route: 1 move"));
 }
 
 TEST_F(SearchReport, SaysSoWhenNoRouteExists)

@@ -29,6 +29,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,6 +43,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -435,6 +439,83 @@ TEST_P(TranslatedDialogs, FileRefusalsSpeakTheLanguage)
     EXPECT_EQ(printed, expected.at(GetParam()).second.arg(pipe));
 }
 
+// Every counted text, at counts that take each form of each language: the form of 1; in German
+// and English that of every other count, 0 included; in Lithuanian that of 1 also for 21, 101
+// (not 11, 111), that of 2 for 2 to 9, 22, and a third for 0, 10 to 20, 111.
+TEST_P(TranslatedDialogs, EveryCountedTextTakesTheFormOfEachCount)
+{
+    struct Counts {
+        std::int64_t count;
+        int form[3]; // in English, German, Lithuanian
+    } const counts[] = {{0, {1, 1, 2}},  {1, {0, 0, 0}},  {2, {1, 1, 1}},   {5, {1, 1, 1}},   {10, {1, 1, 2}},
+                        {11, {1, 1, 2}}, {12, {1, 1, 2}}, {21, {1, 1, 0}},  {22, {1, 1, 1}},  {101, {1, 1, 0}},
+                        {111, {1, 1, 2}}};
+    struct Text {
+        const char* context;
+        const char* one;  // English for 1
+        const char* many; // the text the translators see
+        // What each form says in English, German and Lithuanian, # standing for the count.
+        std::vector<std::vector<const char*>> en, de, lt;
+    } const texts[] = {
+        {"SearchExplanation", "This is the destination: the route has 1 move.",
+         "This is the destination: the route has %1 moves.",
+         {{"has 1 move."}, {"has # moves."}}, {{"# Schritt lang"}, {"# Schritte lang"}},
+         {{"# žingsnis."}, {"# žingsniai."}, {"# žingsnių."}}},
+        {"SearchExplanation", "Loop elimination, pass %1: %2 is next to %3, so the cell between is cut out.",
+         "Loop elimination, pass %1: %2 is next to %3, so the %4 cells between are cut out.",
+         {{"the cell between is cut out"}, {"the # cells between are cut out"}},
+         {{"das # Feld dazwischen"}, {"die # Felder dazwischen"}},
+         {{"# langelis tarp jų iškerpamas"}, {"# langeliai tarp jų iškerpami"}, {"# langelių tarp jų iškerpama"}}},
+        {"SearchExplanation", "%1 is next to %2 (1 cell between)", "%1 is next to %2 (%3 cells between)",
+         {{"(1 cell between)"}, {"(# cells between)"}}, {{"(# Feld dazwischen)"}, {"(# Felder dazwischen)"}},
+         {{"(tarp jų # langelis)"}, {"(tarp jų # langeliai)"}, {"(tarp jų # langelių)"}}},
+        {"SearchExplanation", "Loop elimination, pass %1 cuts out nothing more: the route has 1 move.",
+         "Loop elimination, pass %1 cuts out nothing more: the route has %2 moves.",
+         {{"has 1 move."}, {"has # moves."}}, {{"# Schritt lang"}, {"# Schritte lang"}},
+         {{"sudaro # žingsnis."}, {"sudaro # žingsniai."}, {"sudaro # žingsnių."}}},
+        {"FrontierExplanation", "The route has 1 move, back from the destination through the cells each was reached from.",
+         "The route has %1 moves, back from the destination through the cells each was reached from.",
+         {{"has 1 move,"}, {"has # moves,"}}, {{"# Schritt lang"}, {"# Schritte lang"}},
+         {{"# žingsnis –"}, {"# žingsniai –"}, {"# žingsnių –"}}},
+        {"FrontierExplanation", "1 step", "%1 steps", {{"1 step"}, {"# steps"}}, {{"# Schritt"}, {"# Schritte"}},
+         {{"# žingsnis"}, {"# žingsniai"}, {"# žingsnių"}}},
+        {"MazeText", "1 row could not be read whole: line %2.", "%1 rows could not be read whole: lines %2.",
+         {{"1 row could not be read whole: line #."}, {"# rows could not be read whole: lines #."}},
+         {{"# Zeile konnte", ": Zeile #."}, {"# Zeilen konnten", ": Zeilen #."}},
+         {{"# eilutės nepavyko perskaityti visos"}, {"# eilučių nepavyko perskaityti visų"},
+          {"# eilučių nepavyko perskaityti visų"}}},
+        {"SearchReportDialog", "Shortest route: 1 move", "Shortest route: %1 moves",
+         {{"Shortest route: 1 move"}, {"Shortest route: # moves"}}, {{"Kürzeste Route: # Schritt"}, {"Kürzeste Route: # Schritte"}},
+         {{"maršrutas: # žingsnis"}, {"maršrutas: # žingsniai"}, {"maršrutas: # žingsnių"}}},
+        {"Worksheet", "Route length: 1 move", "Route length: %n moves",
+         {{"Route length: 1 move"}, {"Route length: # moves"}}, {{"Routenlänge: # Schritt"}, {"Routenlänge: # Schritte"}},
+         {{"ilgis: # žingsnis"}, {"ilgis: # žingsniai"}, {"ilgis: # žingsnių"}}},
+    };
+    const int language = english() ? 0 : QByteArray(GetParam()) == "de" ? 1 : 2;
+    for (const Text& text : texts)
+        for (const Counts& c : counts) {
+            const QString number = QString::number(c.count);
+            const QString worded = CountedText(text.context, text.one, text.many, c.count)
+                                       .replace(QRegularExpression(QStringLiteral("%[1-4]")), number);
+            SCOPED_TRACE(worded.toStdString());
+            const std::vector<std::vector<const char*>>& forms = language == 0 ? text.en : language == 1 ? text.de : text.lt;
+            const std::size_t form = static_cast<std::size_t>(c.form[language]);
+            // A part as a whole: no digit before it, no letter after it ("2 Schritt" is not in
+            // "2 Schritte", "1 move" not in "21 moves").
+            const auto says = [&](const char* part) {
+                const QString filled = QString::fromUtf8(part).replace(QLatin1Char('#'), number);
+                return worded.contains(QRegularExpression(QStringLiteral("(?<!\\d)") + QRegularExpression::escape(filled)
+                                                          + QStringLiteral("(?!\\w)")));
+            };
+            for (const char* part : forms[form])
+                EXPECT_TRUE(says(part)) << part << " at " << c.count;
+            for (std::size_t other = 0; other < forms.size(); ++other)
+                if (std::string_view(forms[other].front()) != forms[form].front()) {
+                    EXPECT_FALSE(says(forms[other].front())) << forms[other].front() << " at " << c.count;
+                }
+        }
+}
+
 // The letter after & opens a menu or chooses an item: within the menu bar and within each menu, no
 // two share one.
 TEST_P(TranslatedDialogs, EachMenuHasItsOwnAccessKeys)
@@ -524,6 +605,59 @@ TEST(Languages, TheLanguageChosenIsTheDefaultLocaleAndThePseudoLanguageIsNamedOu
     EXPECT_EQ(installed(), "vantrell_en_XA.qm qt_extra_en_XA.qm");
     EXPECT_EQ(QCoreApplication::translate("TPagrindineForm", "Please choose the starting position."), StartPrompt);
     QLocale::setDefault(before);
+}
+
+// Run by the test below in a process of its own, whose environment gives the user's locale:
+// prints the program's translation that the locale installs, if any.
+TEST(Languages, DISABLED_PrintTheTranslationOfTheUsersLocale)
+{
+    QCoreApplication& application = *QCoreApplication::instance();
+    const bool installed = InstallTranslations(application, ChosenLocale(QString()));
+    QStringList files;
+    for (const QTranslator* translator : application.findChildren<QTranslator*>())
+        files.append(QFileInfo(translator->filePath()).fileName());
+    files.sort();
+    EXPECT_EQ(installed, !files.isEmpty());
+    std::printf("translation: %s\n", files.isEmpty() ? "none" : qPrintable(files.join(QLatin1Char(' '))));
+}
+
+// Without --lang, the user's languages are taken in the order of LANGUAGE, the first one the
+// program speaks (English among them) winning, and LANG's only when LANGUAGE names none.
+TEST(Languages, TheUsersListOfLanguagesIsTakenInOrder)
+{
+    struct Case {
+        const char* language; // LANGUAGE, empty when unset
+        const char* lang;     // LANG
+        const char* translation; // the program's and Qt's, in the same language
+    } const cases[] = {
+        {"fr:de", "fr_FR.UTF-8", "qtbase_de.qm vantrell_de.qm"},
+        {"fr:lt:de", "fr_FR.UTF-8", "qt_extra_lt.qm qt_lt.qm vantrell_lt.qm"},
+        {"de", "lt_LT.UTF-8", "qtbase_de.qm vantrell_de.qm"},
+        {"", "de_DE.UTF-8", "qtbase_de.qm vantrell_de.qm"},
+        {"", "lt_LT.UTF-8", "qt_extra_lt.qm qt_lt.qm vantrell_lt.qm"},
+        {"", "fr_FR.UTF-8", "none"},
+        {"fr:es", "fr_FR.UTF-8", "none"},
+        {"en_GB:de", "de_DE.UTF-8", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "LANGUAGE=" << c.language << " LANG=" << c.lang);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(name));
+        if (*c.language != '\0')
+            environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=Languages.DISABLED_PrintTheTranslationOfTheUsersLocale")});
+        ASSERT_TRUE(child.waitForFinished(30000));
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("translation: ") + QString::fromLatin1(c.translation) + QLatin1Char('\n')))
+            << out.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs, testing::Values("en", "lt", "de"),

@@ -105,6 +105,57 @@ TEST(FileReplacement, AFailedStepLeavesTheOldFileAndNamesTheCause)
     }
 }
 
+// A write the system cuts short is no failure: the rest follows, every byte once and in order.
+TEST(FileReplacement, ShortWritesStillWriteEveryByteOnce)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("plan.txt"));
+    for (const std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{2000}, std::size_t{200'001}}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(writeEarlierFile(path));
+        std::string bytes(size, ' ');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>('a' + i % 23);
+        std::string failure;
+        {
+            const FileReplacementFault shortWrites(FileReplacementStep::Write, 0);
+            failure = failureOf([&] { ReplaceFileContents(path, bytes); });
+        }
+        EXPECT_EQ(failure, "");
+        EXPECT_EQ(read(path).toStdString(), bytes);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plan.txt")});
+    }
+}
+
+// What fsync says decides: a failure keeps the old file; a file system without a cache to flush
+// (EINVAL, EROFS) is no failure.
+TEST(FileReplacement, AFailingFlushKeepsTheOldFile)
+{
+    struct Case {
+        int errorNumber;
+        bool fails;
+    } const cases[] = {{ENOSPC, true}, {EIO, true}, {EDQUOT, true}, {EINVAL, false}, {EROFS, false}};
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("plan.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::strerror(c.errorNumber));
+        ASSERT_TRUE(writeEarlierFile(path));
+        std::string failure;
+        {
+            const FileReplacementFault fault(FileReplacementStep::Flush, c.errorNumber);
+            failure = failureOf([&] { ReplaceFileContents(path, "1,1,\r\n0,\r\n"); });
+        }
+        if (c.fails) {
+            EXPECT_NE(failure.find(std::strerror(c.errorNumber)), std::string::npos) << failure;
+            EXPECT_EQ(read(path), EarlierBytes);
+        } else {
+            EXPECT_EQ(failure, "");
+            EXPECT_EQ(read(path), QByteArrayLiteral("1,1,\r\n0,\r\n"));
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plan.txt")});
+    }
+}
+
 // The real thing: a small file system, full, and the old file on it.
 TEST(FileReplacement, OnAFullDiskTheOldFileStaysWhole)
 {

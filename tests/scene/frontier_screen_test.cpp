@@ -4,6 +4,7 @@
 
 #include "scene/cell_numbers.h"
 #include "scene/maze_scene.h"
+#include "scene/prediction_marks.h"
 #include "scene/replay_screen.h"
 #include "support/worlds.h"
 
@@ -186,6 +187,33 @@ TEST(FrontierLegend, KeepsEachFigureOnItsOwnLine)
     EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {12, 40, 8}), 1));
     EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {12, 41, 7}), 2));
     EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {12, 4000000, 7}), 2));
+}
+
+// The exercise's panel stands beside the legend towards the middle of what shows: below a legend
+// in the upper half, above one in the lower half, on the legend's side, and never past the edge.
+TEST(PredictionPanel, StandsBesideTheLegendTowardsTheMiddle)
+{
+    const QRect visible(0, 0, 600, 400);
+    const QSize panel(200, 60);
+    struct Case {
+        const char* where;
+        QRect legend;
+        QRect expected;
+    } const cases[] = {
+        {"top left", QRect(10, 10, 150, 80), QRect(10, 94, 200, 60)},
+        {"top right", QRect(440, 10, 150, 80), QRect(390, 94, 200, 60)},
+        {"bottom left", QRect(10, 310, 150, 80), QRect(10, 246, 200, 60)},
+        {"bottom right", QRect(440, 310, 150, 80), QRect(390, 246, 200, 60)},
+        // A legend as tall as the view: the panel stays inside it all the same.
+        {"tall", QRect(10, 0, 150, 390), QRect(10, 340, 200, 60)},
+        {"past the right edge", QRect(500, 10, 150, 80), QRect(400, 94, 200, 60)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const QRect placed = PlacePredictionPanel(c.legend, visible, panel);
+        EXPECT_EQ(placed, c.expected);
+        EXPECT_TRUE(visible.contains(placed));
+    }
 }
 
 } // namespace

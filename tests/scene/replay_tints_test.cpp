@@ -304,6 +304,40 @@ TEST(CellNumbers, EveryNumberShowsWholeInsideItsCell)
     EXPECT_TRUE(CellNumbers::BadgeArea(123, 4).isEmpty()) << "a cell too small for any digit";
 }
 
+// Each digit reads as itself, in its place: every glyph of 1234567890, seven on the first line and
+// three on the second, as a student reads them off the cell.
+TEST(CellNumbers, EachDigitDrawsItsOwnGlyph)
+{
+    const char* const glyphs[10][CellNumbers::DigitHeight] = {
+        {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
+        {"###", "..#", ".##", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+        {"###", "#..", "###", "#.#", "###"}, {"###", "..#", "..#", ".#.", ".#."}, {"###", "#.#", "###", "#.#", "###"},
+        {"###", "#.#", "###", "..#", "###"},
+    };
+    const CellNumbers numbers;
+    for (const auto& [number, text] : {std::pair{1234567890, "1234567890"}, std::pair{9081726, "9081726"},
+                                       std::pair{5, "5"}, std::pair{40, "40"}}) {
+        SCOPED_TRACE(number);
+        const QImage ink = inkOf(numbers, number);
+        for (int place = 0; text[place] != '\0'; ++place) {
+            const int left = 1 + (place % 7) * 4;
+            const int top = 1 + (place / 7) * 6;
+            std::string drawn;
+            std::string expected;
+            for (int y = 0; y < CellNumbers::DigitHeight; ++y) {
+                for (int x = 0; x < CellNumbers::DigitWidth; ++x)
+                    drawn += isInk(ink, left + x, top + y) ? '#' : '.';
+                drawn += '/';
+                expected += std::string(glyphs[text[place] - '0'][y]) + '/';
+            }
+            EXPECT_EQ(drawn, expected) << "digit " << text[place] << " at place " << place;
+            // No ink in the gaps between the digits and the lines.
+            for (int y = top - 1; y < top + CellNumbers::DigitHeight; ++y)
+                EXPECT_FALSE(isInk(ink, left + CellNumbers::DigitWidth, y)) << "right of place " << place;
+        }
+    }
+}
+
 // A numbered cell is its plain tile but for the badge; on the head's cell the marker lies whole
 // over the badge, and the digits stay clear of it.
 TEST(CellNumbers, ChangeOnlyTheBadgeAndLeaveTheHeadsMarkerWhole)

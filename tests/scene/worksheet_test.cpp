@@ -165,6 +165,28 @@ std::map<Cell, std::vector<std::string>> wordsInCells(const SheetPageWords& page
     return cells;
 }
 
+// The step numbers of the worksheet's table, as a student reads them: the numbers below the grid
+// and above the footer, the left half top to bottom, then the right half.
+std::vector<int> stepNumbersOfTable(const SheetPageWords& page, const SheetGrid& grid)
+{
+    double footer = page.Height;
+    for (const SheetWord& word : page.Words)
+        if (word.Text == "Maze:")
+            footer = std::min(footer, word.YMin);
+    std::vector<const SheetWord*> numbers;
+    for (const SheetWord& word : page.Words)
+        if (isNumber(word.Text) && word.YMin > grid.Top + grid.Pitch * grid.Rows.size() && word.YMax < footer)
+            numbers.push_back(&word);
+    const auto half = [&](const SheetWord* word) { return word->XMin < page.Width / 2 ? 0 : 1; };
+    std::sort(numbers.begin(), numbers.end(), [&](auto* a, auto* b) {
+        return std::pair(half(a), a->YMin) < std::pair(half(b), b->YMin);
+    });
+    std::vector<int> steps;
+    for (const SheetWord* word : numbers)
+        steps.push_back(std::stoi(word->Text));
+    return steps;
+}
+
 // The cells of a trace's lines of one kind ("enter", "expand"), in order.
 std::vector<Cell> cellsOfTrace(const fs::path& trace, const std::string& kind)
 {
@@ -343,6 +365,9 @@ TEST_F(Worksheets, ShowTheMazeItsNumbersAndHowToMakeItAgain)
             const SheetGrid grid = gridOfPage(pages[i]);
             EXPECT_EQ(grid.Columns, countingFromZero(21));
             EXPECT_EQ(grid.Rows, countingFromZero(14));
+            std::vector<int> steps = countingFromZero(21);
+            steps.erase(steps.begin());
+            EXPECT_EQ(stepNumbersOfTable(pages[i], grid), steps) << "the table's steps count from 1 to 20";
             auto maze = EmptyWorld();
             ASSERT_TRUE(GenerateMaze(*maze, {21, 14, 7u + i, 0, 20}));
             int letters = 0;
@@ -760,6 +785,30 @@ TEST_F(Worksheets, FrontierSearchesAreNumberedInTheOrderOfExpansion)
         EXPECT_EQ(numbers[Cell(2, 12)], 7) << "the cell's code";
         numbers.erase(Cell(2, 12));
         EXPECT_EQ(numbers, expected);
+
+        // Shaded: the cells expanded off the route. The route's own cells stay blank, as every
+        // other pathway cell does (looked at clear of the number, the letters and the line).
+        std::set<Cell> onRoute;
+        std::istringstream lines(route.out.substr(route.out.find('\n') + 1));
+        for (std::string point; std::getline(lines, point);)
+            onRoute.emplace(std::stoi(point.substr(0, point.find(','))), std::stoi(point.substr(point.find(',') + 1)));
+        ASSERT_GT(onRoute.size(), 10u);
+        const SheetGrid keyGrid = gridOfPage(pages[1]);
+        const GreyPage grey = greyPageOf(pdf, 2);
+        int shaded = 0;
+        for (int x = 0; x < static_cast<int>(keyGrid.Columns.size()); ++x)
+            for (int y = 0; y < static_cast<int>(keyGrid.Rows.size()); ++y) {
+                if (world->MazeGrid[x][y] != 0)
+                    continue;
+                const int pixel = grey.At(keyGrid.Left + (x + 0.22) * keyGrid.Pitch, keyGrid.Top + (y + 0.8) * keyGrid.Pitch);
+                if (expected.count({x, y}) != 0 && onRoute.count({x, y}) == 0) {
+                    EXPECT_NEAR(pixel, 215, 20) << x << "," << y << " was expanded off the route";
+                    ++shaded;
+                } else {
+                    EXPECT_GT(pixel, 245) << x << "," << y << (onRoute.count({x, y}) != 0 ? " is on the route" : "");
+                }
+            }
+        EXPECT_GT(shaded, 3);
     }
 
     const fs::path pdf = dir / "open.pdf";

@@ -68,6 +68,31 @@ TEST(ExerciseAnswers, TheOutlineMovesToTheNearestChoiceThatWay)
         EXPECT_EQ(MoveOutline(question, c.From, c.Move), c.Expected) << c.From.X << ',' << c.From.Y;
 }
 
+// A list search's waiting cells lie all over the maze, not only beside the head: each key goes to
+// the cell that lies most nearly that way, not to a nearer one off to the side.
+TEST(ExerciseAnswers, AmongScatteredChoicesTheOutlineGoesStraightThatWay)
+{
+    const SearchQuestion queue{9, SearchQuestion::Kind::Take, {9, 5}, {{9, 5}, {6, 7}, {5, 1}, {1, 4}, {4, 8}}};
+    struct Case {
+        RoutePoint From;
+        OutlineMove Move;
+        std::optional<RoutePoint> Expected;
+    };
+    const Case cases[] = {
+        {{5, 5}, OutlineMove::Right, RoutePoint{9, 5}}, // 4 along beats 1 along and 2 across
+        {{5, 5}, OutlineMove::Up, RoutePoint{5, 1}},
+        {{5, 5}, OutlineMove::Left, RoutePoint{1, 4}},
+        {{5, 5}, OutlineMove::Down, RoutePoint{6, 7}},  // 2 along, 1 across: nearer than 4,8
+        {{6, 7}, OutlineMove::Down, RoutePoint{4, 8}},
+        {{6, 7}, OutlineMove::Left, RoutePoint{4, 8}},  // 2 along and 1 across beats 5 along and 3 across
+        {{9, 5}, OutlineMove::Right, std::nullopt},     // nothing beyond the rightmost
+        {{9, 5}, OutlineMove::Up, RoutePoint{5, 1}},    // far off to the side, but less so than 1,4
+        {{4, 8}, OutlineMove::Down, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MoveOutline(queue, c.From, c.Move), c.Expected) << c.From.X << ',' << c.From.Y;
+}
+
 TEST(ExerciseAnswers, AStepBackTakesBackTheAnswersItUndoes)
 {
     ExerciseAnswers answers;

@@ -103,6 +103,16 @@ TEST(Wording, WordsEveryTextOfTheDepthFirstExplanation)
 
 // The route's length and the cells cut out are counted: the wording is handed the count itself,
 // so that a language may choose its plural form.
+// English, as the tools print it: the form of one for 1 alone, none and many alike.
+TEST(Wording, EnglishTakesTheFormOfOneForOneAlone)
+{
+    for (const auto& [count, expected] : {std::pair{0, "many"}, std::pair{1, "one"}, std::pair{2, "many"},
+                                          std::pair{11, "many"}, std::pair{21, "many"}, std::pair{-1, "many"}})
+        EXPECT_EQ(EnglishWording().Counted("Context", "one", "many", count), expected) << count;
+    EXPECT_EQ(FillText("%1 moves from %2 to %3", {"4", "1,1", "5,1"}), "4 moves from 1,1 to 5,1");
+    EXPECT_EQ(FillText("%2 before %1, %3 unfilled, 100%", {"a", "b"}), "b before a, %3 unfilled, 100%");
+}
+
 TEST(Wording, HandsEachCountedTextItsCount)
 {
     auto world = labyrinth({12, 10}, {16, 12}, false);

@@ -106,6 +106,47 @@ TEST(MazeTool, RefusesBadArguments)
     }
 }
 
+// Each number the tool takes, at its lowest and highest, and one past each: the bounds are taken,
+// one past is refused with the range it names.
+TEST(MazeTool, TakesEachBoundAndRefusesOnePast)
+{
+    struct Case {
+        const char* arguments;
+        const char* header; // the maze's first line when taken; null when refused
+        const char* says;   // the refusal
+    };
+    for (const Case& c : {
+             Case{"1 1 --seed 1", "1,1,", nullptr},
+             Case{"0 1 --seed 1", nullptr, "at least 1"},
+             Case{"1 0 --seed 1", nullptr, "at least 1"},
+             Case{"65536 1 --seed 1", "65536,1,", nullptr},
+             Case{"65537 1 --seed 1", nullptr, "65537 x 1 cells are more than a maze may hold"},
+             Case{"8192 8193 --seed 1", nullptr, "8192 x 8193 cells are more than a maze may hold"},
+             Case{"1 67108865 --seed 1", nullptr, "more than a maze may hold"},
+             Case{"3 3 --seed 0", "3,3,", nullptr},
+             Case{"3 3 --seed 18446744073709551615", "3,3,", nullptr},
+             Case{"3 3 --loops 0 --seed 1", "3,3,", nullptr},
+             Case{"3 3 --loops 30 --seed 1", "3,3,", nullptr},
+             Case{"3 3 --loops 31 --seed 1", nullptr, "--loops needs a percentage from 0 to 30"},
+             Case{"3 3 --loops -1 --seed 1", nullptr, "--loops needs a percentage from 0 to 30"},
+             Case{"3 3 --open 0 --seed 1", "3,3,", nullptr},
+             Case{"3 3 --open 100 --seed 1", "3,3,", nullptr},
+             Case{"3 3 --open 101 --seed 1", nullptr, "--open needs a percentage from 0 to 100"},
+             Case{"3 3 --open -1 --seed 1", nullptr, "--open needs a percentage from 0 to 100"},
+         }) {
+        SCOPED_TRACE(c.arguments);
+        const ToolRun run = runMazeTool(c.arguments);
+        if (c.header != nullptr) {
+            EXPECT_EQ(run.exitCode, 0) << run.errors;
+            EXPECT_EQ(run.out.rfind(std::string(c.header) + "\r\n", 0), 0u) << run.out.substr(0, 40);
+        } else {
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(run.out.empty());
+            EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+        }
+    }
+}
+
 // Output that cannot be written is an error, whether it fails inside the stream's buffer (a large
 // maze) or only at the final flush (a small one, the help, the version).
 TEST(MazeTool, SaysWhenItsOutputCannotBeWritten)

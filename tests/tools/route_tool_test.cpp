@@ -73,6 +73,27 @@ TEST_F(RouteTool, PrintsThe86MoveRouteWithBothHeuristicsOff)
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 88);
 }
 
+// The maze's corners are its bounds: the lowest and the highest column and row are cells, and
+// the search finds its way between the corners of the part it covers (columns 0 to 20, rows 0 to
+// 13); from a cell beyond that part there is none.
+TEST_F(RouteTool, TakesTheCellsOnTheMazesEdges)
+{
+    struct Case {
+        const char* cells;
+        const char* message;
+    };
+    for (const Case& c : {Case{" 0 0 20 0", "The path length to the destination = 20"},
+                          Case{" 20 13 0 13", "The path length to the destination = 20"},
+                          Case{" 0 13 0 0", "The path length to the destination = 13"},
+                          Case{" 31 31 0 0", "The path to the destination does not exist."},
+                          Case{" 0 0 31 0", "The path to the destination does not exist."}}) {
+        SCOPED_TRACE(c.cells);
+        const ToolRun run = runTool((dir / "empty.txt").string() + c.cells);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.message);
+    }
+}
+
 TEST_F(RouteTool, NoRouteIsTheStartAlone)
 {
     const ToolRun run = runTool((dir / "empty.txt").string() + " 2 2 21 5");
@@ -102,6 +123,13 @@ TEST_F(RouteTool, RefusesBadInputWithExitCode2)
         {empty + " 10 10 4 4", "the start (10,10) is not a pathway cell"},
         {empty + " 2 2 32 4", "the destination (32,4) is outside the 32 x 32 maze"},
         {empty + " -1 2 4 4", "the start (-1,2) is outside the 32 x 32 maze"},
+        // one past each edge of the 32 x 32 maze, for each coordinate
+        {empty + " 32 2 4 4", "the start (32,2) is outside the 32 x 32 maze"},
+        {empty + " 2 -1 4 4", "the start (2,-1) is outside the 32 x 32 maze"},
+        {empty + " 2 32 4 4", "the start (2,32) is outside the 32 x 32 maze"},
+        {empty + " 2 2 -1 4", "the destination (-1,4) is outside the 32 x 32 maze"},
+        {empty + " 2 2 4 -1", "the destination (4,-1) is outside the 32 x 32 maze"},
+        {empty + " 2 2 4 32", "the destination (4,32) is outside the 32 x 32 maze"},
         // An option given twice: the second would silently take the place of the first.
         {empty + " 2 2 4 4 --trace " + (dir / "a.txt").string() + " --trace " + trace.string(),
          "--trace is given more than once"},
