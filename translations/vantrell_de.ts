@@ -43,8 +43,8 @@ Möchten Sie die Datei ersetzen?</translation>
     <message numerus="yes">
         <source>The route has %1 moves, back from the destination through the cells each was reached from.</source>
         <translation>
-            <numerusform>Die Route ist %1 Schritt lang, vom Ziel zurück über die Felder, von denen aus jedes erreicht wurde.</numerusform>
-            <numerusform>Die Route ist %1 Schritte lang, vom Ziel zurück über die Felder, von denen aus jedes erreicht wurde.</numerusform>
+            <numerusform>Die Route ist %1 Schritt lang; sie ergibt sich vom Ziel aus rückwärts, jeweils über das Feld, von dem aus ein Feld erreicht wurde.</numerusform>
+            <numerusform>Die Route ist %1 Schritte lang; sie ergibt sich vom Ziel aus rückwärts, jeweils über das Feld, von dem aus ein Feld erreicht wurde.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -85,7 +85,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>put any other on the queue, reached from this cell. Then go to 2.</source>
-        <translation>jedes andere in die Warteschlange stellen, erreicht von diesem Feld aus. Dann weiter bei 2.</translation>
+        <translation>jedes andere, als von diesem Feld aus erreicht, in die Warteschlange stellen. Dann weiter bei 2.</translation>
     </message>
     <message>
         <source>Put the start %1 on the queue; the destination is %2.</source>
@@ -109,7 +109,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Put the start on the list, which keeps first the cells nearest the destination in a straight line.</source>
-        <translation>Den Start in die Liste setzen; sie führt die Felder zuerst, die in Luftlinie dem Ziel am nächsten sind.</translation>
+        <translation>Den Start in die Liste setzen; vorn in ihr stehen die Felder, die in Luftlinie dem Ziel am nächsten sind.</translation>
     </message>
     <message>
         <source>If the list is empty, stop: there is no route.</source>
@@ -117,7 +117,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>put any other on the list, reached from this cell. Then go to 2.</source>
-        <translation>jedes andere in die Liste setzen, erreicht von diesem Feld aus. Dann weiter bei 2.</translation>
+        <translation>jedes andere, als von diesem Feld aus erreicht, in die Liste setzen. Dann weiter bei 2.</translation>
     </message>
     <message>
         <source>Put the start %1 on the list; the destination is %2.</source>
@@ -129,7 +129,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Took %1 off the list: nearest the destination, %4 in a straight line.</source>
-        <translation>%1 aus der Liste genommen: am nächsten am Ziel, %4 in Luftlinie.</translation>
+        <translation>%1 aus der Liste genommen: dem Ziel am nächsten, %4 in Luftlinie.</translation>
     </message>
     <message>
         <source>Took %1 off the list: it is the destination.</source>
@@ -169,7 +169,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Take the first cell off the list; of cells equally near, the one that joined the list first.</source>
-        <translation>Das erste Feld aus der Liste nehmen; von gleich nahen Feldern das, das zuerst in die Liste kam.</translation>
+        <translation>Das erste Feld aus der Liste nehmen; bei gleich nahen Feldern das zuerst eingefügte.</translation>
     </message>
     <message>
         <source>Took %1 off the list: nearest the destination, %4 in a straight line, and %6 is as near; %1 joined the list first.</source>
@@ -240,11 +240,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation>Startwert</translation>
+        <translation>Seed</translation>
     </message>
     <message>
         <source>A whole number from 0 to 18446744073709551615: the same seed, size and shares make the same maze</source>
-        <translation>Eine ganze Zahl von 0 bis 18446744073709551615: Gleicher Startwert, gleiche Größe und gleiche Anteile ergeben dasselbe Labyrinth</translation>
+        <translation>Eine ganze Zahl von 0 bis 18446744073709551615 (Zufallsstartwert): Gleicher Seed, gleiche Größe und gleiche Anteile ergeben dasselbe Labyrinth</translation>
     </message>
     <message>
         <source>New</source>
@@ -252,7 +252,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>A new short seed, chosen at random</source>
-        <translation>Ein neuer kurzer Startwert, zufällig gewählt</translation>
+        <translation>Ein neuer kurzer Seed, zufällig gewählt</translation>
     </message>
     <message>
         <source>OK</source>
@@ -271,7 +271,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The maze, cell by cell. The arrow keys move the cell cursor. In the map editor Space turns the cell into a wall or back, and Shift with an arrow paints. While choosing, Enter picks the start or the destination.</source>
-        <translation>Das Labyrinth, Feld für Feld. Die Pfeiltasten bewegen den Feldzeiger. Im Karteneditor macht die Leertaste das Feld zur Wand oder wieder zum Weg, und Umschalt mit einem Pfeil malt. Bei der Wahl von Start und Ziel wählt die Eingabetaste das Feld.</translation>
+        <translation>Das Labyrinth, Feld für Feld. Die Pfeiltasten bewegen den Feldzeiger. Im Labyrinth-Editor macht die Leertaste das Feld zur Wand oder wieder zum Weg, und Umschalt mit einem Pfeil malt. Bei der Wahl von Start und Ziel wählt die Eingabetaste das Feld.</translation>
     </message>
     <message>
         <source>start</source>
@@ -302,7 +302,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>MazeEditor</name>
     <message>
         <source>generated, seed %1</source>
-        <translation>erzeugt, Startwert %1</translation>
+        <translation>erzeugt, Seed %1</translation>
     </message>
     <message>
         <source>There is not enough memory for a maze of %1 x %2 cells.</source>
@@ -443,7 +443,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>backed out of</source>
-        <translation>verlassen</translation>
+        <translation>Sackgasse</translation>
     </message>
     <message>
         <source>Entered: </source>
@@ -563,15 +563,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Entered %1 from %2: %3 is the move nearest the destination.</source>
-        <translation>%1 von %2 aus betreten: %3 ist die Richtung, die dem Ziel am nächsten führt.</translation>
+        <translation>%1 von %2 aus betreten: %3 ist die Richtung, die am nächsten ans Ziel führt.</translation>
     </message>
     <message>
         <source>Entered %1 from %2: %3 is the nearest open move to the destination.</source>
-        <translation>%1 von %2 aus betreten: %3 ist die offene Richtung, die dem Ziel am nächsten führt.</translation>
+        <translation>%1 von %2 aus betreten: %3 ist die offene Richtung, die am nächsten ans Ziel führt.</translation>
     </message>
     <message>
         <source>Entered %1 from %2: %3 is the next open move in order of distance to the destination.</source>
-        <translation>%1 von %2 aus betreten: %3 ist die nächste offene Richtung nach der Entfernung zum Ziel.</translation>
+        <translation>%1 von %2 aus betreten: %3 ist die nächste offene Richtung nach dem Abstand zum Ziel.</translation>
     </message>
     <message>
         <source>Entered %1 from %2: %3 is the first open move in the order %4.</source>
@@ -598,11 +598,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 is a dead end: %2. Back to %3.</source>
-        <translation>%1 ist eine Sackgasse: %2. Zurück nach %3.</translation>
+        <translation>%1 ist eine Sackgasse: %2. Zurück zu %3.</translation>
     </message>
     <message>
         <source>%1 is a dead end. Back to %2.</source>
-        <translation>%1 ist eine Sackgasse. Zurück nach %2.</translation>
+        <translation>%1 ist eine Sackgasse. Zurück zu %2.</translation>
     </message>
     <message>
         <source>The start %1 is a dead end: %2. There is no route to the destination.</source>
@@ -614,18 +614,18 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Loop elimination finds no detour to cut out.</source>
-        <translation>Die Schleifenentfernung findet keinen Umweg zum Herausschneiden.</translation>
+        <translation>Die Schleifenkürzung findet keinen Umweg zum Herausschneiden.</translation>
     </message>
     <message numerus="yes">
         <source>Loop elimination, pass %1: %2 is next to %3, so the %4 cells between are cut out.</source>
         <translation>
-            <numerusform>Schleifenentfernung, Durchgang %1: %2 liegt neben %3, also wird das %4 Feld dazwischen herausgeschnitten.</numerusform>
-            <numerusform>Schleifenentfernung, Durchgang %1: %2 liegt neben %3, also werden die %4 Felder dazwischen herausgeschnitten.</numerusform>
+            <numerusform>Schleifenkürzung, Durchgang %1: %2 liegt neben %3, also wird %4 Feld dazwischen herausgeschnitten.</numerusform>
+            <numerusform>Schleifenkürzung, Durchgang %1: %2 liegt neben %3, also werden %4 Felder dazwischen herausgeschnitten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Loop elimination, pass %1: %2 detours are cut out, %3 cells in all: %4.</source>
-        <translation>Schleifenentfernung, Durchgang %1: %2 Umwege werden herausgeschnitten, insgesamt %3 Felder: %4.</translation>
+        <translation>Schleifenkürzung, Durchgang %1: %2 Umwege werden herausgeschnitten, insgesamt %3 Felder: %4.</translation>
     </message>
     <message numerus="yes">
         <source>%1 is next to %2 (%3 cells between)</source>
@@ -637,8 +637,8 @@ Möchten Sie die Datei ersetzen?</translation>
     <message numerus="yes">
         <source>Loop elimination, pass %1 cuts out nothing more: the route has %2 moves.</source>
         <translation>
-            <numerusform>Schleifenentfernung, Durchgang %1 schneidet nichts mehr heraus: Die Route ist %2 Schritt lang.</numerusform>
-            <numerusform>Schleifenentfernung, Durchgang %1 schneidet nichts mehr heraus: Die Route ist %2 Schritte lang.</numerusform>
+            <numerusform>Schleifenkürzung, Durchgang %1 schneidet nichts mehr heraus: Die Route ist %2 Schritt lang.</numerusform>
+            <numerusform>Schleifenkürzung, Durchgang %1 schneidet nichts mehr heraus: Die Route ist %2 Schritte lang.</numerusform>
         </translation>
     </message>
     <message>
@@ -669,11 +669,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Skip it if its cell is a wall or outside the searched area.</source>
-        <translation>Sie überspringen, wenn ihr Feld eine Wand ist oder außerhalb des Suchbereichs liegt.</translation>
+        <translation>Die Richtung überspringen, wenn ihr Feld eine Wand ist oder außerhalb des Suchbereichs liegt.</translation>
     </message>
     <message>
         <source>Skip it if its cell is on the path or a dead end.</source>
-        <translation>Sie überspringen, wenn ihr Feld auf dem Pfad liegt oder eine Sackgasse ist.</translation>
+        <translation>Die Richtung überspringen, wenn ihr Feld auf dem Pfad liegt oder eine Sackgasse ist.</translation>
     </message>
     <message>
         <source>Otherwise enter its cell, which becomes the head, and go to %1.</source>
@@ -693,7 +693,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Loop elimination, one pass: wherever a later cell of the route is next to an earlier one, cut out the cells between.</source>
-        <translation>Schleifenentfernung, ein Durchgang: Wo immer ein späteres Feld der Route neben einem früheren liegt, die Felder dazwischen herausschneiden.</translation>
+        <translation>Schleifenkürzung, ein Durchgang: Wo immer ein späteres Feld der Route neben einem früheren liegt, die Felder dazwischen herausschneiden.</translation>
     </message>
     <message>
         <source>Repeat the pass until it cuts out nothing.</source>
@@ -762,15 +762,15 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>SearchMessages</name>
     <message>
         <source>The path length to the destination = </source>
-        <translation>Die Weglänge bis zum Ziel = </translation>
+        <translation>Länge der Route bis zum Ziel = </translation>
     </message>
     <message>
         <source>The path to the destination does not exist.</source>
-        <translation>Es gibt keinen Weg zum Ziel.</translation>
+        <translation>Es gibt keine Route zum Ziel.</translation>
     </message>
     <message>
         <source>Error: path length exceeded 16384 (size of the memory array).</source>
-        <translation>Fehler: Die Weglänge hat 16384 überschritten (Größe des Speicherfelds).</translation>
+        <translation>Fehler: Die Routenlänge hat 16384 überschritten (Größe des Speicher-Arrays).</translation>
     </message>
 </context>
 <context>
@@ -796,7 +796,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>SearchPrediction</name>
     <message>
         <source>seed %1</source>
-        <translation>Startwert %1</translation>
+        <translation>Seed %1</translation>
     </message>
     <message>
         <source>Click the cell framed in green, or press Space, to go on.</source>
@@ -824,7 +824,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>distance ordering %1, loop elimination %2</source>
-        <translation>Sortierung nach Entfernung %1, Schleifenentfernung %2</translation>
+        <translation>Sortierung nach Abstand %1, Schleifenkürzung %2</translation>
     </message>
     <message>
         <source>on</source>
@@ -844,7 +844,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Maze generated from seed %1</source>
-        <translation>Labyrinth erzeugt aus Startwert %1</translation>
+        <translation>Labyrinth erzeugt aus Seed %1</translation>
     </message>
     <message>
         <source>Your move: click the cell the search takes next.</source>
@@ -852,7 +852,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Not this one: the search takes %1.</source>
-        <translation>Nicht dieses: Die Suche nimmt %1.</translation>
+        <translation>Nicht dieses Feld: Die Suche nimmt %1.</translation>
     </message>
     <message>
         <source>Click it or press Space to go on.</source>
@@ -930,11 +930,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Distance ordering</source>
-        <translation>Sortierung nach Entfernung</translation>
+        <translation>Sortierung nach Abstand</translation>
     </message>
     <message>
         <source>Loop elimination</source>
-        <translation>Schleifenentfernung</translation>
+        <translation>Schleifenkürzung</translation>
     </message>
     <message>
         <source>Route length</source>
@@ -950,7 +950,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Longer than shortest</source>
-        <translation>Länger als kürzeste</translation>
+        <translation>Länger als die kürzeste</translation>
     </message>
     <message>
         <source>Maze: %1   Start: %2   Destination: %3</source>
@@ -958,7 +958,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The search is being replayed: its figures follow when the replay ends.</source>
-        <translation>Die Suche wird gerade abgespielt: Ihre Zahlen folgen, wenn die Wiedergabe endet.</translation>
+        <translation>Die Suche wird gerade abgespielt: Die Zahlen erscheinen, wenn die Wiedergabe endet.</translation>
     </message>
     <message>
         <source>The maze has changed since this search: these figures belong to the maze as it was. Search again for figures of the maze as it is.</source>
@@ -1121,7 +1121,7 @@ Expandierte Felder: %3</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation>Mail:</translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
@@ -1129,7 +1129,7 @@ Expandierte Felder: %3</translation>
     </message>
     <message>
         <source>The program demonstrates Vantrell. It uses Depth-First Search algorithm with Backtracking and has two optional heuristic optimizations: Least Square Method for direction estimation at every search tree node and elimination of small loops.</source>
-        <translation>Das Programm führt Vantrell vor. Es verwendet den Algorithmus der Tiefensuche mit Backtracking und hat zwei wahlweise heuristische Optimierungen: die Methode der kleinsten Quadrate zur Schätzung der Richtung an jedem Knoten des Suchbaums und das Entfernen kleiner Schleifen.</translation>
+        <translation>Das Programm führt Vantrell vor. Es verwendet den Algorithmus der Tiefensuche mit Backtracking und hat zwei zuschaltbare heuristische Optimierungen: die Methode der kleinsten Quadrate zur Schätzung der Richtung an jedem Knoten des Suchbaums und das Entfernen kleiner Schleifen.</translation>
     </message>
     <message>
         <source>Unable to start mail client.</source>
@@ -1176,11 +1176,11 @@ Expandierte Felder: %3</translation>
     </message>
     <message>
         <source>Applies to the depth-first search with backtracking: its moves are tried nearest the destination first.</source>
-        <translation>Gilt für die Tiefensuche mit Backtracking: Ihre Richtungen werden nach Nähe zum Ziel versucht, die nächste zuerst.</translation>
+        <translation>Gilt für die Tiefensuche mit Backtracking: Die Richtungen werden nach ihrer Nähe zum Ziel versucht, die nächste zuerst.</translation>
     </message>
     <message>
         <source>Use elimination of small loops in the path</source>
-        <translation>Kleine Schleifen aus dem Weg entfernen</translation>
+        <translation>Kleine Schleifen aus der Route entfernen</translation>
     </message>
     <message>
         <source>Applies to the depth-first search with backtracking: detours are cut out of the route it finds.</source>
@@ -1263,7 +1263,7 @@ Expandierte Felder: %3</translation>
     </message>
     <message>
         <source>&amp;Map editor</source>
-        <translation>&amp;Karteneditor</translation>
+        <translation>&amp;Labyrinth-Editor</translation>
     </message>
     <message>
         <source>Show the &amp;search</source>
@@ -1459,7 +1459,7 @@ Möchten Sie es vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Startwert: %1</translation>
+        <translation>Seed: %1</translation>
     </message>
     <message>
         <source>Method: %1</source>
@@ -1467,7 +1467,7 @@ Möchten Sie es vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Settings of the depth-first search: distance ordering %1, loop elimination %2</source>
-        <translation>Einstellungen der Tiefensuche: Sortierung nach Entfernung %1, Schleifenentfernung %2</translation>
+        <translation>Einstellungen der Tiefensuche: Sortierung nach Abstand %1, Schleifenkürzung %2</translation>
     </message>
     <message>
         <source>Only columns 0 to %1 and rows 0 to %2 are shown: the part of the %3 x %4 maze the search covers.</source>
@@ -1483,7 +1483,7 @@ Möchten Sie es vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Entered or backed out</source>
-        <translation>Betreten oder verlassen</translation>
+        <translation>Betreten oder zurück</translation>
     </message>
     <message>
         <source>Cell taken from the list</source>
@@ -1495,11 +1495,11 @@ Möchten Sie es vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Follow the search from S to G: write down each cell it enters or backs out of, for its first 20 steps.</source>
-        <translation>Verfolge die Suche von S nach G: Schreibe für ihre ersten 20 Schritte jedes Feld auf, das sie betritt oder wieder verlässt.</translation>
+        <translation>Die Suche von S nach G verfolgen: für ihre ersten 20 Schritte jedes Feld notieren, das sie betritt oder aus dem sie zurückgeht.</translation>
     </message>
     <message>
         <source>Follow the search from S to G: write down each cell it takes from its list of cells waiting, for its first 20 steps.</source>
-        <translation>Verfolge die Suche von S nach G: Schreibe für ihre ersten 20 Schritte jedes Feld auf, das sie aus ihrer Liste wartender Felder nimmt.</translation>
+        <translation>Die Suche von S nach G verfolgen: für ihre ersten 20 Schritte jedes Feld notieren, das sie aus ihrer Liste wartender Felder nimmt.</translation>
     </message>
     <message>
         <source>Answer key</source>

@@ -34,11 +34,11 @@ Ar norite jį pakeisti?</translation>
     <name>FrontierExplanation</name>
     <message>
         <source>If it is the destination, stop: the route goes back from it, each cell to the one it was reached from.</source>
-        <translation>Jei tai tikslas, sustok: maršrutas eina nuo jo atgal, nuo kiekvieno langelio į tą, iš kurio jis pasiektas.</translation>
+        <translation>Jei tai tikslas, sustoti: maršrutas eina nuo jo atgal, nuo kiekvieno langelio į tą, iš kurio jis pasiektas.</translation>
     </message>
     <message>
         <source>Try its moves in the order left, up, right, down:</source>
-        <translation>Bandyk jo kryptis tokia tvarka: kairėn, aukštyn, dešinėn, žemyn:</translation>
+        <translation>Bandyti jo kryptis tvarka kairėn, aukštyn, dešinėn, žemyn:</translation>
     </message>
     <message numerus="yes">
         <source>The route has %1 moves, back from the destination through the cells each was reached from.</source>
@@ -71,23 +71,23 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Put the start on the queue.</source>
-        <translation>Įdėk pradžią į eilę.</translation>
+        <translation>Įdėti pradžią į eilę.</translation>
     </message>
     <message>
         <source>If the queue is empty, stop: there is no route.</source>
-        <translation>Jei eilė tuščia, sustok: maršruto nėra.</translation>
+        <translation>Jei eilė tuščia, sustoti: maršruto nėra.</translation>
     </message>
     <message>
         <source>Take the cell that has waited longest off the queue.</source>
-        <translation>Paimk iš eilės ilgiausiai laukusį langelį.</translation>
+        <translation>Paimti iš eilės ilgiausiai laukusį langelį.</translation>
     </message>
     <message>
         <source>skip a cell that is a wall, outside the searched area, or reached before;</source>
-        <translation>praleisk langelį, kuris yra siena, yra už paieškos srities ribų arba jau pasiektas;</translation>
+        <translation>praleisti langelį, kuris yra siena, yra už paieškos srities ribų arba jau pasiektas;</translation>
     </message>
     <message>
         <source>put any other on the queue, reached from this cell. Then go to 2.</source>
-        <translation>kiekvieną kitą įdėk į eilę kaip pasiektą iš šio langelio. Tada eik į 2.</translation>
+        <translation>kiekvieną kitą įdėti į eilę kaip pasiektą iš šio langelio. Tada eiti į 2.</translation>
     </message>
     <message>
         <source>Put the start %1 on the queue; the destination is %2.</source>
@@ -111,15 +111,15 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Put the start on the list, which keeps first the cells nearest the destination in a straight line.</source>
-        <translation>Įdėk pradžią į sąrašą, kurio priekyje laikomi tiesia linija arčiausiai tikslo esantys langeliai.</translation>
+        <translation>Įdėti pradžią į sąrašą, kurio priekyje laikomi tiesia linija arčiausiai tikslo esantys langeliai.</translation>
     </message>
     <message>
         <source>If the list is empty, stop: there is no route.</source>
-        <translation>Jei sąrašas tuščias, sustok: maršruto nėra.</translation>
+        <translation>Jei sąrašas tuščias, sustoti: maršruto nėra.</translation>
     </message>
     <message>
         <source>put any other on the list, reached from this cell. Then go to 2.</source>
-        <translation>kiekvieną kitą įdėk į sąrašą kaip pasiektą iš šio langelio. Tada eik į 2.</translation>
+        <translation>kiekvieną kitą įdėti į sąrašą kaip pasiektą iš šio langelio. Tada eiti į 2.</translation>
     </message>
     <message>
         <source>Put the start %1 on the list; the destination is %2.</source>
@@ -143,15 +143,15 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Put the start on the list, which keeps first the cells with the fewest steps from the start plus the Manhattan distance to the destination.</source>
-        <translation>Įdėk pradžią į sąrašą, kurio priekyje laikomi langeliai, kurių žingsnių nuo pradžios ir Manheteno atstumo iki tikslo suma mažiausia.</translation>
+        <translation>Įdėti pradžią į sąrašą, kurio priekyje laikomi langeliai, kurių žingsnių nuo pradžios ir Manhatano atstumo iki tikslo suma mažiausia.</translation>
     </message>
     <message>
         <source>skip a cell that is a wall, outside the searched area, taken off the list before, or waiting with as few steps;</source>
-        <translation>praleisk langelį, kuris yra siena, yra už paieškos srities ribų, jau buvo paimtas iš sąrašo arba laukia su tiek pat ar mažiau žingsnių;</translation>
+        <translation>praleisti langelį, kuris yra siena, yra už paieškos srities ribų, jau buvo paimtas iš sąrašo arba laukia su tiek pat ar mažiau žingsnių;</translation>
     </message>
     <message>
         <source>put any other on the list with its steps and that sum, reached from this cell. Then go to 2.</source>
-        <translation>kiekvieną kitą įdėk į sąrašą su jo žingsniais ir ta suma kaip pasiektą iš šio langelio. Tada eik į 2.</translation>
+        <translation>kiekvieną kitą įdėti į sąrašą su jo žingsniais ir ta suma kaip pasiektą iš šio langelio. Tada eiti į 2.</translation>
     </message>
     <message>
         <source>%1 joins the list, reached from %2: %3 so far + %4 to go = %5.</source>
@@ -171,7 +171,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Take the first cell off the list; of cells equally near, the one that joined the list first.</source>
-        <translation>Paimk iš sąrašo pirmąjį langelį; iš vienodai artimų – tą, kuris įdėtas į sąrašą anksčiausiai.</translation>
+        <translation>Paimti iš sąrašo pirmąjį langelį; iš vienodai artimų – tą, kuris įdėtas į sąrašą anksčiausiai.</translation>
     </message>
     <message>
         <source>Took %1 off the list: nearest the destination, %4 in a straight line, and %6 is as near; %1 joined the list first.</source>
@@ -185,7 +185,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Take the first cell off the list; of cells with equal sums, the one that joined the list first.</source>
-        <translation>Paimk iš sąrašo pirmąjį langelį; iš turinčių vienodą sumą – tą, kuris įdėtas į sąrašą anksčiausiai.</translation>
+        <translation>Paimti iš sąrašo pirmąjį langelį; iš turinčių vienodą sumą – tą, kuris įdėtas į sąrašą anksčiausiai.</translation>
     </message>
     <message>
         <source>Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5; %6 has %5 too; %1 joined the list first.</source>
@@ -246,7 +246,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>A whole number from 0 to 18446744073709551615: the same seed, size and shares make the same maze</source>
-        <translation>Sveikasis skaičius nuo 0 iki 18446744073709551615: ta pati sėkla, dydis ir dalys duoda tą patį labirintą</translation>
+        <translation>Sveikasis skaičius nuo 0 iki 18446744073709551615: ta pati sėkla, tas pats dydis ir tos pačios dalys duoda tą patį labirintą</translation>
     </message>
     <message>
         <source>New</source>
@@ -262,7 +262,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>The maze, cell by cell. The arrow keys move the cell cursor. In the map editor Space turns the cell into a wall or back, and Shift with an arrow paints. While choosing, Enter picks the start or the destination.</source>
-        <translation>Labirintas, langelis po langelio. Rodyklių klavišai perkelia langelio žymeklį. Žemėlapio redaktoriuje tarpo klavišas paverčia langelį siena arba vėl taku, o Shift su rodykle piešia. Renkantis pradžią ar tikslą, Enter pasirenka langelį.</translation>
+        <translation>Labirintas, langelis po langelio. Rodyklių klavišai perkelia langelio žymeklį. Labirinto redaktoriuje tarpo klavišas paverčia langelį siena arba vėl taku, o Shift su rodykle piešia. Renkantis pradžią ar tikslą, Enter pasirenka langelį.</translation>
     </message>
     <message>
         <source>start</source>
@@ -353,7 +353,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>the file has %1 bytes, more than any maze this program can hold would fill (%2 bytes).</source>
-        <translation>faile yra %1 baitų – daugiau, nei užimtų bet kuris labirintas, kurį ši programa gali talpinti (%2 baitų).</translation>
+        <translation>failo dydis – %1 B, daugiau, nei užimtų bet kuris labirintas, kurį ši programa gali talpinti (daugiausia %2 B).</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -446,11 +446,11 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>backed out of</source>
-        <translation>grįžta atgal</translation>
+        <translation>aklavietės</translation>
     </message>
     <message>
         <source>Entered: </source>
-        <translation>Įeita: </translation>
+        <translation>Aplankyta: </translation>
     </message>
     <message>
         <source>Back: </source>
@@ -458,7 +458,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation>laukia</translation>
+        <translation>laukiantys</translation>
     </message>
     <message>
         <source>expanded</source>
@@ -643,9 +643,9 @@ Ar norite jį pakeisti?</translation>
     <message numerus="yes">
         <source>Loop elimination, pass %1 cuts out nothing more: the route has %2 moves.</source>
         <translation>
-            <numerusform>Kilpų šalinimas: perėjimas %1 nieko daugiau neiškerpa: maršrutą sudaro %2 žingsnis.</numerusform>
-            <numerusform>Kilpų šalinimas: perėjimas %1 nieko daugiau neiškerpa: maršrutą sudaro %2 žingsniai.</numerusform>
-            <numerusform>Kilpų šalinimas: perėjimas %1 nieko daugiau neiškerpa: maršrutą sudaro %2 žingsnių.</numerusform>
+            <numerusform>Kilpų šalinimas, perėjimas %1: nieko nebeiškerpama; maršrutą sudaro %2 žingsnis.</numerusform>
+            <numerusform>Kilpų šalinimas, perėjimas %1: nieko nebeiškerpama; maršrutą sudaro %2 žingsniai.</numerusform>
+            <numerusform>Kilpų šalinimas, perėjimas %1: nieko nebeiškerpama; maršrutą sudaro %2 žingsnių.</numerusform>
         </translation>
     </message>
     <message>
@@ -660,51 +660,51 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Put the start on the path; it is the head.</source>
-        <translation>Įdėk pradžią į kelią; ji yra kelio galas.</translation>
+        <translation>Įdėti pradžią į kelią; ji yra kelio galas.</translation>
     </message>
     <message>
         <source>If the head is the destination, stop: the path is the route.</source>
-        <translation>Jei kelio galas yra tikslas, sustok: kelias ir yra maršrutas.</translation>
+        <translation>Jei kelio galas yra tikslas, sustoti: kelias ir yra maršrutas.</translation>
     </message>
     <message>
         <source>Try the head&apos;s next move in that order.</source>
-        <translation>Bandyk kitą kelio galo kryptį šia tvarka.</translation>
+        <translation>Bandyti kitą kelio galo kryptį šia tvarka.</translation>
     </message>
     <message>
         <source>Try the head&apos;s next move in the order left, up, right, down.</source>
-        <translation>Bandyk kitą kelio galo kryptį tokia tvarka: kairėn, aukštyn, dešinėn, žemyn.</translation>
+        <translation>Bandyti kitą kelio galo kryptį tvarka kairėn, aukštyn, dešinėn, žemyn.</translation>
     </message>
     <message>
         <source>Skip it if its cell is a wall or outside the searched area.</source>
-        <translation>Praleisk ją, jei jos langelis yra siena arba už paieškos srities ribų.</translation>
+        <translation>Praleisti ją, jei jos langelis yra siena arba už paieškos srities ribų.</translation>
     </message>
     <message>
         <source>Skip it if its cell is on the path or a dead end.</source>
-        <translation>Praleisk ją, jei jos langelis yra kelyje arba yra aklavietė.</translation>
+        <translation>Praleisti ją, jei jos langelis yra kelyje arba yra aklavietė.</translation>
     </message>
     <message>
         <source>Otherwise enter its cell, which becomes the head, and go to %1.</source>
-        <translation>Kitaip įeik į jos langelį, kuris tampa kelio galu, ir eik į %1.</translation>
+        <translation>Kitaip įeiti į jos langelį, kuris tampa kelio galu, ir eiti į %1.</translation>
     </message>
     <message>
         <source>When no move is left, the head is a dead end:</source>
-        <translation>Kai krypčių nebeliko, kelio galas yra aklavietė:</translation>
+        <translation>Kai nebelieka krypčių, kelio galas yra aklavietė:</translation>
     </message>
     <message>
         <source>if the head is the start, stop: there is no route;</source>
-        <translation>jei kelio galas yra pradžia, sustok: maršruto nėra;</translation>
+        <translation>jei kelio galas yra pradžia, sustoti: maršruto nėra;</translation>
     </message>
     <message>
         <source>otherwise back out of it to the cell before, and go to %1.</source>
-        <translation>kitaip grįžk iš jo į ankstesnį langelį ir eik į %1.</translation>
+        <translation>kitaip grįžti iš jo į ankstesnį langelį ir eiti į %1.</translation>
     </message>
     <message>
         <source>Loop elimination, one pass: wherever a later cell of the route is next to an earlier one, cut out the cells between.</source>
-        <translation>Kilpų šalinimas, vienas perėjimas: kur tik vėlesnis maršruto langelis yra šalia ankstesnio, iškirpk langelius tarp jų.</translation>
+        <translation>Kilpų šalinimas, vienas perėjimas: kur tik vėlesnis maršruto langelis yra šalia ankstesnio, iškirpti langelius tarp jų.</translation>
     </message>
     <message>
         <source>Repeat the pass until it cuts out nothing.</source>
-        <translation>Kartok perėjimą, kol jis nieko nebeiškerpa.</translation>
+        <translation>Kartoti perėjimą, kol jis nieko nebeiškerpa.</translation>
     </message>
     <message>
         <source>%1: still to try</source>
@@ -762,22 +762,22 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Order the head&apos;s four moves by how near their cells are to the destination, nearest first; moves equally near go in the order down, right, up, left.</source>
-        <translation>Surikiuok keturias kelio galo kryptis pagal tai, kaip arti tikslo yra jų langeliai, artimiausią pirmą; vienodai arti vedančias – tvarka žemyn, dešinėn, aukštyn, kairėn.</translation>
+        <translation>Surikiuoti keturias kelio galo kryptis pagal tai, kaip arti tikslo yra jų langeliai, – pirmiausia artimiausią; vienodai arti vedančias – tvarka žemyn, dešinėn, aukštyn, kairėn.</translation>
     </message>
 </context>
 <context>
     <name>SearchMessages</name>
     <message>
         <source>The path length to the destination = </source>
-        <translation>Kelio iki tikslo ilgis = </translation>
+        <translation>Maršruto iki tikslo ilgis = </translation>
     </message>
     <message>
         <source>The path to the destination does not exist.</source>
-        <translation>Kelio iki tikslo nėra.</translation>
+        <translation>Maršruto iki tikslo nėra.</translation>
     </message>
     <message>
         <source>Error: path length exceeded 16384 (size of the memory array).</source>
-        <translation>Klaida: kelio ilgis viršijo 16384 (atminties masyvo dydį).</translation>
+        <translation>Klaida: maršruto ilgis viršijo 16384 (atminties masyvo dydį).</translation>
     </message>
 </context>
 <context>
@@ -792,7 +792,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Greedy best-first</source>
-        <translation>Godžioji paieška pagal geriausią</translation>
+        <translation>Godžioji paieška</translation>
     </message>
     <message>
         <source>A*</source>
@@ -823,7 +823,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Outline a cell with the arrow keys first, then press Enter.</source>
-        <translation>Pirmiausia rodyklių klavišais pažymėkite langelį, tada paspauskite Enter.</translation>
+        <translation>Pirmiausia rodyklių klavišais apveskite langelį, tada paspauskite Enter.</translation>
     </message>
     <message>
         <source>none</source>
@@ -855,7 +855,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Your move: click the cell the search takes next.</source>
-        <translation>Jūsų ėjimas: spustelėkite langelį, kurį paieška pasirinks kitą.</translation>
+        <translation>Jūsų eilė: spustelėkite langelį, kurį paieška pasirinks kitu žingsniu.</translation>
     </message>
     <message>
         <source>Not this one: the search takes %1.</source>
@@ -981,7 +981,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Most waiting</source>
-        <translation>Daugiausia laukė</translation>
+        <translation>Daugiausia laukiančių</translation>
     </message>
     <message>
         <source>Maze</source>
@@ -1133,7 +1133,7 @@ Išskleista langelių: %3</translation>
     </message>
     <message>
         <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
-        <translation>Kelio paieškos algoritmai naudojami robotų navigacijoje, maršrutų optimizavimui ir kitur.</translation>
+        <translation>Kelio paieškos algoritmai naudojami robotų navigacijai, maršrutams optimizuoti ir kitur.</translation>
     </message>
     <message>
         <source>The program demonstrates Vantrell. It uses Depth-First Search algorithm with Backtracking and has two optional heuristic optimizations: Least Square Method for direction estimation at every search tree node and elimination of small loops.</source>
@@ -1180,7 +1180,7 @@ Išskleista langelių: %3</translation>
     </message>
     <message>
         <source>Use apriori knowledge about final destination point</source>
-        <translation>Naudoti išankstinę žinią apie tikslo vietą</translation>
+        <translation>Naudoti išankstines žinias apie tikslo vietą</translation>
     </message>
     <message>
         <source>Applies to the depth-first search with backtracking: its moves are tried nearest the destination first.</source>
@@ -1188,7 +1188,7 @@ Išskleista langelių: %3</translation>
     </message>
     <message>
         <source>Use elimination of small loops in the path</source>
-        <translation>Šalinti mažas kelio kilpas</translation>
+        <translation>Šalinti mažas maršruto kilpas</translation>
     </message>
     <message>
         <source>Applies to the depth-first search with backtracking: detours are cut out of the route it finds.</source>
@@ -1271,7 +1271,7 @@ Išskleista langelių: %3</translation>
     </message>
     <message>
         <source>&amp;Map editor</source>
-        <translation>Žemėlapio &amp;redaktorius</translation>
+        <translation>&amp;Labirinto redaktorius</translation>
     </message>
     <message>
         <source>Show the &amp;search</source>
@@ -1299,7 +1299,7 @@ Išskleista langelių: %3</translation>
     </message>
     <message>
         <source>&amp;Greedy best-first</source>
-        <translation>&amp;Godžioji paieška pagal geriausią</translation>
+        <translation>&amp;Godžioji paieška</translation>
     </message>
     <message>
         <source>&amp;A*</source>
@@ -1323,7 +1323,7 @@ Išskleista langelių: %3</translation>
     </message>
     <message>
         <source>S&amp;kip to the end</source>
-        <translation>Praleisti iki &amp;galo</translation>
+        <translation>Pereiti į pa&amp;baigą</translation>
     </message>
     <message>
         <source>&amp;Program settings</source>
@@ -1361,7 +1361,7 @@ Išskleista langelių: %3</translation>
     <message>
         <source>Skip to the end</source>
         <extracomment>its button in the steps window, where four share a narrow row</extracomment>
-        <translation>Į galą</translation>
+        <translation>Į pabaigą</translation>
     </message>
     <message>
         <source>Pre&amp;dict the search</source>
@@ -1369,7 +1369,7 @@ Išskleista langelių: %3</translation>
     </message>
     <message>
         <source>&amp;Outline the candidates</source>
-        <translation>Pažymėti galimus &amp;langelius</translation>
+        <translation>Apvesti galimus &amp;langelius</translation>
     </message>
     <message>
         <source>&amp;Copy score</source>
@@ -1396,7 +1396,7 @@ Išskleista langelių: %3</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
     <message>
         <source>Wall texture</source>
@@ -1440,7 +1440,7 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Atšaukti</translation>
+        <translation>Atsisakyti</translation>
     </message>
 </context>
 <context>
@@ -1455,7 +1455,7 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Vardas:</translation>
+        <translation>Vardas, pavardė:</translation>
     </message>
     <message>
         <source>Maze: %1</source>
@@ -1491,7 +1491,7 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     </message>
     <message>
         <source>Entered or backed out</source>
-        <translation>Įeita ar grįžta</translation>
+        <translation>Įėjo ar grįžo</translation>
     </message>
     <message>
         <source>Cell taken from the list</source>
@@ -1503,11 +1503,11 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     </message>
     <message>
         <source>Follow the search from S to G: write down each cell it enters or backs out of, for its first 20 steps.</source>
-        <translation>Sek paiešką nuo S iki G: per pirmuosius 20 jos žingsnių užrašyk kiekvieną langelį, į kurį ji įeina arba iš kurio grįžta.</translation>
+        <translation>Sekite paiešką nuo S iki G: per pirmuosius 20 jos žingsnių užrašykite kiekvieną langelį, į kurį ji įeina arba iš kurio grįžta.</translation>
     </message>
     <message>
         <source>Follow the search from S to G: write down each cell it takes from its list of cells waiting, for its first 20 steps.</source>
-        <translation>Sek paiešką nuo S iki G: per pirmuosius 20 jos žingsnių užrašyk kiekvieną langelį, kurį ji paima iš laukiančių langelių sąrašo.</translation>
+        <translation>Sekite paiešką nuo S iki G: per pirmuosius 20 jos žingsnių užrašykite kiekvieną langelį, kurį ji paima iš laukiančių langelių sąrašo.</translation>
     </message>
     <message>
         <source>Answer key</source>

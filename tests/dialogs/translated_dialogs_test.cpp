@@ -464,7 +464,7 @@ TEST_P(TranslatedDialogs, EveryCountedTextTakesTheFormOfEachCount)
         {"SearchExplanation", "Loop elimination, pass %1: %2 is next to %3, so the cell between is cut out.",
          "Loop elimination, pass %1: %2 is next to %3, so the %4 cells between are cut out.",
          {{"the cell between is cut out"}, {"the # cells between are cut out"}},
-         {{"das # Feld dazwischen"}, {"die # Felder dazwischen"}},
+         {{"wird # Feld dazwischen"}, {"werden # Felder dazwischen"}},
          {{"# langelis tarp jų iškerpamas"}, {"# langeliai tarp jų iškerpami"}, {"# langelių tarp jų iškerpama"}}},
         {"SearchExplanation", "%1 is next to %2 (1 cell between)", "%1 is next to %2 (%3 cells between)",
          {{"(1 cell between)"}, {"(# cells between)"}}, {{"(# Feld dazwischen)"}, {"(# Felder dazwischen)"}},

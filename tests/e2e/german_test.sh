@@ -34,7 +34,7 @@ prompt=$(read_message)
 
 keys $(printf 'Right %.0s' $(seq "${goal[0]}")) $(printf 'Down %.0s' $(seq "${goal[1]}")) Return
 shown=$(read_message)
-[[ $shown == "Die Weglänge bis zum Ziel = $length" ]] || fail "the length message is '$shown'"
+[[ $shown == "Länge der Route bis zum Ziel = $length" ]] || fail "the length message is '$shown'"
 
 close_main_window
 expect_exit_code 0
