@@ -510,51 +510,51 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>%1 is on the path</source>
-        <translation>kryptis %1 – kelyje</translation>
+        <translation>%1 – kelyje</translation>
     </message>
     <message>
         <source>%1 are on the path</source>
-        <translation>kryptys %1 – kelyje</translation>
+        <translation>%1 – kelyje</translation>
     </message>
     <message>
         <source>%1 is a dead end</source>
-        <translation>kryptis %1 – aklavietė</translation>
+        <translation>%1 – aklavietė</translation>
     </message>
     <message>
         <source>%1 are dead ends</source>
-        <translation>kryptys %1 – aklavietės</translation>
+        <translation>%1 – aklavietės</translation>
     </message>
     <message>
         <source>%1 is a wall</source>
-        <translation>kryptis %1 – siena</translation>
+        <translation>%1 – siena</translation>
     </message>
     <message>
         <source>%1 are walls</source>
-        <translation>kryptys %1 – sienos</translation>
+        <translation>%1 – sienos</translation>
     </message>
     <message>
         <source>%1 is blocked by the value %2</source>
-        <translation>kryptis %1 užblokuota reikšme %2</translation>
+        <translation>%1 – užblokuota reikšme %2</translation>
     </message>
     <message>
         <source>%1 are blocked by the value %2</source>
-        <translation>kryptys %1 užblokuotos reikšme %2</translation>
+        <translation>%1 – užblokuotos reikšme %2</translation>
     </message>
     <message>
         <source>%1 is outside the searched area</source>
-        <translation>kryptis %1 – už paieškos srities ribų</translation>
+        <translation>%1 – už paieškos srities ribų</translation>
     </message>
     <message>
         <source>%1 are outside the searched area</source>
-        <translation>kryptys %1 – už paieškos srities ribų</translation>
+        <translation>%1 – už paieškos srities ribų</translation>
     </message>
     <message>
         <source>%1 is outside the maze</source>
-        <translation>kryptis %1 – už labirinto ribų</translation>
+        <translation>%1 – už labirinto ribų</translation>
     </message>
     <message>
         <source>%1 are outside the maze</source>
-        <translation>kryptys %1 – už labirinto ribų</translation>
+        <translation>%1 – už labirinto ribų</translation>
     </message>
     <message>
         <source>Started at %1; the destination is %2.</source>
@@ -969,7 +969,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>The maze has changed since this search: these figures belong to the maze as it was. Search again for figures of the maze as it is.</source>
-        <translation>Po šios paieškos labirintas pasikeitė: šie skaičiai priklauso ankstesniam labirintui. Ieškokite dar kartą, kad gautumėte dabartinio labirinto skaičius.</translation>
+        <translation>Po šios paieškos labirintas pasikeitė: šie skaičiai atitinka ankstesnį labirintą. Ieškokite dar kartą, kad gautumėte dabartinio labirinto skaičius.</translation>
     </message>
     <message>
         <source>Method</source>
@@ -1012,7 +1012,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Choose a start and a destination in Mode → Vantrell: the four settings of the search are compared here.</source>
-        <translation>Pasirinkite pradžią ir tikslą per Režimas → Vantrell: čia palyginami keturi paieškos nustatymai.</translation>
+        <translation>Pasirinkite pradžią ir tikslą meniu „Režimas → Vantrell“: čia palyginami keturi paieškos nustatymai.</translation>
     </message>
     <message>
         <source>The four search methods on the same maze, start and destination; the row of the method in use is in bold.</source>
@@ -1058,7 +1058,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Choose a start and a destination in Mode → Vantrell: each step of the search is explained here.</source>
-        <translation>Pasirinkite pradžią ir tikslą per Režimas → Vantrell: čia paaiškinamas kiekvienas paieškos žingsnis.</translation>
+        <translation>Pasirinkite pradžią ir tikslą meniu „Režimas → Vantrell“: čia paaiškinamas kiekvienas paieškos žingsnis.</translation>
     </message>
     <message>
         <source>The search is about to start.</source>
@@ -1227,7 +1227,7 @@ Išskleista langelių: %3</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Žinynas</translation>
+        <translation>Ž&amp;inynas</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -1630,7 +1630,7 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     </message>
     <message>
         <source>The answer key needs a start and a destination: choose them in Mode → Vantrell first.</source>
-        <translation>Atsakymams reikia pradžios ir tikslo: pirmiau pasirinkite juos per Režimas → Vantrell.</translation>
+        <translation>Atsakymams reikia pradžios ir tikslo: pirmiau pasirinkite juos meniu „Režimas → Vantrell“.</translation>
     </message>
     <message>
         <source>Add the answer &amp;key on the next page</source>
