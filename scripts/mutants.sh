@@ -178,8 +178,8 @@ mutant scene/frontier_replay.cpp \
   'step.FirstExpansion = true;' \
   'a list search replay numbers a cell again each time it is expanded'
 mutant scene/worksheet.cpp \
-  'QString::number(half * TableRowsPerHalf + row + 1)' \
-  'QString::number(half * TableRowsPerHalf + row)' \
+  'text = QString::number(step + 1);' \
+  'text = QString::number(step);' \
   "worksheet: the student's step table is numbered 0 to 19"
 mutant scene/worksheet.cpp \
   '                marks.DeadEnd[at] = false;' \
