@@ -35,9 +35,10 @@ struct Parser {
         parser.addOption(language);
         parser.setApplicationDescription(
             QStringLiteral("Draw a maze and watch a depth-first search find its way through it."));
-        parser.addPositionalArgument(QStringLiteral("maze"),
-                                     QStringLiteral("A maze file to open at start, as File > Open would."),
-                                     QStringLiteral("[MAZE.txt]"));
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("A maze file or a lesson to open at start, as File > Open "
+                                                    "would; a lesson opens straight into its search."),
+                                     QStringLiteral("[MAZE.txt|LESSON.vlesson]"));
     }
 };
 
@@ -78,7 +79,7 @@ CommandLine ReadCommandLine(const QCoreApplication& application)
     command.parser.process(application);
     const QStringList files = command.parser.positionalArguments();
     if (files.size() > 1) {
-        std::fprintf(stderr, "%s: give at most one maze file\n",
+        std::fprintf(stderr, "%s: give at most one maze file or lesson\n",
                      qPrintable(QCoreApplication::applicationName()));
         std::exit(EXIT_FAILURE);
     }

@@ -51,6 +51,11 @@ public:
     // the copy Undo needs.
     bool ReplaceMaze(const QString& text, const QString& origin, const std::function<bool()>& replace);
 
+    // As ReplaceMaze, for a maze that can be judged only once it is in the world: when `replace`
+    // returns false, whatever it put in the world is taken out and the maze it replaced put back.
+    bool ReplaceMazeOrPutBack(const QString& text, const QString& origin, const std::function<bool()>& replace);
+    // The maze set with the last SetOrigin (or replacement) was generated from this seed.
+    void SetOriginSeed(std::uint64_t seed) { seed_ = seed; }
     // Replaces the maze by a generated one (see GenerateMaze). Throws when memory runs out.
     void Generate(const MazeRecipe& recipe);
 

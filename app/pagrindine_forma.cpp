@@ -1,6 +1,7 @@
 #include "app/pagrindine_forma.h"
 
 #include "app/keyboard_cursor.h"
+#include "app/lesson_files.h"
 #include "app/maze_editor.h"
 #include "app/maze_files.h"
 #include "app/picture_accessibility.h"
@@ -11,9 +12,12 @@
 #include "app/worksheet_printing.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/generate_dialog.h"
+#include "dialogs/lesson_details_dialog.h"
 #include "dialogs/nustatymai_forma.h"
+#include "dialogs/search_steps_window.h"
 #include "dialogs/teksturu_forma.h"
 #include "platform/handler_edge.h"
+#include "platform/lesson_file.h"
 #include "platform/messages.h"
 #include "platform/picture_file.h"
 #include "platform/screen_centring.h"
@@ -59,6 +63,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // A screen reader already listening asks for the maze picture as soon as it is made.
     MazePictureAccessible::Install();
     setupUi(this);
+    plainTitle_ = windowTitle();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The picture area is 627 x 416 at start; the menu bar comes on top of it.
@@ -105,6 +110,12 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     FileSaves = new FileSaveQueue(this);
     mazeFiles_ = new MazeFiles(World, *mazeEditor_, *FileSaves, FileOpen1Dialog, FileSaveAs1Dialog,
                                ExportPictureDialog, this);
+    lessons_ = new LessonFiles(World, *mazeEditor_, this);
+    FileOpen1Dialog.Filters.append(tr("Vantrell lessons (*.vlesson)"));
+    SaveLessonDialog.Filters = {tr("Vantrell lessons (*.vlesson)")};
+    SaveLessonDialog.DefaultExtension = QStringLiteral("vlesson");
+    SaveLessonDialog.Title = tr("Save lesson");
+    SaveLessonDialog.WrittenName = LessonFileName;
 
     // Every handler runs behind AtHandlerEdge: a failure is shown in the error box there and
     // never unwinds through Qt.
@@ -130,6 +141,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     onTriggered(MenuPredictSearch, &TPagrindineForm::MenuPredictSearchClick);
     onTriggered(MenuCopyScore, &TPagrindineForm::MenuCopyScoreClick);
     onTriggered(MenuUndo, &TPagrindineForm::MenuUndoClick);
+    onTriggered(MenuSaveLesson, &TPagrindineForm::MenuSaveLessonClick);
+    onTriggered(MenuSearchAgain, &TPagrindineForm::MenuSearchAgainClick);
     onTriggered(MenuRedo, &TPagrindineForm::MenuRedoClick);
     connect(Timer1, &TickTimer::timeout, this, AtHandlerEdge(this, &TPagrindineForm::Timer1Timer));
     connect(EkranasImage, &PictureView::mouseDown, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
@@ -157,6 +170,9 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // Every change of the maze is a step: the search report's figures are then old.
     connect(&steps, &QUndoStack::indexChanged, searchSession_, &SearchSession::MazeChanged);
     connect(mazeEditor_, &MazeEditor::mazeChanged, this, AtHandlerEdge(this, &TPagrindineForm::RedrawMaze));
+    // A lesson's title stays in the caption while its maze is the one shown.
+    connect(&steps, &QUndoStack::indexChanged, this, [this] { showLessonTitle(); });
+    connect(searchSession_, &SearchSession::searchRan, MenuSearchAgain, [this] { MenuSearchAgain->setEnabled(true); });
     connect(methodGroup_, &QActionGroup::triggered, searchSession_, [this](QAction* action) {
         searchSession_->SetMethod(static_cast<SearchMethod>(action->data().toInt()));
     });
@@ -364,6 +380,15 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
 
 void TPagrindineForm::startSearch()
 {
+    // An exercise on a lesson's maze names the lesson above its questions.
+    QStringList heading;
+    if (const Lesson* lesson = lessons_->Current()) {
+        if (!lesson->Title.empty())
+            heading << QString::fromStdString(lesson->Title);
+        if (!lesson->Instructions.empty())
+            heading << QString::fromStdString(lesson->Instructions);
+    }
+    prediction_->SetHeading(heading);
     if (MenuShowSearch->isChecked()) {
         FindPathOutcome outcome = searchSession_->Run(mazeEditor_->Description(), SearchSession::Showing::Replay);
         if (outcome.MustTerminate) {
@@ -465,6 +490,10 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
     FileSaves->WaitForAll();
     if (!FileExists(fileName))
         return;
+    if (IsLessonFile(fileName)) {
+        OpenLesson(fileName);
+        return;
+    }
     Timer1->stop();
     if (!mazeFiles_->Open(fileName))
         return;
@@ -521,6 +550,7 @@ void TPagrindineForm::MenuGenerateMazeClick()
 
 void TPagrindineForm::GenerateMazeAccept(const MazeRecipe& recipe)
 {
+    lastRecipe_ = recipe;
     enterMapEditor();
     mazeEditor_->Generate(recipe);
 }
@@ -614,4 +644,146 @@ void TPagrindineForm::MenuNumberCellsClick()
         DrawFoundPath();
     else
         mazeScreen_->MarkStale(repainted); // the runner's next tick shows them
+}
+
+// ---- Lessons --------------------------------------------------------------------------------
+
+void TPagrindineForm::OpenLesson(const QString& fileName)
+{
+    // Read and judged whole first: a bad lesson changes nothing.
+    const Lesson lesson = LessonFiles::Read(fileName);
+    Timer1->stop();
+    lessons_->PutMaze(lesson, fileName);
+    applyLesson(lesson);
+    showLessonTitle();
+    // An exercise shows the instructions in its panel; otherwise they are said before the search.
+    const bool predicting = MenuPredictSearch->isChecked() && lesson.Start.has_value();
+    if (!lesson.Instructions.empty() && !predicting)
+        ShowMessage(lesson.Title.empty() ? QString::fromStdString(lesson.Instructions)
+                                         : QString::fromStdString(lesson.Title) + QStringLiteral("\n\n")
+                                             + QString::fromStdString(lesson.Instructions));
+    if (lesson.Start) {
+        searchBetween(*lesson.Start, *lesson.Destination);
+        if (lesson.Views && lesson.Views->SearchSteps)
+            MenuSearchStepsClick();
+        return;
+    }
+    MenuVantrellClick();
+    MenuVantrell->setChecked(true);
+    if (lesson.Views && lesson.Views->SearchSteps)
+        MenuSearchStepsClick();
+}
+
+void TPagrindineForm::applyLesson(const Lesson& lesson)
+{
+    if (lesson.Method) {
+        searchSession_->SetMethod(*lesson.Method);
+        for (QAction* action : methodGroup_->actions())
+            if (action->data().toInt() == static_cast<int>(*lesson.Method))
+                action->setChecked(true);
+    }
+    if (lesson.DistanceOrdering)
+        World.UseApriori = *lesson.DistanceOrdering;
+    if (lesson.LoopElimination)
+        World.UseLoopElimination = *lesson.LoopElimination;
+    if (lesson.Speed) {
+        Timer1->setInterval(100 - lesson.Speed->Replay);
+        World.RunnerSpeed = lesson.Speed->Runner;
+    }
+    if (lesson.Generator)
+        lastRecipe_ = *lesson.Generator;
+    if (const std::optional<LessonViews>& views = lesson.Views) {
+        MenuShowSearch->setChecked(views->ShowSearch);
+        MenuOutlineCandidates->setChecked(views->OutlineCandidates);
+        if (MenuPredictSearch->isChecked() != views->PredictSearch) {
+            MenuPredictSearch->setChecked(views->PredictSearch);
+            MenuPredictSearchClick();
+        }
+        if (MenuNumberCells->isChecked() != views->NumberCells) {
+            MenuNumberCells->setChecked(views->NumberCells);
+            MenuNumberCellsClick();
+        }
+    }
+}
+
+void TPagrindineForm::searchBetween(RoutePoint start, RoutePoint goal)
+{
+    stopAnimations();
+    World.PathDrawn = false;
+    mazeScreen_->ForgetRoute();
+    World.StartX = start.X;
+    World.StartY = start.Y;
+    World.RunnerX = World.CellSize * start.X;
+    World.RunnerY = World.CellSize * start.Y;
+    World.ClickX = World.GoalX = goal.X;
+    World.ClickY = World.GoalY = goal.Y;
+    World.GoalPixelX = World.CellSize * goal.X;
+    World.GoalPixelY = World.CellSize * goal.Y;
+    World.InteractionMode = InteractionModes::Running;
+    MenuVantrell->setChecked(true);
+    EkranasImage->setCursor(Qt::ArrowCursor);
+    mazeScreen_->ShowSprite(*RunnerSprites, World.RunnerX, World.RunnerY);
+    mazeScreen_->ShowSprite(*CarrotSprites, World.GoalPixelX, World.GoalPixelY);
+    startSearch();
+}
+
+void TPagrindineForm::MenuSearchAgainClick()
+{
+    // The last start and destination, once more, with the method and settings now in use.
+    const RoutePoint start{World.StartX, World.StartY};
+    const RoutePoint goal{World.GoalX, World.GoalY};
+    for (const RoutePoint cell : {start, goal})
+        if (!IsInsideGrid(World, cell.X, cell.Y) || World.MazeGrid[cell.X][cell.Y] != 0) {
+            ShowMessage(tr("The last search's start or destination is no pathway cell of this maze any more: "
+                           "choose them again in Mode \u2192 Vantrell."));
+            return;
+        }
+    searchBetween(start, goal);
+}
+
+void TPagrindineForm::MenuSaveLessonClick()
+{
+    if (lessonDialog_ == nullptr)
+        lessonDialog_ = new LessonDetailsDialog(this);
+    const auto details = lessonDialog_->Ask({lessons_->Title(), lessons_->Instructions()});
+    if (!details)
+        return;
+    if (const QString name = SaveLessonDialog.Execute(); !name.isEmpty())
+        SaveLessonAccept(name, details->Title, details->Instructions);
+}
+
+void TPagrindineForm::SaveLessonAccept(const QString& fileName, const QString& title, const QString& instructions)
+{
+    Lesson lesson;
+    lesson.Title = title.toStdString();
+    lesson.Instructions = instructions.toStdString();
+    // The start and destination of the last search, while they belong to the maze as it is.
+    const SearchReportContent& last = searchSession_->ReportContent();
+    if (last.Comparison && !last.Outdated) {
+        lesson.Start = RoutePoint{last.Subject.Start.x(), last.Subject.Start.y()};
+        lesson.Destination = RoutePoint{last.Subject.Destination.x(), last.Subject.Destination.y()};
+    }
+    lesson.Method = searchSession_->Method();
+    lesson.DistanceOrdering = World.UseApriori;
+    lesson.LoopElimination = World.UseLoopElimination;
+    // The recipe, while the maze is the one it made: the class can make the maze again.
+    if (const std::optional<std::uint64_t> seed = mazeEditor_->Seed();
+        seed && *seed == lastRecipe_.Seed && lastRecipe_.Width == World.GridWidth && lastRecipe_.Height == World.GridHeight)
+        lesson.Generator = lastRecipe_;
+    lesson.Speed = LessonSpeed{100 - Timer1->interval(), World.RunnerSpeed};
+    const SearchStepsWindow* steps = searchSteps_->Window();
+    lesson.Views = LessonViews{MenuShowSearch->isChecked(), steps != nullptr && steps->isVisible(),
+                               MenuNumberCells->isChecked(), MenuPredictSearch->isChecked(),
+                               MenuOutlineCandidates->isChecked()};
+    lessons_->Save(std::move(lesson), LessonFileName(fileName));
+    showLessonTitle();
+}
+
+void TPagrindineForm::showLessonTitle()
+{
+    const Lesson* lesson = lessons_->Current();
+    if (lesson != nullptr && !lesson->Title.empty())
+        setWindowTitle(tr("%1 \u2013 Vantrell [*]").arg(QString::fromStdString(lesson->Title)));
+    else
+        setWindowTitle(plainTitle_);
 }

@@ -22,6 +22,10 @@
 
 class GenerateMazeDialog;
 class KeyboardCursor;
+class LessonDetailsDialog;
+class LessonFiles;
+struct Lesson;
+struct RoutePoint;
 class MazeEditor;
 class MazeFiles;
 class MazeScreen;
@@ -105,6 +109,15 @@ public:
     void MenuCopyScoreClick();
     SearchPrediction& Prediction() const { return *prediction_; }
 
+    // Lessons: File -> Save lesson… (the details asked, then the file), a lesson opened by File ->
+    // Open or the command line, and Mode -> Search again.
+    void MenuSaveLessonClick();
+    void SaveLessonAccept(const QString& fileName, const QString& title, const QString& instructions);
+    void OpenLesson(const QString& fileName);
+    void MenuSearchAgainClick();
+    LessonFiles& Lessons() const { return *lessons_; }
+    FileDialogAction SaveLessonDialog{this, FileDialogAction::Mode::Save};
+
     // Operations on the world and the picture.
     void FindPath();
     void NewMaze();
@@ -148,6 +161,17 @@ private:
     // The replay has reached its end: the message, then the runner sets off.
     void replayFinished(const FindPathOutcome& outcome, const QRegion& leftBehind);
 
+    // A lesson's method, settings, speeds and views put in use; its search started when it has a
+    // start and a destination.
+    void applyLesson(const Lesson& lesson);
+    // Searches from start to goal at once, as picking the two cells in Mode -> Vantrell does.
+    void searchBetween(RoutePoint start, RoutePoint goal);
+    // The caption names the lesson in use.
+    void showLessonTitle();
+
+    LessonFiles* lessons_ = nullptr;
+    QString plainTitle_; // the caption without a lesson
+    QPointer<LessonDetailsDialog> lessonDialog_;
     MazeEditor* mazeEditor_ = nullptr;
     KeyboardCursor* keyboardCursor_ = nullptr;
     MazeFiles* mazeFiles_ = nullptr;

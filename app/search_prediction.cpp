@@ -288,6 +288,12 @@ QString SearchPrediction::settingsText() const
         .arg(setup.DistanceOrdering ? tr("on") : tr("off"), setup.LoopElimination ? tr("on") : tr("off"));
 }
 
+void SearchPrediction::SetHeading(const QStringList& lines)
+{
+    heading_ = lines;
+    show();
+}
+
 QString SearchPrediction::ScoreLine() const
 {
     return QStringList{maze_, methodName(method_), settingsText(), QString::number(Right()), QString::number(Asked())}.join(
@@ -359,6 +365,7 @@ void SearchPrediction::show()
             if (cell)
                 addArea(*cell);
 
+        lines_ << heading_;
         if (question_ != nullptr && !rightShown_)
             lines_ << tr("Your move: click the cell the search takes next.");
         if (rightShown_) {

@@ -48,6 +48,8 @@ public:
     // keys, and these when no question waits, keep their meaning (the replay's Space and arrows).
     void TakeKeysOf(QWidget* window);
 
+    // Lines shown above the questions, such as a lesson's title and instructions; none at first.
+    void SetHeading(const QStringList& lines);
     // A press on a cell of the maze during a replay. True when a question took it.
     bool Pick(RoutePoint cell);
     // After a wrong answer: take the right cell and go on (Space).
@@ -124,6 +126,7 @@ private:
     // What is drawn over the maze, and where.
     PredictionMarks marks_;
     QStringList lines_;
+    QStringList heading_;
     mutable QImage panel_; // the lines drawn, made again when shown after they changed
     QSize panelSize_;
     QRect panelArea_;

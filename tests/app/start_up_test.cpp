@@ -39,7 +39,8 @@ TEST_F(StartUp, OpensInMapEditingWithAnEmptyGrassMaze)
     EXPECT_EQ(window().Timer1->interval(), 100);
     EXPECT_EQ(window().FileOpen1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     const QStringList filters{QStringLiteral("Maze TXT Files (*.txt)"), QStringLiteral("Maze TXT Files (*.txt)")};
-    EXPECT_EQ(window().FileOpen1Dialog.Filters, filters);
+    // Open also offers lessons, after the maze files' own two filters.
+    EXPECT_EQ(window().FileOpen1Dialog.Filters, filters + QStringList{QStringLiteral("Vantrell lessons (*.vlesson)")});
     EXPECT_EQ(window().FileSaveAs1Dialog.Filters, filters);
     EXPECT_EQ(window().FileSaveAs1Dialog.DefaultExtension, QStringLiteral("txt"));
     EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -5,6 +5,7 @@
 #include "maze/maze_generator.h"
 #include "maze/maze_world.h"
 #include "platform/file_replacement.h"
+#include "platform/lesson_file.h"
 #include "project_info.h"
 #include "scene/worksheet.h"
 
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -36,6 +38,10 @@ constexpr const char* Usage =
     "Usage: vantrell-maze WIDTH HEIGHT [--seed N] [--loops PERCENT] [--open PERCENT]\n"
     "       vantrell-maze WIDTH HEIGHT --worksheet OUT.pdf [--count N] [--answers]\n"
     "                     [--start X,Y --goal X,Y] [--paper a4|letter] [--seed N] [--loops PERCENT]\n"
+    "                     [--open PERCENT]\n"
+    "       vantrell-maze WIDTH HEIGHT --lesson OUT.vlesson [--count N] [--title TEXT]\n"
+    "                     [--start X,Y --goal X,Y] [--method dfs|bfs|greedy|astar] [--no-apriori]\n"
+    "                     [--no-loop-elimination] [--predict] [--seed N] [--loops PERCENT]\n"
     "                     [--open PERCENT]\n";
 
 // The most worksheets one command makes.
@@ -69,6 +75,22 @@ constexpr const char* Help =
     "  --goal X,Y         the destination cell. Without the two, each maze's two open cells\n"
     "                     farthest apart along its pathways\n"
     "  --paper SIZE       a4 (the default) or letter\n"
+    "\n"
+    "Lessons, written instead of the maze file (see docs/lesson-format.md):\n"
+    "  --lesson FILE      write a lesson to FILE: the maze, its start and destination (as for\n"
+    "                     worksheets: --start and --goal, or the two open cells farthest apart),\n"
+    "                     the method and settings, and the seed, size and shares that make the\n"
+    "                     maze again. Opened in the program, it starts its search at once.\n"
+    "                     With --count N, a class set of N lessons with the seeds S, S+1, ...,\n"
+    "                     named FILE-01.vlesson, FILE-02.vlesson, ...; every file is checked\n"
+    "                     before the first is written\n"
+    "  --title TEXT       the lesson's title, shown to the student\n"
+    "  --method M         the search the lesson uses: dfs (the default), bfs, greedy or astar\n"
+    "  --no-apriori       the depth-first search tries its moves in the fixed order left, up,\n"
+    "                     right, down, not nearest to the destination first\n"
+    "  --no-loop-elimination  the depth-first search's route keeps its detours\n"
+    "  --predict          the lesson opens as an exercise: Show the search and Predict the search\n"
+    "                     on, the candidates outlined\n"
     "\n"
     "Errors go to stderr and end the tool with exit code 2.\n";
 
@@ -218,6 +240,88 @@ int writeWorksheets(const MazeRecipe& first, const WorksheetRequest& request)
     return 0;
 }
 
+// What the lesson options ask for.
+struct LessonRequest {
+    std::string File;
+    std::string Title;
+    SearchMethod Method = SearchMethod::DepthFirst;
+    bool DistanceOrdering = true;
+    bool LoopElimination = true;
+    bool Predict = false;
+};
+
+// The files of a class set: FILE itself for one lesson, FILE-01.vlesson, FILE-02.vlesson, ... for
+// more, numbered with as many digits as the last needs (two at least).
+std::vector<std::string> lessonFileNames(const std::string& file, std::int32_t count)
+{
+    if (count == 1)
+        return {file};
+    std::string base = file;
+    if (base.size() > 8 && base.compare(base.size() - 8, 8, ".vlesson") == 0)
+        base.resize(base.size() - 8);
+    const std::size_t digits = std::max<std::size_t>(2, std::to_string(count).size());
+    std::vector<std::string> names;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        std::string number = std::to_string(i);
+        number.insert(0, digits - number.size(), '0');
+        names.push_back(base + "-" + number + ".vlesson");
+    }
+    return names;
+}
+
+// Makes the mazes and writes their lessons. Every lesson is made, and every file name checked,
+// before the first file is written: a class set is never left half made by a bad cell or a
+// folder in the way.
+int writeLessons(const MazeRecipe& first, const WorksheetRequest& cells, const LessonRequest& request)
+{
+    const std::vector<std::string> names = lessonFileNames(request.File, cells.Count);
+    for (const std::string& name : names)
+        if (!IsReplaceableFile(QString::fromLocal8Bit(name.c_str())))
+            return fail("cannot write the lesson to " + name + ": it is not a regular file");
+    std::vector<QByteArray> texts;
+    for (std::int32_t i = 0; i < cells.Count; ++i) {
+        MazeRecipe recipe = first;
+        recipe.Seed = first.Seed + static_cast<std::uint64_t>(i);
+        auto world = std::make_unique<TMazeWorld>();
+        if (!GenerateMaze(*world, recipe))
+            return fail("there is not enough memory for the maze");
+        Lesson lesson;
+        if (cells.Start) {
+            for (const auto& [cell, what] : {std::pair{*cells.Start, "the start"}, std::pair{*cells.Goal, "the goal"}})
+                if (const std::string problem = cellProblem(*world, cell, what, recipe.Seed); !problem.empty())
+                    return fail(problem);
+            lesson.Start = cells.Start;
+            lesson.Destination = cells.Goal;
+        } else if (const auto ends = FarthestOpenCells(*world)) {
+            lesson.Start = ends->first;
+            lesson.Destination = ends->second;
+        } else {
+            return fail("the maze of seed " + std::to_string(recipe.Seed)
+                        + " has no pathway cell in the part the search covers");
+        }
+        if (const QString problem = LessonProblemWithMaze(lesson, *world); !problem.isEmpty())
+            return fail(problem.toStdString());
+        lesson.Maze = MazeToText(*world);
+        lesson.Title = request.Title;
+        lesson.Method = request.Method;
+        lesson.DistanceOrdering = request.DistanceOrdering;
+        lesson.LoopElimination = request.LoopElimination;
+        lesson.Generator = recipe;
+        if (request.Predict)
+            lesson.Views = LessonViews{true, false, false, true, true};
+        texts.push_back(LessonToJson(lesson));
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        try {
+            ReplaceFileContents(QString::fromLocal8Bit(names[i].c_str()),
+                                std::string_view(texts[i].constData(), static_cast<std::size_t>(texts[i].size())));
+        } catch (const std::runtime_error& error) {
+            return fail(error.what());
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -231,6 +335,9 @@ int main(int argc, char** argv)
     std::vector<std::string> given;
     bool worksheets = false;
     WorksheetRequest request;
+    bool lessons = false;
+    LessonRequest lessonRequest;
+    std::vector<std::string> lessonOnly; // the options that only shape lessons, as given
     // The options that only shape worksheets, named as given, for the message when --worksheet is
     // missing.
     std::vector<std::string> worksheetOnly;
@@ -245,8 +352,12 @@ int main(int argc, char** argv)
             || argument == "--goal" || argument == "--paper";
         if (forWorksheets)
             worksheetOnly.push_back(argument);
+        const bool forLessons = argument == "--title" || argument == "--method" || argument == "--no-apriori"
+            || argument == "--no-loop-elimination" || argument == "--predict";
+        if (forLessons)
+            lessonOnly.push_back(argument);
         if (argument == "--seed" || argument == "--loops" || argument == "--open" || argument == "--worksheet"
-            || forWorksheets) {
+            || forWorksheets || forLessons || argument == "--lesson") {
             // A second value would silently win over the first, and the maze would not be the one
             // the command seems to ask for.
             for (const std::string& earlier : given)
@@ -297,6 +408,32 @@ int main(int argc, char** argv)
                 return fail("--paper needs a4 or letter");
             request.Letter = paper == "letter";
             ++i;
+        } else if (argument == "--lesson") {
+            if (value == nullptr || value[0] == '\0')
+                return fail("--lesson needs a file name");
+            lessonRequest.File = value;
+            lessons = true;
+            ++i;
+        } else if (argument == "--title") {
+            if (value == nullptr)
+                return fail("--title needs a text");
+            const QString title = QString::fromLocal8Bit(value);
+            if (title.size() > MaxLessonTitleCharacters)
+                return fail("--title takes at most " + std::to_string(MaxLessonTitleCharacters) + " characters");
+            lessonRequest.Title = title.toStdString();
+            ++i;
+        } else if (argument == "--method") {
+            const std::optional<SearchMethod> method = value != nullptr ? MethodFromKey(value) : std::nullopt;
+            if (!method)
+                return fail("--method needs a method: dfs, bfs, greedy or astar");
+            lessonRequest.Method = *method;
+            ++i;
+        } else if (argument == "--no-apriori") {
+            lessonRequest.DistanceOrdering = false;
+        } else if (argument == "--no-loop-elimination") {
+            lessonRequest.LoopElimination = false;
+        } else if (argument == "--predict") {
+            lessonRequest.Predict = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return fail("unknown option " + argument + "\n" + Usage);
         } else {
@@ -309,8 +446,15 @@ int main(int argc, char** argv)
     const auto height = ParseInt32(positional[1]);
     if (!width || !height || *width < 1 || *height < 1)
         return fail("the width and the height must be whole numbers of at least 1");
-    if (!worksheets && !worksheetOnly.empty())
-        return fail(worksheetOnly.front() + " is for worksheets: it needs --worksheet FILE");
+    if (worksheets && lessons)
+        return fail("--worksheet and --lesson make different files: give one of them");
+    // Lessons take the cells and the count of a class set too; the paper's own options stay
+    // worksheets'.
+    for (const std::string& option : worksheetOnly)
+        if (!worksheets && !(lessons && (option == "--count" || option == "--start" || option == "--goal")))
+            return fail(option + " is for worksheets: it needs --worksheet FILE");
+    if (!lessons && !lessonOnly.empty())
+        return fail(lessonOnly.front() + " is for lessons: it needs --lesson FILE");
     if (request.Start.has_value() != request.Goal.has_value())
         return fail("--start and --goal go together: give both or neither");
     recipe.Width = *width;
@@ -336,6 +480,8 @@ int main(int argc, char** argv)
 
     if (worksheets)
         return writeWorksheets(recipe, request);
+    if (lessons)
+        return writeLessons(recipe, request, lessonRequest);
 
     auto world = std::make_unique<TMazeWorld>();
     if (!GenerateMaze(*world, recipe))
