@@ -1,5 +1,7 @@
 #include "platform/lesson_file.h"
 
+#include "files/maze_text.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -40,6 +42,23 @@ public:
 };
 
 const QString FormatName = QStringLiteral("vantrell-lesson");
+
+// UTF-8 text as it is, a byte-order mark at its start included (QString::fromStdString drops one).
+QString exactText(const std::string& text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// The JSON text of a document. Qt's reader drops a byte-order mark wherever it starts a run of
+// plain characters in a string (at its start, or after an escape such as a maze's line breaks);
+// written as an escape, every mark survives. Outside strings the text holds none.
+QByteArray jsonText(const QJsonDocument& document, QJsonDocument::JsonFormat format)
+{
+    QByteArray json = document.toJson(format);
+    json.replace("\xEF\xBB\xBF", "\\ufeff");
+    return json;
+}
 
 // The keys of the format, in the order the documentation gives them; any other key is kept as it
 // was.
@@ -217,6 +236,13 @@ QString viewNamesText()
     return names.join(QStringLiteral(", "));
 }
 
+// A value of the file as a message may show it: short, with anything unprintable escaped.
+QString quoted(const QJsonValue& value)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromStdString(QuoteForMessage(std::string_view(json.constData() + 1, static_cast<std::size_t>(json.size() - 2))));
+}
+
 QString readViews(const QJsonObject& object, std::optional<LessonViews>& into)
 {
     const QJsonValue value = object.value(QStringLiteral("views"));
@@ -235,8 +261,7 @@ QString readViews(const QJsonObject& object, std::optional<LessonViews>& into)
                     found = &view;
         if (found == nullptr)
             return LessonFile::tr("The lesson's \"views\" names %1, which is no view; the views are %2.")
-                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{item}).toJson(QJsonDocument::Compact)).mid(1).chopped(1).left(40),
-                     viewNamesText());
+                .arg(quoted(item), viewNamesText());
         views.*found->Field = true;
     }
     into = views;
@@ -335,7 +360,7 @@ LessonParse ParseLesson(QByteArrayView bytes)
         if (!KnownKeys.contains(it.key()))
             unknown.insert(it.key(), it.value());
     if (!unknown.isEmpty())
-        lesson.UnknownKeys = QJsonDocument(unknown).toJson(QJsonDocument::Compact).toStdString();
+        lesson.UnknownKeys = jsonText(QJsonDocument(unknown), QJsonDocument::Compact).toStdString();
     result.Read = std::move(lesson);
     return result;
 }
@@ -347,13 +372,11 @@ QByteArray LessonToJson(const Lesson& lesson)
         object = QJsonDocument::fromJson(QByteArray::fromStdString(lesson.UnknownKeys)).object();
     object.insert(QStringLiteral("format"), FormatName);
     object.insert(QStringLiteral("version"), LessonFormatVersion);
-    // The maze's text exactly: a byte-order mark at its start too, which a plain conversion drops.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    object.insert(QStringLiteral("maze"), QString(decoder(QByteArrayView(lesson.Maze.data(), static_cast<qsizetype>(lesson.Maze.size())))));
+    object.insert(QStringLiteral("maze"), exactText(lesson.Maze));
     if (!lesson.Title.empty())
-        object.insert(QStringLiteral("title"), QString::fromStdString(lesson.Title));
+        object.insert(QStringLiteral("title"), exactText(lesson.Title));
     if (!lesson.Instructions.empty())
-        object.insert(QStringLiteral("instructions"), QString::fromStdString(lesson.Instructions));
+        object.insert(QStringLiteral("instructions"), exactText(lesson.Instructions));
     const auto cell = [](RoutePoint point) { return QJsonArray{point.X, point.Y}; };
     if (lesson.Start)
         object.insert(QStringLiteral("start"), cell(*lesson.Start));
@@ -382,7 +405,7 @@ QByteArray LessonToJson(const Lesson& lesson)
                 names.append(QLatin1String(view.Name));
         object.insert(QStringLiteral("views"), names);
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    return jsonText(QJsonDocument(object), QJsonDocument::Indented);
 }
 
 QString LessonProblemWithMaze(const Lesson& lesson, const TMazeWorld& world)

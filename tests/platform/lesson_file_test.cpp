@@ -107,6 +107,8 @@ TEST(LessonFileTest, AnyMazeTextRoundTripsWhole)
         "2,2,\n1,1,\n1,\n",                // a bad row, LF line ends: a maze file as it may be
         "21,14,\r\n" + std::string(14 * 44, '0'), // long lines
         "\xEF\xBB\xBF" "1,1,\r0,\r",        // a byte-order mark and lone CRs
+        "\xEF\xBB\xBF\xEF\xBB\xBF" ",Tr",     // two marks, which JSON readers like to drop
+        "1,1,\r\n\xEF\xBB\xBF" "0,\r\n",       // a mark after a line break
     };
     for (const std::string& maze : mazes) {
         Lesson lesson;
@@ -250,6 +252,22 @@ TEST(LessonFileTest, LessonsAreToldFromMazeFiles)
     EXPECT_EQ(LessonFileName("/tmp/week"), "/tmp/week.vlesson");
     EXPECT_EQ(LessonFileName("/tmp/week.vlesson"), "/tmp/week.vlesson");
     EXPECT_EQ(LessonFileName("/tmp/v1.2/week"), "/tmp/v1.2/week.vlesson");
+}
+
+} // namespace
+
+namespace {
+
+TEST(LessonFileTest, ByteOrderMarksInsideTextsSurvive)
+{
+    const LessonParse first = ParseLesson(QByteArrayView(
+        "{\"format\":\"vantrell-lesson\",\"version\":1,\"maze\":\"\xEF\xBB\xBF\xEF\xBB\xBF" "1,1,\\r\\n0,\\r\\n\","
+        "\"title\":\"\xEF\xBB\xBFT\\\"\xEF\xBB\xBF\",\"future\":[\"\xEF\xBB\xBF\"]}"));
+    ASSERT_TRUE(first.Read.has_value()) << first.Problem.toStdString();
+    const Lesson again = roundTrip(*first.Read);
+    EXPECT_EQ(again.Title, first.Read->Title);
+    EXPECT_EQ(again.Maze, first.Read->Maze);
+    EXPECT_EQ(again.UnknownKeys, first.Read->UnknownKeys);
 }
 
 } // namespace
