@@ -27,12 +27,17 @@ struct Parser {
                                 QStringLiteral("Speak the language CODE (lt, de, en, ...) rather than the "
                                                "user's own."),
                                 QStringLiteral("CODE")};
+    QCommandLineOption reset{QStringLiteral("reset"),
+                             QStringLiteral("Forget the settings remembered from earlier starts (the method, "
+                                            "the textures, the speeds, the views, the recent files) and start "
+                                            "from the defaults.")};
 
     Parser()
         : help(parser.addHelpOption())
         , version(parser.addVersionOption())
     {
         parser.addOption(language);
+        parser.addOption(reset);
         parser.setApplicationDescription(
             QStringLiteral("Draw a maze and watch a depth-first search find its way through it."));
         parser.addPositionalArgument(QStringLiteral("file"),
@@ -88,6 +93,7 @@ CommandLine ReadCommandLine(const QCoreApplication& application)
     if (!files.isEmpty())
         result.mazeFile = QFileInfo(files.first()).absoluteFilePath();
     result.language = command.parser.value(command.language);
+    result.reset = command.parser.isSet(command.reset);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "app/maze_editor.h"
 #include "app/maze_files.h"
 #include "app/picture_accessibility.h"
+#include "files/maze_text.h"
 #include "app/replay_controller.h"
 #include "app/search_prediction.h"
 #include "app/search_session.h"
@@ -28,6 +29,8 @@
 #include "search/search_messages.h"
 
 #include <QActionGroup>
+#include <QFileInfo>
+#include <QMenu>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QShowEvent>
@@ -116,6 +119,9 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     SaveLessonDialog.DefaultExtension = QStringLiteral("vlesson");
     SaveLessonDialog.Title = tr("Save lesson");
     SaveLessonDialog.WrittenName = LessonFileName;
+    MenuOpenRecent = new QMenu(tr("Open &recent"), this);
+    MenuFailas->addMenu(MenuOpenRecent);
+    showRecentFiles();
 
     // Every handler runs behind AtHandlerEdge: a failure is shown in the error box there and
     // never unwinds through Qt.
@@ -497,6 +503,7 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
     Timer1->stop();
     if (!mazeFiles_->Open(fileName))
         return;
+    AddRecentFile(fileName);
     MenuVantrellClick();
     MenuVantrell->setChecked(true);
 }
@@ -504,6 +511,7 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
 void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
 {
     mazeFiles_->Save(fileName);
+    AddRecentFile(QString::fromStdString(World.SaveFileName));
 }
 
 // ---- Making mazes ---------------------------------------------------------------------------
@@ -654,7 +662,8 @@ void TPagrindineForm::OpenLesson(const QString& fileName)
     const Lesson lesson = LessonFiles::Read(fileName);
     Timer1->stop();
     lessons_->PutMaze(lesson, fileName);
-    applyLesson(lesson);
+    AddRecentFile(fileName);
+    UseSetup(lesson);
     showLessonTitle();
     // An exercise shows the instructions in its panel; otherwise they are said before the search.
     const bool predicting = MenuPredictSearch->isChecked() && lesson.Start.has_value();
@@ -674,7 +683,7 @@ void TPagrindineForm::OpenLesson(const QString& fileName)
         MenuSearchStepsClick();
 }
 
-void TPagrindineForm::applyLesson(const Lesson& lesson)
+void TPagrindineForm::UseSetup(const Lesson& lesson)
 {
     if (lesson.Method) {
         searchSession_->SetMethod(*lesson.Method);
@@ -776,6 +785,7 @@ void TPagrindineForm::SaveLessonAccept(const QString& fileName, const QString& t
                                MenuNumberCells->isChecked(), MenuPredictSearch->isChecked(),
                                MenuOutlineCandidates->isChecked()};
     lessons_->Save(std::move(lesson), LessonFileName(fileName));
+    AddRecentFile(LessonFileName(fileName));
     showLessonTitle();
 }
 
@@ -786,4 +796,59 @@ void TPagrindineForm::showLessonTitle()
         setWindowTitle(tr("%1 \u2013 Vantrell [*]").arg(QString::fromStdString(lesson->Title)));
     else
         setWindowTitle(plainTitle_);
+}
+
+SearchMethod TPagrindineForm::MethodInUse() const
+{
+    return searchSession_->Method();
+}
+
+// ---- Recent files ---------------------------------------------------------------------------
+
+void TPagrindineForm::AddRecentFile(const QString& fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    recentFiles_.removeAll(path);
+    recentFiles_.prepend(path);
+    while (recentFiles_.size() > MaxRecentFiles)
+        recentFiles_.removeLast();
+    SetLastFolder(QFileInfo(path).absolutePath());
+    showRecentFiles();
+}
+
+void TPagrindineForm::SetRecentFiles(const QStringList& fileNames)
+{
+    recentFiles_.clear();
+    for (const QString& name : fileNames)
+        if (!name.isEmpty() && !recentFiles_.contains(name) && recentFiles_.size() < MaxRecentFiles)
+            recentFiles_.append(name);
+    showRecentFiles();
+}
+
+void TPagrindineForm::SetLastFolder(const QString& folder)
+{
+    lastFolder_ = folder;
+    for (FileDialogAction* dialog : {&FileOpen1Dialog, &FileSaveAs1Dialog, &ExportPictureDialog, &SaveLessonDialog})
+        dialog->Folder = folder;
+}
+
+void TPagrindineForm::showRecentFiles()
+{
+    MenuOpenRecent->clear();
+    MenuOpenRecent->setEnabled(!recentFiles_.isEmpty());
+    for (int i = 0; i < recentFiles_.size(); ++i) {
+        const QString name = recentFiles_[i];
+        QAction* action = MenuOpenRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(name).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        action->setToolTip(name);
+        connect(action, &QAction::triggered, this, AtHandlerEdge(this, [name](TPagrindineForm* window) {
+            // A file gone since is said in Open's own words, and leaves the list.
+            if (!FileExists(name)) {
+                window->recentFiles_.removeAll(name);
+                window->showRecentFiles();
+                LoadFileText(name, MaxMazeFileBytes);
+                return;
+            }
+            window->FileOpen1Accept(name);
+        }));
+    }
 }

@@ -116,6 +116,19 @@ public:
     void OpenLesson(const QString& fileName);
     void MenuSearchAgainClick();
     LessonFiles& Lessons() const { return *lessons_; }
+    // A lesson's method, settings, speeds and views put in use (what it leaves out stays).
+    void UseSetup(const Lesson& setup);
+    SearchMethod MethodInUse() const;
+
+    // File -> Open recent: the last files opened or saved (mazes and lessons), newest first, at
+    // most MaxRecentFiles; and the folder the file dialogs open in.
+    static constexpr int MaxRecentFiles = 8;
+    void AddRecentFile(const QString& fileName);
+    void SetRecentFiles(const QStringList& fileNames);
+    const QStringList& RecentFiles() const { return recentFiles_; }
+    void SetLastFolder(const QString& folder);
+    const QString& LastFolder() const { return lastFolder_; }
+    QMenu* MenuOpenRecent = nullptr;
     FileDialogAction SaveLessonDialog{this, FileDialogAction::Mode::Save};
 
     // Operations on the world and the picture.
@@ -161,9 +174,6 @@ private:
     // The replay has reached its end: the message, then the runner sets off.
     void replayFinished(const FindPathOutcome& outcome, const QRegion& leftBehind);
 
-    // A lesson's method, settings, speeds and views put in use; its search started when it has a
-    // start and a destination.
-    void applyLesson(const Lesson& lesson);
     // Searches from start to goal at once, as picking the two cells in Mode -> Vantrell does.
     void searchBetween(RoutePoint start, RoutePoint goal);
     // The caption names the lesson in use.
@@ -171,6 +181,9 @@ private:
 
     LessonFiles* lessons_ = nullptr;
     QString plainTitle_; // the caption without a lesson
+    QStringList recentFiles_;
+    QString lastFolder_;
+    void showRecentFiles();
     QPointer<LessonDetailsDialog> lessonDialog_;
     MazeEditor* mazeEditor_ = nullptr;
     KeyboardCursor* keyboardCursor_ = nullptr;

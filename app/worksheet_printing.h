@@ -24,6 +24,9 @@ public:
     void Ask(QWidget* window);
     // Prints onto a printer already set up.
     void Print(QPrinter& printer, bool answerKey) const;
+    // The print dialog's choice of the answer key, remembered between starts.
+    bool AnswerKey() const { return answerKey_; }
+    void SetAnswerKey(bool answerKey) { answerKey_ = answerKey; }
     // What the sheet is made of now.
     WorksheetContent Content() const;
 

@@ -1411,6 +1411,10 @@ Expandierte Felder: %3</translation>
         <source>%1 – Vantrell [*]</source>
         <translation>%1 – Vantrell [*]</translation>
     </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>TTeksturuForm</name>

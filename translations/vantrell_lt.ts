@@ -1419,6 +1419,10 @@ Išskleista langelių: %3</translation>
         <source>%1 – Vantrell [*]</source>
         <translation>%1 – Vantrell [*]</translation>
     </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Paskutiniai &amp;failai</translation>
+    </message>
 </context>
 <context>
     <name>TTeksturuForm</name>
