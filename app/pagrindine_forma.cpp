@@ -30,6 +30,8 @@
 
 #include <QActionGroup>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -114,6 +116,12 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     mazeFiles_ = new MazeFiles(World, *mazeEditor_, *FileSaves, FileOpen1Dialog, FileSaveAs1Dialog,
                                ExportPictureDialog, this);
     lessons_ = new LessonFiles(World, *mazeEditor_, this);
+    AskStudentName = [](QWidget* window) -> std::optional<QString> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(window, tr("Copy score"), tr("Your name, to go with the score (optional):"),
+                                                   QLineEdit::Normal, QString(), &ok);
+        return ok ? std::optional<QString>(name) : std::nullopt;
+    };
     FileOpen1Dialog.Filters.append(tr("Vantrell lessons (*.vlesson)"));
     SaveLessonDialog.Filters = {tr("Vantrell lessons (*.vlesson)")};
     SaveLessonDialog.DefaultExtension = QStringLiteral("vlesson");
@@ -395,6 +403,7 @@ void TPagrindineForm::startSearch()
             heading << QString::fromStdString(lesson->Instructions);
     }
     prediction_->SetHeading(heading);
+    prediction_->SetLessonTitle(lessons_->Current() != nullptr ? QString::fromStdString(lessons_->Current()->Title) : QString());
     if (MenuShowSearch->isChecked()) {
         FindPathOutcome outcome = searchSession_->Run(mazeEditor_->Description(), SearchSession::Showing::Replay);
         if (outcome.MustTerminate) {
@@ -635,6 +644,13 @@ void TPagrindineForm::MenuPredictSearchClick()
 
 void TPagrindineForm::MenuCopyScoreClick()
 {
+    // The name goes with the score; it is asked once per exercise, and may be left empty.
+    if (!prediction_->StudentNameAsked()) {
+        const std::optional<QString> name = AskStudentName(this);
+        if (!name)
+            return; // cancelled: nothing is copied
+        prediction_->SetStudentName(name->trimmed());
+    }
     prediction_->CopyScore();
 }
 

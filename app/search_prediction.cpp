@@ -80,6 +80,10 @@ void SearchPrediction::begin()
 {
     running_ = true;
     scored_ = true;
+    nameAsked_ = false; // each exercise's score is its student's own
+    student_.clear();
+    start_ = {world_.StartX, world_.StartY};
+    goal_ = {world_.GoalX, world_.GoalY};
     answers_.Clear();
     questions_.clear();
     explanation_.reset();
@@ -296,8 +300,18 @@ void SearchPrediction::SetHeading(const QStringList& lines)
 
 QString SearchPrediction::ScoreLine() const
 {
-    return QStringList{maze_, methodName(method_), settingsText(), QString::number(Right()), QString::number(Asked())}.join(
-        QLatin1Char('\t'));
+    const auto cell = [](RoutePoint point) { return QStringLiteral("%1,%2").arg(point.X).arg(point.Y); };
+    // A name or title typed with a tab or a line break would break the line apart.
+    const auto field = [](QString text) { return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+    return QStringList{maze_, methodName(method_), settingsText(), QString::number(Right()), QString::number(Asked()),
+                       field(student_), field(lessonTitle_), cell(start_), cell(goal_)}
+        .join(QLatin1Char('\t'));
+}
+
+void SearchPrediction::SetStudentName(const QString& name)
+{
+    student_ = name;
+    nameAsked_ = true;
 }
 
 void SearchPrediction::CopyScore() const

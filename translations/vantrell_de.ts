@@ -1415,6 +1415,14 @@ Expandierte Felder: %3</translation>
         <source>Open &amp;recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
+    <message>
+        <source>Copy score</source>
+        <translation>Punktestand kopieren</translation>
+    </message>
+    <message>
+        <source>Your name, to go with the score (optional):</source>
+        <translation>Ihr Name zum Punktestand (freiwillig):</translation>
+    </message>
 </context>
 <context>
     <name>TTeksturuForm</name>

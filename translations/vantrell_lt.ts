@@ -1423,6 +1423,14 @@ Išskleista langelių: %3</translation>
         <source>Open &amp;recent</source>
         <translation>Paskutiniai &amp;failai</translation>
     </message>
+    <message>
+        <source>Copy score</source>
+        <translation>Kopijuoti rezultatą</translation>
+    </message>
+    <message>
+        <source>Your name, to go with the score (optional):</source>
+        <translation>Jūsų vardas prie rezultato (nebūtina):</translation>
+    </message>
 </context>
 <context>
     <name>TTeksturuForm</name>

@@ -12,7 +12,9 @@
 #include "platform/tick_timer.h"
 #include "scene/worksheet.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -126,6 +128,18 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
     EXPECT_TRUE(panel.contains("Predict each cell the queue takes.")) << panel.toStdString();
     EXPECT_FALSE(messages.contains(StartPrompt)) << "no prompt: the lesson names its cells";
     EXPECT_TRUE(window().windowTitle().contains("Week 3"));
+
+    // The score names the student, the lesson and its cells.
+    window().MenuSkipToEnd->trigger();
+    window().AskStudentName = [](QWidget*) { return std::optional<QString>(QStringLiteral(" Jonas ")); };
+    window().MenuCopyScore->trigger();
+    const QStringList fields = QGuiApplication::clipboard()->text().split('\t');
+    ASSERT_EQ(fields.size(), 9) << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(fields[0], "seed 5");
+    EXPECT_EQ(fields[5], "Jonas");
+    EXPECT_EQ(fields[6], "Week 3");
+    EXPECT_EQ(fields[7], QStringLiteral("%1,%2").arg(start.X).arg(start.Y));
+    EXPECT_EQ(fields[8], QStringLiteral("%1,%2").arg(goal.X).arg(goal.Y));
 
     // The lesson is one step: Undo takes the maze back, and the title goes with it.
     window().MenuUndoClick();
