@@ -116,6 +116,10 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     mazeFiles_ = new MazeFiles(World, *mazeEditor_, *FileSaves, FileOpen1Dialog, FileSaveAs1Dialog,
                                ExportPictureDialog, this);
     lessons_ = new LessonFiles(World, *mazeEditor_, this);
+    worksheets_->LessonTitle = [this] {
+        const Lesson* lesson = lessons_->Current();
+        return lesson != nullptr ? QString::fromStdString(lesson->Title) : QString();
+    };
     AskStudentName = [](QWidget* window) -> std::optional<QString> {
         bool ok = false;
         const QString name = QInputDialog::getText(window, tr("Copy score"), tr("Your name, to go with the score (optional):"),

@@ -22,6 +22,8 @@ WorksheetContent WorksheetPrinting::Content() const
 {
     WorksheetContent content{world_, std::nullopt, std::nullopt, editor_.Description(), editor_.Seed(),
                              session_.Method(), world_.UseApriori, world_.UseLoopElimination};
+    if (LessonTitle)
+        content.Lesson = LessonTitle();
     // The start and destination of the last search, while they belong to the maze as it is.
     const SearchReportContent& last = session_.ReportContent();
     if (last.Comparison && !last.Outdated) {

@@ -3,6 +3,9 @@
 #include "scene/worksheet.h"
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class MazeEditor;
 class QPrinter;
@@ -27,6 +30,8 @@ public:
     // The print dialog's choice of the answer key, remembered between starts.
     bool AnswerKey() const { return answerKey_; }
     void SetAnswerKey(bool answerKey) { answerKey_ = answerKey; }
+    // The title of the lesson in use, for the footer; empty, or unset, when there is none.
+    std::function<QString()> LessonTitle;
     // What the sheet is made of now.
     WorksheetContent Content() const;
 

@@ -330,6 +330,8 @@ QStringList footerLines(const WorksheetContent& content)
 {
     const TMazeWorld& world = content.World;
     QString maze = QCoreApplication::translate("Worksheet", "Maze: %1").arg(content.Maze);
+    if (!content.Lesson.isEmpty())
+        maze = QCoreApplication::translate("Worksheet", "Lesson: %1").arg(content.Lesson) + QStringLiteral("    ") + maze;
     maze += QStringLiteral("    ")
         + QCoreApplication::translate("Worksheet", "Size: %1 x %2").arg(world.GridWidth).arg(world.GridHeight);
     if (content.Seed)

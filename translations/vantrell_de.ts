@@ -1580,6 +1580,10 @@ Möchten Sie es vor dem Schließen speichern?</translation>
             <numerusform>Routenlänge: %n Schritte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lesson: %1</source>
+        <translation>Lektion: %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPrinting</name>

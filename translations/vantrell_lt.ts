@@ -1589,6 +1589,10 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
             <numerusform>Maršruto ilgis: %n žingsnių</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Lesson: %1</source>
+        <translation>Pamoka: %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPrinting</name>

@@ -7,6 +7,7 @@
 #include "app/lesson_files.h"
 #include "app/maze_editor.h"
 #include "app/search_prediction.h"
+#include "app/worksheet_printing.h"
 #include "files/maze_text.h"
 #include "platform/lesson_file.h"
 #include "platform/tick_timer.h"
@@ -129,6 +130,8 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
     EXPECT_FALSE(messages.contains(StartPrompt)) << "no prompt: the lesson names its cells";
     EXPECT_TRUE(window().windowTitle().contains("Week 3"));
 
+    EXPECT_EQ(window().Worksheets().Content().Lesson, "Week 3") << "the worksheet's footer names the lesson";
+
     // The score names the student, the lesson and its cells.
     window().MenuSkipToEnd->trigger();
     window().AskStudentName = [](QWidget*) { return std::optional<QString>(QStringLiteral(" Jonas ")); };
@@ -144,6 +147,7 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
     // The lesson is one step: Undo takes the maze back, and the title goes with it.
     window().MenuUndoClick();
     EXPECT_FALSE(window().windowTitle().contains("Week 3"));
+    EXPECT_EQ(window().Worksheets().Content().Lesson, "");
 }
 
 TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
