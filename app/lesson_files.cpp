@@ -128,7 +128,8 @@ void LessonFiles::Save(Lesson lesson, const QString& fileName)
     SaveTextToFile(std::string_view(json.constData(), static_cast<std::size_t>(json.size())), fileName);
     lastTitle_ = QString::fromStdString(lesson.Title);
     lastInstructions_ = QString::fromStdString(lesson.Instructions);
-    // The maze in the world is now the lesson's, as saved.
+    // The maze in the world is now the lesson's, as saved: closing has nothing to ask about it.
+    editor_.Steps().setClean();
     current_ = std::move(lesson);
     current_->Maze.clear();
     currentStep_ = editor_.Steps().index();

@@ -211,6 +211,9 @@ TPagrindineForm::~TPagrindineForm()
 {
     // However the program ends, a save still being written is finished, and a failure shown.
     FileSaves->WaitForAll();
+    // The history empties itself as it goes, telling of each step; the caption is no longer there
+    // to follow it.
+    disconnect(&mazeEditor_->Steps(), nullptr, this, nullptr);
 }
 
 void TPagrindineForm::FormCreate()
