@@ -47,6 +47,9 @@ TPagrindineForm* PagrindineForm = nullptr;
 
 namespace {
 
+// The most of a lesson's instructions the exercise's panel shows, in characters.
+constexpr qsizetype MaxPanelInstructions = 160;
+
 constexpr const char* StartPrompt = QT_TRANSLATE_NOOP("TPagrindineForm", "Please choose the starting position.");
 constexpr const char* DestinationPrompt = QT_TRANSLATE_NOOP("TPagrindineForm", "Please choose the final destination.");
 
@@ -416,8 +419,13 @@ void TPagrindineForm::startSearch()
     if (const Lesson* lesson = lessons_->Current()) {
         if (!lesson->Title.empty())
             heading << QString::fromStdString(lesson->Title);
-        if (!lesson->Instructions.empty())
-            heading << QString::fromStdString(lesson->Instructions);
+        // The panel stands over the maze: long instructions show there in part, and whole in a
+        // message when the lesson opens.
+        QString instructions = QString::fromStdString(lesson->Instructions);
+        if (instructions.size() > MaxPanelInstructions)
+            instructions = instructions.left(MaxPanelInstructions - 1).trimmed() + QChar(0x2026);
+        if (!instructions.isEmpty())
+            heading << instructions;
     }
     prediction_->SetHeading(heading);
     prediction_->SetLessonTitle(lessons_->Current() != nullptr ? QString::fromStdString(lessons_->Current()->Title) : QString());
@@ -700,7 +708,8 @@ void TPagrindineForm::OpenLesson(const QString& fileName)
     showLessonTitle();
     // An exercise shows the instructions in its panel; otherwise they are said before the search.
     const bool predicting = MenuPredictSearch->isChecked() && lesson.Start.has_value();
-    if (!lesson.Instructions.empty() && !predicting)
+    const bool fitsPanel = QString::fromStdString(lesson.Instructions).size() <= MaxPanelInstructions;
+    if (!lesson.Instructions.empty() && !(predicting && fitsPanel))
         ShowMessage(lesson.Title.empty() ? QString::fromStdString(lesson.Instructions)
                                          : QString::fromStdString(lesson.Title) + QStringLiteral("\n\n")
                                              + QString::fromStdString(lesson.Instructions));

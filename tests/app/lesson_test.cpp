@@ -333,3 +333,30 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LessonsInWindow, LongInstructionsAreSaidWholeAndShownInPartInThePanel)
+{
+    window().MenuPredictSearch->trigger();
+    prepare(8);
+    const QString instructions = QString("Watch the queue. ").repeated(20).trimmed();
+    const QString path = folder.filePath("long.vlesson");
+    window().SaveLessonAccept(path, "Long", instructions);
+    window().MenuNaujasClick();
+    messages.clear();
+    open(path);
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), "Long\n\n" + instructions);
+    runToQuestion();
+    ASSERT_TRUE(window().Prediction().Waiting());
+    const QStringList panel = window().Prediction().PanelLines();
+    ASSERT_GE(panel.size(), 2);
+    EXPECT_EQ(panel[0], "Long");
+    EXPECT_TRUE(panel[1].endsWith(QChar(0x2026))) << panel[1].toStdString();
+    EXPECT_LE(panel[1].size(), 160);
+    EXPECT_TRUE(instructions.startsWith(panel[1].chopped(1)));
+}
+
+} // namespace
