@@ -35,8 +35,6 @@
 #include <QMenu>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 #include <QUndoStack>
 
@@ -266,14 +264,6 @@ void TPagrindineForm::FormCreate()
 
 void TPagrindineForm::FormShow()
 {
-    if (rememberedPosition_) {
-        const QRect wanted(*rememberedPosition_, frameGeometry().size());
-        for (const QScreen* screen : QGuiApplication::screens())
-            if (screen->availableGeometry().contains(wanted)) {
-                move(*rememberedPosition_);
-                return;
-            }
-    }
     CentreOnScreen(*this);
 }
 

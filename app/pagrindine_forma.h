@@ -133,9 +133,6 @@ public:
     void SetLastFolder(const QString& folder);
     const QString& LastFolder() const { return lastFolder_; }
     QMenu* MenuOpenRecent = nullptr;
-    // Where the window stood when the program last ended: it stands there again, if the whole of
-    // it is still on a screen, instead of in the middle of the screen.
-    void SetRememberedPosition(QPoint position) { rememberedPosition_ = position; }
     FileDialogAction SaveLessonDialog{this, FileDialogAction::Mode::Save};
 
     // Operations on the world and the picture.
@@ -190,7 +187,6 @@ private:
     QString plainTitle_; // the caption without a lesson
     QStringList recentFiles_;
     QString lastFolder_;
-    std::optional<QPoint> rememberedPosition_;
     void showRecentFiles();
     QPointer<LessonDetailsDialog> lessonDialog_;
     MazeEditor* mazeEditor_ = nullptr;

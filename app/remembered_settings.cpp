@@ -7,8 +7,6 @@
 #include "search/search_methods.h"
 
 #include <QCoreApplication>
-#include <QPoint>
-#include <QWindow>
 
 namespace {
 
@@ -28,7 +26,6 @@ constexpr const char* OutlineKey = "view/outline_candidates";
 constexpr const char* LastFolderKey = "files/last_folder";
 constexpr const char* RecentFilesKey = "files/recent";
 constexpr const char* AnswerKeyKey = "print/answer_key";
-constexpr const char* WindowPositionKey = "window/position";
 
 // A whole number within [least, most] under the key, or nothing.
 std::optional<int> number(const QSettings& settings, const char* key, int least, int most)
@@ -100,9 +97,6 @@ void RestoreSettings(TPagrindineForm& window, QSettings& settings)
         window.SetRecentFiles(settings.value(QLatin1String(RecentFilesKey)).toStringList());
     if (const auto answerKey = flag(settings, AnswerKeyKey))
         window.Worksheets().SetAnswerKey(*answerKey);
-    if (const QVariant position = settings.value(QLatin1String(WindowPositionKey));
-        position.typeId() == QMetaType::QPoint)
-        window.SetRememberedPosition(position.toPoint());
 }
 
 void StoreSettings(const TPagrindineForm& window, QSettings& settings)
@@ -123,7 +117,5 @@ void StoreSettings(const TPagrindineForm& window, QSettings& settings)
         settings.setValue(QLatin1String(LastFolderKey), window.LastFolder());
     settings.setValue(QLatin1String(RecentFilesKey), window.RecentFiles());
     settings.setValue(QLatin1String(AnswerKeyKey), window.Worksheets().AnswerKey());
-    if (window.windowHandle() != nullptr) // it was shown: closed now, it keeps where it stood
-        settings.setValue(QLatin1String(WindowPositionKey), window.pos());
     settings.sync();
 }

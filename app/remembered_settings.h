@@ -10,8 +10,7 @@ class TPagrindineForm;
 // What the program remembers from one start to the next, through QSettings in the user's
 // configuration folder ($XDG_CONFIG_HOME, usually ~/.config, then Vantrell/vantrell.conf): the
 // search method and its two settings, the textures, the two speeds, the views chosen, the last
-// folder of the file dialogs, File -> Open recent, the print dialog's answer key and where the
-// main window stood (kept only while the whole window is on a screen). Only what
+// folder of the file dialogs, File -> Open recent and the print dialog's answer key. Only what
 // was stored is put back: with nothing remembered (a first start, or after --reset), the window
 // starts exactly as it always has.
 //

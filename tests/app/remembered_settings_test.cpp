@@ -125,30 +125,6 @@ TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
     EXPECT_EQ(window().RecentFiles(), QStringList{first});
 }
 
-TEST_F(RememberedSettings, TheWindowStandsWhereItStoodWhileItIsOnAScreen)
-{
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    const QPoint centred = window().pos();
-    const QPoint elsewhere = centred + QPoint(-37, 21);
-    window().move(elsewhere);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(window().pos(), elsewhere);
-    restart();
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    EXPECT_EQ(window().pos(), elsewhere);
-
-    // A screen gone since, or a smaller one: the window comes back to the middle.
-    OpenSettings()->setValue("window/position", QPoint(-5000, 40));
-    FormsTest::TearDown();
-    FormsTest::SetUp();
-    RestoreSettings(window(), *OpenSettings());
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    EXPECT_EQ(window().pos(), centred);
-}
-
 TEST_F(RememberedSettings, AtMostEightRecentFilesNewestFirst)
 {
     QStringList opened;
