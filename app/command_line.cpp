@@ -27,17 +27,23 @@ struct Parser {
                                 QStringLiteral("Speak the language CODE (lt, de, en, ...) rather than the "
                                                "user's own."),
                                 QStringLiteral("CODE")};
+    QCommandLineOption reset{QStringLiteral("reset"),
+                             QStringLiteral("Forget the settings remembered from earlier starts (the method, "
+                                            "the textures, the speeds, the views, the recent files) and start "
+                                            "from the defaults.")};
 
     Parser()
         : help(parser.addHelpOption())
         , version(parser.addVersionOption())
     {
         parser.addOption(language);
+        parser.addOption(reset);
         parser.setApplicationDescription(
             QStringLiteral("Draw a maze and watch a depth-first search find its way through it."));
-        parser.addPositionalArgument(QStringLiteral("maze"),
-                                     QStringLiteral("A maze file to open at start, as File > Open would."),
-                                     QStringLiteral("[MAZE.txt]"));
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("A maze file or a lesson to open at start, as File > Open "
+                                                    "would; a lesson opens straight into its search."),
+                                     QStringLiteral("[MAZE.txt|LESSON.vlesson]"));
     }
 };
 
@@ -78,7 +84,7 @@ CommandLine ReadCommandLine(const QCoreApplication& application)
     command.parser.process(application);
     const QStringList files = command.parser.positionalArguments();
     if (files.size() > 1) {
-        std::fprintf(stderr, "%s: give at most one maze file\n",
+        std::fprintf(stderr, "%s: give at most one maze file or lesson\n",
                      qPrintable(QCoreApplication::applicationName()));
         std::exit(EXIT_FAILURE);
     }
@@ -87,6 +93,7 @@ CommandLine ReadCommandLine(const QCoreApplication& application)
     if (!files.isEmpty())
         result.mazeFile = QFileInfo(files.first()).absoluteFilePath();
     result.language = command.parser.value(command.language);
+    result.reset = command.parser.isSet(command.reset);
     return result;
 }
 

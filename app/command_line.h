@@ -18,6 +18,7 @@ void AnswerHelpAndVersion(int& argc, char** argv);
 struct CommandLine {
     QString mazeFile; // a full path; empty: start with the empty maze
     QString language; // --lang CODE ("lt", "de"); empty: the user's locale
+    bool reset = false; // --reset: forget what was remembered and start from the defaults
 };
 
 // Reads the command line with Qt's own parser, after the application object has taken its own

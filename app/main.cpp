@@ -2,6 +2,7 @@
 #include "app/forms.h"
 #include "app/languages.h"
 #include "app/pagrindine_forma.h"
+#include "app/remembered_settings.h"
 #include "platform/application.h"
 #include "platform/messages.h"
 
@@ -24,6 +25,12 @@ int main(int argc, char* argv[])
         QApplication::setWindowIcon(
             QIcon::fromTheme(QStringLiteral(VANTRELL_APP_ID), QIcon(QStringLiteral(":/icons/vantrell"))));
         CreateForms();
+        // What earlier starts remembered, unless the command line asks to forget it.
+        const std::unique_ptr<QSettings> settings = OpenSettings();
+        if (commandLine.reset)
+            settings->clear();
+        else
+            RestoreSettings(*PagrindineForm, *settings);
         PagrindineForm->show();
         // A maze named on the command line opens once the window is up, exactly as File > Open
         // would open it; a failure shows in the error box like any handler's, over the empty maze.
@@ -31,6 +38,7 @@ int main(int argc, char* argv[])
             QTimer::singleShot(0, PagrindineForm,
                                [name = commandLine.mazeFile] { OpenMazeFromCommandLine(*PagrindineForm, name); });
         Application::exec();
+        StoreSettings(*PagrindineForm, *settings);
         delete PagrindineForm; // the dialogs belong to it and go with it
     } catch (const std::exception& error) {
         ShowException(QString::fromLocal8Bit(error.what()));

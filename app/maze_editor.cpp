@@ -5,6 +5,7 @@
 
 #include <QUndoStack>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -69,6 +70,20 @@ bool MazeEditor::ReplaceMaze(const QString& text, const QString& origin, const s
     MazeSnapshot replaced = TakeSnapshot(world_);
     if (!replace())
         return false;
+    emit mazeChanged();
+    RecordReplacement(text, std::move(replaced));
+    SetOrigin(origin);
+    return true;
+}
+
+bool MazeEditor::ReplaceMazeOrPutBack(const QString& text, const QString& origin, const std::function<bool()>& replace)
+{
+    MazeSnapshot replaced = TakeSnapshot(world_);
+    if (!replace()) {
+        if (!RestoreSnapshot(world_, replaced))
+            throw std::bad_alloc();
+        return false;
+    }
     emit mazeChanged();
     RecordReplacement(text, std::move(replaced));
     SetOrigin(origin);

@@ -51,6 +51,12 @@ public:
     // the copy Undo needs.
     bool ReplaceMaze(const QString& text, const QString& origin, const std::function<bool()>& replace);
 
+    // As ReplaceMaze, for a maze that can be judged only once it is in the world: when `replace`
+    // returns false, whatever it put in the world is taken out and the maze it replaced put back.
+    bool ReplaceMazeOrPutBack(const QString& text, const QString& origin, const std::function<bool()>& replace);
+    // The maze set with the last replacement was generated from this recipe (a lesson's, checked
+    // against its maze by the caller): Recipe names it until the maze is edited.
+    void SetOriginRecipe(const MazeRecipe& recipe) { recipe_ = recipe; }
     // Replaces the maze by a generated one (see GenerateMaze). Throws when memory runs out.
     void Generate(const MazeRecipe& recipe);
 

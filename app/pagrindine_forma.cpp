@@ -1,6 +1,7 @@
 #include "app/pagrindine_forma.h"
 
 #include "app/keyboard_cursor.h"
+#include "app/lesson_files.h"
 #include "app/maze_editor.h"
 #include "app/maze_files.h"
 #include "app/picture_accessibility.h"
@@ -12,9 +13,13 @@
 #include "app/worksheet_printing.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/generate_dialog.h"
+#include "dialogs/lesson_details_dialog.h"
 #include "dialogs/nustatymai_forma.h"
+#include "dialogs/search_steps_window.h"
 #include "dialogs/teksturu_forma.h"
+#include "files/maze_text.h"
 #include "platform/handler_edge.h"
+#include "platform/lesson_file.h"
 #include "platform/messages.h"
 #include "platform/picture_file.h"
 #include "platform/screen_centring.h"
@@ -25,6 +30,10 @@
 #include "search/search_messages.h"
 
 #include <QActionGroup>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QShowEvent>
@@ -36,6 +45,9 @@
 TPagrindineForm* PagrindineForm = nullptr;
 
 namespace {
+
+// The most of a lesson's instructions the exercise's panel shows, in characters.
+constexpr qsizetype MaxPanelInstructions = 160;
 
 constexpr const char* StartPrompt = QT_TRANSLATE_NOOP("TPagrindineForm", "Please choose the starting position.");
 constexpr const char* DestinationPrompt = QT_TRANSLATE_NOOP("TPagrindineForm", "Please choose the final destination.");
@@ -60,6 +72,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // A screen reader already listening asks for the maze picture as soon as it is made.
     MazePictureAccessible::Install();
     setupUi(this);
+    plainTitle_ = windowTitle();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The picture area is 627 x 416 at start; the menu bar comes on top of it.
@@ -107,6 +120,25 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     FileSaves = new FileSaveQueue(this);
     mazeFiles_ = new MazeFiles(World, *mazeEditor_, *FileSaves, FileOpen1Dialog, FileSaveAs1Dialog,
                                ExportPictureDialog, this);
+    lessons_ = new LessonFiles(World, *mazeEditor_, this);
+    worksheets_->LessonTitle = [this] {
+        const Lesson* lesson = lessons_->Current();
+        return lesson != nullptr ? QString::fromStdString(lesson->Title) : QString();
+    };
+    AskStudentName = [](QWidget* window) -> std::optional<QString> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(window, tr("Copy score"), tr("Your name, to go with the score (optional):"),
+                                                   QLineEdit::Normal, QString(), &ok);
+        return ok ? std::optional<QString>(name) : std::nullopt;
+    };
+    FileOpen1Dialog.Filters.append(tr("Vantrell lessons (*.vlesson)"));
+    SaveLessonDialog.Filters = {tr("Vantrell lessons (*.vlesson)")};
+    SaveLessonDialog.DefaultExtension = QStringLiteral("vlesson");
+    SaveLessonDialog.Title = tr("Save lesson");
+    SaveLessonDialog.WrittenName = LessonFileName;
+    MenuOpenRecent = new QMenu(tr("Open &recent"), this);
+    MenuFailas->addMenu(MenuOpenRecent);
+    showRecentFiles();
 
     // Every handler runs behind AtHandlerEdge: a failure is shown in the error box there and
     // never unwinds through Qt.
@@ -132,6 +164,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     onTriggered(MenuPredictSearch, &TPagrindineForm::MenuPredictSearchClick);
     onTriggered(MenuCopyScore, &TPagrindineForm::MenuCopyScoreClick);
     onTriggered(MenuUndo, &TPagrindineForm::MenuUndoClick);
+    onTriggered(MenuSaveLesson, &TPagrindineForm::MenuSaveLessonClick);
+    onTriggered(MenuSearchAgain, &TPagrindineForm::MenuSearchAgainClick);
     onTriggered(MenuRedo, &TPagrindineForm::MenuRedoClick);
     connect(Timer1, &TickTimer::timeout, this, AtHandlerEdge(this, &TPagrindineForm::Timer1Timer));
     connect(EkranasImage, &PictureView::mouseDown, this, AtHandlerEdge(this, &TPagrindineForm::EkranasImageMouseDown));
@@ -170,6 +204,9 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // Every change of the maze is a step: the search report's figures are then old.
     connect(&steps, &QUndoStack::indexChanged, searchSession_, &SearchSession::MazeChanged);
     connect(mazeEditor_, &MazeEditor::mazeChanged, this, AtHandlerEdge(this, &TPagrindineForm::RedrawMaze));
+    // A lesson's title stays in the caption while its maze is the one shown.
+    connect(&steps, &QUndoStack::indexChanged, this, [this] { showLessonTitle(); });
+    connect(searchSession_, &SearchSession::searchRan, MenuSearchAgain, [this] { MenuSearchAgain->setEnabled(true); });
     connect(methodGroup_, &QActionGroup::triggered, searchSession_, [this](QAction* action) {
         searchSession_->SetMethod(static_cast<SearchMethod>(action->data().toInt()));
     });
@@ -197,6 +234,9 @@ TPagrindineForm::~TPagrindineForm()
     keyboardCursor_->disconnect(this);
     // However the program ends, a save still being written is finished, and a failure shown.
     FileSaves->WaitForAll();
+    // The history empties itself as it goes, telling of each step; the caption is no longer there
+    // to follow it.
+    disconnect(&mazeEditor_->Steps(), nullptr, this, nullptr);
 }
 
 void TPagrindineForm::FormCreate()
@@ -384,6 +424,21 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
 
 void TPagrindineForm::startSearch()
 {
+    // An exercise on a lesson's maze names the lesson above its questions.
+    QStringList heading;
+    if (const Lesson* lesson = lessons_->Current()) {
+        if (!lesson->Title.empty())
+            heading << QString::fromStdString(lesson->Title);
+        // The panel stands over the maze: long instructions show there in part, and whole in a
+        // message when the lesson opens.
+        QString instructions = QString::fromStdString(lesson->Instructions);
+        if (instructions.size() > MaxPanelInstructions)
+            instructions = instructions.left(MaxPanelInstructions - 1).trimmed() + QChar(0x2026);
+        if (!instructions.isEmpty())
+            heading << instructions;
+    }
+    prediction_->SetHeading(heading);
+    prediction_->SetLessonTitle(lessons_->Current() != nullptr ? QString::fromStdString(lessons_->Current()->Title) : QString());
     if (MenuShowSearch->isChecked()) {
         FindPathOutcome outcome = searchSession_->Run(mazeEditor_->Description(), SearchSession::Showing::Replay);
         if (outcome.MustTerminate) {
@@ -485,9 +540,14 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
     FileSaves->WaitForAll();
     if (!FileExists(fileName))
         return;
+    if (IsLessonFile(fileName)) {
+        OpenLesson(fileName);
+        return;
+    }
     Timer1->stop();
     if (!mazeFiles_->Open(fileName))
         return;
+    AddRecentFile(fileName);
     MenuVantrellClick();
     MenuVantrell->setChecked(true);
 }
@@ -495,6 +555,7 @@ void TPagrindineForm::FileOpen1Accept(const QString& fileName)
 void TPagrindineForm::FileSaveAs1Accept(const QString& fileName)
 {
     mazeFiles_->Save(fileName);
+    AddRecentFile(QString::fromStdString(World.SaveFileName));
 }
 
 // ---- Making mazes ---------------------------------------------------------------------------
@@ -541,6 +602,7 @@ void TPagrindineForm::MenuGenerateMazeClick()
 
 void TPagrindineForm::GenerateMazeAccept(const MazeRecipe& recipe)
 {
+    lastRecipe_ = recipe;
     enterMapEditor();
     mazeEditor_->Generate(recipe);
 }
@@ -617,6 +679,13 @@ void TPagrindineForm::MenuPredictSearchClick()
 
 void TPagrindineForm::MenuCopyScoreClick()
 {
+    // The name goes with the score; it is asked once per exercise, and may be left empty.
+    if (!prediction_->StudentNameAsked()) {
+        const std::optional<QString> name = AskStudentName(this);
+        if (!name)
+            return; // cancelled: nothing is copied
+        prediction_->SetStudentName(name->trimmed());
+    }
     prediction_->CopyScore();
 }
 
@@ -634,4 +703,204 @@ void TPagrindineForm::MenuNumberCellsClick()
         DrawFoundPath();
     else
         mazeScreen_->MarkStale(repainted); // the runner's next tick shows them
+}
+
+// ---- Lessons --------------------------------------------------------------------------------
+
+void TPagrindineForm::OpenLesson(const QString& fileName)
+{
+    // Read and judged whole first: a bad lesson changes nothing.
+    const Lesson lesson = LessonFiles::Read(fileName);
+    Timer1->stop();
+    lessons_->PutMaze(lesson, fileName);
+    AddRecentFile(fileName);
+    UseSetup(lesson);
+    showLessonTitle();
+    // An exercise shows the instructions in its panel; otherwise they are said before the search.
+    const bool predicting = MenuPredictSearch->isChecked() && lesson.Start.has_value();
+    const bool fitsPanel = QString::fromStdString(lesson.Instructions).size() <= MaxPanelInstructions;
+    if (!lesson.Instructions.empty() && !(predicting && fitsPanel))
+        ShowMessage(lesson.Title.empty() ? QString::fromStdString(lesson.Instructions)
+                                         : QString::fromStdString(lesson.Title) + QStringLiteral("\n\n")
+                                             + QString::fromStdString(lesson.Instructions));
+    if (lesson.Start) {
+        searchBetween(*lesson.Start, *lesson.Destination);
+        if (lesson.Views && lesson.Views->SearchSteps)
+            MenuSearchStepsClick();
+        return;
+    }
+    MenuVantrellClick();
+    MenuVantrell->setChecked(true);
+    if (lesson.Views && lesson.Views->SearchSteps)
+        MenuSearchStepsClick();
+}
+
+void TPagrindineForm::UseSetup(const Lesson& lesson)
+{
+    if (lesson.Method) {
+        searchSession_->SetMethod(*lesson.Method);
+        for (QAction* action : methodGroup_->actions())
+            if (action->data().toInt() == static_cast<int>(*lesson.Method))
+                action->setChecked(true);
+    }
+    if (lesson.DistanceOrdering)
+        World.UseApriori = *lesson.DistanceOrdering;
+    if (lesson.LoopElimination)
+        World.UseLoopElimination = *lesson.LoopElimination;
+    if (lesson.Speed) {
+        Timer1->setInterval(100 - lesson.Speed->Replay);
+        World.RunnerSpeed = lesson.Speed->Runner;
+    }
+    if (lesson.Generator)
+        lastRecipe_ = *lesson.Generator;
+    if (const std::optional<LessonViews>& views = lesson.Views) {
+        MenuShowSearch->setChecked(views->ShowSearch);
+        MenuOutlineCandidates->setChecked(views->OutlineCandidates);
+        if (MenuPredictSearch->isChecked() != views->PredictSearch) {
+            MenuPredictSearch->setChecked(views->PredictSearch);
+            MenuPredictSearchClick();
+        }
+        if (MenuNumberCells->isChecked() != views->NumberCells) {
+            MenuNumberCells->setChecked(views->NumberCells);
+            MenuNumberCellsClick();
+        }
+    }
+}
+
+void TPagrindineForm::searchBetween(RoutePoint start, RoutePoint goal)
+{
+    stopAnimations();
+    World.PathDrawn = false;
+    mazeScreen_->ForgetRoute();
+    World.StartX = start.X;
+    World.StartY = start.Y;
+    World.RunnerX = World.CellSize * start.X;
+    World.RunnerY = World.CellSize * start.Y;
+    World.ClickX = World.GoalX = goal.X;
+    World.ClickY = World.GoalY = goal.Y;
+    World.GoalPixelX = World.CellSize * goal.X;
+    World.GoalPixelY = World.CellSize * goal.Y;
+    World.InteractionMode = InteractionModes::Running;
+    MenuVantrell->setChecked(true);
+    EkranasImage->setCursor(Qt::ArrowCursor);
+    mazeScreen_->ShowSprite(*RunnerSprites, World.RunnerX, World.RunnerY);
+    mazeScreen_->ShowSprite(*CarrotSprites, World.GoalPixelX, World.GoalPixelY);
+    startSearch();
+}
+
+void TPagrindineForm::MenuSearchAgainClick()
+{
+    // The last start and destination, once more, with the method and settings now in use.
+    const RoutePoint start{World.StartX, World.StartY};
+    const RoutePoint goal{World.GoalX, World.GoalY};
+    for (const RoutePoint cell : {start, goal})
+        if (!IsInsideGrid(World, cell.X, cell.Y) || World.MazeGrid[cell.X][cell.Y] != 0) {
+            ShowMessage(tr("The last search's start or destination is no pathway cell of this maze any more: "
+                           "choose them again in Mode \u2192 Vantrell."));
+            return;
+        }
+    searchBetween(start, goal);
+}
+
+void TPagrindineForm::MenuSaveLessonClick()
+{
+    if (lessonDialog_ == nullptr)
+        lessonDialog_ = new LessonDetailsDialog(this);
+    const auto details = lessonDialog_->Ask({lessons_->Title(), lessons_->Instructions()});
+    if (!details)
+        return;
+    if (const QString name = SaveLessonDialog.Execute(); !name.isEmpty())
+        SaveLessonAccept(name, details->Title, details->Instructions);
+}
+
+void TPagrindineForm::SaveLessonAccept(const QString& fileName, const QString& title, const QString& instructions)
+{
+    Lesson lesson;
+    lesson.Title = title.toStdString();
+    lesson.Instructions = instructions.toStdString();
+    // The start and destination of the last search, while they belong to the maze as it is.
+    const SearchReportContent& last = searchSession_->ReportContent();
+    if (last.Comparison && !last.Outdated) {
+        lesson.Start = RoutePoint{last.Subject.Start.x(), last.Subject.Start.y()};
+        lesson.Destination = RoutePoint{last.Subject.Destination.x(), last.Subject.Destination.y()};
+    }
+    lesson.Method = searchSession_->Method();
+    lesson.DistanceOrdering = World.UseApriori;
+    lesson.LoopElimination = World.UseLoopElimination;
+    // The recipe, while the maze is the one it made: the class can make the maze again.
+    if (const std::optional<std::uint64_t> seed = mazeEditor_->Seed();
+        seed && *seed == lastRecipe_.Seed && lastRecipe_.Width == World.GridWidth && lastRecipe_.Height == World.GridHeight)
+        lesson.Generator = lastRecipe_;
+    lesson.Speed = LessonSpeed{100 - Timer1->interval(), World.RunnerSpeed};
+    const SearchStepsWindow* steps = searchSteps_->Window();
+    lesson.Views = LessonViews{MenuShowSearch->isChecked(), steps != nullptr && steps->isVisible(),
+                               MenuNumberCells->isChecked(), MenuPredictSearch->isChecked(),
+                               MenuOutlineCandidates->isChecked()};
+    lessons_->Save(std::move(lesson), LessonFileName(fileName));
+    AddRecentFile(LessonFileName(fileName));
+    showLessonTitle();
+}
+
+void TPagrindineForm::showLessonTitle()
+{
+    const Lesson* lesson = lessons_->Current();
+    if (lesson != nullptr && !lesson->Title.empty())
+        setWindowTitle(tr("%1 \u2013 Vantrell [*]").arg(QString::fromStdString(lesson->Title)));
+    else
+        setWindowTitle(plainTitle_);
+}
+
+SearchMethod TPagrindineForm::MethodInUse() const
+{
+    return searchSession_->Method();
+}
+
+// ---- Recent files ---------------------------------------------------------------------------
+
+void TPagrindineForm::AddRecentFile(const QString& fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    recentFiles_.removeAll(path);
+    recentFiles_.prepend(path);
+    while (recentFiles_.size() > MaxRecentFiles)
+        recentFiles_.removeLast();
+    SetLastFolder(QFileInfo(path).absolutePath());
+    showRecentFiles();
+}
+
+void TPagrindineForm::SetRecentFiles(const QStringList& fileNames)
+{
+    recentFiles_.clear();
+    for (const QString& name : fileNames)
+        if (!name.isEmpty() && !recentFiles_.contains(name) && recentFiles_.size() < MaxRecentFiles)
+            recentFiles_.append(name);
+    showRecentFiles();
+}
+
+void TPagrindineForm::SetLastFolder(const QString& folder)
+{
+    lastFolder_ = folder;
+    for (FileDialogAction* dialog : {&FileOpen1Dialog, &FileSaveAs1Dialog, &ExportPictureDialog, &SaveLessonDialog})
+        dialog->Folder = folder;
+}
+
+void TPagrindineForm::showRecentFiles()
+{
+    MenuOpenRecent->clear();
+    MenuOpenRecent->setEnabled(!recentFiles_.isEmpty());
+    for (int i = 0; i < recentFiles_.size(); ++i) {
+        const QString name = recentFiles_[i];
+        QAction* action = MenuOpenRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(name).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        action->setToolTip(name);
+        connect(action, &QAction::triggered, this, AtHandlerEdge(this, [name](TPagrindineForm* window) {
+            // A file gone since is said in Open's own words, and leaves the list.
+            if (!FileExists(name)) {
+                window->recentFiles_.removeAll(name);
+                window->showRecentFiles();
+                LoadFileText(name, MaxMazeFileBytes);
+                return;
+            }
+            window->FileOpen1Accept(name);
+        }));
+    }
 }

@@ -17,11 +17,16 @@
 #include <QRegion>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class GenerateMazeDialog;
 class KeyboardCursor;
+class LessonDetailsDialog;
+class LessonFiles;
+struct Lesson;
+struct RoutePoint;
 class MazeEditor;
 class MazeFiles;
 class MazeScreen;
@@ -106,7 +111,32 @@ public:
     // pick the cell it takes next.
     void MenuPredictSearchClick();
     void MenuCopyScoreClick();
+    // Asks the student's name for the copied score (nothing when cancelled); a dialog, unless a
+    // test answers.
+    std::function<std::optional<QString>(QWidget* window)> AskStudentName;
     SearchPrediction& Prediction() const { return *prediction_; }
+
+    // Lessons: File -> Save lesson… (the details asked, then the file), a lesson opened by File ->
+    // Open or the command line, and Mode -> Search again.
+    void MenuSaveLessonClick();
+    void SaveLessonAccept(const QString& fileName, const QString& title, const QString& instructions);
+    void OpenLesson(const QString& fileName);
+    void MenuSearchAgainClick();
+    LessonFiles& Lessons() const { return *lessons_; }
+    // A lesson's method, settings, speeds and views put in use (what it leaves out stays).
+    void UseSetup(const Lesson& setup);
+    SearchMethod MethodInUse() const;
+
+    // File -> Open recent: the last files opened or saved (mazes and lessons), newest first, at
+    // most MaxRecentFiles; and the folder the file dialogs open in.
+    static constexpr int MaxRecentFiles = 8;
+    void AddRecentFile(const QString& fileName);
+    void SetRecentFiles(const QStringList& fileNames);
+    const QStringList& RecentFiles() const { return recentFiles_; }
+    void SetLastFolder(const QString& folder);
+    const QString& LastFolder() const { return lastFolder_; }
+    QMenu* MenuOpenRecent = nullptr;
+    FileDialogAction SaveLessonDialog{this, FileDialogAction::Mode::Save};
 
     // Operations on the world and the picture.
     void FindPath();
@@ -151,6 +181,17 @@ private:
     // The replay has reached its end: the message, then the runner sets off.
     void replayFinished(const FindPathOutcome& outcome, const QRegion& leftBehind);
 
+    // Searches from start to goal at once, as picking the two cells in Mode -> Vantrell does.
+    void searchBetween(RoutePoint start, RoutePoint goal);
+    // The caption names the lesson in use.
+    void showLessonTitle();
+
+    LessonFiles* lessons_ = nullptr;
+    QString plainTitle_; // the caption without a lesson
+    QStringList recentFiles_;
+    QString lastFolder_;
+    void showRecentFiles();
+    QPointer<LessonDetailsDialog> lessonDialog_;
     MazeEditor* mazeEditor_ = nullptr;
     KeyboardCursor* keyboardCursor_ = nullptr;
     MazeFiles* mazeFiles_ = nullptr;

@@ -82,6 +82,10 @@ void SearchPrediction::begin()
     scored_ = true;
     verdict_.clear();
     ruleAt_.reset();
+    nameAsked_ = false; // each exercise's score is its student's own
+    student_.clear();
+    start_ = {world_.StartX, world_.StartY};
+    goal_ = {world_.GoalX, world_.GoalY};
     answers_.Clear();
     questions_.clear();
     explanation_.reset();
@@ -293,10 +297,26 @@ QString SearchPrediction::settingsText() const
         .arg(setup.DistanceOrdering ? tr("on") : tr("off"), setup.LoopElimination ? tr("on") : tr("off"));
 }
 
+void SearchPrediction::SetHeading(const QStringList& lines)
+{
+    heading_ = lines;
+    show();
+}
+
 QString SearchPrediction::ScoreLine() const
 {
-    return QStringList{maze_, methodName(method_), settingsText(), QString::number(Right()), QString::number(Asked())}.join(
-        QLatin1Char('\t'));
+    const auto cell = [](RoutePoint point) { return QStringLiteral("%1,%2").arg(point.X).arg(point.Y); };
+    // A name or title typed with a tab or a line break would break the line apart.
+    const auto field = [](QString text) { return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+    return QStringList{maze_, methodName(method_), settingsText(), QString::number(Right()), QString::number(Asked()),
+                       field(student_), field(lessonTitle_), cell(start_), cell(goal_)}
+        .join(QLatin1Char('\t'));
+}
+
+void SearchPrediction::SetStudentName(const QString& name)
+{
+    student_ = name;
+    nameAsked_ = true;
 }
 
 void SearchPrediction::CopyScore() const
@@ -435,6 +455,7 @@ void SearchPrediction::show()
             if (cell)
                 addArea(*cell);
 
+        lines_ << heading_; // the lesson's title and instructions, when a lesson set them
         // The rule for ties, once, with the first question the exercise asks (which need not be
         // the search's first when it was turned on mid-replay), for a method whose picks can tie.
         if (question_ != nullptr && !rightShown_) {

@@ -48,6 +48,8 @@ public:
     // keys, and these when no question waits, keep their meaning (the replay's Space and arrows).
     void TakeKeysOf(QWidget* window);
 
+    // Lines shown above the questions, such as a lesson's title and instructions; none at first.
+    void SetHeading(const QStringList& lines);
     // A press on a cell of the maze during a replay. True when a question took it.
     bool Pick(RoutePoint cell);
     // After a wrong answer: take the right cell and go on (Space).
@@ -65,8 +67,14 @@ public:
     std::int32_t Right() const { return answers_.Right(); }
     std::int32_t Asked() const { return answers_.Asked(); }
     bool HasScore() const { return scored_; }
+    // The student's name for the score, asked once per exercise (empty: none given), and the
+    // title of the lesson the exercise is on (empty: none).
+    void SetStudentName(const QString& name);
+    bool StudentNameAsked() const { return nameAsked_; }
+    void SetLessonTitle(const QString& title) { lessonTitle_ = title; }
     // One line of tab-separated text: the maze (its file or its seed), the method, the settings,
-    // the right answers and the questions asked.
+    // the right answers and the questions asked; then the student's name, the lesson's title and
+    // the start and destination (x,y).
     QString ScoreLine() const;
     // Edit -> Copy score: the line onto the clipboard.
     void CopyScore() const;
@@ -133,6 +141,12 @@ private:
     // What is drawn over the maze, and where.
     PredictionMarks marks_;
     QStringList lines_;
+    QStringList heading_;
+    QString student_;
+    bool nameAsked_ = false;
+    QString lessonTitle_;
+    RoutePoint start_{0, 0};
+    RoutePoint goal_{0, 0};
     mutable QImage panel_; // the lines drawn, made again when shown after they changed
     QSize panelSize_;
     QRect panelArea_;

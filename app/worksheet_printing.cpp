@@ -134,6 +134,8 @@ WorksheetContent WorksheetPrinting::Content() const
 {
     WorksheetContent content{world_, std::nullopt, std::nullopt, editor_.Description(), editor_.Recipe(),
                              session_.Method(), world_.UseApriori, world_.UseLoopElimination};
+    if (LessonTitle)
+        content.Lesson = LessonTitle();
     // The search the report and the steps window show, while it belongs to the maze as it is.
     if (const std::optional<SearchSession::Searched> last = session_.LastSearch()) {
         content.Start = last->Setup.Start;

@@ -3,6 +3,9 @@
 #include "scene/worksheet.h"
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class MazeEditor;
 class QPrinter;
@@ -28,6 +31,11 @@ public:
     // whole PDF, as a save does: a failure (a full disk, a name that is no regular file) leaves
     // the old file as it was and throws an error naming the file and the cause.
     void Print(QPrinter& printer, bool answerKey) const;
+    // The print dialog's choice of the answer key, remembered between starts.
+    bool AnswerKey() const { return answerKey_; }
+    void SetAnswerKey(bool answerKey) { answerKey_ = answerKey; }
+    // The title of the lesson in use, for the footer; empty, or unset, when there is none.
+    std::function<QString()> LessonTitle;
     // What the sheet is made of now.
     WorksheetContent Content() const;
     // What the dialog says the sheet shows: the last search, or the menus and why.

@@ -25,9 +25,12 @@ QString FileDialogAction::Execute()
         dialog_->setWindowTitle(Title);
     dialog_->setNameFilters(Filters);
     dialog_->setDefaultSuffix(DefaultExtension);
+    if (!Folder.isEmpty())
+        dialog_->setDirectory(Folder);
     if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty())
         return {};
     const QString accepted = dialog_->selectedFiles().constFirst();
+    Folder = QFileInfo(accepted).absolutePath();
     if (mode_ == Mode::Save) {
         const QString written = WrittenName ? WrittenName(accepted) : accepted;
         // A folder, pipe or device of that name is not asked about: the save refuses it.

@@ -21,6 +21,9 @@ public:
     QStringList Filters;
     QString DefaultExtension;
     QString Title; // the dialog's title; empty: the file dialog's own ("Open", "Save As")
+    // The folder the dialog shows when it opens; empty: where it was last, or the working folder
+    // at first. An accepted file's folder becomes it.
+    QString Folder;
 
     // For a save: the name of the file that will really be written for the accepted name (the
     // accept handler may change its extension). The dialog itself asks nothing; when that file

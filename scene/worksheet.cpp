@@ -397,6 +397,8 @@ QStringList footerLines(const WorksheetContent& content)
         maze += gap + QCoreApplication::translate("Worksheet", "Seed: %1").arg(content.Recipe->Seed) + gap
             + QCoreApplication::translate("Worksheet", "Loops: %1 %").arg(content.Recipe->LoopPercent) + gap
             + QCoreApplication::translate("Worksheet", "Open spaces: %1 %").arg(content.Recipe->OpenPercent);
+    if (!content.Lesson.isEmpty())
+        maze = QCoreApplication::translate("Worksheet", "Lesson: %1").arg(content.Lesson) + gap + maze;
     // The names are those of MethodName, the menu's.
     const QString method = QCoreApplication::translate("Worksheet", "Method: %1")
                                .arg(QCoreApplication::translate("SearchMethod", MethodName(content.Method).data()));

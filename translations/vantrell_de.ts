@@ -299,6 +299,135 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>LessonDetailsDialog</name>
+    <message>
+        <source>Save lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>The lesson keeps the maze, the last start and destination, the search method and its settings, the speeds and the views in use. Students who open it start where it starts.</source>
+        <translation>Die Lektion enthält das Labyrinth, den letzten Start und das letzte Ziel, die Suchmethode und ihre Einstellungen, die Geschwindigkeiten und die eingeschalteten Ansichten. Wer sie öffnet, beginnt dort, wo sie beginnt.</translation>
+    </message>
+    <message>
+        <source>What the student is to do (optional)</source>
+        <translation>Was die Schülerin oder der Schüler tun soll (freiwillig)</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Anleitung:</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is not text.</source>
+        <translation>In der Lektion ist „%1“ kein Text.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is not true or false.</source>
+        <translation>In der Lektion ist „%1“ weder true noch false.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is not an object.</source>
+        <translation>In der Lektion ist „%1“ kein Objekt.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is not a cell [x, y] of two whole numbers of at least 0.</source>
+        <translation>In der Lektion ist „%1“ kein Feld [x, y] aus zwei ganzen Zahlen ab 0.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is not a whole number from %2 to %3.</source>
+        <translation>In der Lektion ist „%1“ keine ganze Zahl von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is longer than %2 characters.</source>
+        <translation>In der Lektion ist „%1“ länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;generator&quot; has no &quot;seed&quot; of a whole number from 0 to %1.</source>
+        <translation>Im „generator“ der Lektion fehlt ein „seed“, eine ganze Zahl von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;generator&quot; asks for %1 x %2 cells, more than a maze may hold.</source>
+        <translation>Der „generator“ der Lektion verlangt %1 x %2 Felder, mehr als ein Labyrinth haben darf.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;views&quot; is not a list of the views to show (%1).</source>
+        <translation>In der Lektion ist „views“ keine Liste der anzuzeigenden Ansichten (%1).</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;views&quot; names %1, which is no view; the views are %2.</source>
+        <translation>Die „views“ der Lektion nennen %1, das ist keine Ansicht; die Ansichten sind %2.</translation>
+    </message>
+    <message>
+        <source>The lesson has %1 bytes, more than a lesson may hold (%2 bytes).</source>
+        <translation>Die Lektion hat %1 Bytes, mehr als eine Lektion haben darf (%2 Bytes).</translation>
+    </message>
+    <message>
+        <source>The file is not a lesson: its JSON text is broken at byte %1 (%2).</source>
+        <translation>Die Datei ist keine Lektion: Ihr JSON-Text ist bei Byte %1 fehlerhaft (%2).</translation>
+    </message>
+    <message>
+        <source>The file is not a lesson: its JSON text is not an object.</source>
+        <translation>Die Datei ist keine Lektion: Ihr JSON-Text ist kein Objekt.</translation>
+    </message>
+    <message>
+        <source>The file is not a Vantrell lesson: its &quot;format&quot; is not &quot;%1&quot;.</source>
+        <translation>Die Datei ist keine Vantrell-Lektion: Ihr „format“ ist nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;version&quot; is not a whole number of at least 1.</source>
+        <translation>Die „version“ der Lektion ist keine ganze Zahl ab 1.</translation>
+    </message>
+    <message>
+        <source>The lesson is of version %1; this program reads lessons up to version %2. A newer Vantrell opens it.</source>
+        <translation>Die Lektion hat die Version %1; dieses Programm liest Lektionen bis Version %2. Ein neueres Vantrell öffnet sie.</translation>
+    </message>
+    <message>
+        <source>The lesson holds no maze: it has no &quot;maze&quot;.</source>
+        <translation>Die Lektion enthält kein Labyrinth: Ihr fehlt „maze“.</translation>
+    </message>
+    <message>
+        <source>The lesson has a &quot;start&quot; without a &quot;destination&quot;, or the other way round: give both or neither.</source>
+        <translation>Die Lektion hat einen „start“ ohne „destination“ oder umgekehrt: Geben Sie beide an oder keines.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;method&quot; is none of &quot;dfs&quot;, &quot;bfs&quot;, &quot;greedy&quot; and &quot;astar&quot;.</source>
+        <translation>Die „method“ der Lektion ist keine von „dfs“, „bfs“, „greedy“ und „astar“.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s start (%1,%2) lies outside the part of its maze the search covers (columns 0 to %3, rows 0 to %4).</source>
+        <translation>Der Start der Lektion (%1,%2) liegt außerhalb des Teils ihres Labyrinths, den die Suche abdeckt (Spalten 0 bis %3, Zeilen 0 bis %4).</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s destination (%1,%2) lies outside the part of its maze the search covers (columns 0 to %3, rows 0 to %4).</source>
+        <translation>Das Ziel der Lektion (%1,%2) liegt außerhalb des Teils ihres Labyrinths, den die Suche abdeckt (Spalten 0 bis %3, Zeilen 0 bis %4).</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s start (%1,%2) is not a pathway cell of its maze.</source>
+        <translation>Der Start der Lektion (%1,%2) ist kein Wegfeld ihres Labyrinths.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s destination (%1,%2) is not a pathway cell of its maze.</source>
+        <translation>Das Ziel der Lektion (%1,%2) ist kein Wegfeld ihres Labyrinths.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFiles</name>
+    <message>
+        <source>The lesson %1 cannot be opened: %2</source>
+        <translation>Die Lektion %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>it has %1 bytes, more than a lesson may hold (%2 bytes).</source>
+        <translation>Sie hat %1 Bytes, mehr als eine Lektion haben darf (%2 Bytes).</translation>
+    </message>
+</context>
+<context>
     <name>MazeEditor</name>
     <message>
         <source>generated, seed %1</source>
@@ -1367,6 +1496,42 @@ Expandierte Felder: %3</translation>
         <source>&amp;Copy score</source>
         <translation>&amp;Punktestand kopieren</translation>
     </message>
+    <message>
+        <source>Save &amp;lesson…</source>
+        <translation>&amp;Lektion speichern…</translation>
+    </message>
+    <message>
+        <source>Search &amp;again</source>
+        <translation>Erneut &amp;suchen</translation>
+    </message>
+    <message>
+        <source>Copy score</source>
+        <translation>Punktestand kopieren</translation>
+    </message>
+    <message>
+        <source>Your name, to go with the score (optional):</source>
+        <translation>Ihr Name zum Punktestand (freiwillig):</translation>
+    </message>
+    <message>
+        <source>Vantrell lessons (*.vlesson)</source>
+        <translation>Vantrell-Lektionen (*.vlesson)</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>The last search&apos;s start or destination is no pathway cell of this maze any more: choose them again in Mode → Vantrell.</source>
+        <translation>Start oder Ziel der letzten Suche ist kein Wegfeld dieses Labyrinths mehr: Wählen Sie sie in Modus → Vantrell neu.</translation>
+    </message>
+    <message>
+        <source>%1 – Vantrell [*]</source>
+        <translation>%1 – Vantrell [*]</translation>
+    </message>
 </context>
 <context>
     <name>TTeksturuForm</name>
@@ -1583,6 +1748,10 @@ Möchten Sie es vor dem Schließen speichern?</translation>
     <message>
         <source>the destination</source>
         <translation>das Ziel</translation>
+    </message>
+    <message>
+        <source>Lesson: %1</source>
+        <translation>Lektion: %1</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,135 @@ Ar norite jį pakeisti?</translation>
     </message>
 </context>
 <context>
+    <name>LessonDetailsDialog</name>
+    <message>
+        <source>Save lesson</source>
+        <translation>Įrašyti pamoką</translation>
+    </message>
+    <message>
+        <source>The lesson keeps the maze, the last start and destination, the search method and its settings, the speeds and the views in use. Students who open it start where it starts.</source>
+        <translation>Pamokoje išsaugomas labirintas, paskutinė pradžia ir tikslas, paieškos metodas ir jo nustatymai, greičiai ir įjungti rodiniai. Ją atidarę mokiniai pradeda ten, kur ji prasideda.</translation>
+    </message>
+    <message>
+        <source>What the student is to do (optional)</source>
+        <translation>Ką mokinys turi padaryti (nebūtina)</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Pavadinimas:</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Nurodymai:</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is not text.</source>
+        <translation>Pamokos „%1“ nėra tekstas.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is not true or false.</source>
+        <translation>Pamokos „%1“ nėra nei true, nei false.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is not an object.</source>
+        <translation>Pamokos „%1“ nėra objektas.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is not a cell [x, y] of two whole numbers of at least 0.</source>
+        <translation>Pamokos „%1“ nėra langelis [x, y] iš dviejų sveikųjų skaičių, ne mažesnių už 0.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is not a whole number from %2 to %3.</source>
+        <translation>Pamokos „%1“ nėra sveikasis skaičius nuo %2 iki %3.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;%1&quot; is longer than %2 characters.</source>
+        <translation>Pamokos „%1“ ilgesnis nei %2 simbolių.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;generator&quot; has no &quot;seed&quot; of a whole number from 0 to %1.</source>
+        <translation>Pamokos „generator“ neturi „seed“ – sveikojo skaičiaus nuo 0 iki %1.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;generator&quot; asks for %1 x %2 cells, more than a maze may hold.</source>
+        <translation>Pamokos „generator“ prašo %1 x %2 langelių – daugiau, nei gali turėti labirintas.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;views&quot; is not a list of the views to show (%1).</source>
+        <translation>Pamokos „views“ nėra rodomų rodinių sąrašas (%1).</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;views&quot; names %1, which is no view; the views are %2.</source>
+        <translation>Pamokos „views“ nurodo %1, bet tai ne rodinys; rodiniai yra %2.</translation>
+    </message>
+    <message>
+        <source>The lesson has %1 bytes, more than a lesson may hold (%2 bytes).</source>
+        <translation>Pamoka turi %1 baitų – daugiau, nei gali turėti pamoka (%2 baitų).</translation>
+    </message>
+    <message>
+        <source>The file is not a lesson: its JSON text is broken at byte %1 (%2).</source>
+        <translation>Failas nėra pamoka: jo JSON tekstas sugadintas ties %1 baitu (%2).</translation>
+    </message>
+    <message>
+        <source>The file is not a lesson: its JSON text is not an object.</source>
+        <translation>Failas nėra pamoka: jo JSON tekstas nėra objektas.</translation>
+    </message>
+    <message>
+        <source>The file is not a Vantrell lesson: its &quot;format&quot; is not &quot;%1&quot;.</source>
+        <translation>Failas nėra Vantrell pamoka: jo „format“ nėra „%1“.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;version&quot; is not a whole number of at least 1.</source>
+        <translation>Pamokos „version“ nėra sveikasis skaičius, ne mažesnis už 1.</translation>
+    </message>
+    <message>
+        <source>The lesson is of version %1; this program reads lessons up to version %2. A newer Vantrell opens it.</source>
+        <translation>Pamokos versija yra %1; ši programa skaito pamokas iki %2 versijos. Ją atidarys naujesnė Vantrell.</translation>
+    </message>
+    <message>
+        <source>The lesson holds no maze: it has no &quot;maze&quot;.</source>
+        <translation>Pamokoje nėra labirinto: ji neturi „maze“.</translation>
+    </message>
+    <message>
+        <source>The lesson has a &quot;start&quot; without a &quot;destination&quot;, or the other way round: give both or neither.</source>
+        <translation>Pamoka turi „start“ be „destination“ arba atvirkščiai: nurodykite abu arba nė vieno.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;method&quot; is none of &quot;dfs&quot;, &quot;bfs&quot;, &quot;greedy&quot; and &quot;astar&quot;.</source>
+        <translation>Pamokos „method“ nėra nė vienas iš „dfs“, „bfs“, „greedy“ ir „astar“.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s start (%1,%2) lies outside the part of its maze the search covers (columns 0 to %3, rows 0 to %4).</source>
+        <translation>Pamokos pradžia (%1,%2) yra už labirinto dalies, kurią apima paieška (stulpeliai nuo 0 iki %3, eilutės nuo 0 iki %4).</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s destination (%1,%2) lies outside the part of its maze the search covers (columns 0 to %3, rows 0 to %4).</source>
+        <translation>Pamokos tikslas (%1,%2) yra už labirinto dalies, kurią apima paieška (stulpeliai nuo 0 iki %3, eilutės nuo 0 iki %4).</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s start (%1,%2) is not a pathway cell of its maze.</source>
+        <translation>Pamokos pradžia (%1,%2) nėra jos labirinto tako langelis.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s destination (%1,%2) is not a pathway cell of its maze.</source>
+        <translation>Pamokos tikslas (%1,%2) nėra jos labirinto tako langelis.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFiles</name>
+    <message>
+        <source>The lesson %1 cannot be opened: %2</source>
+        <translation>Pamokos %1 atidaryti nepavyko: %2</translation>
+    </message>
+    <message>
+        <source>it has %1 bytes, more than a lesson may hold (%2 bytes).</source>
+        <translation>ji turi %1 baitų – daugiau, nei gali turėti pamoka (%2 baitų).</translation>
+    </message>
+</context>
+<context>
     <name>MazeEditor</name>
     <message>
         <source>generated, seed %1</source>
@@ -1375,6 +1504,42 @@ Išskleista langelių: %3</translation>
         <source>&amp;Copy score</source>
         <translation>&amp;Kopijuoti rezultatą</translation>
     </message>
+    <message>
+        <source>Save &amp;lesson…</source>
+        <translation>Įrašyti &amp;pamoką…</translation>
+    </message>
+    <message>
+        <source>Search &amp;again</source>
+        <translation>&amp;Ieškoti dar kartą</translation>
+    </message>
+    <message>
+        <source>Copy score</source>
+        <translation>Kopijuoti rezultatą</translation>
+    </message>
+    <message>
+        <source>Your name, to go with the score (optional):</source>
+        <translation>Jūsų vardas prie rezultato (nebūtina):</translation>
+    </message>
+    <message>
+        <source>Vantrell lessons (*.vlesson)</source>
+        <translation>Vantrell pamokos (*.vlesson)</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Įrašyti pamoką</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Paskutiniai &amp;failai</translation>
+    </message>
+    <message>
+        <source>The last search&apos;s start or destination is no pathway cell of this maze any more: choose them again in Mode → Vantrell.</source>
+        <translation>Paskutinės paieškos pradžia arba tikslas nebėra šio labirinto tako langelis: pasirinkite juos iš naujo meniu „Režimas → Vantrell“.</translation>
+    </message>
+    <message>
+        <source>%1 – Vantrell [*]</source>
+        <translation>%1 – Vantrell [*]</translation>
+    </message>
 </context>
 <context>
     <name>TTeksturuForm</name>
@@ -1592,6 +1757,10 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     <message>
         <source>the destination</source>
         <translation>tikslas</translation>
+    </message>
+    <message>
+        <source>Lesson: %1</source>
+        <translation>Pamoka: %1</translation>
     </message>
 </context>
 <context>

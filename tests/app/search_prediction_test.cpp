@@ -182,11 +182,15 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
 
     EXPECT_TRUE(window().MenuCopyScore->isVisible());
     ASSERT_TRUE(window().MenuCopyScore->isEnabled());
+    int asked = 0;
+    window().AskStudentName = [&asked](QWidget*) { ++asked; return std::optional<QString>(QStringLiteral("Ona\tK")); };
     window().MenuCopyScore->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               window().Editor().Description()
                   + QStringLiteral("\tDepth-first with backtracking\t"
-                                   "distance ordering off, loop elimination off\t1\t2"));
+                                   "distance ordering off, loop elimination off\t1\t2\tOna K\t\t1,1\t5,1"));
+    window().MenuCopyScore->trigger();
+    EXPECT_EQ(asked, 1) << "the name is asked once per exercise";
 }
 
 // The first question on an open floor is a tie: the rule is said before it, a pick of the other,

@@ -41,7 +41,8 @@ TEST_F(StartUp, OpensInMapEditingWithAnEmptyGrassMaze)
     EXPECT_EQ(window().MenuAtidaryti->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_TRUE(window().FileOpen1->shortcut().isEmpty());
     const QStringList filters{QStringLiteral("Maze TXT Files (*.txt)"), QStringLiteral("Maze TXT Files (*.txt)")};
-    EXPECT_EQ(window().FileOpen1Dialog.Filters, filters);
+    // Open also offers lessons, after the maze files' own two filters.
+    EXPECT_EQ(window().FileOpen1Dialog.Filters, filters + QStringList{QStringLiteral("Vantrell lessons (*.vlesson)")});
     EXPECT_EQ(window().FileSaveAs1Dialog.Filters, filters);
     EXPECT_EQ(window().FileSaveAs1Dialog.DefaultExtension, QStringLiteral("txt"));
     EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -91,7 +91,7 @@ echo "documented commands: $count passed"
 # The program as a desktop or a script starts it, by its full path. Its help names the command,
 # not that path.
 usage=$("$build/app/vantrell" --help | head -n 1)
-[[ $usage == "Usage: vantrell [options] [MAZE.txt]" ]] || fail "'vantrell --help' by its path begins: $usage"
+[[ $usage == "Usage: vantrell [options] [MAZE.txt|LESSON.vlesson]" ]] || fail "'vantrell --help' by its path begins: $usage"
 echo "ok: the help names the program vantrell"
 
 # A maze named on the command line that does not exist: Open's error box, then the window as it

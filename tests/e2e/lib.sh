@@ -3,6 +3,9 @@
 set -euo pipefail
 
 E2E_WORK=$(mktemp -d)
+# The program remembers its settings in the user's configuration folder: each test starts from a
+# folder of its own, empty, as on a first start.
+export XDG_CONFIG_HOME=$E2E_WORK/config
 E2E_PIDS=()
 # Each test keeps its own failure screenshot, so that tests running side by side keep theirs.
 E2E_FAILURE_SHOT=${E2E_FAILURE_SHOT:-${TMPDIR:-/tmp}/vantrell-e2e-$(basename "$0" .sh)-failure.png}

@@ -56,10 +56,17 @@ shown=$(read_message)
 [[ $shown == "$length_message" ]] || fail "the length message says '$shown', vantrell-route '$length_message'"
 
 choose_menu "$window" E 1            # Copy score (Redo is disabled and skipped)
+# The score asks the student's name once; it is typed in the box.
+box=$(wait_window "Copy score")
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+sleep 0.2
+xdotool type --delay 20 "Ona"
+xdotool key Return
+wait_window_gone "Copy score"
 sleep 0.3
 copied=$(xclip -o -selection clipboard)
-line=$(printf 'seed %d\tDepth-first with backtracking\tdistance ordering on, loop elimination on\t%d\t%d' \
-  "$seed" $((asked - 1)) "$asked")
+line=$(printf 'seed %d\tDepth-first with backtracking\tdistance ordering on, loop elimination on\t%d\t%d\tOna\t\t%d,%d\t%d,%d' \
+  "$seed" $((asked - 1)) "$asked" "${start[@]}" "${goal[@]}")
 [[ $copied == "$line" ]] || fail "Copy score gave '$copied', not '$line'"
 close_main_window "$window"
 echo "e2e prediction: ok ($((asked - 1)) of $asked)"

@@ -51,7 +51,7 @@ make_opener() {
 }
 
 # The command line: help and version need no display; more than one file is refused.
-env -u DISPLAY "$program" --help | grep -q '^Usage: .*\[MAZE.txt\]' || fail "--help"
+env -u DISPLAY "$program" --help | grep -q '^Usage: .*\[MAZE.txt|LESSON.vlesson\]' || fail "--help"
 env -u DISPLAY "$program" --version | grep -q '^Vantrell [0-9]' || fail "--version"
 
 start_desktop

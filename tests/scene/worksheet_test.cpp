@@ -679,7 +679,7 @@ TEST_F(Worksheets, RefuseWhatTheyCannotPrint)
         const char* says;
     };
     for (const Case& c : {
-             Case{"21 14 --count 3", "--count is for worksheets: it needs --worksheet FILE"},
+             Case{"21 14 --count 3", "--count is for worksheets and lessons: it needs --worksheet FILE or --lesson FILE"},
              Case{"21 14 --answers", "--answers is for worksheets"},
              Case{"21 14 --worksheet", "--worksheet needs a file name"},
              Case{"21 14 --count 0" + out, "--count needs a whole number from 1 to 1000"},

@@ -89,7 +89,7 @@ TEST(MazeTool, RefusesBadArguments)
              Case{"21 14 --seed 1 --seed 2", "--seed is given more than once"},
              Case{"21 14 --loops 5 --loops 5", "--loops is given more than once"},
              Case{"--open 5 21 14 --open 6", "--open is given more than once"},
-             Case{"21 14 --method bfs", "--method is for worksheets: it needs --worksheet FILE"},
+             Case{"21 14 --method bfs", "--method is for worksheets and lessons: it needs --worksheet FILE or --lesson FILE"},
              Case{"21 14 --no-apriori", "--no-apriori is for worksheets"},
              Case{"21 14 --no-loop-elimination", "--no-loop-elimination is for worksheets"},
              Case{"21 14 --worksheet class.txt", "the worksheet file class.txt does not end in .pdf; name a .pdf file"},

@@ -5,6 +5,7 @@
 #include "maze/maze_generator.h"
 #include "maze/maze_world.h"
 #include "platform/file_replacement.h"
+#include "platform/lesson_file.h"
 #include "project_info.h"
 #include "scene/worksheet.h"
 #include "search/search_methods.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -42,7 +44,11 @@ constexpr const char* Usage =
     "       vantrell-maze WIDTH HEIGHT --worksheet OUT.pdf [--count N] [--answers]\n"
     "                     [--start X,Y --goal X,Y] [--paper a4|letter] [--seed N] [--loops PERCENT]\n"
     "                     [--open PERCENT] [--method dfs|bfs|greedy|astar] [--no-apriori]\n"
-    "                     [--no-loop-elimination]\n";
+    "                     [--no-loop-elimination]\n"
+    "       vantrell-maze WIDTH HEIGHT --lesson OUT.vlesson [--count N] [--title TEXT]\n"
+    "                     [--start X,Y --goal X,Y] [--method dfs|bfs|greedy|astar] [--no-apriori]\n"
+    "                     [--no-loop-elimination] [--predict] [--seed N] [--loops PERCENT]\n"
+    "                     [--open PERCENT]\n";
 
 // The most worksheets one command makes.
 constexpr std::int32_t MaxWorksheets = 1000;
@@ -84,6 +90,22 @@ constexpr const char* Help =
     "  --no-apriori       try the moves in the fixed order left, up, right, down instead of\n"
     "                     nearest to the destination first (dfs only)\n"
     "  --no-loop-elimination  keep the detours of the route as the search found it (dfs only)\n"
+    "\n"
+    "Lessons, written instead of the maze file (see docs/lesson-format.md):\n"
+    "  --lesson FILE      write a lesson to FILE: the maze, its start and destination (as for\n"
+    "                     worksheets: --start and --goal, or the two open cells farthest apart),\n"
+    "                     the method and settings, and the seed, size and shares that make the\n"
+    "                     maze again. Opened in the program, it starts its search at once.\n"
+    "                     With --count N, a class set of N lessons with the seeds S, S+1, ...,\n"
+    "                     named FILE-01.vlesson, FILE-02.vlesson, ...; every file is checked\n"
+    "                     before the first is written\n"
+    "  --title TEXT       the lesson's title, shown to the student\n"
+    "  --method M         the search the lesson uses: dfs (the default), bfs, greedy or astar\n"
+    "  --no-apriori       the depth-first search tries its moves in the fixed order left, up,\n"
+    "                     right, down, not nearest to the destination first\n"
+    "  --no-loop-elimination  the depth-first search's route keeps its detours\n"
+    "  --predict          the lesson opens as an exercise: Show the search and Predict the search\n"
+    "                     on, the candidates outlined\n"
     "\n"
     "Errors go to stderr and end the tool with exit code 2.\n";
 
@@ -264,6 +286,88 @@ int writeWorksheets(const MazeRecipe& first, const WorksheetRequest& request)
     return 0;
 }
 
+// What the lesson options ask for.
+struct LessonRequest {
+    std::string File;
+    std::string Title;
+    SearchMethod Method = SearchMethod::DepthFirst;
+    bool DistanceOrdering = true;
+    bool LoopElimination = true;
+    bool Predict = false;
+};
+
+// The files of a class set: FILE itself for one lesson, FILE-01.vlesson, FILE-02.vlesson, ... for
+// more, numbered with as many digits as the last needs (two at least).
+std::vector<std::string> lessonFileNames(const std::string& file, std::int32_t count)
+{
+    if (count == 1)
+        return {file};
+    std::string base = file;
+    if (base.size() > 8 && base.compare(base.size() - 8, 8, ".vlesson") == 0)
+        base.resize(base.size() - 8);
+    const std::size_t digits = std::max<std::size_t>(2, std::to_string(count).size());
+    std::vector<std::string> names;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        std::string number = std::to_string(i);
+        number.insert(0, digits - number.size(), '0');
+        names.push_back(base + "-" + number + ".vlesson");
+    }
+    return names;
+}
+
+// Makes the mazes and writes their lessons. Every lesson is made, and every file name checked,
+// before the first file is written: a class set is never left half made by a bad cell or a
+// folder in the way.
+int writeLessons(const MazeRecipe& first, const WorksheetRequest& cells, const LessonRequest& request)
+{
+    const std::vector<std::string> names = lessonFileNames(request.File, cells.Count);
+    for (const std::string& name : names)
+        if (!IsReplaceableFile(QString::fromLocal8Bit(name.c_str())))
+            return fail("cannot write the lesson to " + name + ": it is not a regular file");
+    std::vector<QByteArray> texts;
+    for (std::int32_t i = 0; i < cells.Count; ++i) {
+        MazeRecipe recipe = first;
+        recipe.Seed = first.Seed + static_cast<std::uint64_t>(i);
+        auto world = std::make_unique<TMazeWorld>();
+        if (!GenerateMaze(*world, recipe))
+            return fail("there is not enough memory for the maze");
+        Lesson lesson;
+        if (cells.Start) {
+            for (const auto& [cell, what] : {std::pair{*cells.Start, "the start"}, std::pair{*cells.Goal, "the goal"}})
+                if (const std::string problem = cellProblem(*world, cell, what, recipe.Seed); !problem.empty())
+                    return fail(problem);
+            lesson.Start = cells.Start;
+            lesson.Destination = cells.Goal;
+        } else if (const auto ends = FarthestOpenCells(*world)) {
+            lesson.Start = ends->first;
+            lesson.Destination = ends->second;
+        } else {
+            return fail("the maze of seed " + std::to_string(recipe.Seed)
+                        + " has no pathway cell in the part the search covers");
+        }
+        if (const QString problem = LessonProblemWithMaze(lesson, *world); !problem.isEmpty())
+            return fail(problem.toStdString());
+        lesson.Maze = MazeToText(*world);
+        lesson.Title = request.Title;
+        lesson.Method = request.Method;
+        lesson.DistanceOrdering = request.DistanceOrdering;
+        lesson.LoopElimination = request.LoopElimination;
+        lesson.Generator = recipe;
+        if (request.Predict)
+            lesson.Views = LessonViews{true, false, false, true, true};
+        texts.push_back(LessonToJson(lesson));
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        try {
+            ReplaceFileContents(QString::fromLocal8Bit(names[i].c_str()),
+                                std::string_view(texts[i].constData(), static_cast<std::size_t>(texts[i].size())));
+        } catch (const std::runtime_error& error) {
+            return fail(error.what());
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -277,6 +381,9 @@ int main(int argc, char** argv)
     GivenOnce given;
     bool worksheets = false;
     WorksheetRequest request;
+    bool lessons = false;
+    LessonRequest lessonRequest;
+    std::vector<std::string> lessonOnly; // the options that only shape lessons, as given
     // The options that only shape worksheets, named as given, for the message when --worksheet is
     // missing.
     std::vector<std::string> worksheetOnly;
@@ -292,8 +399,12 @@ int main(int argc, char** argv)
             || argument == "--no-loop-elimination";
         if (forWorksheets)
             worksheetOnly.push_back(argument);
+        const bool forLessons = argument == "--title" || argument == "--method" || argument == "--no-apriori"
+            || argument == "--no-loop-elimination" || argument == "--predict";
+        if (forLessons)
+            lessonOnly.push_back(argument);
         if (argument == "--seed" || argument == "--loops" || argument == "--open" || argument == "--worksheet"
-            || forWorksheets) {
+            || forWorksheets || forLessons || argument == "--lesson") {
             // A second value would silently win over the first, and the maze would not be the one
             // the command seems to ask for.
             if (!given.Note(argument))
@@ -356,6 +467,22 @@ int main(int argc, char** argv)
                 return fail("--paper needs a4 or letter");
             request.Letter = paper == "letter";
             ++i;
+        } else if (argument == "--lesson") {
+            if (value == nullptr || value[0] == '\0')
+                return fail("--lesson needs a file name");
+            lessonRequest.File = value;
+            lessons = true;
+            ++i;
+        } else if (argument == "--title") {
+            if (value == nullptr)
+                return fail("--title needs a text");
+            const QString title = QString::fromLocal8Bit(value);
+            if (title.size() > MaxLessonTitleCharacters)
+                return fail("--title takes at most " + std::to_string(MaxLessonTitleCharacters) + " characters");
+            lessonRequest.Title = title.toStdString();
+            ++i;
+        } else if (argument == "--predict") {
+            lessonRequest.Predict = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return fail("unknown option " + argument + "\n" + Usage);
         } else {
@@ -368,9 +495,25 @@ int main(int argc, char** argv)
     const auto height = ParseInt32(positional[1]);
     if (!width || !height || *width < 1 || *height < 1)
         return fail("the width and the height must be whole numbers of at least 1");
-    if (!worksheets && !worksheetOnly.empty())
-        return fail(worksheetOnly.front() + " is for worksheets: it needs --worksheet FILE");
-    // The two settings shape only the depth-first search; the sheets still name them.
+    if (worksheets && lessons)
+        return fail("--worksheet and --lesson make different files: give one of them");
+    // The search and the cells of a class set shape lessons as they shape worksheets; the paper's
+    // own options stay worksheets', the title and the exercise lessons'.
+    const auto sharedWithLessons = [](const std::string& option) {
+        return option == "--count" || option == "--start" || option == "--goal" || option == "--method"
+            || option == "--no-apriori" || option == "--no-loop-elimination";
+    };
+    for (const std::string& option : worksheetOnly)
+        if (!worksheets && !(lessons && sharedWithLessons(option)))
+            return fail(option + (sharedWithLessons(option) ? " is for worksheets and lessons: it needs --worksheet FILE or --lesson FILE"
+                                                            : " is for worksheets: it needs --worksheet FILE"));
+    for (const std::string& option : lessonOnly)
+        if (!lessons && !(worksheets && sharedWithLessons(option)))
+            return fail(option + " is for lessons: it needs --lesson FILE");
+    lessonRequest.Method = request.Method;
+    lessonRequest.DistanceOrdering = request.DistanceOrdering;
+    lessonRequest.LoopElimination = request.LoopElimination;
+    // The two settings shape only the depth-first search; the sheets and lessons still name them.
     if (request.Method != SearchMethod::DepthFirst)
         for (const auto& [option, switchedOff] : {std::pair{"--no-apriori", !request.DistanceOrdering},
                                                   std::pair{"--no-loop-elimination", !request.LoopElimination}})
@@ -402,6 +545,8 @@ int main(int argc, char** argv)
 
     if (worksheets)
         return writeWorksheets(recipe, request);
+    if (lessons)
+        return writeLessons(recipe, request, lessonRequest);
 
     auto world = std::make_unique<TMazeWorld>();
     if (!GenerateMaze(*world, recipe))

@@ -1,6 +1,7 @@
 // vantrell-route: runs the program's route search on a maze file from the command line.
 
 #include "files/maze_text.h"
+#include "platform/lesson_file.h"
 #include "maze/large_block.h"
 #include "maze/maze_world.h"
 #include "search/path_search.h"
@@ -40,7 +41,8 @@ constexpr int UsageOrInputError = 2;
 constexpr const char* Usage =
     "Usage: vantrell-route MAZE.txt SX SY GX GY [--method dfs|bfs|greedy|astar]\n"
     "                      [--no-apriori] [--no-loop-elimination] [--trace FILE]\n"
-    "                      [--explain FILE] [--report]\n";
+    "                      [--explain FILE] [--report]\n"
+    "       vantrell-route LESSON.vlesson [SX SY GX GY] [options]\n";
 
 constexpr const char* Help =
     "Finds a route through a Vantrell maze file with the program's own depth-first search, or\n"
@@ -88,6 +90,10 @@ constexpr const char* Help =
     "are none). bfs: none, first come, first taken. greedy: of cells equally near the destination,\n"
     "the one that joined the list first. astar: of cells with the same sum, the one that joined the\n"
     "list first.\n"
+    "\n"
+    "A lesson (a .vlesson file, saved by the program or made by vantrell-maze --lesson) holds\n"
+    "its maze, and may hold a start and a destination, a method and the two settings: those the\n"
+    "command line does not give are taken from the lesson; those it gives win.\n"
     "\n"
     "The first line printed is the program's message; the route follows, one point x,y a line,\n"
     "from the start to the destination (the start alone when no route exists). The search covers\n"
@@ -376,6 +382,9 @@ int main(int argc, char** argv)
     std::string traceFile;
     std::string explainFile;
     SearchMethod method = SearchMethod::DepthFirst;
+    bool methodGiven = false;
+    bool aprioriGiven = false;
+    bool loopEliminationGiven = false;
     bool report = false;
     GivenOnce given;
     for (int i = 1; i < argc; ++i) {
@@ -404,19 +413,50 @@ int main(int argc, char** argv)
                 return fail(std::string("unknown search method ") + argv[i]
                             + "; the methods are dfs, bfs, greedy and astar\n" + Usage);
             method = *named;
+            methodGiven = true;
         } else if (argument == "--report")
             report = true;
         else if (argument == "--no-apriori")
-            world->UseApriori = false;
+            world->UseApriori = false, aprioriGiven = true;
         else if (argument == "--no-loop-elimination")
-            world->UseLoopElimination = false;
+            world->UseLoopElimination = false, loopEliminationGiven = true;
         else if (argument.size() > 1 && argument[0] == '-' && !ParseInt32(argument))
             return fail("unknown option " + argument + "\n" + Usage);
         else
             positional.push_back(argument);
     }
-    if (positional.size() != 5)
+    const bool lessonNamed = !positional.empty() && IsLessonFileName(QString::fromLocal8Bit(positional[0].c_str()));
+    if (positional.size() != 5 && !(lessonNamed && positional.size() == 1))
         return fail(std::string("expected a maze file and four cell coordinates\n") + Usage);
+
+    MazeFile maze;
+    if (const std::string problem = readMazeFile(positional[0], maze); !problem.empty())
+        return fail(positional[0] + ": " + problem);
+    // A lesson holds the maze's text and what the command line leaves out.
+    std::string_view mazeText = maze.text.View();
+    std::optional<Lesson> lesson;
+    if (lessonNamed || LooksLikeLessonText(QByteArrayView(mazeText.data(), static_cast<qsizetype>(mazeText.size())))) {
+        LessonParse parse = ParseLesson(QByteArrayView(mazeText.data(), static_cast<qsizetype>(mazeText.size())));
+        if (!parse.Read)
+            return fail(positional[0] + ": " + parse.Problem.toStdString());
+        lesson = std::move(parse.Read);
+        maze.text = LargeBuffer();
+        mazeText = lesson->Maze;
+        if (positional.size() == 1) {
+            if (!lesson->Start)
+                return fail(positional[0] + ": the lesson has no start and destination; give them as SX SY GX GY");
+            for (const std::int32_t value : {lesson->Start->X, lesson->Start->Y, lesson->Destination->X, lesson->Destination->Y})
+                positional.push_back(std::to_string(value));
+        }
+        if (!methodGiven && lesson->Method)
+            method = *lesson->Method;
+        if (!aprioriGiven && lesson->DistanceOrdering)
+            world->UseApriori = *lesson->DistanceOrdering;
+        if (!loopEliminationGiven && lesson->LoopElimination)
+            world->UseLoopElimination = *lesson->LoopElimination;
+    } else if (positional.size() != 5) {
+        return fail(std::string("expected a maze file and four cell coordinates\n") + Usage);
+    }
 
     std::int32_t cell[4];
     for (int i = 0; i < 4; ++i) {
@@ -426,9 +466,6 @@ int main(int argc, char** argv)
         cell[i] = *value;
     }
 
-    MazeFile maze;
-    if (const std::string problem = readMazeFile(positional[0], maze); !problem.empty())
-        return fail(positional[0] + ": " + problem);
     std::string traceTo;
     if (!traceFile.empty())
         if (const std::string problem = outputTarget(traceFile, "trace", maze, traceTo);
@@ -446,7 +483,7 @@ int main(int argc, char** argv)
     // The search reads only its region, the start and the destination: the rest of the file is
     // checked as the program would check it, and not kept.
     const MazeCornerRead read =
-        ReadMazeTextCorner(*world, maze.text.View(), cellsNeeded(world->MaxCellX, cell[0], cell[2]),
+        ReadMazeTextCorner(*world, mazeText, cellsNeeded(world->MaxCellX, cell[0], cell[2]),
                            cellsNeeded(world->MaxCellY, cell[1], cell[3]), positional[0]);
     switch (read.Result.Status) {
     case MazeReadStatus::Read:
@@ -462,6 +499,7 @@ int main(int argc, char** argv)
         std::cerr << "vantrell-route: warning: " << positional[0] << ": " << BadRowMessage << ' '
                   << BadRowsSummary(read.Result.BadRows) << '\n';
     maze.text = LargeBuffer(); // nothing of the file is needed any more
+    lesson.reset();
 
     const auto checkCell = [&](std::int32_t x, std::int32_t y, const char* what) {
         if (x < 0 || y < 0 || x >= read.FileWidth || y >= read.FileHeight)

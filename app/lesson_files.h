@@ -1,0 +1,56 @@
+#pragma once
+
+#include "files/lesson.h"
+#include "maze/maze_world.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class MazeEditor;
+
+// True when the file is to be opened as a lesson: its name ends in .vlesson, or its text starts
+// as a lesson's does (a maze file never starts with '{').
+bool IsLessonFile(const QString& fileName);
+
+// The lesson's part of File -> Open and File -> Save lesson…: a lesson file read whole and judged
+// before anything of it is used, its maze put in the world as one step of the editor's history,
+// and the lesson in use kept (its title, its instructions, the keys a newer program wrote) while
+// its maze is the one in the world.
+class LessonFiles : public QObject {
+    Q_OBJECT
+
+public:
+    LessonFiles(TMazeWorld& world, MazeEditor& editor, QObject* parent = nullptr);
+
+    // Reads and judges the lesson file. Throws std::runtime_error with a message naming the file
+    // and what is wrong with it; the world is not touched.
+    static Lesson Read(const QString& fileName);
+
+    // Puts the lesson's maze in the world as one step (Undo takes it back), after its maze has
+    // read whole and its start and destination lie on pathway cells of it; otherwise the maze
+    // stays as it was and this throws with a message naming the file. The lesson is then the one
+    // in use.
+    void PutMaze(const Lesson& lesson, const QString& fileName);
+
+    // The lesson in use: the one last opened or saved, while its maze is the one in the world and
+    // unchanged. Null otherwise.
+    const Lesson* Current() const;
+    // The title and instructions File -> Save lesson… proposes: the lesson's in use, or the last
+    // ones given.
+    QString Title() const;
+    QString Instructions() const;
+
+    // Writes the lesson (its maze taken from the world now) to the file, replacing it safely, and
+    // makes it the lesson in use. Throws with a message naming the file when it cannot be written.
+    void Save(Lesson lesson, const QString& fileName);
+
+private:
+    TMazeWorld& world_;
+    MazeEditor& editor_;
+    std::optional<Lesson> current_;
+    int currentStep_ = -1; // the step of the history at which the lesson's maze is in the world
+    QString lastTitle_;
+    QString lastInstructions_;
+};

@@ -1,0 +1,121 @@
+#include "app/remembered_settings.h"
+
+#include "app/pagrindine_forma.h"
+#include "app/search_session.h"
+#include "app/worksheet_printing.h"
+#include "files/lesson.h"
+#include "search/search_methods.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The keys of the settings file.
+constexpr const char* MethodKey_ = "search/method";
+constexpr const char* DistanceOrderingKey = "search/distance_ordering";
+constexpr const char* LoopEliminationKey = "search/loop_elimination";
+constexpr const char* WallTextureKey = "textures/wall";
+constexpr const char* PathwayTextureKey = "textures/pathway";
+constexpr const char* ReplaySpeedKey = "speed/replay";
+constexpr const char* RunnerSpeedKey = "speed/runner";
+constexpr const char* ShowSearchKey = "view/show_search";
+constexpr const char* ShortestRouteKey = "view/shortest_route";
+constexpr const char* NumberCellsKey = "view/number_cells";
+constexpr const char* PredictKey = "view/predict";
+constexpr const char* OutlineKey = "view/outline_candidates";
+constexpr const char* LastFolderKey = "files/last_folder";
+constexpr const char* RecentFilesKey = "files/recent";
+constexpr const char* AnswerKeyKey = "print/answer_key";
+
+// A whole number within [least, most] under the key, or nothing.
+std::optional<int> number(const QSettings& settings, const char* key, int least, int most)
+{
+    if (!settings.contains(QLatin1String(key)))
+        return std::nullopt;
+    bool ok = false;
+    const int value = settings.value(QLatin1String(key)).toInt(&ok);
+    if (!ok || value < least || value > most)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> flag(const QSettings& settings, const char* key)
+{
+    if (!settings.contains(QLatin1String(key)))
+        return std::nullopt;
+    const QVariant value = settings.value(QLatin1String(key));
+    const QString text = value.toString();
+    if (text != QLatin1String("true") && text != QLatin1String("false"))
+        return std::nullopt;
+    return text == QLatin1String("true");
+}
+
+} // namespace
+
+std::unique_ptr<QSettings> OpenSettings()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantrell"),
+                                       QStringLiteral("vantrell"));
+}
+
+void RestoreSettings(TPagrindineForm& window, QSettings& settings)
+{
+    // The search's part is what a lesson sets up: one way of putting it in use.
+    Lesson setup;
+    if (settings.contains(QLatin1String(MethodKey_)))
+        setup.Method = MethodFromKey(settings.value(QLatin1String(MethodKey_)).toString().toStdString());
+    setup.DistanceOrdering = flag(settings, DistanceOrderingKey);
+    setup.LoopElimination = flag(settings, LoopEliminationKey);
+    const auto replay = number(settings, ReplaySpeedKey, 0, MaxReplaySpeed);
+    const auto runner = number(settings, RunnerSpeedKey, MinRunnerSpeed, MaxRunnerSpeed);
+    if (replay || runner)
+        setup.Speed = LessonSpeed{replay.value_or(100 - window.Timer1->interval()), runner.value_or(window.World.RunnerSpeed)};
+    const std::pair<const char*, QAction*> views[] = {{ShowSearchKey, window.MenuShowSearch},
+                                                      {NumberCellsKey, window.MenuNumberCells},
+                                                      {PredictKey, window.MenuPredictSearch},
+                                                      {OutlineKey, window.MenuOutlineCandidates}};
+    bool anyView = false;
+    for (const auto& [key, action] : views)
+        anyView = anyView || flag(settings, key).has_value();
+    if (anyView)
+        setup.Views = LessonViews{flag(settings, ShowSearchKey).value_or(window.MenuShowSearch->isChecked()), false,
+                                  flag(settings, NumberCellsKey).value_or(window.MenuNumberCells->isChecked()),
+                                  flag(settings, PredictKey).value_or(window.MenuPredictSearch->isChecked()),
+                                  flag(settings, OutlineKey).value_or(window.MenuOutlineCandidates->isChecked())};
+    window.UseSetup(setup);
+    if (const auto shortest = flag(settings, ShortestRouteKey))
+        window.MenuShowShortestRoute->setChecked(*shortest);
+
+    const auto wall = number(settings, WallTextureKey, 1, 9);
+    const auto pathway = number(settings, PathwayTextureKey, 1, 9);
+    if (wall || pathway)
+        window.TexturesChosen(wall.value_or(window.World.WallTexture), pathway.value_or(window.World.PathwayTexture));
+
+    if (const QString folder = settings.value(QLatin1String(LastFolderKey)).toString(); !folder.isEmpty())
+        window.SetLastFolder(folder);
+    if (settings.contains(QLatin1String(RecentFilesKey)))
+        window.SetRecentFiles(settings.value(QLatin1String(RecentFilesKey)).toStringList());
+    if (const auto answerKey = flag(settings, AnswerKeyKey))
+        window.Worksheets().SetAnswerKey(*answerKey);
+}
+
+void StoreSettings(const TPagrindineForm& window, QSettings& settings)
+{
+    settings.setValue(QLatin1String(MethodKey_), QString::fromUtf8(MethodKey(window.MethodInUse())));
+    settings.setValue(QLatin1String(DistanceOrderingKey), window.World.UseApriori);
+    settings.setValue(QLatin1String(LoopEliminationKey), window.World.UseLoopElimination);
+    settings.setValue(QLatin1String(WallTextureKey), window.World.WallTexture);
+    settings.setValue(QLatin1String(PathwayTextureKey), window.World.PathwayTexture);
+    settings.setValue(QLatin1String(ReplaySpeedKey), 100 - window.Timer1->interval());
+    settings.setValue(QLatin1String(RunnerSpeedKey), window.World.RunnerSpeed);
+    settings.setValue(QLatin1String(ShowSearchKey), window.MenuShowSearch->isChecked());
+    settings.setValue(QLatin1String(ShortestRouteKey), window.MenuShowShortestRoute->isChecked());
+    settings.setValue(QLatin1String(NumberCellsKey), window.MenuNumberCells->isChecked());
+    settings.setValue(QLatin1String(PredictKey), window.MenuPredictSearch->isChecked());
+    settings.setValue(QLatin1String(OutlineKey), window.MenuOutlineCandidates->isChecked());
+    if (!window.LastFolder().isEmpty())
+        settings.setValue(QLatin1String(LastFolderKey), window.LastFolder());
+    settings.setValue(QLatin1String(RecentFilesKey), window.RecentFiles());
+    settings.setValue(QLatin1String(AnswerKeyKey), window.Worksheets().AnswerKey());
+    settings.sync();
+}

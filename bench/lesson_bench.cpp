@@ -1,0 +1,126 @@
+// Opening a lesson against opening its maze file, for a maze a class works on (21 x 14), a
+// large one (500 x 500) and the file benchmark's big one (4000 x 4000): each reads the file from
+// the disk (the page cache) and puts the maze in a world, as File -> Open does; the lesson is
+// also parsed as JSON and its start and destination judged on the maze. BM_OpenLesson reports its
+// time as a multiple of BM_OpenMazeFile's for the same maze, measured in the same run (counter
+// x_maze_file, in processor time).
+
+#include "files/maze_text.h"
+#include "maze/maze_world.h"
+#include "platform/lesson_file.h"
+#include "platform/text_file.h"
+#include "support/worlds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+struct Files {
+    QString Maze;
+    QString Lesson;
+};
+
+// A maze of the size, about one cell in three a wall, written both ways.
+const Files& filesFor(std::int32_t side)
+{
+    static QTemporaryDir folder;
+    static std::map<std::int32_t, Files> made;
+    if (const auto found = made.find(side); found != made.end())
+        return found->second;
+    const std::int32_t width = side == 21 ? 21 : side;
+    const std::int32_t height = side == 21 ? 14 : side;
+    auto world = EmptyWorld(width, height);
+    std::uint32_t seed = 12345;
+    for (std::int32_t x = 0; x < width; ++x)
+        for (std::int32_t y = 0; y < height; ++y) {
+            seed = seed * 1664525u + 1013904223u;
+            world->MazeGrid[x][y] = (seed >> 24) % 3 == 0 ? 1 : 0;
+        }
+    world->MazeGrid[1][1] = 0;
+    world->MazeGrid[5][7] = 0;
+    Files files{folder.filePath(QStringLiteral("maze-%1.txt").arg(side)),
+                folder.filePath(QStringLiteral("lesson-%1.vlesson").arg(side))};
+    Lesson lesson;
+    lesson.Maze = MazeToText(*world);
+    lesson.Title = "Week 3";
+    lesson.Start = RoutePoint{1, 1};
+    lesson.Destination = RoutePoint{5, 7};
+    lesson.Method = SearchMethod::BreadthFirst;
+    lesson.Views = LessonViews{true, false, false, true, true};
+    SaveTextToFile(lesson.Maze, files.Maze);
+    const QByteArray json = LessonToJson(lesson);
+    SaveTextToFile(std::string_view(json.constData(), static_cast<std::size_t>(json.size())), files.Lesson);
+    return made.emplace(side, files).first->second;
+}
+
+TMazeWorld& world()
+{
+    static TMazeWorld shared;
+    return shared;
+}
+
+void openMazeFile(const QString& name)
+{
+    const LargeBuffer text = LoadFileText(name, MaxMazeFileBytes);
+    if (ReadMazeText(world(), text.View()).Status != MazeReadStatus::Read)
+        throw std::runtime_error("the maze did not read");
+}
+
+void openLesson(const QString& name)
+{
+    const LargeBuffer text = LoadFileText(name, MaxLessonFileBytes);
+    const LessonParse parse = ParseLesson(QByteArrayView(text.View().data(), static_cast<qsizetype>(text.View().size())));
+    if (!parse.Read || ReadMazeText(world(), parse.Read->Maze).Status != MazeReadStatus::Read
+        || !LessonProblemWithMaze(*parse.Read, world()).isEmpty())
+        throw std::runtime_error("the lesson did not read");
+}
+
+double cpuSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// The fastest of several openings, so that a stray hiccup does not flatter the ratio.
+double bestSeconds(void (*open)(const QString&), const QString& name)
+{
+    double best = 1e9;
+    for (int i = 0; i < 7; ++i) {
+        const double begin = cpuSeconds();
+        const int rounds = name.contains(QStringLiteral("-21.")) ? 2000 : 1;
+        for (int r = 0; r < rounds; ++r)
+            open(name);
+        best = std::min(best, (cpuSeconds() - begin) / rounds);
+    }
+    return best;
+}
+
+void BM_OpenMazeFile(benchmark::State& state)
+{
+    const Files& files = filesFor(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state)
+        openMazeFile(files.Maze);
+}
+BENCHMARK(BM_OpenMazeFile)->Arg(21)->Arg(500)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenLesson(benchmark::State& state)
+{
+    const Files& files = filesFor(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state)
+        openLesson(files.Lesson);
+    state.counters["x_maze_file"] = bestSeconds(openLesson, files.Lesson) / bestSeconds(openMazeFile, files.Maze);
+}
+BENCHMARK(BM_OpenLesson)->Arg(21)->Arg(500)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "files/lesson.h"
+#include "maze/maze_world.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// The lesson file (.vlesson): UTF-8 JSON read and written with Qt's JSON classes, as
+// docs/lesson-format.md describes it. The plain lesson (files/lesson.h) knows nothing of JSON;
+// this is where it meets its file. Only Qt Core is used, so the command-line tools can read and
+// write lessons without a display.
+
+// What reading a lesson gives: the lesson, or why there is none (one sentence, in the language
+// the program speaks; English where no translation is installed, as in the tools).
+struct LessonParse {
+    std::optional<Lesson> Read;
+    QString Problem;
+};
+
+// Reads the bytes of a lesson file. Refuses, with its reason, anything that is not a JSON object,
+// another format, a newer version, a lesson without its maze, and any known key of the wrong kind
+// or out of range. Nothing is half read: the lesson is all there or not at all. The maze text
+// itself is not read here (see LessonProblemWithMaze).
+LessonParse ParseLesson(QByteArrayView bytes);
+
+// The JSON text of a lesson file, UTF-8, indented, ending with a line break. The keys a lesson
+// read from a file did not know are written back as they were.
+QByteArray LessonToJson(const Lesson& lesson);
+
+// What is wrong with the lesson's start and destination on its maze, read into the world: a cell
+// outside the part of the maze the search covers, or on a wall. Empty when nothing is.
+QString LessonProblemWithMaze(const Lesson& lesson, const TMazeWorld& world);
+
+// True when the file named is to be read as a lesson: its name ends in .vlesson, or its first
+// byte past any blanks is '{' (no maze file starts with one).
+bool IsLessonFileName(const QString& fileName);
+bool LooksLikeLessonText(QByteArrayView bytes);
+
+// The file's name with the lesson extension (.vlesson) in place of any other.
+QString LessonFileName(const QString& acceptedName);

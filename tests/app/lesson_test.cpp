@@ -1,0 +1,362 @@
+// Lessons in the window: saved, opened straight into their search, refused whole when bad, and
+// made by vantrell-maze; and Mode -> Search again.
+
+#include "support/forms_fixture.h"
+#include "support/tool_run.h"
+
+#include "app/lesson_files.h"
+#include "app/maze_editor.h"
+#include "app/search_prediction.h"
+#include "app/worksheet_printing.h"
+#include "files/maze_text.h"
+#include "platform/lesson_file.h"
+#include "platform/tick_timer.h"
+#include "scene/worksheet.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+namespace {
+
+class LessonsInWindow : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // Opens the file as the program does, inside an event, so that a failure reaches the error box.
+    void open(const QString& path)
+    {
+        QMetaObject::invokeMethod(&window(), [this, path] { window().FileOpen1Accept(path); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+    }
+
+    bool replaying() { return window().Replay() || window().FrontierReplayShown(); }
+    void runToQuestion()
+    {
+        for (int tick = 0; tick < 2000 && replaying() && !window().Prediction().Waiting(); ++tick)
+            window().Timer1Timer();
+    }
+    void runToEnd()
+    {
+        for (int tick = 0; tick < 20000 && replaying(); ++tick)
+            window().Timer1Timer();
+    }
+
+    SearchMethod methodChecked()
+    {
+        for (const auto& [action, method] : {std::pair{window().MenuMethodDepthFirst, SearchMethod::DepthFirst},
+                                             std::pair{window().MenuMethodBreadthFirst, SearchMethod::BreadthFirst},
+                                             std::pair{window().MenuMethodGreedy, SearchMethod::GreedyBestFirst},
+                                             std::pair{window().MenuMethodAStar, SearchMethod::AStar}})
+            if (action->isChecked())
+                return method;
+        ADD_FAILURE() << "no method checked";
+        return SearchMethod::DepthFirst;
+    }
+
+    std::vector<std::int32_t> cells()
+    {
+        std::vector<std::int32_t> all;
+        for (std::int32_t x = 0; x < world().GridWidth; ++x)
+            for (std::int32_t y = 0; y < world().GridHeight; ++y)
+                all.push_back(world().MazeGrid[x][y]);
+        return all;
+    }
+
+    // A generated maze searched between its two farthest cells, as a teacher prepares a lesson.
+    std::pair<RoutePoint, RoutePoint> prepare(std::uint64_t seed)
+    {
+        window().GenerateMazeAccept(MazeRecipe{21, 14, seed, 0, 20});
+        const auto ends = FarthestOpenCells(world());
+        EXPECT_TRUE(ends.has_value());
+        window().MenuVantrell->trigger();
+        pressCell(ends->first.X, ends->first.Y);
+        pressCell(ends->second.X, ends->second.Y);
+        runToEnd();
+        return *ends;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
+{
+    window().MenuMethodBreadthFirst->trigger();
+    window().MenuPredictSearch->trigger();
+    const auto [start, goal] = prepare(5);
+    const std::vector<std::int32_t> maze = cells();
+    const QString path = folder.filePath("week3"); // the extension is added
+    window().SaveLessonAccept(path, "Week 3", "Predict each cell the queue takes.");
+    ASSERT_TRUE(QFile::exists(path + ".vlesson"));
+    EXPECT_TRUE(window().windowTitle().contains("Week 3")) << window().windowTitle().toStdString();
+
+    // Another maze, another method, no exercise: the lesson brings its own back.
+    window().MenuNaujasClick();
+    window().MenuMethodDepthFirst->trigger();
+    window().MenuPredictSearch->trigger();
+    ASSERT_FALSE(window().MenuPredictSearch->isChecked());
+    messages.clear();
+    open(path + ".vlesson");
+    EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    EXPECT_EQ(cells(), maze);
+    EXPECT_EQ(methodChecked(), SearchMethod::BreadthFirst);
+    EXPECT_EQ(window().Editor().Seed(), std::optional<std::uint64_t>(5));
+    EXPECT_TRUE(window().MenuPredictSearch->isChecked());
+    EXPECT_EQ((RoutePoint{world().StartX, world().StartY}), start);
+    EXPECT_EQ((RoutePoint{world().GoalX, world().GoalY}), goal);
+    ASSERT_TRUE(window().FrontierReplayShown().has_value()) << "the lesson's search replays at once";
+    runToQuestion();
+    ASSERT_TRUE(window().Prediction().Waiting());
+    const QString panel = window().Prediction().PanelLines().join('\n');
+    EXPECT_TRUE(panel.contains("Week 3")) << panel.toStdString();
+    EXPECT_TRUE(panel.contains("Predict each cell the queue takes.")) << panel.toStdString();
+    EXPECT_FALSE(messages.contains(StartPrompt)) << "no prompt: the lesson names its cells";
+    EXPECT_TRUE(window().windowTitle().contains("Week 3"));
+
+    EXPECT_EQ(window().Worksheets().Content().Lesson, "Week 3") << "the worksheet's footer names the lesson";
+
+    // The score names the student, the lesson and its cells.
+    window().MenuSkipToEnd->trigger();
+    window().AskStudentName = [](QWidget*) { return std::optional<QString>(QStringLiteral(" Jonas ")); };
+    window().MenuCopyScore->trigger();
+    const QStringList fields = QGuiApplication::clipboard()->text().split('\t');
+    ASSERT_EQ(fields.size(), 9) << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(fields[0], "seed 5");
+    EXPECT_EQ(fields[5], "Jonas");
+    EXPECT_EQ(fields[6], "Week 3");
+    EXPECT_EQ(fields[7], QStringLiteral("%1,%2").arg(start.X).arg(start.Y));
+    EXPECT_EQ(fields[8], QStringLiteral("%1,%2").arg(goal.X).arg(goal.Y));
+
+    // The lesson is one step: Undo takes the maze back, and the title goes with it.
+    window().MenuUndoClick();
+    EXPECT_FALSE(window().windowTitle().contains("Week 3"));
+    EXPECT_EQ(window().Worksheets().Content().Lesson, "");
+}
+
+TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
+{
+    window().MenuMethodGreedy->trigger();
+    window().MenuShowSearch->setChecked(true);
+    world().UseApriori = false;
+    world().UseLoopElimination = false;
+    window().Timer1->setInterval(100 - 37);
+    world().RunnerSpeed = 7;
+    window().MenuNumberCells->setChecked(true);
+    window().MenuNumberCellsClick();
+    window().MenuOutlineCandidates->setChecked(false);
+    const auto [start, goal] = prepare(12);
+    const QString path = folder.filePath("every.vlesson");
+    window().SaveLessonAccept(path, QString::fromUtf8("Pamoka \u0161e\u0161ta"), "Line one\nLine two");
+
+    const Lesson lesson = LessonFiles::Read(path);
+    EXPECT_EQ(lesson.Title, "Pamoka \u0161e\u0161ta");
+    EXPECT_EQ(lesson.Instructions, "Line one\nLine two");
+    EXPECT_EQ(lesson.Start, start);
+    EXPECT_EQ(lesson.Destination, goal);
+    EXPECT_EQ(lesson.Method, SearchMethod::GreedyBestFirst);
+    EXPECT_EQ(lesson.DistanceOrdering, false);
+    EXPECT_EQ(lesson.LoopElimination, false);
+    ASSERT_TRUE(lesson.Generator.has_value());
+    EXPECT_EQ(lesson.Generator->Seed, 12u);
+    EXPECT_EQ(lesson.Generator->OpenPercent, 20);
+    EXPECT_EQ(lesson.Speed, (LessonSpeed{37, 7}));
+    EXPECT_EQ(lesson.Views, (LessonViews{true, false, true, false, false}));
+    EXPECT_EQ(lesson.Maze, MazeToText(world()));
+
+    // A fresh start of the program, which opens it.
+    TearDown();
+    FormsTest::SetUp();
+    const std::vector<std::int32_t> none = cells();
+    messages.clear();
+    open(path);
+    EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    EXPECT_NE(cells(), none);
+    EXPECT_EQ(methodChecked(), SearchMethod::GreedyBestFirst);
+    EXPECT_FALSE(world().UseApriori);
+    EXPECT_FALSE(world().UseLoopElimination);
+    EXPECT_EQ(window().Timer1->interval(), 100 - 37);
+    EXPECT_EQ(world().RunnerSpeed, 7);
+    EXPECT_TRUE(window().MenuNumberCells->isChecked());
+    EXPECT_FALSE(window().MenuOutlineCandidates->isChecked());
+    EXPECT_FALSE(window().MenuPredictSearch->isChecked());
+    // Without the exercise, the instructions are said before the search, with the title.
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.first(), QString::fromUtf8("Pamoka \u0161e\u0161ta\n\nLine one\nLine two"));
+    EXPECT_EQ(world().InteractionMode, InteractionModes::Running);
+}
+
+TEST_F(LessonsInWindow, KeysANewerProgramWroteSurviveASaveInTheWindow)
+{
+    const auto world5 = EmptyWorld(21, 14);
+    Lesson lesson;
+    lesson.Maze = MazeToText(*world5);
+    lesson.UnknownKeys = R"({"rubric":{"points":3},"zoom":2})";
+    const QByteArray json = LessonToJson(lesson);
+    const QString path = write("newer.vlesson", json);
+    open(path);
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    EXPECT_EQ(world().InteractionMode, InteractionModes::ChoosingStart) << "no cells: the student picks them";
+    window().SaveLessonAccept(path, "", "");
+    const QString again = QString::fromUtf8(LessonToJson(LessonFiles::Read(path)));
+    EXPECT_TRUE(again.contains("\"rubric\"")) << again.toStdString();
+    EXPECT_TRUE(again.contains("\"zoom\": 2")) << again.toStdString();
+}
+
+// A bad lesson, and what its message must say.
+struct BadLessonFile {
+    const char* Name;
+    QByteArray Bytes;
+    const char* Says;
+};
+
+TEST_F(LessonsInWindow, ABadLessonIsRefusedWholeAndTheMazeStays)
+{
+    const QByteArray head = R"({"format": "vantrell-lesson", "version": 1, )";
+    const BadLessonFile cases[] = {
+        {"broken.vlesson", R"({"format": "vantrell-lesson", "vers)", "JSON text is broken"},
+        {"newer.vlesson", head + R"("version": 2, "maze": "1,1,\r\n0,\r\n"})", "of version 2"},
+        {"rows.vlesson", head + R"("maze": "3,3,\r\n0,0,0,\r\n"})", "does not match Y size"},
+        {"badrow.vlesson", head + R"("maze": "2,2,\r\n0,x,\r\n0,0,\r\n"})", "could not be read whole"},
+        {"header.vlesson", head + R"("maze": "two,2,\r\n0,0,\r\n0,0,\r\n"})", "'two' is not a valid integer value."},
+        {"wallstart.vlesson", head + R"("maze": "2,2,\r\n1,0,\r\n0,0,\r\n", "start": [0, 0], "destination": [1, 1]})", "start (0,0) is not a pathway cell"},
+        {"outside.vlesson", head + R"("maze": "2,2,\r\n0,0,\r\n0,0,\r\n", "start": [0, 0], "destination": [2, 1]})", "destination (2,1) lies outside"},
+        {"braced.txt", head + R"("maze": 5})", "\"maze\" is not text"}, // told by its text, whatever its name
+    };
+    window().MenuMethodAStar->trigger();
+    world().MazeGrid[4][4] = 1;
+    window().RedrawMaze();
+    const std::vector<std::int32_t> before = cells();
+    const int steps = window().Editor().Steps().count();
+    for (const BadLessonFile& bad : cases) {
+        errorMessages.clear();
+        open(write(bad.Name, bad.Bytes));
+        ASSERT_EQ(errorMessages.size(), 1) << bad.Name;
+        const QString text = errorMessages.first();
+        EXPECT_TRUE(text.contains(QStringLiteral("The lesson %1 cannot be opened").arg(bad.Name))) << text.toStdString();
+        EXPECT_TRUE(text.contains(bad.Says)) << bad.Name << ": " << text.toStdString();
+        EXPECT_EQ(cells(), before) << bad.Name;
+        EXPECT_EQ(window().Editor().Steps().count(), steps) << bad.Name << ": nothing for Undo";
+        EXPECT_EQ(methodChecked(), SearchMethod::AStar) << bad.Name;
+        EXPECT_EQ(world().InteractionMode, InteractionModes::Editing) << bad.Name;
+    }
+}
+
+TEST_F(LessonsInWindow, AClassSetFromTheMazeToolOpensOnItsFirstQuestion)
+{
+    const std::string out = folder.filePath("class.vlesson").toStdString();
+    const ToolRun run = RunTool(VANTRELL_MAZE, "21 14 --seed 40 --open 20 --lesson '" + out
+                                                   + "' --count 3 --title 'Class set' --method astar --predict");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const char* name : {"class-01.vlesson", "class-02.vlesson", "class-03.vlesson"})
+        EXPECT_TRUE(QFile::exists(folder.filePath(name))) << name;
+    EXPECT_FALSE(QFile::exists(folder.filePath("class.vlesson")));
+    open(folder.filePath("class-02.vlesson"));
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    EXPECT_EQ(window().Editor().Seed(), std::optional<std::uint64_t>(41));
+    EXPECT_EQ(methodChecked(), SearchMethod::AStar);
+    EXPECT_TRUE(window().MenuPredictSearch->isChecked());
+    runToQuestion();
+    ASSERT_TRUE(window().Prediction().Waiting());
+    EXPECT_TRUE(window().Prediction().PanelLines().contains("Class set"));
+    // The maze is the one the seed makes in the window.
+    const std::vector<std::int32_t> opened = cells();
+    window().GenerateMazeAccept(MazeRecipe{21, 14, 41, 0, 20});
+    EXPECT_EQ(cells(), opened);
+}
+
+TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
+{
+    EXPECT_FALSE(window().MenuSearchAgain->isEnabled()) << "nothing to search again at first";
+    EXPECT_EQ(window().MenuSearchAgain->shortcut(), QKeySequence("Ctrl+R"));
+    buildPocket();
+    window().MenuShowSearch->setChecked(false);
+    window().MenuVantrell->trigger();
+    pressCell(1, 1);
+    pressCell(5, 1);
+    EXPECT_TRUE(window().MenuSearchAgain->isEnabled());
+    const std::pair<QAction*, SearchMethod> methods[] = {{window().MenuMethodBreadthFirst, SearchMethod::BreadthFirst},
+                                                         {window().MenuMethodGreedy, SearchMethod::GreedyBestFirst},
+                                                         {window().MenuMethodAStar, SearchMethod::AStar},
+                                                         {window().MenuMethodDepthFirst, SearchMethod::DepthFirst}};
+    for (const auto& [action, method] : methods) {
+        action->trigger();
+        window().MenuEdit->setFocus(); // anything but the maze
+        messages.clear();
+        QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
+        ASSERT_EQ(messages.size(), 1) << MethodKey(method);
+        EXPECT_TRUE(messages.first().startsWith("The path length to the destination = ")) << messages.first().toStdString();
+        EXPECT_EQ(world().StartX, 1);
+        EXPECT_EQ(world().GoalX, 5);
+        EXPECT_EQ(world().InteractionMode, InteractionModes::Running);
+        EXPECT_TRUE(window().MenuVantrell->isChecked());
+        // The shortest methods find 8 moves round the wall; the route ends at the destination.
+        EXPECT_EQ(world().PathX[world().PathLength], 5) << MethodKey(method);
+        EXPECT_EQ(world().PathY[world().PathLength], 1) << MethodKey(method);
+        if (method == SearchMethod::BreadthFirst || method == SearchMethod::AStar)
+            EXPECT_EQ(world().PathLength, 8) << MethodKey(method);
+    }
+    // Shown, the search again replays with the method in use.
+    window().MenuShowSearch->setChecked(true);
+    window().MenuMethodBreadthFirst->trigger();
+    window().MenuSearchAgain->trigger();
+    EXPECT_TRUE(window().FrontierReplayShown().has_value());
+    window().MenuMethodDepthFirst->trigger();
+    window().MenuSearchAgain->trigger();
+    EXPECT_TRUE(window().Replay().has_value());
+
+    // A start walled in since is said, and nothing runs.
+    window().menuZemelapioRedaktorius->trigger();
+    pressCell(1, 1);
+    EXPECT_EQ(world().MazeGrid[1][1], 1);
+    messages.clear();
+    window().MenuSearchAgain->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains("choose them again")) << messages.first().toStdString();
+    EXPECT_EQ(world().InteractionMode, InteractionModes::Editing);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LessonsInWindow, LongInstructionsAreSaidWholeAndShownInPartInThePanel)
+{
+    window().MenuPredictSearch->trigger();
+    prepare(8);
+    const QString instructions = QString("Watch the queue. ").repeated(20).trimmed();
+    const QString path = folder.filePath("long.vlesson");
+    window().SaveLessonAccept(path, "Long", instructions);
+    window().MenuNaujasClick();
+    messages.clear();
+    open(path);
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), "Long\n\n" + instructions);
+    runToQuestion();
+    ASSERT_TRUE(window().Prediction().Waiting());
+    const QStringList panel = window().Prediction().PanelLines();
+    ASSERT_GE(panel.size(), 2);
+    EXPECT_EQ(panel[0], "Long");
+    EXPECT_TRUE(panel[1].endsWith(QChar(0x2026))) << panel[1].toStdString();
+    EXPECT_LE(panel[1].size(), 160);
+    EXPECT_TRUE(instructions.startsWith(panel[1].chopped(1)));
+}
+
+} // namespace

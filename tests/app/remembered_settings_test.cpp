@@ -1,0 +1,170 @@
+// What the program remembers between starts, in a configuration folder of the test's own.
+
+#include "support/forms_fixture.h"
+
+#include "app/remembered_settings.h"
+#include "app/search_session.h"
+#include "app/worksheet_printing.h"
+#include "files/maze_text.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+class RememberedSettings : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        // Every QSettings of the user's scope now lives in the test's folder.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+        FormsTest::SetUp();
+    }
+
+    // The program ends (its settings stored) and starts again (its settings restored).
+    void restart()
+    {
+        StoreSettings(window(), *OpenSettings());
+        FormsTest::TearDown();
+        FormsTest::SetUp();
+        RestoreSettings(window(), *OpenSettings());
+    }
+
+    QImage shownPicture()
+    {
+        window().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        return window().grab().toImage();
+    }
+
+    QString writeMaze(const char* name)
+    {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("3,2,\r\n0,0,0,\r\n0,1,0,\r\n");
+        return path;
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir files;
+};
+
+TEST_F(RememberedSettings, AFirstStartWithNothingRememberedIsTodaysWindowPixelForPixel)
+{
+    const QImage today = shownPicture();
+    const QString title = window().windowTitle();
+    FormsTest::TearDown();
+    FormsTest::SetUp();
+    RestoreSettings(window(), *OpenSettings());
+    EXPECT_TRUE(OpenSettings()->allKeys().isEmpty()) << "restoring writes nothing";
+    const QImage first = shownPicture();
+    EXPECT_EQ(first, today);
+    EXPECT_EQ(window().windowTitle(), title);
+    EXPECT_TRUE(window().MenuMethodDepthFirst->isChecked());
+    EXPECT_FALSE(window().MenuShowSearch->isChecked());
+    EXPECT_TRUE(world().UseApriori && world().UseLoopElimination);
+    EXPECT_EQ(world().WallTexture, 1);
+    EXPECT_EQ(window().Timer1->interval(), 100);
+    EXPECT_TRUE(window().RecentFiles().isEmpty());
+    EXPECT_FALSE(window().MenuOpenRecent->isEnabled());
+}
+
+TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
+{
+    window().MenuMethodAStar->trigger();
+    world().UseLoopElimination = false;
+    window().TexturesChosen(3, 7);
+    window().Timer1->setInterval(100 - 60);
+    world().RunnerSpeed = 9;
+    window().MenuPredictSearch->trigger(); // with the search shown
+    window().MenuOutlineCandidates->setChecked(false);
+    window().MenuShowShortestRoute->setChecked(true);
+    window().Worksheets().SetAnswerKey(false);
+    const QString first = writeMaze("first.txt");
+    const QString second = writeMaze("second.txt");
+    window().FileOpen1Accept(first);
+    window().FileOpen1Accept(second);
+    const QImage textured = window().MazeBitmap;
+
+    restart();
+    EXPECT_TRUE(window().MenuMethodAStar->isChecked());
+    EXPECT_EQ(window().MethodInUse(), SearchMethod::AStar);
+    EXPECT_TRUE(world().UseApriori);
+    EXPECT_FALSE(world().UseLoopElimination);
+    EXPECT_EQ(world().WallTexture, 3);
+    EXPECT_EQ(world().PathwayTexture, 7);
+    EXPECT_EQ(window().Timer1->interval(), 40);
+    EXPECT_EQ(world().RunnerSpeed, 9);
+    EXPECT_TRUE(window().MenuShowSearch->isChecked());
+    EXPECT_TRUE(window().MenuPredictSearch->isChecked());
+    EXPECT_TRUE(window().MenuOutlineCandidates->isVisible()) << "the exercise's items come with it";
+    EXPECT_FALSE(window().MenuOutlineCandidates->isChecked());
+    EXPECT_TRUE(window().MenuShowShortestRoute->isChecked());
+    EXPECT_FALSE(window().Worksheets().AnswerKey());
+    EXPECT_EQ(window().RecentFiles(), (QStringList{second, first}));
+    ASSERT_EQ(window().MenuOpenRecent->actions().size(), 2);
+    EXPECT_EQ(window().MenuOpenRecent->actions().first()->text(), "&1 second.txt");
+    EXPECT_EQ(window().FileOpen1Dialog.Folder, files.path());
+    // The maze itself is not remembered: the window starts with its empty maze, in the textures.
+    EXPECT_EQ(world().GridWidth, 32);
+    window().FileOpen1Accept(second);
+    EXPECT_EQ(window().MazeBitmap.pixel(5, 5), textured.pixel(5, 5));
+
+    // A recent file opens as File -> Open opens it, and goes to the top of the list.
+    window().MenuOpenRecent->actions().at(1)->trigger();
+    EXPECT_EQ(world().GridWidth, 3);
+    EXPECT_EQ(window().RecentFiles().first(), first);
+    // One gone since is said, and leaves the list.
+    QFile::remove(second);
+    errorMessages.clear();
+    window().MenuOpenRecent->actions().at(1)->trigger();
+    EXPECT_EQ(errorMessages.size(), 1);
+    EXPECT_EQ(window().RecentFiles(), QStringList{first});
+}
+
+TEST_F(RememberedSettings, AtMostEightRecentFilesNewestFirst)
+{
+    QStringList opened;
+    for (int i = 0; i < 10; ++i) {
+        const QString name = writeMaze(qPrintable(QStringLiteral("maze%1.txt").arg(i)));
+        window().FileOpen1Accept(name);
+        opened.prepend(name);
+    }
+    window().FileOpen1Accept(opened.at(3)); // again: to the top, not twice
+    QStringList expected = opened.mid(0, 8);
+    expected.move(3, 0);
+    EXPECT_EQ(window().RecentFiles(), expected);
+    restart();
+    EXPECT_EQ(window().RecentFiles(), expected);
+}
+
+TEST_F(RememberedSettings, ValuesOutOfRangeAreIgnoredAndAResetForgetsEverything)
+{
+    {
+        const auto settings = OpenSettings();
+        settings->setValue("search/method", "dijkstra");
+        settings->setValue("textures/wall", 42);
+        settings->setValue("textures/pathway", "x");
+        settings->setValue("speed/runner", 0);
+        settings->setValue("view/show_search", "perhaps");
+    }
+    RestoreSettings(window(), *OpenSettings());
+    EXPECT_TRUE(window().MenuMethodDepthFirst->isChecked());
+    EXPECT_EQ(world().WallTexture, 1);
+    EXPECT_EQ(world().PathwayTexture, 1);
+    EXPECT_EQ(world().RunnerSpeed, 4);
+    EXPECT_FALSE(window().MenuShowSearch->isChecked());
+
+    window().MenuMethodGreedy->trigger();
+    StoreSettings(window(), *OpenSettings());
+    OpenSettings()->clear(); // what --reset does
+    FormsTest::TearDown();
+    FormsTest::SetUp();
+    RestoreSettings(window(), *OpenSettings());
+    EXPECT_TRUE(window().MenuMethodDepthFirst->isChecked());
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// Feeds arbitrary bytes to the lesson reader, as if they were a .vlesson file chosen in the open
+// dialog, and checks after every input:
+// - the reader either gives a lesson or says why not, never both and never neither;
+// - its message is one short line of valid text with no control characters;
+// - a lesson it gives keeps every field within the format's ranges (start and destination both or
+//   neither, the speeds and the generator's shares in range, title and instructions within their
+//   limits);
+// - a lesson written and read again is the same, field for field, its maze text byte for byte and
+//   the keys it did not know kept;
+// - where the lesson's maze reads as a small maze, judging its start and destination on it reads
+//   only cells of the grids (the sanitizer reports any other).
+// Any failed check aborts, which libFuzzer reports with the input that caused it.
+
+#include "files/maze_text.h"
+#include "maze/maze_world.h"
+#include "platform/lesson_file.h"
+
+#include <QJsonDocument>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "lesson reader fault: %s\n", what);
+        std::abort();
+    }
+}
+
+void checkMessage(const QString& message)
+{
+    check(!message.isEmpty(), "a refusal without a message");
+    check(message.size() <= 600, "a message is too long");
+    for (const QChar c : message)
+        check(c.unicode() >= 0x20 && c.unicode() != 0x7F && !(c.unicode() >= 0x80 && c.unicode() <= 0x9F),
+              "a message holds a control character");
+}
+
+void checkRanges(const Lesson& lesson)
+{
+    check(lesson.Start.has_value() == lesson.Destination.has_value(), "a start without a destination");
+    if (lesson.Start)
+        check(lesson.Start->X >= 0 && lesson.Start->Y >= 0 && lesson.Destination->X >= 0 && lesson.Destination->Y >= 0,
+              "a negative cell");
+    if (lesson.Generator)
+        check(GridSizeFits(lesson.Generator->Width, lesson.Generator->Height) && lesson.Generator->Width >= 1
+                  && lesson.Generator->Height >= 1 && lesson.Generator->LoopPercent >= 0
+                  && lesson.Generator->LoopPercent <= MaxLoopPercent && lesson.Generator->OpenPercent >= 0
+                  && lesson.Generator->OpenPercent <= MaxOpenPercent,
+              "a generator out of range");
+    if (lesson.Speed)
+        check(lesson.Speed->Replay >= 0 && lesson.Speed->Replay <= MaxReplaySpeed && lesson.Speed->Runner >= MinRunnerSpeed
+                  && lesson.Speed->Runner <= MaxRunnerSpeed,
+              "a speed out of range");
+    check(QString::fromStdString(lesson.Title).size() <= MaxLessonTitleCharacters, "a title too long");
+    check(QString::fromStdString(lesson.Instructions).size() <= MaxLessonInstructionsCharacters,
+          "instructions too long");
+}
+
+void checkRoundTrip(const Lesson& lesson)
+{
+    const QByteArray json = LessonToJson(lesson);
+    const LessonParse again = ParseLesson(json);
+    check(again.Read.has_value(), "a written lesson was refused");
+    const Lesson& read = *again.Read;
+    check(read.Maze == lesson.Maze, "the maze text changed");
+    check(read.Title == lesson.Title && read.Instructions == lesson.Instructions, "the texts changed");
+    check(read.Start == lesson.Start && read.Destination == lesson.Destination, "the cells changed");
+    check(read.Method == lesson.Method, "the method changed");
+    check(read.DistanceOrdering == lesson.DistanceOrdering && read.LoopElimination == lesson.LoopElimination,
+          "the settings changed");
+    check(read.Generator.has_value() == lesson.Generator.has_value(), "the generator came or went");
+    if (read.Generator)
+        check(read.Generator->Seed == lesson.Generator->Seed && read.Generator->Width == lesson.Generator->Width
+                  && read.Generator->Height == lesson.Generator->Height
+                  && read.Generator->LoopPercent == lesson.Generator->LoopPercent
+                  && read.Generator->OpenPercent == lesson.Generator->OpenPercent,
+              "the generator changed");
+    check(read.Speed == lesson.Speed && read.Views == lesson.Views, "the speeds or views changed");
+    check(QJsonDocument::fromJson(QByteArray::fromStdString(read.UnknownKeys))
+              == QJsonDocument::fromJson(QByteArray::fromStdString(lesson.UnknownKeys)),
+          "the unknown keys changed");
+}
+
+// Mazes larger than this are not read into grids here: the maze reader has its own fuzzer.
+constexpr std::int64_t HarnessCells = std::int64_t{1} << 12;
+
+void checkCellsOnMaze(const Lesson& lesson)
+{
+    std::string_view header = std::string_view(lesson.Maze).substr(0, lesson.Maze.find_first_of("\r\n"));
+    const auto width = ParseInt32(CutToken(header));
+    const auto height = width ? ParseInt32(CutToken(header)) : std::nullopt;
+    if (!width || !height || *width < 0 || *height < 0 || std::int64_t{*width} * *height > HarnessCells)
+        return;
+    static TMazeWorld world;
+    if (ReadMazeText(world, lesson.Maze).Status != MazeReadStatus::Read)
+        return;
+    const QString problem = LessonProblemWithMaze(lesson, world);
+    if (!problem.isEmpty())
+        checkMessage(problem);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const LessonParse parse = ParseLesson(bytes);
+    check(parse.Read.has_value() == parse.Problem.isEmpty(), "a lesson and a refusal, or neither");
+    if (!parse.Read) {
+        checkMessage(parse.Problem);
+        return 0;
+    }
+    check(LooksLikeLessonText(bytes), "a lesson read that does not start as one");
+    checkRanges(*parse.Read);
+    checkRoundTrip(*parse.Read);
+    checkCellsOnMaze(*parse.Read);
+    return 0;
+}

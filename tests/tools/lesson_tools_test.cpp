@@ -1,0 +1,144 @@
+// Lessons on the command line: vantrell-maze --lesson writes them, vantrell-route reads them.
+
+#include "support/tool_run.h"
+
+#include "platform/lesson_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+class LessonTools : public testing::Test {
+protected:
+    std::string path(const char* name) const { return folder.filePath(name).toStdString(); }
+    static std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+    Lesson read(const char* name) const
+    {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        LessonParse parse = ParseLesson(file.readAll());
+        EXPECT_TRUE(parse.Read.has_value()) << parse.Problem.toStdString();
+        return parse.Read.value_or(Lesson{});
+    }
+
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(LessonTools, AClassSetHoldsEachSeedsMazeWithItsFarthestCellsAndTheMethod)
+{
+    const ToolRun made = RunTool(VANTRELL_MAZE, "21 14 --seed 70 --open 20 --count 3 --title 'Week 3' --method greedy "
+                                                "--no-loop-elimination --lesson " + quoted(path("set.vlesson")));
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    EXPECT_EQ(files(), (QStringList{"set-01.vlesson", "set-02.vlesson", "set-03.vlesson"}));
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "set-0" + std::to_string(i + 1) + ".vlesson";
+        const Lesson lesson = read(name.c_str());
+        // The maze is the one vantrell-maze prints for the seed, byte for byte.
+        const ToolRun maze = RunTool(VANTRELL_MAZE, "21 14 --open 20 --seed " + std::to_string(70 + i));
+        ASSERT_EQ(maze.exitCode, 0);
+        EXPECT_EQ(lesson.Maze, maze.out) << name;
+        EXPECT_EQ(lesson.Title, "Week 3");
+        EXPECT_EQ(lesson.Method, SearchMethod::GreedyBestFirst);
+        EXPECT_EQ(lesson.DistanceOrdering, true);
+        EXPECT_EQ(lesson.LoopElimination, false);
+        ASSERT_TRUE(lesson.Generator && lesson.Start && lesson.Destination);
+        EXPECT_EQ(lesson.Generator->Seed, 70u + static_cast<unsigned>(i));
+        EXPECT_EQ(lesson.Generator->OpenPercent, 20);
+        EXPECT_FALSE(lesson.Views.has_value()) << "without --predict the student's views stay as they are";
+
+        // The route tool searches the lesson as it searches its maze file with the same cells
+        // and method.
+        QFile mazeFile(folder.filePath("maze.txt"));
+        ASSERT_TRUE(mazeFile.open(QIODevice::WriteOnly));
+        mazeFile.write(QByteArray::fromStdString(maze.out));
+        mazeFile.close();
+        const std::string cells = std::to_string(lesson.Start->X) + " " + std::to_string(lesson.Start->Y) + " "
+            + std::to_string(lesson.Destination->X) + " " + std::to_string(lesson.Destination->Y);
+        const ToolRun fromLesson = RunTool(VANTRELL_ROUTE, quoted(path(name.c_str())));
+        const ToolRun fromMaze = RunTool(VANTRELL_ROUTE, quoted(path("maze.txt")) + " " + cells
+                                                             + " --method greedy --no-loop-elimination");
+        ASSERT_EQ(fromLesson.exitCode, 0) << fromLesson.errors;
+        EXPECT_EQ(fromLesson.out, fromMaze.out) << name;
+        EXPECT_TRUE(fromLesson.out.starts_with("The path length to the destination = ")) << fromLesson.out;
+    }
+}
+
+TEST_F(LessonTools, TheRouteToolsOwnCellsMethodAndSwitchesWinOverTheLessons)
+{
+    ASSERT_EQ(RunTool(VANTRELL_MAZE, "21 14 --seed 9 --open 20 --method bfs --lesson " + quoted(path("one.vlesson"))).exitCode, 0);
+    ASSERT_EQ(RunTool(VANTRELL_MAZE, "21 14 --seed 9 --open 20 > " + quoted(path("maze.txt"))).exitCode, 0);
+    const Lesson lesson = read("one.vlesson");
+    ASSERT_TRUE(lesson.Start.has_value());
+    const std::string cells = std::to_string(lesson.Destination->X) + " " + std::to_string(lesson.Destination->Y) + " "
+        + std::to_string(lesson.Start->X) + " " + std::to_string(lesson.Start->Y); // the other way round
+    struct Case {
+        const char* Options;
+        const char* Same; // the maze file's options that must give the same output
+    };
+    const Case cases[] = {
+        {"", "--method bfs"},
+        {"--method dfs", ""},
+        {"--method dfs --no-apriori", "--no-apriori"},
+        {"--method astar --report", "--method astar --report"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun fromLesson = RunTool(VANTRELL_ROUTE, quoted(path("one.vlesson")) + " " + cells + " " + c.Options);
+        const ToolRun fromMaze = RunTool(VANTRELL_ROUTE, quoted(path("maze.txt")) + " " + cells + " " + c.Same);
+        ASSERT_EQ(fromLesson.exitCode, 0) << c.Options << ": " << fromLesson.errors;
+        EXPECT_EQ(fromLesson.out, fromMaze.out) << c.Options;
+    }
+    // The lesson's own method when none is given: breadth-first finds a shortest route.
+    const ToolRun own = RunTool(VANTRELL_ROUTE, quoted(path("one.vlesson")));
+    const ToolRun bfs = RunTool(VANTRELL_ROUTE, quoted(path("maze.txt")) + " " + std::to_string(lesson.Start->X) + " "
+                                                    + std::to_string(lesson.Start->Y) + " " + std::to_string(lesson.Destination->X)
+                                                    + " " + std::to_string(lesson.Destination->Y) + " --method bfs");
+    EXPECT_EQ(own.out, bfs.out);
+}
+
+TEST_F(LessonTools, BadLessonsAndBadRequestsAreRefusedAndWriteNothing)
+{
+    QFile bad(folder.filePath("newer.vlesson"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(R"({"format": "vantrell-lesson", "version": 3, "maze": "1,1,\r\n0,\r\n"})");
+    bad.close();
+    QFile bare(folder.filePath("bare.vlesson"));
+    ASSERT_TRUE(bare.open(QIODevice::WriteOnly));
+    bare.write(R"({"format": "vantrell-lesson", "version": 1, "maze": "1,1,\r\n0,\r\n"})");
+    bare.close();
+    struct Case {
+        const char* Tool;
+        std::string Arguments;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {VANTRELL_ROUTE, quoted(path("newer.vlesson")), "newer.vlesson: The lesson is of version 3"},
+        {VANTRELL_ROUTE, quoted(path("bare.vlesson")), "the lesson has no start and destination"},
+        {VANTRELL_ROUTE, quoted(path("bare.vlesson")) + " 0 0", "expected a maze file and four cell coordinates"},
+        {VANTRELL_MAZE, "21 14 --lesson " + quoted(path("x.vlesson")) + " --worksheet " + quoted(path("x.pdf")), "give one of them"},
+        {VANTRELL_MAZE, "21 14 --title T", "--title is for lessons: it needs --lesson FILE"},
+        {VANTRELL_MAZE, "21 14 --predict", "--predict is for lessons"},
+        {VANTRELL_MAZE, "21 14 --lesson " + quoted(path("x.vlesson")) + " --paper a4", "--paper is for worksheets"},
+        {VANTRELL_MAZE, "21 14 --lesson " + quoted(path("x.vlesson")) + " --method dijkstra", "--method needs a method"},
+        {VANTRELL_MAZE, "21 14 --lesson " + quoted(path("x.vlesson")) + " --title " + std::string(201, 'a'), "at most 200 characters"},
+        {VANTRELL_MAZE, "21 14 --seed 1 --count 3 --start 0,0 --goal 1,1 --lesson " + quoted(path("x.vlesson")), "the start 0,0 is a wall"},
+        {VANTRELL_MAZE, "21 14 --lesson " + quoted(folder.path().toStdString()), "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool(c.Tool, c.Arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.Arguments;
+        EXPECT_NE(run.errors.find(c.Says), std::string::npos) << c.Arguments << ": " << run.errors;
+    }
+    EXPECT_EQ(files(), (QStringList{"bare.vlesson", "newer.vlesson"})) << "nothing was written";
+}
+
+} // namespace
