@@ -281,6 +281,42 @@ TEST_F(LessonsInWindow, AClassSetFromTheMazeToolOpensOnItsFirstQuestion)
     EXPECT_EQ(cells(), opened);
 }
 
+// A lesson's recipe names its maze (the worksheet's footer, the exercise's score) only where it
+// makes that very maze: one cell of the maze changed by hand, the lesson's maze is no longer the
+// one its seed gives, and the window says nothing of a seed.
+TEST_F(LessonsInWindow, ALessonsRecipeNamesItsMazeOnlyWhereItMakesIt)
+{
+    const std::string out = folder.filePath("made.vlesson").toStdString();
+    ASSERT_EQ(RunTool(VANTRELL_MAZE, "21 14 --seed 40 --open 20 --lesson '" + out + "'").exitCode, 0);
+    QFile made(QString::fromStdString(out));
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    const QByteArray json = made.readAll();
+    made.close();
+    open(QString::fromStdString(out));
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    ASSERT_EQ(window().Editor().Seed(), std::optional<std::uint64_t>(40));
+
+    LessonParse parse = ParseLesson(json);
+    ASSERT_TRUE(parse.Read);
+    Lesson edited = *parse.Read;
+    // The second row's first inner cell, wall or pathway, turned into the other.
+    const std::size_t secondRow = edited.Maze.find('\n', edited.Maze.find('\n') + 1) + 1;
+    const std::size_t cell = edited.Maze.find(',', secondRow) + 1;
+    ASSERT_NE(cell, std::string::npos);
+    edited.Maze[cell] = edited.Maze[cell] == '0' ? '1' : '0';
+    edited.Start.reset();
+    edited.Destination.reset();
+    const QString editedPath = folder.filePath(QStringLiteral("edited.vlesson"));
+    QFile file(editedPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(LessonToJson(edited));
+    file.close();
+    open(editedPath);
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    EXPECT_EQ(window().Editor().Seed(), std::nullopt);
+    EXPECT_FALSE(window().Worksheets().Content().Recipe.has_value());
+}
+
 TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
 {
     EXPECT_FALSE(window().MenuSearchAgain->isEnabled()) << "nothing to search again at first";
