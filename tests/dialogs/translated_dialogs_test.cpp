@@ -2,7 +2,7 @@
 // shows its whole text inside its own area and inside the window, and the texts are the
 // language's own.
 
-#include "app/languages.h"
+#include "platform/languages.h"
 #include "app/worksheet_printing.h"
 #include "dialogs/generate_dialog.h"
 #include "dialogs/search_report.h"

@@ -5,6 +5,7 @@
 #include "maze/maze_generator.h"
 #include "maze/maze_world.h"
 #include "platform/file_replacement.h"
+#include "platform/languages.h"
 #include "project_info.h"
 #include "scene/worksheet.h"
 #include "search/search_methods.h"
@@ -42,7 +43,7 @@ constexpr const char* Usage =
     "       vantrell-maze WIDTH HEIGHT --worksheet OUT.pdf [--count N] [--answers]\n"
     "                     [--start X,Y --goal X,Y] [--paper a4|letter] [--seed N] [--loops PERCENT]\n"
     "                     [--open PERCENT] [--method dfs|bfs|greedy|astar] [--no-apriori]\n"
-    "                     [--no-loop-elimination]\n";
+    "                     [--no-loop-elimination] [--lang CODE]\n";
 
 // The most worksheets one command makes.
 constexpr std::int32_t MaxWorksheets = 1000;
@@ -84,6 +85,10 @@ constexpr const char* Help =
     "  --no-apriori       try the moves in the fixed order left, up, right, down instead of\n"
     "                     nearest to the destination first (dfs only)\n"
     "  --no-loop-elimination  keep the detours of the route as the search found it (dfs only)\n"
+    "  --lang CODE        write the sheets in the language CODE (de, lt, en, ...) rather than the\n"
+    "                     user's, which the locale names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as\n"
+    "                     the window does; the marks S and G are then that language's letters.\n"
+    "                     What the tool itself prints stays English\n"
     "\n"
     "Errors go to stderr and end the tool with exit code 2.\n";
 
@@ -156,6 +161,8 @@ struct WorksheetRequest {
     SearchMethod Method = SearchMethod::DepthFirst;
     bool DistanceOrdering = true;
     bool LoopElimination = true;
+    // --lang CODE; empty: the user's locale.
+    std::string Language;
 };
 
 std::string cellText(RoutePoint cell)
@@ -219,7 +226,13 @@ int writeWorksheets(const MazeRecipe& first, const WorksheetRequest& request)
     int argc = 1;
     char name[] = "vantrell-maze";
     char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
+    // The sheets speak the window's language; the tool's own messages stay English.
+    const QString language = QString::fromLocal8Bit(request.Language.c_str());
+    if (!SpeakLanguage(application, language) && !language.isEmpty()
+        && QLocale(language).language() != QLocale::English)
+        std::cerr << "vantrell-maze: warning: there is no translation for the language " << request.Language
+                  << "; the sheets are in English\n";
 
     const QString fileName = QString::fromLocal8Bit(request.File.c_str());
     if (!IsReplaceableFile(fileName))
@@ -289,7 +302,7 @@ int main(int argc, char** argv)
             return writeOut("vantrell-maze " VANTRELL_VERSION "\n", "the version");
         const bool forWorksheets = argument == "--count" || argument == "--answers" || argument == "--start"
             || argument == "--goal" || argument == "--paper" || argument == "--method" || argument == "--no-apriori"
-            || argument == "--no-loop-elimination";
+            || argument == "--no-loop-elimination" || argument == "--lang";
         if (forWorksheets)
             worksheetOnly.push_back(argument);
         if (argument == "--seed" || argument == "--loops" || argument == "--open" || argument == "--worksheet"
@@ -350,6 +363,11 @@ int main(int argc, char** argv)
             request.DistanceOrdering = false;
         } else if (argument == "--no-loop-elimination") {
             request.LoopElimination = false;
+        } else if (argument == "--lang") {
+            if (value == nullptr || value[0] == '\0' || value[0] == '-')
+                return fail("--lang needs a language code, such as de or lt");
+            request.Language = value;
+            ++i;
         } else if (argument == "--paper") {
             const std::string paper = value != nullptr ? value : "";
             if (paper != "a4" && paper != "letter")
