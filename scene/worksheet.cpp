@@ -78,8 +78,10 @@ QFont fittedFont(double pixels, const QString& widest, double room, bool bold = 
 {
     QFont font = sheetFont(pixels, bold);
     const double width = QFontMetricsF(font).horizontalAdvance(widest);
+    // A little to spare: the PDF's glyphs run a percent or two wider than the metrics measure,
+    // and the text is clipped to its box ("Schleifenkürzung ein" lost its last letter).
     if (width > room && width > 0)
-        font = sheetFont(pixels * room / width, bold);
+        font = sheetFont(0.97 * pixels * room / width, bold);
     return font;
 }
 
@@ -385,17 +387,21 @@ double drawSheetTitle(QPainter& painter, const SheetPage& page, const QString& t
     const double height = 10 * page.Mm;
     const QRectF line(page.Area.left(), page.Area.top(), page.Area.width(), height);
     painter.setPen(SheetInk);
-    painter.setFont(sheetFont(6 * page.Mm, true));
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, title);
-    if (!nameLine)
+    if (!nameLine) {
+        painter.setFont(fittedFont(6 * page.Mm, title, line.width(), true));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, title);
         return height + 2 * page.Mm;
+    }
 
     const QFont nameFont = sheetFont(3.8 * page.Mm);
-    painter.setFont(nameFont);
     const QString name = QCoreApplication::translate("Worksheet", "Name:");
     const double nameWidth = std::min(70 * page.Mm, page.Area.width() / 2);
     const double labelWidth = QFontMetricsF(nameFont).horizontalAdvance(name) + 2 * page.Mm;
     const QRectF label(line.right() - nameWidth - labelWidth, line.top(), labelWidth, height);
+    // The title keeps clear of the name's label, however long the language makes it.
+    painter.setFont(fittedFont(6 * page.Mm, title, label.left() - line.left() - 3 * page.Mm, true));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, title);
+    painter.setFont(nameFont);
     painter.drawText(label, Qt::AlignLeft | Qt::AlignBottom, name);
     painter.setPen(QPen(SheetInk, 0.2 * page.Mm));
     const double baseline = line.bottom() - QFontMetricsF(nameFont).descent();
@@ -454,6 +460,31 @@ double drawSheetLine(QPainter& painter, const SheetPage& page, double top, const
     painter.setPen(SheetInk);
     painter.setFont(fittedFont(pixels * page.Mm, text, page.Area.width()));
     painter.drawText(QRectF(page.Area.left(), top, page.Area.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
+                     text);
+    return height;
+}
+
+// The instructions: on one line while that keeps their letters near their size, else wrapped onto
+// two lines (a longer language's sentence would otherwise shrink to small print). Returns the
+// height taken.
+double drawSheetParagraph(QPainter& painter, const SheetPage& page, double top, const QString& text,
+                          double pixels = 3.8)
+{
+    const double room = page.Area.width();
+    if (QFontMetricsF(sheetFont(pixels * page.Mm)).horizontalAdvance(text) * 0.85 <= room)
+        return drawSheetLine(painter, page, top, text, pixels);
+    QFont font = sheetFont(pixels * page.Mm);
+    const auto linesOf = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        return metrics.boundingRect(QRectF(0, 0, room, 100 * metrics.lineSpacing()), Qt::TextWordWrap, text).height()
+            / metrics.lineSpacing();
+    };
+    for (int shrink = 0; shrink < 20 && linesOf(font) > 2.05; ++shrink)
+        font = sheetFont(font.pixelSize() * 0.95);
+    const double height = 2 * QFontMetricsF(font).lineSpacing() + 1.6 * page.Mm;
+    painter.setPen(SheetInk);
+    painter.setFont(font);
+    painter.drawText(QRectF(page.Area.left(), top, room, height), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                      text);
     return height;
 }
@@ -548,7 +579,7 @@ void drawWorksheetPage(QPainter& painter, const SheetPage& page, const Worksheet
                                            "Follow the search from the start %1 to the destination %2: write down each "
                                            "cell it takes from its list of cells waiting, for its first 20 steps."))
             .arg(startLetter(), goalLetter());
-    top += drawSheetLine(painter, page, top, task) + 2 * page.Mm;
+    top += drawSheetParagraph(painter, page, top, task) + 2 * page.Mm;
 
     const double tableHeight = tableHeightOf(page);
     const bool cropped = printedRegionOf(content.World).Cropped;

@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -652,6 +653,19 @@ TEST_F(Worksheets, SpeakTheLocalesLanguageOrTheOneLangNames)
             } else {
                 EXPECT_NE(text.find(c.route), std::string::npos) << text;
             }
+            // Every word within the margins (a line fitted too tightly is clipped at the right),
+            // and the title clear of the name's label on the line it shares.
+            const double right = pages[i].Width - 12 / 25.4 * 72;
+            for (const SheetWord& word : pages[i].Words)
+                EXPECT_LE(word.XMax, right + 0.5) << word.Text;
+            std::vector<SheetWord> titleLine;
+            for (const SheetWord& word : pages[i].Words)
+                if (std::abs(word.YMax - pages[i].Words.front().YMax) < 2)
+                    titleLine.push_back(word);
+            std::sort(titleLine.begin(), titleLine.end(),
+                      [](const SheetWord& a, const SheetWord& b) { return a.XMin < b.XMin; });
+            for (std::size_t w = 1; w < titleLine.size(); ++w)
+                EXPECT_LE(titleLine[w - 1].XMax, titleLine[w].XMin) << titleLine[w - 1].Text << " runs into " << titleLine[w].Text;
             const SheetGrid grid = gridOfPage(pages[i]);
             std::multiset<std::string> letters;
             for (const auto& [cell, words] : wordsInCells(pages[i], grid))
