@@ -283,9 +283,10 @@ TEST_P(TranslatedDialogs, CellsAndDecimalsAreWrittenInTheLanguagesWay)
         return QByteArray(e.Language) == GetParam();
     });
     ASSERT_NE(expected, std::end(expectations));
-    // The wording writes numbers in the default locale, which --lang sets.
+    // The wording writes numbers in the default locale, which --lang sets, as the window's start
+    // does here.
     const QLocale before;
-    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    SpeakLanguage(*QCoreApplication::instance(), QString::fromLatin1(GetParam()));
 
     TMazeWorld open;
     ASSERT_TRUE(GenerateMaze(open, MazeRecipe{21, 14, 5, 0, 100}));
