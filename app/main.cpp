@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/forms.h"
-#include "app/languages.h"
+#include "platform/languages.h"
 #include "app/pagrindine_forma.h"
 #include "app/remembered_settings.h"
 #include "platform/application.h"

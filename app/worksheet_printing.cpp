@@ -4,6 +4,7 @@
 #include "app/search_session.h"
 #include "platform/file_replacement.h"
 #include "platform/messages.h"
+#include "platform/translated_wording.h"
 
 #include <QBoxLayout>
 #include <QBuffer>
@@ -101,7 +102,7 @@ QString methodName(SearchMethod method)
 
 QString cellName(RoutePoint cell)
 {
-    return QStringLiteral("%1,%2").arg(cell.X).arg(cell.Y);
+    return TranslatedCellName(cell);
 }
 
 // Puts the worksheet's own choices on the print dialog's first page, above its buttons, where they

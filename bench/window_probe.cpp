@@ -11,7 +11,7 @@
 //                               when asked; prints replay steps per second and the CPU time used
 
 #include "app/forms.h"
-#include "app/languages.h"
+#include "platform/languages.h"
 #include "app/pagrindine_forma.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"

@@ -1,5 +1,7 @@
 #include "dialogs/search_report_text.h"
 
+#include "platform/translated_wording.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -23,7 +25,14 @@ QString yes()
 
 QString cellName(QPoint cell)
 {
-    return QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y());
+    return TranslatedCellName(RoutePoint{cell.x(), cell.y()});
+}
+
+// A cell for a spreadsheet: its column and its row each in a column of their own, so that no
+// language's cell notation reaches the numbers ("4,3" would be a decimal in German).
+QString cellColumns(QPoint cell)
+{
+    return QString::number(cell.x()) + QLatin1Char('\t') + QString::number(cell.y());
 }
 
 } // namespace
@@ -100,8 +109,8 @@ QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size
                                  const std::optional<MethodComparison>& methods, std::size_t methodInUse)
 {
     QStringList lines{SearchReport::tr("Maze") + QLatin1Char('\t') + subject.Maze,
-                      SearchReport::tr("Start") + QLatin1Char('\t') + cellName(subject.Start),
-                      SearchReport::tr("Destination") + QLatin1Char('\t') + cellName(subject.Destination)};
+                      SearchReport::tr("Start") + QLatin1Char('\t') + cellColumns(subject.Start),
+                      SearchReport::tr("Destination") + QLatin1Char('\t') + cellColumns(subject.Destination)};
     if (outdated)
         lines.append(SearchReport::tr("Note") + QLatin1Char('\t') + OutdatedText());
     lines.append(ReportHeadings().join(QLatin1Char('\t')));

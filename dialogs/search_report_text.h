@@ -45,7 +45,8 @@ QStringList MethodCells(SearchMethod method, const MethodOutcome& outcome, std::
 QString MethodTitle(SearchMethod method);
 
 // The table as tab-separated lines, ready to paste into a spreadsheet: first the maze, the start
-// and the destination (and a note when the maze has changed since), then the headings, a line
+// and the destination, each cell's column and row in two columns of their own in every language
+// (and a note when the maze has changed since), then the headings, a line
 // for each run, and the shortest length; then, after an empty line, the methods' headings and a
 // line for each method, when they are given.
 QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size_t inUse,

@@ -1,6 +1,9 @@
 #include "platform/translated_wording.h"
 
+#include "search/search_explanation.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -16,6 +19,15 @@ public:
     std::string Counted(const char* context, const char* one, const char* many, std::int64_t count) const override
     {
         return CountedText(context, one, many, count).toStdString();
+    }
+
+    // In the default locale, the one the program speaks (--lang or the user's): "8,1" in German.
+    // Never grouped: a distance of a large maze reads as one number.
+    std::string Decimal(double value, int digits) const override
+    {
+        QLocale locale;
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+        return locale.toString(value, 'f', digits).toStdString();
     }
 };
 
@@ -36,4 +48,9 @@ QString CountedText(const char* context, const char* one, const char* many, qint
     if (translated != QString::fromUtf8(many).replace(QLatin1String("%n"), number))
         return translated;
     return QString::fromUtf8(count == 1 ? one : many).replace(QLatin1String("%n"), number);
+}
+
+QString TranslatedCellName(RoutePoint cell)
+{
+    return QString::fromStdString(CellName(TranslatedWording(), cell));
 }

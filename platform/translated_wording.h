@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/route_points.h"
 #include "search/wording.h"
 
 #include <QString>
@@ -13,3 +14,6 @@ const Wording& TranslatedWording();
 // many) (or VANTRELL_COUNTED_TEXT) so that the translators find it; one needs no mark. A %n in
 // either is the count, as in a tr() with a count.
 QString CountedText(const char* context, const char* one, const char* many, qint64 count);
+
+// A cell as every text of the program names it, in the language spoken: "4,3" in English.
+QString TranslatedCellName(RoutePoint cell);

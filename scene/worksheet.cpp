@@ -19,6 +19,26 @@
 
 namespace {
 
+// The letters that mark the start and the destination, in the sheet's language. The instructions,
+// the legend and the answer key take them as arguments, so that the words and the marks agree.
+QString startLetter()
+{
+    //: the letter that marks the start cell on the worksheet (the first letter of "start")
+    return QCoreApplication::translate("Worksheet", "S");
+}
+
+QString goalLetter()
+{
+    //: the letter that marks the destination cell on the worksheet (the first letter of "goal")
+    return QCoreApplication::translate("Worksheet", "G");
+}
+
+// The mark of a start that is also the destination: both letters side by side.
+QString startAndGoalLetters()
+{
+    return startLetter() + goalLetter();
+}
+
 // The page in device units: everything is laid out from the device's own size and resolution, so
 // that the same code fits A4, Letter and whatever a printer offers.
 struct SheetPage {
@@ -58,8 +78,10 @@ QFont fittedFont(double pixels, const QString& widest, double room, bool bold = 
 {
     QFont font = sheetFont(pixels, bold);
     const double width = QFontMetricsF(font).horizontalAdvance(widest);
+    // A little to spare: the PDF's glyphs run a percent or two wider than the metrics measure,
+    // and the text is clipped to its box ("Schleifenkürzung ein" lost its last letter).
     if (width > room && width > 0)
-        font = sheetFont(pixels * room / width, bold);
+        font = sheetFont(0.97 * pixels * room / width, bold);
     return font;
 }
 
@@ -311,9 +333,9 @@ QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetCo
             }
     }
 
-    // S and G: large in the middle of the worksheet's cells, small in the bottom-right corner of
+    // The start's and the destination's letters: large in the middle of the worksheet's cells, small in the bottom-right corner of
     // the answer key's, where the numbers leave room. A start that is the destination carries both
-    // letters side by side, "SG", each whole.
+    // letters side by side ("SG" in English), each whole.
     const auto mark = [&](const std::optional<RoutePoint>& point, const QString& letters) {
         if (!point || grid.IndexOf(point->X, point->Y) < 0)
             return;
@@ -334,10 +356,10 @@ QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetCo
     };
     painter.setPen(SheetInk);
     if (content.Start && content.Goal && *content.Start == *content.Goal) {
-        mark(content.Start, QStringLiteral("SG"));
+        mark(content.Start, startAndGoalLetters());
     } else {
-        mark(content.Start, QStringLiteral("S"));
-        mark(content.Goal, QStringLiteral("G"));
+        mark(content.Start, startLetter());
+        mark(content.Goal, goalLetter());
     }
 
     const QString widestLabel = QString::number(std::max(region.Columns, region.Rows) - 1);
@@ -365,17 +387,21 @@ double drawSheetTitle(QPainter& painter, const SheetPage& page, const QString& t
     const double height = 10 * page.Mm;
     const QRectF line(page.Area.left(), page.Area.top(), page.Area.width(), height);
     painter.setPen(SheetInk);
-    painter.setFont(sheetFont(6 * page.Mm, true));
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, title);
-    if (!nameLine)
+    if (!nameLine) {
+        painter.setFont(fittedFont(6 * page.Mm, title, line.width(), true));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, title);
         return height + 2 * page.Mm;
+    }
 
     const QFont nameFont = sheetFont(3.8 * page.Mm);
-    painter.setFont(nameFont);
     const QString name = QCoreApplication::translate("Worksheet", "Name:");
     const double nameWidth = std::min(70 * page.Mm, page.Area.width() / 2);
     const double labelWidth = QFontMetricsF(nameFont).horizontalAdvance(name) + 2 * page.Mm;
     const QRectF label(line.right() - nameWidth - labelWidth, line.top(), labelWidth, height);
+    // The title keeps clear of the name's label, however long the language makes it.
+    painter.setFont(fittedFont(6 * page.Mm, title, label.left() - line.left() - 3 * page.Mm, true));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignBottom, title);
+    painter.setFont(nameFont);
     painter.drawText(label, Qt::AlignLeft | Qt::AlignBottom, name);
     painter.setPen(QPen(SheetInk, 0.2 * page.Mm));
     const double baseline = line.bottom() - QFontMetricsF(nameFont).descent();
@@ -440,6 +466,31 @@ double drawSheetLine(QPainter& painter, const SheetPage& page, double top, const
     return height;
 }
 
+// The instructions: on one line while that keeps their letters near their size, else wrapped onto
+// two lines (a longer language's sentence would otherwise shrink to small print). Returns the
+// height taken.
+double drawSheetParagraph(QPainter& painter, const SheetPage& page, double top, const QString& text,
+                          double pixels = 3.8)
+{
+    const double room = page.Area.width();
+    if (QFontMetricsF(sheetFont(pixels * page.Mm)).horizontalAdvance(text) * 0.85 <= room)
+        return drawSheetLine(painter, page, top, text, pixels);
+    QFont font = sheetFont(pixels * page.Mm);
+    const auto linesOf = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        return metrics.boundingRect(QRectF(0, 0, room, 100 * metrics.lineSpacing()), Qt::TextWordWrap, text).height()
+            / metrics.lineSpacing();
+    };
+    for (int shrink = 0; shrink < 20 && linesOf(font) > 2.05; ++shrink)
+        font = sheetFont(font.pixelSize() * 0.95);
+    const double height = 2 * QFontMetricsF(font).lineSpacing() + 1.6 * page.Mm;
+    painter.setPen(SheetInk);
+    painter.setFont(font);
+    painter.drawText(QRectF(page.Area.left(), top, room, height), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                     text);
+    return height;
+}
+
 // Under the maze when it shows only the search region of a larger grid.
 QString croppedNote(const TMazeWorld& world)
 {
@@ -496,7 +547,7 @@ void drawStepTable(QPainter& painter, const SheetPage& page, const QRectF& area,
                 if (column == 0)
                     text = QString::number(step + 1);
                 else if (filled != nullptr && step < filled->size() && column == 1)
-                    text = QStringLiteral("%1,%2").arg((*filled)[step].Cell.X).arg((*filled)[step].Cell.Y);
+                    text = TranslatedCellName((*filled)[step].Cell);
                 else if (filled != nullptr && step < filled->size())
                     text = (*filled)[step].Entered ? QCoreApplication::translate("Worksheet", "entered")
                                                    : QCoreApplication::translate("Worksheet", "backed out");
@@ -520,15 +571,17 @@ void drawWorksheetPage(QPainter& painter, const SheetPage& page, const Worksheet
 {
     double top = page.Area.top();
     top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Route search worksheet"), true);
+    // %1 and %2 are the letters of the start and the destination, as the maze shows them.
     const QString task =
-        content.Method == SearchMethod::DepthFirst
-            ? QCoreApplication::translate("Worksheet",
-                                          "Follow the search from S to G: write down each cell it enters or "
-                                          "backs out of, for its first 20 steps.")
-            : QCoreApplication::translate("Worksheet",
-                                          "Follow the search from S to G: write down each cell it takes from "
-                                          "its list of cells waiting, for its first 20 steps.");
-    top += drawSheetLine(painter, page, top, task) + 2 * page.Mm;
+        (content.Method == SearchMethod::DepthFirst
+             ? QCoreApplication::translate("Worksheet",
+                                           "Follow the search from the start %1 to the destination %2: write down each "
+                                           "cell it enters or backs out of, for its first 20 steps.")
+             : QCoreApplication::translate("Worksheet",
+                                           "Follow the search from the start %1 to the destination %2: write down each "
+                                           "cell it takes from its list of cells waiting, for its first 20 steps."))
+            .arg(startLetter(), goalLetter());
+    top += drawSheetParagraph(painter, page, top, task) + 2 * page.Mm;
 
     const double tableHeight = tableHeightOf(page);
     const bool cropped = printedRegionOf(content.World).Cropped;
@@ -578,9 +631,10 @@ std::vector<LegendEntry> legendOf(const WorksheetContent& content, const AnswerM
     if (marks.AnyCutOut)
         entries.push_back({LegendMark::CutOut, translated(QT_TRANSLATE_NOOP("Worksheet", "on the route the search found; loop elimination cut it out"))});
     if (marks.Found)
-        entries.push_back({LegendMark::Route, depthFirst && content.LoopElimination
-                                                  ? translated(QT_TRANSLATE_NOOP("Worksheet", "the route from S to G, after loop elimination"))
-                                                  : translated(QT_TRANSLATE_NOOP("Worksheet", "the route from S to G"))});
+        entries.push_back({LegendMark::Route, (depthFirst && content.LoopElimination
+                                                   ? translated(QT_TRANSLATE_NOOP("Worksheet", "the route from %1 to %2, after loop elimination"))
+                                                   : translated(QT_TRANSLATE_NOOP("Worksheet", "the route from %1 to %2")))
+                                                  .arg(startLetter(), goalLetter())});
     if (content.Start && content.Goal && *content.Start == *content.Goal) {
         entries.push_back({LegendMark::StartAndGoal, translated(QT_TRANSLATE_NOOP("Worksheet", "the start, which is also the destination"))});
     } else {
@@ -636,13 +690,13 @@ void drawLegendSample(QPainter& painter, const SheetPage& page, const QRectF& ce
                          QPointF(cell.right() - 0.15 * size, cell.center().y()));
         break;
     case LegendMark::Start:
-        corner(QStringLiteral("S"), false, true);
+        corner(startLetter(), false, true);
         break;
     case LegendMark::Goal:
-        corner(QStringLiteral("G"), false, true);
+        corner(goalLetter(), false, true);
         break;
     case LegendMark::StartAndGoal:
-        corner(QStringLiteral("SG"), false, true);
+        corner(startAndGoalLetters(), false, true);
         break;
     }
     painter.restore();
@@ -696,7 +750,8 @@ void drawAnswerKeyPage(QPainter& painter, const SheetPage& page, const Worksheet
     const int moves = static_cast<int>(marks.Route.size()) - 1;
     const QString length = marks.Found ? CountedText("Worksheet", "Route length: 1 move",
                                                      VANTRELL_COUNTED_TEXT("Worksheet", "Route length: %n moves"), moves)
-                                       : QCoreApplication::translate("Worksheet", "There is no route from S to G.");
+                                       : QCoreApplication::translate("Worksheet", "There is no route from %1 to %2.")
+                                             .arg(startLetter(), goalLetter());
     top += drawSheetLine(painter, page, top, length, 4.4);
     top += drawLegend(painter, page, top, legendOf(content, marks)) + 3 * page.Mm;
 

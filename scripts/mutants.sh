@@ -218,11 +218,11 @@ mutant platform/file_replacement.cpp \
   '        next += written;' \
   '        (void)next;' \
   'saving: after a write cut short the file gets its beginning again'
-mutant app/languages.cpp \
+mutant platform/languages.cpp \
   'for (const QString& name : locale.uiLanguages()) {' \
   'for (const QString& name : QStringList{locale.name()}) {' \
   'languages: the user'"'"'s list is ignored, LANGUAGE=fr:de with LANG=fr_FR gives English'
-mutant app/languages.cpp \
+mutant platform/languages.cpp \
   '        if (language.language() == QLocale::English)
             break;' \
   '' \

@@ -101,7 +101,8 @@ inline constexpr const char* ExplanationTexts[] = {
     VANTRELL_TEXT("SearchExplanation", "up"),
     VANTRELL_TEXT("SearchExplanation", "right"),
     VANTRELL_TEXT("SearchExplanation", "down"),
-    //: a cell: its column and its row
+    //: a cell: %1 its column, %2 its row. The one way every text, list and worksheet names a cell;
+    //: lists join cells with ", ", so the pattern must not read as a decimal number.
     VANTRELL_TEXT("SearchExplanation", "%1,%2"),
     //: the last two items of a list
     VANTRELL_TEXT("SearchExplanation", "%1 and %2"),

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -137,28 +136,21 @@ std::string fill(const Wording& w, const char* text, std::initializer_list<std::
     return FillText(w.Text(Context, text), arguments);
 }
 
-std::string withDecimals(double value, int decimals)
-{
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
-}
-
 } // namespace
 
-std::string StraightLineText(std::int64_t squared)
+std::string StraightLineText(std::int64_t squared, const Wording& w)
 {
     // One decimal where that tells the distance from those of the squares next to it; more where
     // it does not. Rounding keeps the order, so two different distances never show alike.
     const auto root = [](std::int64_t s) { return std::sqrt(static_cast<double>(std::max<std::int64_t>(s, 0))); };
     int decimals = 1;
     for (; decimals < 9; ++decimals) {
-        const std::string text = withDecimals(root(squared), decimals);
-        if ((squared == 0 || text != withDecimals(root(squared - 1), decimals))
-            && text != withDecimals(root(squared + 1), decimals))
+        const std::string text = w.Decimal(root(squared), decimals);
+        if ((squared == 0 || text != w.Decimal(root(squared - 1), decimals))
+            && text != w.Decimal(root(squared + 1), decimals))
             break;
     }
-    return withDecimals(root(squared), decimals);
+    return w.Decimal(root(squared), decimals);
 }
 
 namespace {
@@ -173,9 +165,9 @@ std::string stepsText(const Wording& w, std::int32_t steps)
     return FillText(w.Counted(Context, OneStep, ManySteps, steps), {std::to_string(steps)});
 }
 
-std::string estimateText(SearchMethod method, RoutePoint cell, RoutePoint goal, double estimate)
+std::string estimateText(const Wording& w, SearchMethod method, RoutePoint cell, RoutePoint goal, double estimate)
 {
-    return method == SearchMethod::GreedyBestFirst ? StraightLineText(squaredDistance(cell, goal))
+    return method == SearchMethod::GreedyBestFirst ? StraightLineText(squaredDistance(cell, goal), w)
                                                    : std::to_string(static_cast<std::int32_t>(estimate));
 }
 
@@ -235,7 +227,7 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
         events_.push_back({event.Kind, event.Cell, event.Steps, event.Estimate});
         const std::string cell = CellName(w, event.Cell);
         const std::string steps = stepsText(w, event.Steps);
-        const std::string estimate = estimateText(method_, event.Cell, goal_, event.Estimate);
+        const std::string estimate = estimateText(w, method_, event.Cell, goal_, event.Estimate);
         const std::int32_t sumValue = event.Steps + static_cast<std::int32_t>(event.Estimate);
         const std::string sum = std::to_string(sumValue);
         const auto key = std::make_pair(event.Cell.X, event.Cell.Y);
@@ -364,7 +356,7 @@ std::string FrontierExplanation::DescribeWaiting(const Waiting& waiting, const W
     const auto estimate = static_cast<std::int32_t>(waiting.Estimate);
     switch (method_) {
     case SearchMethod::GreedyBestFirst:
-        return fill(w, WaitingToGo, {cell, StraightLineText(squaredDistance(waiting.Cell, goal_))});
+        return fill(w, WaitingToGo, {cell, StraightLineText(squaredDistance(waiting.Cell, goal_), w)});
     case SearchMethod::AStar:
         return fill(w, WaitingSum, {cell, std::to_string(waiting.Steps), std::to_string(estimate),
                                  std::to_string(waiting.Steps + estimate)});

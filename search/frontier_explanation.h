@@ -70,8 +70,9 @@ private:
 };
 
 // A straight-line distance, given squared, as the greedy search's captions and list show it: one
-// decimal, or as many more as it takes to tell it from any other distance ("11.0", "11.05").
-std::string StraightLineText(std::int64_t squared);
+// decimal, or as many more as it takes to tell it from any other distance ("11.0", "11.05"), with
+// the decimal mark of the wording's language.
+std::string StraightLineText(std::int64_t squared, const Wording& wording = EnglishWording());
 
 // The method's lines, numbered, for a frontier method.
 std::vector<std::string> FrontierPseudocode(SearchMethod method, const Wording& wording = EnglishWording());

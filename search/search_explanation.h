@@ -134,8 +134,9 @@ private:
     std::vector<Figures> figures_{Figures{}};
 };
 
-// The name of a move ("left"), a cell as x,y, and a move as the steps window lists it beside its
-// cell ("left: a wall").
+// The name of a move ("left"), a cell in the wording's notation ("4,3" in English; every text
+// that names a cell, in the window and on paper, takes it from here), and a move as the steps
+// window lists it beside its cell ("left: a wall").
 std::string MoveName(const Wording& wording, SearchRecord::Move move);
 std::string CellName(const Wording& wording, RoutePoint cell);
 std::string DescribeMove(const Wording& wording, const SearchExplanation::CellMove& move);

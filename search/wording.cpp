@@ -1,5 +1,7 @@
 #include "search/wording.h"
 
+#include <charconv>
+
 std::string Wording::Text(const char* /*context*/, const char* english) const
 {
     return english;
@@ -8,6 +10,14 @@ std::string Wording::Text(const char* /*context*/, const char* english) const
 std::string Wording::Counted(const char* /*context*/, const char* one, const char* many, std::int64_t count) const
 {
     return count == 1 ? one : many;
+}
+
+std::string Wording::Decimal(double value, int digits) const
+{
+    // Not printf: its decimal mark follows the C locale, which a Qt program sets to the user's.
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+    return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
 const Wording& EnglishWording()

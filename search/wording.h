@@ -31,6 +31,9 @@ public:
     // VANTRELL_COUNTED_TEXT(context, many)) for any other; a translation gives its own form for
     // each plural. The count itself is filled in afterwards, like any other number.
     virtual std::string Counted(const char* context, const char* one, const char* many, std::int64_t count) const;
+    // A decimal number with the given number of digits after the decimal mark, as the reader's
+    // language writes it: in English with a point ("8.1"), never grouped.
+    virtual std::string Decimal(double value, int digits) const;
 };
 
 // The English wording, for the tools and wherever no other is handed in.

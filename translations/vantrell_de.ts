@@ -611,8 +611,8 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1,%2</source>
-        <extracomment>a cell: its column and its row</extracomment>
-        <translation>%1,%2</translation>
+        <extracomment>a cell: %1 its column, %2 its row. The one way every text, list and worksheet names a cell; lists join cells with &quot;, &quot;, so the pattern must not read as a decimal number.</extracomment>
+        <translation>(%1|%2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -1659,20 +1659,8 @@ Möchten Sie es vor dem Schließen speichern?</translation>
         <translation>Arbeitsblatt Routensuche</translation>
     </message>
     <message>
-        <source>Follow the search from S to G: write down each cell it enters or backs out of, for its first 20 steps.</source>
-        <translation>Die Suche von S nach G verfolgen: für ihre ersten 20 Schritte jedes Feld notieren, das sie betritt oder aus dem sie zurückgeht.</translation>
-    </message>
-    <message>
-        <source>Follow the search from S to G: write down each cell it takes from its list of cells waiting, for its first 20 steps.</source>
-        <translation>Die Suche von S nach G verfolgen: für ihre ersten 20 Schritte jedes Feld notieren, das sie aus ihrer Liste wartender Felder nimmt.</translation>
-    </message>
-    <message>
         <source>Answer key</source>
         <translation>Lösungen</translation>
-    </message>
-    <message>
-        <source>There is no route from S to G.</source>
-        <translation>Es gibt keine Route von S nach G.</translation>
     </message>
     <message numerus="yes">
         <source>Route length: %n moves</source>
@@ -1730,14 +1718,6 @@ Möchten Sie es vor dem Schließen speichern?</translation>
         <translation>auf der Route, die die Suche fand; die Schleifenkürzung hat es herausgeschnitten</translation>
     </message>
     <message>
-        <source>the route from S to G, after loop elimination</source>
-        <translation>die Route von S nach G nach der Schleifenkürzung</translation>
-    </message>
-    <message>
-        <source>the route from S to G</source>
-        <translation>die Route von S nach G</translation>
-    </message>
-    <message>
         <source>the start, which is also the destination</source>
         <translation>der Start, der zugleich das Ziel ist</translation>
     </message>
@@ -1752,6 +1732,36 @@ Möchten Sie es vor dem Schließen speichern?</translation>
     <message>
         <source>Lesson: %1</source>
         <translation>Lektion: %1</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>the letter that marks the start cell on the worksheet (the first letter of &quot;start&quot;)</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>the letter that marks the destination cell on the worksheet (the first letter of &quot;goal&quot;)</extracomment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Follow the search from the start %1 to the destination %2: write down each cell it enters or backs out of, for its first 20 steps.</source>
+        <translation>Die Suche vom Start %1 bis zum Ziel %2 verfolgen: für ihre ersten 20 Schritte jedes Feld notieren, das sie betritt oder aus dem sie zurückgeht.</translation>
+    </message>
+    <message>
+        <source>Follow the search from the start %1 to the destination %2: write down each cell it takes from its list of cells waiting, for its first 20 steps.</source>
+        <translation>Die Suche vom Start %1 bis zum Ziel %2 verfolgen: für ihre ersten 20 Schritte jedes Feld notieren, das sie aus ihrer Liste wartender Felder nimmt.</translation>
+    </message>
+    <message>
+        <source>the route from %1 to %2, after loop elimination</source>
+        <translation>die Route von %1 nach %2 nach der Schleifenkürzung</translation>
+    </message>
+    <message>
+        <source>the route from %1 to %2</source>
+        <translation>die Route von %1 nach %2</translation>
+    </message>
+    <message>
+        <source>There is no route from %1 to %2.</source>
+        <translation>Es gibt keine Route von %1 nach %2.</translation>
     </message>
 </context>
 <context>

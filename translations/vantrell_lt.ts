@@ -614,8 +614,8 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>%1,%2</source>
-        <extracomment>a cell: its column and its row</extracomment>
-        <translation>%1,%2</translation>
+        <extracomment>a cell: %1 its column, %2 its row. The one way every text, list and worksheet names a cell; lists join cells with &quot;, &quot;, so the pattern must not read as a decimal number.</extracomment>
+        <translation>(%1; %2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -1667,20 +1667,8 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
         <translation>Maršruto paieškos užduočių lapas</translation>
     </message>
     <message>
-        <source>Follow the search from S to G: write down each cell it enters or backs out of, for its first 20 steps.</source>
-        <translation>Sekite paiešką nuo S iki G: per pirmuosius 20 jos žingsnių užrašykite kiekvieną langelį, į kurį ji įeina arba iš kurio grįžta.</translation>
-    </message>
-    <message>
-        <source>Follow the search from S to G: write down each cell it takes from its list of cells waiting, for its first 20 steps.</source>
-        <translation>Sekite paiešką nuo S iki G: per pirmuosius 20 jos žingsnių užrašykite kiekvieną langelį, kurį ji paima iš laukiančių langelių sąrašo.</translation>
-    </message>
-    <message>
         <source>Answer key</source>
         <translation>Atsakymai</translation>
-    </message>
-    <message>
-        <source>There is no route from S to G.</source>
-        <translation>Maršruto nuo S iki G nėra.</translation>
     </message>
     <message numerus="yes">
         <source>Route length: %n moves</source>
@@ -1739,14 +1727,6 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
         <translation>buvo paieškos rastame maršrute; kilpų šalinimas jį išpjovė</translation>
     </message>
     <message>
-        <source>the route from S to G, after loop elimination</source>
-        <translation>maršrutas nuo S iki G po kilpų šalinimo</translation>
-    </message>
-    <message>
-        <source>the route from S to G</source>
-        <translation>maršrutas nuo S iki G</translation>
-    </message>
-    <message>
         <source>the start, which is also the destination</source>
         <translation>pradžia, kuri kartu yra ir tikslas</translation>
     </message>
@@ -1761,6 +1741,36 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     <message>
         <source>Lesson: %1</source>
         <translation>Pamoka: %1</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>the letter that marks the start cell on the worksheet (the first letter of &quot;start&quot;)</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>the letter that marks the destination cell on the worksheet (the first letter of &quot;goal&quot;)</extracomment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Follow the search from the start %1 to the destination %2: write down each cell it enters or backs out of, for its first 20 steps.</source>
+        <translation>Sekite paiešką nuo pradžios %1 iki tikslo %2: per pirmuosius 20 jos žingsnių užrašykite kiekvieną langelį, į kurį ji įeina arba iš kurio grįžta.</translation>
+    </message>
+    <message>
+        <source>Follow the search from the start %1 to the destination %2: write down each cell it takes from its list of cells waiting, for its first 20 steps.</source>
+        <translation>Sekite paiešką nuo pradžios %1 iki tikslo %2: per pirmuosius 20 jos žingsnių užrašykite kiekvieną langelį, kurį ji paima iš laukiančių langelių sąrašo.</translation>
+    </message>
+    <message>
+        <source>the route from %1 to %2, after loop elimination</source>
+        <translation>maršrutas nuo %1 iki %2 po kilpų šalinimo</translation>
+    </message>
+    <message>
+        <source>the route from %1 to %2</source>
+        <translation>maršrutas nuo %1 iki %2</translation>
+    </message>
+    <message>
+        <source>There is no route from %1 to %2.</source>
+        <translation>Maršruto nuo %1 iki %2 nėra.</translation>
     </message>
 </context>
 <context>

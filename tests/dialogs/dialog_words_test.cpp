@@ -2,7 +2,7 @@
 // boxes, the question about unsaved changes, the file dialogs and the print dialog with its
 // options and the printer's properties, as well as the program's own dialogs.
 
-#include "app/languages.h"
+#include "platform/languages.h"
 #include "dialogs/generate_dialog.h"
 #include "dialogs/search_report.h"
 #include "dialogs/search_steps_window.h"

@@ -2,7 +2,7 @@
 // a plain letter on the screen has bypassed translation. Numbers, cells and addresses have no
 // letters to accent, or keep them.
 
-#include "app/languages.h"
+#include "platform/languages.h"
 #include "app/search_prediction.h"
 #include "dialogs/generate_dialog.h"
 #include "dialogs/search_report.h"

@@ -116,8 +116,9 @@ TEST_F(SearchReport, CtrlCCopiesTheTableAsTabSeparatedText)
     QTest::keyClick(&report(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 9 + 5) << "the settings' table, then the methods' table";
-    EXPECT_EQ(lines.mid(0, 3), QStringList({QStringLiteral("Maze\tdrawn"), QStringLiteral("Start\t2,2"),
-                                            QStringLiteral("Destination\t9,2")}));
+    // A cell's column and row each in a column of their own, whatever the language writes for a cell.
+    EXPECT_EQ(lines.mid(0, 3), QStringList({QStringLiteral("Maze\tdrawn"), QStringLiteral("Start\t2\t2"),
+                                            QStringLiteral("Destination\t9\t2")}));
     EXPECT_EQ(lines[3], QStringLiteral("In use\tDistance ordering\tLoop elimination\tRoute length\t"
                                        "Cells entered\tSteps back\tLonger than shortest"));
     EXPECT_TRUE(lines[7].startsWith(QStringLiteral("yes\ton\ton\t")));

@@ -2,10 +2,11 @@
 // shows its whole text inside its own area and inside the window, and the texts are the
 // language's own.
 
-#include "app/languages.h"
+#include "platform/languages.h"
 #include "app/worksheet_printing.h"
 #include "dialogs/generate_dialog.h"
 #include "dialogs/search_report.h"
+#include "dialogs/search_report_text.h"
 #include "dialogs/search_steps_window.h"
 #include "files/maze_text.h"
 #include "maze/maze_generator.h"
@@ -257,6 +258,63 @@ TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
         ASSERT_TRUE(cut.isEmpty()) << "step " << position << ": " << cut.join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_GT(shown, 1000);
+}
+
+// A greedy search's captions and list lines and the report's subject line name each cell in the
+// language's notation and write each distance with its decimal mark; the report's copy keeps a
+// column for each coordinate, for a spreadsheet in any language.
+TEST_P(TranslatedDialogs, CellsAndDecimalsAreWrittenInTheLanguagesWay)
+{
+    struct Expected {
+        const char* Language;
+        const char* Joins;   // the third caption: the first cell the start puts on the list
+        const char* Waiting; // that cell's line on the list
+        const char* Subject;
+    };
+    static constexpr Expected expectations[] = {
+        {"en", "2,3 joins the list, reached from 3,3: 9.85 from the destination in a straight line.",
+         "2,3: 9.85 to go", "Maze: x   Start: 3,3   Destination: 11,7"},
+        {"de", "(2|3) kommt in die Liste, erreicht von (3|3) aus: 9,85 in Luftlinie vom Ziel.", "(2|3): noch 9,85",
+         "Labyrinth: x   Start: (3|3)   Ziel: (11|7)"},
+        {"lt", "(2; 3) įdedamas į sąrašą, pasiektas iš (3; 3): iki tikslo tiesia linija 9,85.", "(2; 3): liko 9,85",
+         "Labirintas: x   Pradžia: (3; 3)   Tikslas: (11; 7)"},
+    };
+    const auto* expected = std::find_if(std::begin(expectations), std::end(expectations), [](const Expected& e) {
+        return QByteArray(e.Language) == GetParam();
+    });
+    ASSERT_NE(expected, std::end(expectations));
+    // The wording writes numbers in the default locale, which --lang sets, as the window's start
+    // does here.
+    const QLocale before;
+    SpeakLanguage(*QCoreApplication::instance(), QString::fromLatin1(GetParam()));
+
+    TMazeWorld open;
+    ASSERT_TRUE(GenerateMaze(open, MazeRecipe{21, 14, 5, 0, 100}));
+    open.StartX = 3;
+    open.StartY = 3;
+    open.GoalX = 11;
+    open.GoalY = 7;
+    ASSERT_EQ(open.MazeGrid[3][3], 0);
+    ASSERT_EQ(open.MazeGrid[11][7], 0);
+    FrontierRecord record;
+    RunFrontierSearch(open, SearchMethod::GreedyBestFirst, &record);
+    const FrontierExplanation explanation(record, TranslatedWording());
+    ASSERT_GE(explanation.Length(), 3);
+    const std::vector<FrontierExplanation::Waiting> waiting = explanation.WaitingAt(3);
+    ASSERT_FALSE(waiting.empty());
+    const QString joins = QString::fromStdString(explanation.Captions()[2]);
+    const QString line = QString::fromStdString(explanation.DescribeWaiting(waiting.front(), TranslatedWording()));
+    const SearchReportSubject subject{QStringLiteral("x"), QPoint(3, 3), QPoint(11, 7)};
+    const QString copied = ReportAsTabSeparatedText(SettingsComparison{}, 0, subject, false);
+    QLocale::setDefault(before);
+
+    EXPECT_EQ(joins.toStdString(), expected->Joins);
+    EXPECT_EQ(line.toStdString(), expected->Waiting);
+    EXPECT_EQ(SubjectLine(subject).toStdString(), expected->Subject);
+    const QStringList lines = copied.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\t3\t3"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("\t11\t7"))) << lines[2].toStdString();
 }
 
 // A fixed-size window's title shows whole in its title bar: the title in the title bar's bold

@@ -136,7 +136,7 @@ for row in 0 1 2 3; do
   [[ $(cut -f4 <<<"$line") == "${lengths[$row]}" ]] || fail "report row $row: '$line', expected length ${lengths[$row]}"
 done
 [[ $(sed -n 8p <<<"$copied" | cut -f1) == yes ]] || fail "the row of the settings in use is not marked"
-[[ $(head -n 3 <<<"$copied") == "Maze"$'\t'"generated, seed 7"$'\n'"Start"$'\t'"5,3"$'\n'"Destination"$'\t'"5,7" ]] ||
+[[ $(head -n 3 <<<"$copied") == "Maze"$'\t'"generated, seed 7"$'\n'"Start"$'\t'"5"$'\t'"3"$'\n'"Destination"$'\t'"5"$'\t'"7" ]] ||
   fail "the report does not name the maze, start and destination: $(head -n 3 <<<"$copied")"
 
 close_main_window

@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -327,7 +328,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    ToolRun runMaze(const std::string& arguments) const { return RunTool(VANTRELL_MAZE, arguments); }
+    // The tool as a user with an English locale runs it: the sheets follow the locale.
+    ToolRun runMaze(const std::string& arguments) const { return runMazeIn("LANG=C.UTF-8", arguments); }
+    // The tool under the given locale variables, and no others.
+    ToolRun runMazeIn(const std::string& locale, const std::string& arguments) const
+    {
+        return RunTool("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + locale + " " VANTRELL_MAZE, arguments);
+    }
 
     fs::path dir;
 };
@@ -586,6 +593,103 @@ TEST_F(Worksheets, AStartThatIsTheDestinationCarriesBothLetters)
     const std::string key = textOfPage(pdf, 2);
     EXPECT_NE(key.find("Route length: 0 moves"), std::string::npos) << key;
     EXPECT_NE(key.find("the start, which is also the destination"), std::string::npos);
+}
+
+// The sheets speak the language the locale names, or the one --lang names, as the window does:
+// their words, the letters of the start and the destination (which the instructions and the legend
+// name), and the cells of the key in the language's notation. What the tool prints stays English.
+TEST_F(Worksheets, SpeakTheLocalesLanguageOrTheOneLangNames)
+{
+    if (RunTool("command", "-v pdftotext").exitCode != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    struct Case {
+        const char* locale;
+        const char* option;
+        const char* title;
+        const char* task;   // the worksheet's instruction, as far as it names the letters
+        const char* start;  // the letters in the maze
+        const char* goal;
+        const char* route;  // the legend's route
+        const char* cell;   // a cell of the key's table, as a regular expression
+        const char* warning;
+    };
+    for (const Case& c : {
+             Case{"LANG=de_DE.UTF-8", "", "Arbeitsblatt Routensuche", "Die Suche vom Start S bis zum Ziel Z verfolgen:",
+                  "S", "Z", "die Route von S nach Z", R"(\(\d+\|\d+\))", ""},
+             Case{"LANG=de_DE.UTF-8", "--lang lt", "Maršruto paieškos užduočių", "Sekite paiešką nuo pradžios P iki tikslo T:",
+                  "P", "T", "maršrutas nuo P iki T", R"(\(\d+; \d+\))", ""},
+             Case{"LC_ALL=lt_LT.UTF-8 LANG=de_DE.UTF-8", "", "Maršruto paieškos užduočių", "nuo pradžios P iki tikslo T:",
+                  "P", "T", "maršrutas nuo P iki T", R"(\(\d+; \d+\))", ""},
+             Case{"LANG=de_DE.UTF-8", "--lang en", "Route search worksheet",
+                  "Follow the search from the start S to the destination G:", "S", "G", "the route from S to G",
+                  R"(\b\d+,\d+\b)", ""},
+             Case{"LANG=C.UTF-8", "--lang xx", "Route search worksheet", "from the start S to the destination G:", "S",
+                  "G", "the route from S to G", R"(\b\d+,\d+\b)",
+                  "vantrell-maze: warning: there is no translation for the language xx; the sheets are in English\n"},
+         }) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.option);
+        const fs::path pdf = dir / "ws.pdf";
+        const ToolRun run = runMazeIn(c.locale, std::string("21 14 --seed 5 --count 2 --answers ") + c.option
+                                                    + " --worksheet '" + pdf.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        // The tool's own lines (Qt may add its own about the environment), in English.
+        std::string own;
+        std::istringstream errors(run.errors);
+        for (std::string line; std::getline(errors, line);)
+            if (line.rfind("vantrell-maze", 0) == 0)
+                own += line + "\n";
+        EXPECT_EQ(own, c.warning);
+        ASSERT_EQ(pagesOfPdf(pdf), 4);
+        const std::vector<SheetPageWords> pages = wordsOfPdf(pdf);
+        ASSERT_EQ(pages.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i + 1);
+            std::string text = textOfPage(pdf, i + 1);
+            // The lines of -layout keep the words apart by their places; one space is enough here.
+            text = std::regex_replace(text, std::regex(R"(\s+)"), " ");
+            if (i < 2) {
+                EXPECT_NE(text.find(c.title), std::string::npos) << text;
+                EXPECT_NE(text.find(c.task), std::string::npos) << text;
+            } else {
+                EXPECT_NE(text.find(c.route), std::string::npos) << text;
+            }
+            // Every word within the margins (a line fitted too tightly is clipped at the right),
+            // and the title clear of the name's label on the line it shares.
+            const double right = pages[i].Width - 12 / 25.4 * 72;
+            for (const SheetWord& word : pages[i].Words)
+                EXPECT_LE(word.XMax, right + 0.5) << word.Text;
+            std::vector<SheetWord> titleLine;
+            for (const SheetWord& word : pages[i].Words)
+                if (std::abs(word.YMax - pages[i].Words.front().YMax) < 2)
+                    titleLine.push_back(word);
+            std::sort(titleLine.begin(), titleLine.end(),
+                      [](const SheetWord& a, const SheetWord& b) { return a.XMin < b.XMin; });
+            for (std::size_t w = 1; w < titleLine.size(); ++w)
+                EXPECT_LE(titleLine[w - 1].XMax, titleLine[w].XMin) << titleLine[w - 1].Text << " runs into " << titleLine[w].Text;
+            const SheetGrid grid = gridOfPage(pages[i]);
+            std::multiset<std::string> letters;
+            for (const auto& [cell, words] : wordsInCells(pages[i], grid))
+                for (const std::string& word : words)
+                    if (!isNumber(word)) // the key's order numbers
+                        letters.insert(word);
+            EXPECT_EQ(letters, (std::multiset<std::string>{c.start, c.goal}));
+        }
+        // The key's table names each cell in the language's notation, twenty times on each key.
+        const std::string key = textOfPage(pdf, 3);
+        const std::regex cell(c.cell);
+        EXPECT_EQ(std::distance(std::sregex_iterator(key.begin(), key.end(), cell), std::sregex_iterator()), 20) << key;
+    }
+    // A start that is the destination carries both of the language's letters.
+    const fs::path same = dir / "same.pdf";
+    ASSERT_EQ(runMazeIn("LANG=C.UTF-8", "21 14 --seed 7 --start 3,5 --goal 3,5 --lang de --worksheet '" + same.string() + "'")
+                  .exitCode,
+              0);
+    const std::vector<SheetPageWords> pages = wordsOfPdf(same);
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::string> letters;
+    for (const auto& [cell, words] : wordsInCells(pages[0], gridOfPage(pages[0])))
+        letters.insert(letters.end(), words.begin(), words.end());
+    EXPECT_EQ(letters, std::vector<std::string>{"SZ"});
 }
 
 // A class set: a worksheet for each seed in turn, then their answer keys in the same order, and

@@ -325,6 +325,22 @@ TEST(Captions, StraightLineDistancesShowTheDigitsThatTellThemApart)
     for (std::int64_t squared = 0; squared < 40000; ++squared)
         ASSERT_NE(StraightLineText(squared), StraightLineText(squared + 1)) << "squared " << squared;
 
+    // A language that writes a decimal comma gets the same digits with its own mark: the wording
+    // writes the number, the caption chooses how many digits it needs.
+    struct Comma final : Wording {
+        std::string Decimal(double value, int digits) const override
+        {
+            std::string text = Wording::Decimal(value, digits);
+            std::replace(text.begin(), text.end(), '.', ',');
+            return "<" + text + ">";
+        }
+    } comma;
+    for (const auto& [squared, text] : cases) {
+        std::string expected = text;
+        std::replace(expected.begin(), expected.end(), '.', ',');
+        EXPECT_EQ(StraightLineText(squared, comma), "<" + expected + ">") << "squared " << squared;
+    }
+
     // In the window's list too: two cells at 11 and at the root of 122 from the destination.
     FrontierRecord record;
     record.Begin(SearchMethod::GreedyBestFirst, {0, 0}, {11, 0});

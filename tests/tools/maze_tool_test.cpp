@@ -92,6 +92,10 @@ TEST(MazeTool, RefusesBadArguments)
              Case{"21 14 --method bfs", "--method is for worksheets and lessons: it needs --worksheet FILE or --lesson FILE"},
              Case{"21 14 --no-apriori", "--no-apriori is for worksheets"},
              Case{"21 14 --no-loop-elimination", "--no-loop-elimination is for worksheets"},
+             Case{"21 14 --lang de", "--lang is for worksheets: it needs --worksheet FILE"},
+             Case{"21 14 --worksheet a.pdf --lang", "--lang needs a language code, such as de or lt"},
+             Case{"21 14 --lang --worksheet a.pdf", "--lang needs a language code"},
+             Case{"21 14 --lang de --worksheet a.pdf --lang lt", "--lang is given more than once"},
              Case{"21 14 --worksheet class.txt", "the worksheet file class.txt does not end in .pdf; name a .pdf file"},
              Case{"21 14 --worksheet pdf", "does not end in .pdf"},
              Case{"21 14 --worksheet .pdf", "does not end in .pdf"},
@@ -232,7 +236,7 @@ TEST(MazeTool, AnswersHelpAndVersion)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: vantrell-maze WIDTH HEIGHT"), std::string::npos);
     // The search's switches, with the route tool's names.
-    for (const char* option : {"--method M", "--no-apriori", "--no-loop-elimination", "a name ending in .pdf"})
+    for (const char* option : {"--method M", "--no-apriori", "--no-loop-elimination", "a name ending in .pdf", "--lang CODE"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     const ToolRun version = runMazeTool("--version");
     EXPECT_EQ(version.exitCode, 0);

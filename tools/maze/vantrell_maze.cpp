@@ -5,6 +5,7 @@
 #include "maze/maze_generator.h"
 #include "maze/maze_world.h"
 #include "platform/file_replacement.h"
+#include "platform/languages.h"
 #include "platform/lesson_file.h"
 #include "project_info.h"
 #include "scene/worksheet.h"
@@ -44,7 +45,7 @@ constexpr const char* Usage =
     "       vantrell-maze WIDTH HEIGHT --worksheet OUT.pdf [--count N] [--answers]\n"
     "                     [--start X,Y --goal X,Y] [--paper a4|letter] [--seed N] [--loops PERCENT]\n"
     "                     [--open PERCENT] [--method dfs|bfs|greedy|astar] [--no-apriori]\n"
-    "                     [--no-loop-elimination]\n"
+    "                     [--no-loop-elimination] [--lang CODE]\n"
     "       vantrell-maze WIDTH HEIGHT --lesson OUT.vlesson [--count N] [--title TEXT]\n"
     "                     [--start X,Y --goal X,Y] [--method dfs|bfs|greedy|astar] [--no-apriori]\n"
     "                     [--no-loop-elimination] [--predict] [--seed N] [--loops PERCENT]\n"
@@ -90,6 +91,10 @@ constexpr const char* Help =
     "  --no-apriori       try the moves in the fixed order left, up, right, down instead of\n"
     "                     nearest to the destination first (dfs only)\n"
     "  --no-loop-elimination  keep the detours of the route as the search found it (dfs only)\n"
+    "  --lang CODE        write the sheets in the language CODE (de, lt, en, ...) rather than the\n"
+    "                     user's, which the locale names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as\n"
+    "                     the window does; the marks S and G are then that language's letters.\n"
+    "                     What the tool itself prints stays English\n"
     "\n"
     "Lessons, written instead of the maze file (see docs/lesson-format.md):\n"
     "  --lesson FILE      write a lesson to FILE: the maze, its start and destination (as for\n"
@@ -178,6 +183,8 @@ struct WorksheetRequest {
     SearchMethod Method = SearchMethod::DepthFirst;
     bool DistanceOrdering = true;
     bool LoopElimination = true;
+    // --lang CODE; empty: the user's locale.
+    std::string Language;
 };
 
 std::string cellText(RoutePoint cell)
@@ -241,7 +248,13 @@ int writeWorksheets(const MazeRecipe& first, const WorksheetRequest& request)
     int argc = 1;
     char name[] = "vantrell-maze";
     char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
+    // The sheets speak the window's language; the tool's own messages stay English.
+    const QString language = QString::fromLocal8Bit(request.Language.c_str());
+    if (!SpeakLanguage(application, language) && !language.isEmpty()
+        && QLocale(language).language() != QLocale::English)
+        std::cerr << "vantrell-maze: warning: there is no translation for the language " << request.Language
+                  << "; the sheets are in English\n";
 
     const QString fileName = QString::fromLocal8Bit(request.File.c_str());
     if (!IsReplaceableFile(fileName))
@@ -396,7 +409,7 @@ int main(int argc, char** argv)
             return writeOut("vantrell-maze " VANTRELL_VERSION "\n", "the version");
         const bool forWorksheets = argument == "--count" || argument == "--answers" || argument == "--start"
             || argument == "--goal" || argument == "--paper" || argument == "--method" || argument == "--no-apriori"
-            || argument == "--no-loop-elimination";
+            || argument == "--no-loop-elimination" || argument == "--lang";
         if (forWorksheets)
             worksheetOnly.push_back(argument);
         const bool forLessons = argument == "--title" || argument == "--method" || argument == "--no-apriori"
@@ -461,6 +474,11 @@ int main(int argc, char** argv)
             request.DistanceOrdering = false;
         } else if (argument == "--no-loop-elimination") {
             request.LoopElimination = false;
+        } else if (argument == "--lang") {
+            if (value == nullptr || value[0] == '\0' || value[0] == '-')
+                return fail("--lang needs a language code, such as de or lt");
+            request.Language = value;
+            ++i;
         } else if (argument == "--paper") {
             const std::string paper = value != nullptr ? value : "";
             if (paper != "a4" && paper != "letter")

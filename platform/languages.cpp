@@ -1,4 +1,4 @@
-#include "app/languages.h"
+#include "platform/languages.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
