@@ -276,6 +276,14 @@ mutant files/maze_text_messages.cpp \
   'lines = i + 1 == named && count == named' \
   'lines = i + 1 == named' \
   'a maze file with more than five bad rows is said to have "5 and 6 and 995 more"'
+mutant search/frontier_explanation.cpp \
+  'waiting.size() == 1 ? texts.TakenAlone' \
+  'waiting.size() == 0 ? texts.TakenAlone' \
+  'a cell alone on the list is said to be taken for being the nearest, the lowest or the longest waiting'
+mutant app/lesson_files.cpp \
+  'if (lesson.Generator && recipeMakes(*lesson.Generator, world_))' \
+  'if (lesson.Generator)' \
+  "a lesson whose maze was changed by hand still names the seed its recipe gives"
 
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }

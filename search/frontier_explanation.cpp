@@ -34,6 +34,7 @@ struct Texts {
     const char* NoRoute;      // added to the last caption when the list ran empty
     const char* TakenTieOne;  // a cell taken from it at a tie with one other (none for a queue)
     const char* TakenTieMany; // with several others
+    const char* TakenAlone;   // a cell taken from it when it was the only one there
 };
 
 constexpr const char* Context = "FrontierExplanation";
@@ -75,6 +76,7 @@ const Texts& textsOf(SearchMethod method)
         VANTRELL_TEXT("FrontierExplanation", "The queue is empty: there is no route to the destination."),
         nullptr,
         nullptr,
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the queue: the only cell on it."),
     };
     static const Texts greedy{
         VANTRELL_TEXT("FrontierExplanation",
@@ -98,6 +100,8 @@ const Texts& textsOf(SearchMethod method)
         VANTRELL_TEXT("FrontierExplanation",
                       "Took %1 off the list: nearest the destination, %4 in a straight line, and %6 are as near; "
                       "%1 joined the list first."),
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Took %1 off the list: the only cell on it, %4 from the destination in a straight line."),
     };
     static const Texts aStar{
         VANTRELL_TEXT("FrontierExplanation",
@@ -123,6 +127,7 @@ const Texts& textsOf(SearchMethod method)
         VANTRELL_TEXT("FrontierExplanation",
                       "Took %1 off the list: the lowest sum, %3 so far + %4 to go = %5; %6 have %5 too; %1 joined "
                       "the list first."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: the only cell on it, %3 so far + %4 to go = %5."),
     };
     switch (method) {
     case SearchMethod::GreedyBestFirst: return greedy;
@@ -269,7 +274,12 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
                 captions_.push_back(std::move(caption));
                 lines_.push_back(LineDestination);
             } else {
-                const char* text = tied.empty() ? texts.Taken : tied.size() == 1 ? texts.TakenTieOne : texts.TakenTieMany;
+                // "Nearest", "lowest" and "waited longest" compare a cell with others: alone on the
+                // list, it is taken for being the only one there.
+                const char* text = waiting.size() == 1 ? texts.TakenAlone
+                    : tied.empty()                     ? texts.Taken
+                    : tied.size() == 1                 ? texts.TakenTieOne
+                                                       : texts.TakenTieMany;
                 captions_.push_back(fill(w, text, {cell, CellName(w, event.From), steps, estimate, sum, others}));
                 lines_.push_back(LineTake);
             }

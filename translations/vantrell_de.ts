@@ -195,6 +195,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>%6 the other cells with the same sum %5 (&quot;4,3 and 3,4&quot;)</extracomment>
         <translation>%1 aus der Liste genommen: die kleinste Summe, %3 bisher + noch %4 = %5; %6 haben ebenfalls %5; %1 kam zuerst in die Liste.</translation>
     </message>
+    <message>
+        <source>Took %1 off the queue: the only cell on it.</source>
+        <translation>%1 aus der Warteschlange genommen: Es ist das einzige Feld darin.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the only cell on it, %4 from the destination in a straight line.</source>
+        <translation>%1 aus der Liste genommen: Es ist das einzige Feld darin, %4 in Luftlinie vom Ziel.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the only cell on it, %3 so far + %4 to go = %5.</source>
+        <translation>%1 aus der Liste genommen: Es ist das einzige Feld darin, %3 bisher + noch %4 = %5.</translation>
+    </message>
 </context>
 <context>
     <name>GenerateMazeDialog</name>

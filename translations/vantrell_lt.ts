@@ -197,6 +197,18 @@ Ar norite jį pakeisti?</translation>
         <extracomment>%6 the other cells with the same sum %5 (&quot;4,3 and 3,4&quot;)</extracomment>
         <translation>Iš sąrašo paimtas %1: mažiausia suma, nueita %3 + liko %4 = %5; tokią pat sumą, %5, turi ir %6; %1 įdėtas į sąrašą anksčiausiai.</translation>
     </message>
+    <message>
+        <source>Took %1 off the queue: the only cell on it.</source>
+        <translation>Iš eilės paimtas %1: jis vienintelis joje.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the only cell on it, %4 from the destination in a straight line.</source>
+        <translation>Iš sąrašo paimtas %1: jis vienintelis jame, iki tikslo tiesia linija %4.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the only cell on it, %3 so far + %4 to go = %5.</source>
+        <translation>Iš sąrašo paimtas %1: jis vienintelis jame, nueita %3 + liko %4 = %5.</translation>
+    </message>
 </context>
 <context>
     <name>GenerateMazeDialog</name>

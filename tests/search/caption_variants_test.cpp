@@ -226,7 +226,9 @@ std::vector<FrontierTieCase> frontierTieCases()
 {
     return {
         {"GreedyOneTied", SearchMethod::GreedyBestFirst, SquareCells, {0, 0}, {2, 2},
-         {{3, "1,0 joins the list, reached from 0,0: 2.2 from the destination in a straight line."},
+         // Alone on the list, the start is taken for being the only one there, not the nearest.
+         {{2, "Took 0,0 off the list: the only cell on it, 2.8 from the destination in a straight line."},
+          {3, "1,0 joins the list, reached from 0,0: 2.2 from the destination in a straight line."},
           {5, "Took 1,0 off the list: nearest the destination, 2.2 in a straight line, and 0,1 is as near; 1,0 "
               "joined the list first."},
           {8, "Took 1,1 off the list: nearest the destination, 1.4 in a straight line."},
@@ -234,7 +236,8 @@ std::vector<FrontierTieCase> frontierTieCases()
                "joined the list first."},
           {13, "Took 2,2 off the list: it is the destination."}}},
         {"AStarOneAndSeveralTied", SearchMethod::AStar, SquareCells, {0, 0}, {2, 2},
-         {{5, "Took 1,0 off the list: the lowest sum, 1 step so far + 3 to go = 4; 0,1 has 4 too; 1,0 joined the "
+         {{2, "Took 0,0 off the list: the only cell on it, 0 steps so far + 4 to go = 4."},
+          {5, "Took 1,0 off the list: the lowest sum, 1 step so far + 3 to go = 4; 0,1 has 4 too; 1,0 joined the "
               "list first."},
           {8, "Took 0,1 off the list: the lowest sum, 1 step so far + 3 to go = 4; 2,0 and 1,1 have 4 too; 0,1 "
               "joined the list first."},
@@ -242,7 +245,7 @@ std::vector<FrontierTieCase> frontierTieCases()
                "list first."}}},
         // A queue has no ties: first come, first taken.
         {"BreadthFirstNeverTies", SearchMethod::BreadthFirst, SquareCells, {0, 0}, {2, 2},
-         {{5, "Took 1,0 off the queue: it has waited longest."}}},
+         {{2, "Took 0,0 off the queue: the only cell on it."}, {5, "Took 1,0 off the queue: it has waited longest."}}},
         // A* taking the destination while another cell has its sum: it joined the list later. (At
         // -1: the step before the route's.)
         {"AStarDestinationAtATie", SearchMethod::AStar,

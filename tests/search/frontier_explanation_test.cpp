@@ -58,9 +58,9 @@ TEST(FrontierExplanation, SaysWhatEachStepOfABreadthFirstSearchDoes)
     ASSERT_EQ(explanation.Length(), 7) << "six events and the route";
     const std::vector<std::string> expected{
         "Put the start 0,0 on the queue; the destination is 2,0.",
-        "Took 0,0 off the queue: it has waited longest.",
+        "Took 0,0 off the queue: the only cell on it.",
         "1,0 joins the queue, reached from 0,0: 1 step from the start.",
-        "Took 1,0 off the queue: it has waited longest.",
+        "Took 1,0 off the queue: the only cell on it.",
         "2,0 joins the queue, reached from 1,0: 2 steps from the start.",
         "Took 2,0 off the queue: it is the destination.",
         "The route has 2 moves, back from the destination through the cells each was reached from.",
@@ -141,7 +141,7 @@ TEST(FrontierExplanation, WithoutARouteTheLastStepSaysTheListIsEmpty)
                                            {});
     const FrontierExplanation explanation(record);
     ASSERT_EQ(explanation.Length(), 2) << "no step for a route that does not exist";
-    EXPECT_EQ(explanation.CaptionAt(2), "Took 0,0 off the queue: it has waited longest. The queue is empty: there is "
+    EXPECT_EQ(explanation.CaptionAt(2), "Took 0,0 off the queue: the only cell on it. The queue is empty: there is "
                                         "no route to the destination.");
     EXPECT_EQ(explanation.LineAt(2), 1);
     EXPECT_EQ(explanation.FiguresAt(2), (FrontierExplanation::Figures{2, 1, 0}));

@@ -681,11 +681,11 @@ TEST_F(RouteTool, ExplainsABreadthFirstSearchEventByEvent)
         runTool((dir / "corridor.txt").string() + " 1 1 3 1 --method bfs --explain " + explained.string());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(contentsOf(explained), "Put the start 1,1 on the queue; the destination is 3,1.\n"
-                                     "Took 1,1 off the queue: it has waited longest.\n"
+                                     "Took 1,1 off the queue: the only cell on it.\n"
                                      "0,1 joins the queue, reached from 1,1: 1 step from the start.\n"
                                      "2,1 joins the queue, reached from 1,1: 1 step from the start.\n"
                                      "Took 0,1 off the queue: it has waited longest.\n"
-                                     "Took 2,1 off the queue: it has waited longest.\n"
+                                     "Took 2,1 off the queue: the only cell on it.\n"
                                      "3,1 joins the queue, reached from 2,1: 2 steps from the start.\n"
                                      "Took 3,1 off the queue: it is the destination.\n"
                                      "The route has 2 moves, back from the destination through the cells each was "
