@@ -6,7 +6,12 @@
 #include "files/lesson.h"
 #include "search/search_methods.h"
 
+#include "dialogs/search_report.h"
+#include "dialogs/search_steps_window.h"
+
 #include <QCoreApplication>
+#include <QPoint>
+#include <QWindow>
 
 namespace {
 
@@ -26,6 +31,25 @@ constexpr const char* OutlineKey = "view/outline_candidates";
 constexpr const char* LastFolderKey = "files/last_folder";
 constexpr const char* RecentFilesKey = "files/recent";
 constexpr const char* AnswerKeyKey = "print/answer_key";
+constexpr const char* WindowPositionKey = "window/position";
+constexpr const char* ReportPositionKey = "window/report_position";
+constexpr const char* StepsPositionKey = "window/steps_position";
+
+std::optional<QPoint> position(const QSettings& settings, const char* key)
+{
+    const QVariant value = settings.value(QLatin1String(key));
+    if (value.typeId() != QMetaType::QPoint)
+        return std::nullopt;
+    return value.toPoint();
+}
+
+// Stores where a window stands, once it has been shown (closed now, it keeps where it stood); a
+// window not shown this time leaves what was stored before.
+void storePosition(QSettings& settings, const char* key, const QWidget* window)
+{
+    if (window != nullptr && window->windowHandle() != nullptr)
+        settings.setValue(QLatin1String(key), window->pos());
+}
 
 // A whole number within [least, most] under the key, or nothing.
 std::optional<int> number(const QSettings& settings, const char* key, int least, int most)
@@ -97,6 +121,12 @@ void RestoreSettings(TPagrindineForm& window, QSettings& settings)
         window.SetRecentFiles(settings.value(QLatin1String(RecentFilesKey)).toStringList());
     if (const auto answerKey = flag(settings, AnswerKeyKey))
         window.Worksheets().SetAnswerKey(*answerKey);
+    if (const auto main = position(settings, WindowPositionKey))
+        window.SetRememberedPosition(*main);
+    if (const auto report = position(settings, ReportPositionKey))
+        window.SetRememberedReportPosition(*report);
+    if (const auto steps = position(settings, StepsPositionKey))
+        window.SetRememberedStepsPosition(*steps);
 }
 
 void StoreSettings(const TPagrindineForm& window, QSettings& settings)
@@ -117,5 +147,8 @@ void StoreSettings(const TPagrindineForm& window, QSettings& settings)
         settings.setValue(QLatin1String(LastFolderKey), window.LastFolder());
     settings.setValue(QLatin1String(RecentFilesKey), window.RecentFiles());
     settings.setValue(QLatin1String(AnswerKeyKey), window.Worksheets().AnswerKey());
+    storePosition(settings, WindowPositionKey, &window);
+    storePosition(settings, ReportPositionKey, window.SearchReport());
+    storePosition(settings, StepsPositionKey, window.SearchStepsView());
     settings.sync();
 }

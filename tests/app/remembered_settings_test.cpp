@@ -6,8 +6,11 @@
 #include "app/search_session.h"
 #include "app/worksheet_printing.h"
 #include "files/maze_text.h"
+#include "dialogs/search_steps_window.h"
+#include "dialogs/search_report.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -123,6 +126,76 @@ TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
     window().MenuOpenRecent->actions().at(1)->trigger();
     EXPECT_EQ(errorMessages.size(), 1);
     EXPECT_EQ(window().RecentFiles(), QStringList{first});
+}
+
+TEST_F(RememberedSettings, TheWindowsStandWhereTheyStoodAndComeBackOntoTheScreen)
+{
+    // A first start: the main window centred, the report and the steps window beside it.
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QPoint centred = window().pos();
+    window().MenuSearchReportClick();
+    window().MenuSearchStepsClick();
+    ASSERT_NE(window().SearchReport(), nullptr);
+    ASSERT_NE(window().SearchStepsView(), nullptr);
+    const QPoint reportBeside = window().SearchReport()->pos();
+    const QPoint stepsBeside = window().SearchStepsView()->pos();
+    const QPoint mainAfterReport = window().pos(); // the report may move it over to make room
+
+    // Moved elsewhere, each stands there at the next start.
+    const QPoint elsewhere = centred + QPoint(-37, 21);
+    const QPoint reportElsewhere(11, 13);
+    const QPoint stepsElsewhere(23, 31);
+    window().move(elsewhere);
+    window().SearchReport()->move(reportElsewhere);
+    window().SearchStepsView()->move(stepsElsewhere);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window().pos(), elsewhere);
+    restart();
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    EXPECT_EQ(window().pos(), elsewhere);
+    window().MenuSearchReportClick();
+    window().MenuSearchStepsClick();
+    EXPECT_EQ(window().SearchReport()->pos(), reportElsewhere);
+    EXPECT_EQ(window().SearchStepsView()->pos(), stepsElsewhere);
+    EXPECT_EQ(window().pos(), elsewhere) << "a remembered report moves the main window nowhere";
+    // Closed and shown again in the same run, the report is placed beside the window as ever.
+    window().SearchReport()->close();
+    window().MenuSearchReportClick();
+    EXPECT_NE(window().SearchReport()->pos(), reportElsewhere);
+
+    // A screen gone since: each comes back onto the screen, as near as it was as keeps it whole.
+    const QRect screen = window().screen()->availableGeometry();
+    OpenSettings()->setValue("window/position", QPoint(-5000, 40));
+    OpenSettings()->setValue("window/report_position", QPoint(screen.right() + 3000, screen.top() + 7));
+    OpenSettings()->setValue("window/steps_position", QPoint(screen.left() + 9, screen.bottom() + 3000));
+    FormsTest::TearDown();
+    FormsTest::SetUp();
+    RestoreSettings(window(), *OpenSettings());
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    EXPECT_EQ(window().pos(), QPoint(screen.left(), 40));
+    window().MenuSearchReportClick();
+    window().MenuSearchStepsClick();
+    const QRect report = window().SearchReport()->frameGeometry();
+    const QRect steps = window().SearchStepsView()->frameGeometry();
+    EXPECT_EQ(report.topLeft(), QPoint(screen.right() + 1 - report.width(), screen.top() + 7));
+    EXPECT_EQ(steps.topLeft(), QPoint(screen.left() + 9, screen.bottom() + 1 - steps.height()));
+
+    // With nothing remembered, all is placed as on a first start.
+    OpenSettings()->clear();
+    FormsTest::TearDown();
+    FormsTest::SetUp();
+    RestoreSettings(window(), *OpenSettings());
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    EXPECT_EQ(window().pos(), centred);
+    window().MenuSearchReportClick();
+    window().MenuSearchStepsClick();
+    EXPECT_EQ(window().SearchReport()->pos(), reportBeside);
+    EXPECT_EQ(window().SearchStepsView()->pos(), stepsBeside);
+    EXPECT_EQ(window().pos(), mainAfterReport);
 }
 
 TEST_F(RememberedSettings, AtMostEightRecentFilesNewestFirst)
