@@ -329,7 +329,7 @@ public:
         skipBlanks();
         if (At == End || *At != '{') {
             IsObject = false;
-            return false;
+            return fail(JsonFault::Other);
         }
         if (!object(1, true))
             return false;
@@ -823,7 +823,8 @@ LessonParse ParseLesson(QByteArrayView bytes)
         // refusal is; what Qt lets pass and the walk does not is refused with the walk's reason.
         bool broken = false;
         LessonParse plain = parsedByQt(bytes, &broken);
-        if (!walk.IsObject || broken)
+        // (Qt also passes over a second byte-order mark before the text, which JSON does not.)
+        if (broken || (!walk.IsObject && !plain.Read))
             return plain;
         LessonParse result;
         result.Problem = brokenJson(walk.FaultAt, faultText(walk.Fault));

@@ -94,10 +94,16 @@ void checkRoundTrip(const Lesson& lesson)
 
 // Whether the bytes hold anything JSON forbids that Qt 6.4 lets pass: a raw control character
 // (other than the blanks between values), a backslash before no escape JSON has, a \u escape of
-// a surrogate, or a number with a bare point. A rough test: it need only hold wherever the reader
-// may rightly refuse what Qt reads.
+// a surrogate, a number with a bare point, or a second byte-order mark. A rough test: it need
+// only hold wherever the reader may rightly refuse what Qt reads.
 bool holdsWhatOnlyJsonForbids(std::string_view bytes)
 {
+    // A byte-order mark more before the text (the reader, like Qt, passes over one).
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        const std::size_t text = bytes.find_first_not_of(" \t\r\n", 3);
+        if (text != std::string_view::npos && bytes.substr(text, 3) == "\xEF\xBB\xBF")
+            return true;
+    }
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c < 0x20)
@@ -118,14 +124,17 @@ bool holdsWhatOnlyJsonForbids(std::string_view bytes)
 void checkAgainstQt(QByteArrayView bytes, const LessonParse& parse)
 {
     const LessonParse plain = ParseLessonWithQtAlone(bytes);
+    const bool forbidden = holdsWhatOnlyJsonForbids(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     if (!plain.Read) {
         check(!parse.Read.has_value(), "a lesson Qt refuses was read");
-        check(parse.Problem == plain.Problem, "refused with another message than Qt's");
+        // Broken JSON gets Qt's own message; a lesson Qt reads as JSON and then refuses may be
+        // refused first for what only JSON forbids.
+        const bool brokenForQt = plain.Problem.contains(QLatin1String("JSON text is broken"));
+        check(parse.Problem == plain.Problem || (forbidden && !brokenForQt), "refused with another message than Qt's");
         return;
     }
     if (!parse.Read) {
-        check(holdsWhatOnlyJsonForbids(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size()))),
-              "a lesson Qt reads was refused");
+        check(forbidden, "a lesson Qt reads was refused");
         return;
     }
     const Lesson& fast = *parse.Read;

@@ -297,6 +297,15 @@ TEST(LessonFileTest, BrokenJsonElsewhereGetsQtsOwnMessage)
         EXPECT_FALSE(parse.Read.has_value()) << json.substr(0, 80);
         EXPECT_EQ(parse.Problem, plain.Problem) << json.substr(0, 80);
     }
+    // A second byte-order mark, which Qt passes over too.
+    {
+        const std::string json = "\xEF\xBB\xBF\xEF\xBB\xBF" + head + "}";
+        const QByteArrayView bytes(json.data(), static_cast<qsizetype>(json.size()));
+        ASSERT_TRUE(ParseLessonWithQtAlone(bytes).Read.has_value());
+        EXPECT_NE(ParseLesson(bytes).Problem.indexOf("broken at byte 0 (a character JSON does not allow there)"), -1)
+            << ParseLesson(bytes).Problem.toStdString();
+        EXPECT_TRUE(ParseLesson(QByteArrayView(json).sliced(3)).Read.has_value()) << "one mark is an editor's";
+    }
     // Numbers Qt lets pass and JSON does not write.
     for (const char* number : {"1.", ".5"}) {
         const std::string json = head + R"(, "x": )" + number + "}";
