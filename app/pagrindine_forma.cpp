@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/picture_file.h"
 #include "platform/screen_centring.h"
+#include "platform/window_placement.h"
 #include "platform/text_file.h"
 #include "scene/maze_scene.h"
 #include "scene/maze_screen.h"
@@ -284,7 +285,22 @@ void TPagrindineForm::FormCreate()
 
 void TPagrindineForm::FormShow()
 {
+    if (rememberedPosition_) {
+        MoveKeptOnScreen(*this, *rememberedPosition_);
+        rememberedPosition_.reset(); // once: a later showing centres as ever
+        return;
+    }
     CentreOnScreen(*this);
+}
+
+void TPagrindineForm::SetRememberedReportPosition(QPoint framePosition)
+{
+    searchSession_->SetReportPosition(framePosition);
+}
+
+void TPagrindineForm::SetRememberedStepsPosition(QPoint framePosition)
+{
+    searchSteps_->SetWindowPosition(framePosition);
 }
 
 void TPagrindineForm::showEvent(QShowEvent* event)

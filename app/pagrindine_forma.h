@@ -136,6 +136,12 @@ public:
     void SetLastFolder(const QString& folder);
     const QString& LastFolder() const { return lastFolder_; }
     QMenu* MenuOpenRecent = nullptr;
+    // Where the window, the report and the steps window stood when the program last ended: each
+    // stands there again at its first showing, brought back onto a screen where that is off every
+    // screen now, instead of where it is placed on a first start.
+    void SetRememberedPosition(QPoint framePosition) { rememberedPosition_ = framePosition; }
+    void SetRememberedReportPosition(QPoint framePosition);
+    void SetRememberedStepsPosition(QPoint framePosition);
     FileDialogAction SaveLessonDialog{this, FileDialogAction::Mode::Save};
 
     // Operations on the world and the picture.
@@ -190,6 +196,7 @@ private:
     QString plainTitle_; // the caption without a lesson
     QStringList recentFiles_;
     QString lastFolder_;
+    std::optional<QPoint> rememberedPosition_;
     void showRecentFiles();
     QPointer<LessonDetailsDialog> lessonDialog_;
     MazeEditor* mazeEditor_ = nullptr;

@@ -6,7 +6,13 @@
 #include "files/lesson.h"
 #include "search/search_methods.h"
 
+#include "dialogs/search_report.h"
+#include "dialogs/search_steps_window.h"
+
 #include <QCoreApplication>
+#include <QPoint>
+#include <QSizeF>
+#include <QWindow>
 
 namespace {
 
@@ -26,6 +32,28 @@ constexpr const char* OutlineKey = "view/outline_candidates";
 constexpr const char* LastFolderKey = "files/last_folder";
 constexpr const char* RecentFilesKey = "files/recent";
 constexpr const char* AnswerKeyKey = "print/answer_key";
+constexpr const char* PaperSizeKey = "print/paper_size";
+constexpr const char* OrientationKey = "print/orientation";
+constexpr const char* PrintFolderKey = "print/file_folder";
+constexpr const char* WindowPositionKey = "window/position";
+constexpr const char* ReportPositionKey = "window/report_position";
+constexpr const char* StepsPositionKey = "window/steps_position";
+
+std::optional<QPoint> position(const QSettings& settings, const char* key)
+{
+    const QVariant value = settings.value(QLatin1String(key));
+    if (value.typeId() != QMetaType::QPoint)
+        return std::nullopt;
+    return value.toPoint();
+}
+
+// Stores where a window stands, once it has been shown (closed now, it keeps where it stood); a
+// window not shown this time leaves what was stored before.
+void storePosition(QSettings& settings, const char* key, const QWidget* window)
+{
+    if (window != nullptr && window->windowHandle() != nullptr)
+        settings.setValue(QLatin1String(key), window->pos());
+}
 
 // A whole number within [least, most] under the key, or nothing.
 std::optional<int> number(const QSettings& settings, const char* key, int least, int most)
@@ -97,6 +125,27 @@ void RestoreSettings(TPagrindineForm& window, QSettings& settings)
         window.SetRecentFiles(settings.value(QLatin1String(RecentFilesKey)).toStringList());
     if (const auto answerKey = flag(settings, AnswerKeyKey))
         window.Worksheets().SetAnswerKey(*answerKey);
+    WorksheetPrinting::PaperChoice paper;
+    // The paper by its size in points and its name: a size Qt knows by that name comes back as
+    // that size, any other as a custom one.
+    if (const QVariant size = settings.value(QLatin1String(PaperSizeKey)); size.typeId() == QMetaType::QSizeF) {
+        const QSizeF points = size.toSizeF();
+        if (points.width() >= 36 && points.height() >= 36 && points.width() <= 14400 && points.height() <= 14400)
+            paper.Size = QPageSize(points, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    }
+    if (const QString orientation = settings.value(QLatin1String(OrientationKey)).toString();
+        orientation == QLatin1String("portrait"))
+        paper.Orientation = QPageLayout::Portrait;
+    else if (orientation == QLatin1String("landscape"))
+        paper.Orientation = QPageLayout::Landscape;
+    paper.FileFolder = settings.value(QLatin1String(PrintFolderKey)).toString();
+    window.Worksheets().SetPaper(paper);
+    if (const auto main = position(settings, WindowPositionKey))
+        window.SetRememberedPosition(*main);
+    if (const auto report = position(settings, ReportPositionKey))
+        window.SetRememberedReportPosition(*report);
+    if (const auto steps = position(settings, StepsPositionKey))
+        window.SetRememberedStepsPosition(*steps);
 }
 
 void StoreSettings(const TPagrindineForm& window, QSettings& settings)
@@ -117,5 +166,17 @@ void StoreSettings(const TPagrindineForm& window, QSettings& settings)
         settings.setValue(QLatin1String(LastFolderKey), window.LastFolder());
     settings.setValue(QLatin1String(RecentFilesKey), window.RecentFiles());
     settings.setValue(QLatin1String(AnswerKeyKey), window.Worksheets().AnswerKey());
+    const WorksheetPrinting::PaperChoice& paper = window.Worksheets().Paper();
+    if (paper.Size)
+        settings.setValue(QLatin1String(PaperSizeKey), paper.Size->size(QPageSize::Point));
+    if (paper.Orientation)
+        settings.setValue(QLatin1String(OrientationKey), *paper.Orientation == QPageLayout::Landscape
+                                                             ? QStringLiteral("landscape")
+                                                             : QStringLiteral("portrait"));
+    if (!paper.FileFolder.isEmpty())
+        settings.setValue(QLatin1String(PrintFolderKey), paper.FileFolder);
+    storePosition(settings, WindowPositionKey, &window);
+    storePosition(settings, ReportPositionKey, window.SearchReport());
+    storePosition(settings, StepsPositionKey, window.SearchStepsView());
     settings.sync();
 }

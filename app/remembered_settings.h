@@ -10,7 +10,9 @@ class TPagrindineForm;
 // What the program remembers from one start to the next, through QSettings in the user's
 // configuration folder ($XDG_CONFIG_HOME, usually ~/.config, then Vantrell/vantrell.conf): the
 // search method and its two settings, the textures, the two speeds, the views chosen, the last
-// folder of the file dialogs, File -> Open recent and the print dialog's answer key. Only what
+// folder of the file dialogs, File -> Open recent, the print options (answer key, paper size and
+// orientation, the folder of the last Print to File) and where the main window, the report and
+// the steps window stood (brought back onto a screen where that is off every screen). Only what
 // was stored is put back: with nothing remembered (a first start, or after --reset), the window
 // starts exactly as it always has.
 //

@@ -12,8 +12,11 @@ SearchSession::SearchSession(TMazeWorld& world, QObject* parent)
 
 void SearchSession::ShowReport(QWidget* window)
 {
-    if (report_ == nullptr)
+    if (report_ == nullptr) {
         report_ = new SearchReportDialog(window);
+        if (reportPosition_)
+            report_->SetRememberedPosition(*reportPosition_);
+    }
     report_->Show();
     updateReport();
 }

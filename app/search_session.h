@@ -7,6 +7,7 @@
 #include "search/search_record.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -57,6 +58,8 @@ public:
     void MazeChanged();
 
     const SearchReportContent& ReportContent() const { return content_; }
+    // Where the report stood when the program last ended: it is made there (kept on a screen).
+    void SetReportPosition(QPoint framePosition) { reportPosition_ = framePosition; }
 
     // View -> Search report: shows the report, made the first time beside the given window; while
     // it is open it follows every change.
@@ -69,6 +72,7 @@ signals:
     void searchRan();
 
 private:
+    std::optional<QPoint> reportPosition_;
     void updateReport();
 
     TMazeWorld& world_;

@@ -57,6 +57,8 @@ void SearchSteps::Show(QWidget* window)
     if (window_ == nullptr) {
         window_ = new SearchStepsWindow(window);
         window_->UseReplayActions(actions_[0], actions_[1], actions_[2], actions_[3]);
+        if (windowPosition_)
+            window_->SetRememberedPosition(*windowPosition_);
     }
     window_->Show();
     refresh();

@@ -5,10 +5,12 @@
 #include "search/search_record.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -36,6 +38,8 @@ public:
     // Shows the window, made the first time beside the given window.
     void Show(QWidget* window);
     SearchStepsWindow* Window() const;
+    // Where the window stood when the program last ended: it is made there (kept on a screen).
+    void SetWindowPosition(QPoint framePosition) { windowPosition_ = framePosition; }
 
 private:
     void positionChanged();
@@ -44,6 +48,7 @@ private:
     SearchSession& session_;
     const ReplayController& replay_;
     QPointer<SearchStepsWindow> window_;
+    std::optional<QPoint> windowPosition_;
     QAction* actions_[4] = {};
     std::shared_ptr<const SearchRecord> record_; // what explanation_ explains
     std::shared_ptr<const SearchExplanation> explanation_;

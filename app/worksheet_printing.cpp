@@ -182,7 +182,19 @@ void WorksheetPrinting::Ask(QWidget* window)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(tr("Vantrell worksheet"));
+    if (paper_.Size)
+        printer.setPageSize(*paper_.Size);
+    if (paper_.Orientation)
+        printer.setPageOrientation(*paper_.Orientation);
     QPrintDialog dialog(&printer, window);
+    // The folder printed into last, for "Print to File" (the printer chosen is left as the dialog
+    // chooses it).
+    if (auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        fileName != nullptr && !paper_.FileFolder.isEmpty() && QFileInfo(paper_.FileFolder).isDir()) {
+        // The name the dialog proposes (none, where it proposes only its folder), in that folder.
+        const QString proposed = QFileInfo(fileName->text()).fileName();
+        fileName->setText(QDir::cleanPath(paper_.FileFolder) + QLatin1Char('/') + proposed);
+    }
     dialog.setWindowTitle(tr("Print worksheet"));
 
     // The worksheet's own choices: what the sheet shows, and whether the answer key follows it.
@@ -213,5 +225,9 @@ void WorksheetPrinting::Ask(QWidget* window)
         return;
     if (keyPossible)
         answerKey_ = answerKey->isChecked();
+    paper_.Size = printer.pageLayout().pageSize();
+    paper_.Orientation = printer.pageLayout().orientation();
+    if (!printer.outputFileName().isEmpty())
+        paper_.FileFolder = QFileInfo(printer.outputFileName()).absolutePath();
     Print(printer, answerKey->isChecked());
 }

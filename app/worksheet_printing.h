@@ -3,9 +3,12 @@
 #include "scene/worksheet.h"
 
 #include <QObject>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class MazeEditor;
 class QPrinter;
@@ -34,6 +37,17 @@ public:
     // The print dialog's choice of the answer key, remembered between starts.
     bool AnswerKey() const { return answerKey_; }
     void SetAnswerKey(bool answerKey) { answerKey_ = answerKey; }
+    // The paper chosen in the last accepted print dialog (its size and orientation) and the folder
+    // of the last file printed into, remembered between starts and put into the dialog when it
+    // opens: on the printer, and as the folder of the dialog's "Print to File" name. Unset: the
+    // dialog's own defaults, as on a first start.
+    struct PaperChoice {
+        std::optional<QPageSize> Size;
+        std::optional<QPageLayout::Orientation> Orientation;
+        QString FileFolder;
+    };
+    const PaperChoice& Paper() const { return paper_; }
+    void SetPaper(const PaperChoice& paper) { paper_ = paper; }
     // The title of the lesson in use, for the footer; empty, or unset, when there is none.
     std::function<QString()> LessonTitle;
     // What the sheet is made of now.
@@ -46,4 +60,5 @@ private:
     const MazeEditor& editor_;
     SearchSession& session_;
     bool answerKey_ = false; // the dialog's choice, kept from one printing to the next
+    PaperChoice paper_;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/program_dialog.h"
 
 #include "dialogs/dialog_window.h"
+#include "platform/window_placement.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -28,6 +29,15 @@ void ProgramDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+bool ProgramDialog::ReturnToRememberedPosition()
+{
+    if (!rememberedPosition_)
+        return false;
+    MoveKeptOnScreen(*this, *rememberedPosition_);
+    rememberedPosition_.reset();
+    return true;
 }
 
 void ProgramDialog::hideEvent(QHideEvent* event)

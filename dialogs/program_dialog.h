@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
 
 // What the program's three dialogs share as windows. Each is shown without being modal;
 // FormShow runs each time it goes from hidden to visible (not when shown again while visible,
@@ -20,8 +23,19 @@ public:
     virtual void FormShow() {}
     virtual void FormClose() {}
 
+    // Where the dialog stood when the program last ended (its frame's corner, as pos() gives it).
+    // Its next showing puts it back there, kept on a screen, in place of its own placement;
+    // later showings place it as before.
+    void SetRememberedPosition(QPoint framePosition) { rememberedPosition_ = framePosition; }
+
 protected:
+    // For FormShow: moves the dialog to the remembered position, once; false when there is none.
+    bool ReturnToRememberedPosition();
+
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::optional<QPoint> rememberedPosition_;
 };

@@ -92,7 +92,10 @@ SearchReportDialog::SearchReportDialog(QWidget* parent)
 
 void SearchReportDialog::FormShow()
 {
-    // Beside the main window, never over the maze it reports on.
+    // Where it stood when the program last ended, or beside the main window, never over the maze
+    // it reports on.
+    if (ReturnToRememberedPosition())
+        return;
     if (parentWidget() != nullptr)
         PlaceBeside(*this, *parentWidget()->window());
     else

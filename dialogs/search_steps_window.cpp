@@ -137,7 +137,10 @@ void SearchStepsWindow::UseReplayActions(QAction* pause, QAction* step, QAction*
 void SearchStepsWindow::FormShow()
 {
     showHighlightedLine(); // the method's lines are wrapped to the view's width by now
-    // To the right of the main window, never over the maze it explains, where the screen has room.
+    // Where it stood when the program last ended, or to the right of the main window, never over
+    // the maze it explains, where the screen has room.
+    if (ReturnToRememberedPosition())
+        return;
     if (parentWidget() != nullptr)
         PlaceRightOfOrCentre(*this, *parentWidget()->window());
     else

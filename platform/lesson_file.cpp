@@ -12,7 +12,16 @@
 #include <QStringDecoder>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -268,12 +277,436 @@ QString readViews(const QJsonObject& object, std::optional<LessonViews>& into)
     return {};
 }
 
+
+// Why the maze string is not left to Qt: Qt 6.4's JSON reader builds a string holding any escape
+// one character at a time, and a lesson's maze is one string of the whole maze file with a line
+// break escaped on every row. Measured with bench/lesson_bench.cpp, that made opening a lesson
+// cost 2x opening its maze file at 21 x 14 cells, 24x at 500 x 500 and 27x at 4000 x 4000. So the
+// reader below walks the document once itself, strictly as JSON is written, takes the top-level
+// "maze" string out in bulk, and gives Qt the same document with that one value emptied: every
+// other key is still read and judged by Qt's JSON classes. Where the walk finds a fault, Qt reads
+// the whole document again, so that a document Qt refuses gets Qt's own message. With the walk
+// the same benchmark measures 1.5x, 1.7x and 4.2x: what is left is Qt reading the other keys (on
+// a small lesson) and the maze's own copy in memory, page faults and all (on a big one).
+
+// What the walk holds against a document that Qt 6.4 itself lets pass.
+enum class JsonFault {
+    None,
+    ControlCharacter, // a raw character below U+0020 in a string
+    Escape,           // a backslash followed by no escape JSON has
+    LoneSurrogate,    // \uD800 to \uDFFF other than as a pair
+    NotUtf8,          // bytes that are no UTF-8
+    Number,           // a number as JSON does not write one (1. or .5)
+    Other,            // anything else out of place (Qt refuses these with its own message)
+};
+
+// Room for a maze text of up to `bytes`, in one piece: a big maze is not grown in steps. A block
+// of several megabytes is asked for huge pages, as the maze file's own buffer is
+// (maze/large_block.h): filling it then costs a few dozen page faults, not thousands.
+void reserveForMaze(std::string& text, std::size_t bytes)
+{
+    text.reserve(bytes);
+#if defined(__linux__)
+    constexpr std::uintptr_t hugePage = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uintptr_t from = (begin + hugePage - 1) / hugePage * hugePage;
+    const std::uintptr_t to = (begin + text.capacity()) / hugePage * hugePage;
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE); // a hint only
+#endif
+}
+
+class StrictJsonWalk {
+public:
+    StrictJsonWalk(const char* data, qsizetype size)
+        : Begin(data)
+        , At(data)
+        , End(data + size)
+    {
+    }
+
+    // Walks the whole document. False when it is no JSON object or holds a fault.
+    bool walkObjectDocument()
+    {
+        skipBlanks();
+        if (At == End || *At != '{') {
+            IsObject = false;
+            return fail(JsonFault::Other);
+        }
+        if (!object(1, true))
+            return false;
+        skipBlanks();
+        if (At != End)
+            return fail(JsonFault::Other);
+        return true;
+    }
+
+    bool IsObject = true;
+    JsonFault Fault = JsonFault::None;
+    qsizetype FaultAt = 0;
+    // Where each top-level "maze" key's string value stands, its quotes included, and the text of
+    // the last one (the one Qt keeps where a key is repeated).
+    std::vector<std::pair<qsizetype, qsizetype>> MazeValues;
+    std::string Maze;
+
+private:
+    // Qt refuses documents nested deeper than this.
+    static constexpr int MostDepth = 1024;
+
+    bool fail(JsonFault fault)
+    {
+        Fault = fault;
+        FaultAt = At - Begin;
+        return false;
+    }
+
+    void skipBlanks()
+    {
+        while (At != End && (*At == ' ' || *At == '\t' || *At == '\n' || *At == '\r'))
+            ++At;
+    }
+
+    bool value(int depth)
+    {
+        if (At == End)
+            return fail(JsonFault::Other);
+        switch (*At) {
+        case '{':
+            return object(depth + 1, false);
+        case '[':
+            return array(depth + 1);
+        case '"':
+            return string(nullptr);
+        case 't':
+            return word("true");
+        case 'f':
+            return word("false");
+        case 'n':
+            return word("null");
+        default:
+            return number();
+        }
+    }
+
+    bool object(int depth, bool topLevel)
+    {
+        if (depth > MostDepth)
+            return fail(JsonFault::Other);
+        ++At; // {
+        skipBlanks();
+        if (At != End && *At == '}') {
+            ++At;
+            return true;
+        }
+        std::string key;
+        for (;;) {
+            if (At == End || *At != '"')
+                return fail(JsonFault::Other);
+            key.clear();
+            if (!string(topLevel ? &key : nullptr))
+                return false;
+            skipBlanks();
+            if (At == End || *At != ':')
+                return fail(JsonFault::Other);
+            ++At;
+            skipBlanks();
+            if (topLevel && key == "maze" && At != End && *At == '"') {
+                const qsizetype from = At - Begin;
+                Maze.clear();
+                reserveForMaze(Maze, static_cast<std::size_t>(End - At));
+                if (!string(&Maze))
+                    return false;
+                MazeValues.emplace_back(from, At - Begin);
+            } else if (!value(depth)) {
+                return false;
+            }
+            skipBlanks();
+            if (At != End && *At == ',') {
+                ++At;
+                skipBlanks();
+                continue;
+            }
+            if (At != End && *At == '}') {
+                ++At;
+                return true;
+            }
+            return fail(JsonFault::Other);
+        }
+    }
+
+    bool array(int depth)
+    {
+        if (depth > MostDepth)
+            return fail(JsonFault::Other);
+        ++At; // [
+        skipBlanks();
+        if (At != End && *At == ']') {
+            ++At;
+            return true;
+        }
+        for (;;) {
+            if (!value(depth))
+                return false;
+            skipBlanks();
+            if (At != End && *At == ',') {
+                ++At;
+                skipBlanks();
+                continue;
+            }
+            if (At != End && *At == ']') {
+                ++At;
+                return true;
+            }
+            return fail(JsonFault::Other);
+        }
+    }
+
+    bool word(std::string_view text)
+    {
+        if (End - At < static_cast<qsizetype>(text.size()) || std::string_view(At, text.size()) != text)
+            return fail(JsonFault::Other);
+        At += text.size();
+        return true;
+    }
+
+    static bool digit(char c) { return c >= '0' && c <= '9'; }
+
+    bool number()
+    {
+        const char* const start = At;
+        if (At != End && *At == '-')
+            ++At;
+        if (At == End || !digit(*At))
+            return fail(At == start && *At != '.' ? JsonFault::Other : JsonFault::Number);
+        if (*At == '0')
+            ++At;
+        else
+            while (At != End && digit(*At))
+                ++At;
+        if (At != End && *At == '.') {
+            ++At;
+            if (At == End || !digit(*At))
+                return fail(JsonFault::Number);
+            while (At != End && digit(*At))
+                ++At;
+        }
+        if (At != End && (*At == 'e' || *At == 'E')) {
+            ++At;
+            if (At != End && (*At == '+' || *At == '-'))
+                ++At;
+            if (At == End || !digit(*At))
+                return fail(JsonFault::Number);
+            while (At != End && digit(*At))
+                ++At;
+        }
+        return true;
+    }
+
+    // True when one of the eight bytes is a quote, a backslash, below 0x20 or above 0x7F: the
+    // bytes a string's plain run stops at. Eight at a time, as the maze string is nearly all plain.
+    static bool anyStop(std::uint64_t word)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101ull;
+        constexpr std::uint64_t highs = 0x8080808080808080ull;
+        const std::uint64_t quote = word ^ (ones * '"');
+        const std::uint64_t backslash = word ^ (ones * '\\');
+        const std::uint64_t found = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)
+            | ((word - ones * 0x20) & ~word) | word;
+        return (found & highs) != 0;
+    }
+
+    static bool stop(char c)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == '"' || byte == '\\' || byte < 0x20 || byte >= 0x80;
+    }
+
+    static int hexDigit(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    // The four hex digits after "\u" at `from`, or -1.
+    int hex4(const char* from) const
+    {
+        if (End - from < 6 || from[0] != '\\' || from[1] != 'u')
+            return -1;
+        int code = 0;
+        for (int i = 2; i < 6; ++i) {
+            const int d = hexDigit(from[i]);
+            if (d < 0)
+                return -1;
+            code = code * 16 + d;
+        }
+        return code;
+    }
+
+    static void appendUtf8(std::string& into, std::uint32_t code)
+    {
+        if (code < 0x80) {
+            into.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            into.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            into.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            into.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            into.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            into.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            into.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            into.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            into.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            into.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    }
+
+    // The length of the UTF-8 sequence at At (its first byte above 0x7F), or 0 when it is none:
+    // no overlong forms, no surrogates, nothing above U+10FFFF.
+    qsizetype utf8Length() const
+    {
+        const auto byte = [this](qsizetype i) { return static_cast<unsigned char>(At[i]); };
+        const auto continues = [&](qsizetype i, unsigned least = 0x80, unsigned most = 0xBF) {
+            return At + i < End && byte(i) >= least && byte(i) <= most;
+        };
+        const unsigned lead = byte(0);
+        if (lead >= 0xC2 && lead <= 0xDF)
+            return continues(1) ? 2 : 0;
+        if (lead >= 0xE0 && lead <= 0xEF) {
+            const unsigned least = lead == 0xE0 ? 0xA0 : 0x80;
+            const unsigned most = lead == 0xED ? 0x9F : 0xBF;
+            return continues(1, least, most) && continues(2) ? 3 : 0;
+        }
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            const unsigned least = lead == 0xF0 ? 0x90 : 0x80;
+            const unsigned most = lead == 0xF4 ? 0x8F : 0xBF;
+            return continues(1, least, most) && continues(2) && continues(3) ? 4 : 0;
+        }
+        return 0;
+    }
+
+    // Walks the string at At (its opening quote), into `into` decoded as UTF-8 when given.
+    bool string(std::string* into)
+    {
+        ++At; // "
+        for (;;) {
+            const char* const run = At;
+            while (End - At >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, At, sizeof word);
+                if (anyStop(word))
+                    break;
+                At += 8;
+            }
+            while (At != End && !stop(*At))
+                ++At;
+            if (into != nullptr && At != run)
+                into->append(run, static_cast<std::size_t>(At - run));
+            if (At == End)
+                return fail(JsonFault::Other); // unterminated
+            const auto byte = static_cast<unsigned char>(*At);
+            if (byte == '"') {
+                ++At;
+                return true;
+            }
+            if (byte < 0x20)
+                return fail(JsonFault::ControlCharacter);
+            if (byte >= 0x80) {
+                const qsizetype length = utf8Length();
+                if (length == 0)
+                    return fail(JsonFault::NotUtf8);
+                if (into != nullptr)
+                    into->append(At, static_cast<std::size_t>(length));
+                At += length;
+                continue;
+            }
+            // A backslash.
+            if (End - At < 2)
+                return fail(JsonFault::Other); // unterminated
+            char plain = 0;
+            switch (At[1]) {
+            case '"': plain = '"'; break;
+            case '\\': plain = '\\'; break;
+            case '/': plain = '/'; break;
+            case 'b': plain = '\b'; break;
+            case 'f': plain = '\f'; break;
+            case 'n': plain = '\n'; break;
+            case 'r': plain = '\r'; break;
+            case 't': plain = '\t'; break;
+            case 'u': {
+                const int code = hex4(At);
+                if (code < 0)
+                    return fail(JsonFault::Escape);
+                if (code >= 0xDC00 && code <= 0xDFFF)
+                    return fail(JsonFault::LoneSurrogate);
+                if (code >= 0xD800 && code <= 0xDBFF) {
+                    const int low = hex4(At + 6);
+                    if (low < 0xDC00 || low > 0xDFFF)
+                        return fail(JsonFault::LoneSurrogate);
+                    if (into != nullptr)
+                        appendUtf8(*into, 0x10000 + ((static_cast<std::uint32_t>(code) - 0xD800) << 10)
+                                              + (static_cast<std::uint32_t>(low) - 0xDC00));
+                    At += 12;
+                } else {
+                    if (into != nullptr)
+                        appendUtf8(*into, static_cast<std::uint32_t>(code));
+                    At += 6;
+                }
+                continue;
+            }
+            default:
+                return fail(JsonFault::Escape);
+            }
+            if (into != nullptr)
+                into->push_back(plain);
+            At += 2;
+        }
+    }
+
+    const char* Begin;
+    const char* At;
+    const char* End;
+};
+
+// What the walk says of a fault Qt lets pass.
+QString faultText(JsonFault fault)
+{
+    switch (fault) {
+    case JsonFault::ControlCharacter:
+        return LessonFile::tr("a control character in a string, not written as an escape");
+    case JsonFault::Escape:
+        return LessonFile::tr("a backslash followed by no escape JSON has");
+    case JsonFault::LoneSurrogate:
+        return LessonFile::tr("half of a surrogate pair without its other half");
+    case JsonFault::NotUtf8:
+        return LessonFile::tr("bytes that are not UTF-8");
+    case JsonFault::Number:
+        return LessonFile::tr("a number not written as JSON writes one");
+    case JsonFault::None:
+    case JsonFault::Other:
+        break;
+    }
+    return LessonFile::tr("a character JSON does not allow there");
+}
+
+QString brokenJson(qsizetype offset, const QString& reason)
+{
+    return LessonFile::tr("The file is not a lesson: its JSON text is broken at byte %1 (%2).").arg(offset).arg(reason);
+}
 } // namespace
 
-LessonParse ParseLesson(QByteArrayView bytes)
+namespace {
+
+// Cuts an editor's byte-order mark, or refuses a file too large to be a lesson.
+std::optional<LessonParse> refusedBeforeReading(QByteArrayView& bytes)
 {
-    LessonParse result;
     if (bytes.size() > MaxLessonFileBytes) {
+        LessonParse result;
         result.Problem = LessonFile::tr("The lesson has %1 bytes, more than a lesson may hold (%2 bytes).")
                              .arg(bytes.size())
                              .arg(MaxLessonFileBytes);
@@ -282,16 +715,14 @@ LessonParse ParseLesson(QByteArrayView bytes)
     // An editor's byte-order mark is no part of the text.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    // The bytes are read where they are: a big maze is not copied before the parser sees it.
-    const QByteArray raw = QByteArray::fromRawData(bytes.data(), bytes.size());
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(raw, &error);
-    if (error.error != QJsonParseError::NoError) {
-        result.Problem = LessonFile::tr("The file is not a lesson: its JSON text is broken at byte %1 (%2).")
-                             .arg(error.offset)
-                             .arg(error.errorString());
-        return result;
-    }
+    return std::nullopt;
+}
+
+// The lesson of a document Qt has read: `mazeText`, where given, is the text of its "maze" string
+// (the document then holds it empty).
+LessonParse lessonOfDocument(const QJsonDocument& document, const std::string* mazeText)
+{
+    LessonParse result;
     if (!document.isObject()) {
         result.Problem = LessonFile::tr("The file is not a lesson: its JSON text is not an object.");
         return result;
@@ -321,7 +752,7 @@ LessonParse ParseLesson(QByteArrayView bytes)
                                             : LessonFile::notText(QStringLiteral("maze"));
         return result;
     }
-    lesson.Maze = maze.toString().toStdString();
+    lesson.Maze = mazeText != nullptr ? *mazeText : maze.toString().toStdString();
 
     QString problem = readText(object, QStringLiteral("title"), MaxLessonTitleCharacters, lesson.Title);
     if (problem.isEmpty())
@@ -363,6 +794,73 @@ LessonParse ParseLesson(QByteArrayView bytes)
         lesson.UnknownKeys = jsonText(QJsonDocument(unknown), QJsonDocument::Compact).toStdString();
     result.Read = std::move(lesson);
     return result;
+}
+
+// The whole document read by Qt's parser, its maze too. `broken` tells whether Qt found it no
+// JSON at all.
+LessonParse parsedByQt(QByteArrayView bytes, bool* broken = nullptr)
+{
+    QJsonParseError error{};
+    const QJsonDocument document
+        = QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), bytes.size()), &error);
+    if (broken != nullptr)
+        *broken = error.error != QJsonParseError::NoError;
+    if (error.error != QJsonParseError::NoError) {
+        LessonParse result;
+        result.Problem = brokenJson(error.offset, error.errorString());
+        return result;
+    }
+    return lessonOfDocument(document, nullptr);
+}
+
+} // namespace
+
+LessonParse ParseLesson(QByteArrayView bytes)
+{
+    if (auto refused = refusedBeforeReading(bytes))
+        return *refused;
+    StrictJsonWalk walk(bytes.data(), bytes.size());
+    if (!walk.walkObjectDocument()) {
+        // Not an object, or broken: Qt reads it whole for its own message, small as the cost of a
+        // refusal is; what Qt lets pass and the walk does not is refused with the walk's reason.
+        bool broken = false;
+        LessonParse plain = parsedByQt(bytes, &broken);
+        // (Qt also passes over a second byte-order mark before the text, which JSON does not.)
+        if (broken || (!walk.IsObject && !plain.Read))
+            return plain;
+        LessonParse result;
+        result.Problem = brokenJson(walk.FaultAt, faultText(walk.Fault));
+        return result;
+    }
+    // The document again with every top-level "maze" value emptied: a copy of all the rest.
+    QByteArray rest;
+    if (walk.MazeValues.empty()) {
+        rest = QByteArray::fromRawData(bytes.data(), bytes.size());
+    } else {
+        qsizetype total = bytes.size();
+        for (const auto& [from, to] : walk.MazeValues)
+            total -= to - from - 2;
+        rest.reserve(total);
+        qsizetype copied = 0;
+        for (const auto& [from, to] : walk.MazeValues) {
+            rest.append(bytes.data() + copied, from - copied);
+            rest.append("\"\"", 2);
+            copied = to;
+        }
+        rest.append(bytes.data() + copied, bytes.size() - copied);
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(rest, &error);
+    if (error.error != QJsonParseError::NoError)
+        return parsedByQt(bytes); // the whole document, for where Qt finds the fault in it
+    return lessonOfDocument(document, walk.MazeValues.empty() ? nullptr : &walk.Maze);
+}
+
+LessonParse ParseLessonWithQtAlone(QByteArrayView bytes)
+{
+    if (auto refused = refusedBeforeReading(bytes))
+        return *refused;
+    return parsedByQt(bytes);
 }
 
 QByteArray LessonToJson(const Lesson& lesson)

@@ -25,7 +25,14 @@ struct LessonParse {
 // another format, a newer version, a lesson without its maze, and any known key of the wrong kind
 // or out of range. Nothing is half read: the lesson is all there or not at all. The maze text
 // itself is not read here (see LessonProblemWithMaze).
+// The maze string is taken out of the bytes by a strict JSON walk of their own, and every other
+// key read by Qt's JSON classes (see lesson_file.cpp for why).
 LessonParse ParseLesson(QByteArrayView bytes);
+
+// The same reading with Qt's parser reading the whole document, the maze string too: many times
+// slower on a big maze. The reference the tests and the fuzzer hold ParseLesson to; it takes no
+// exception to what Qt 6.4 lets pass (raw control characters, unknown escapes, lone surrogates).
+LessonParse ParseLessonWithQtAlone(QByteArrayView bytes);
 
 // The JSON text of a lesson file, UTF-8, indented, ending with a line break. The keys a lesson
 // read from a file did not know are written back as they were.

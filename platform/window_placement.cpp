@@ -3,6 +3,7 @@
 #include "platform/frame_extents.h"
 #include "platform/screen_centring.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -84,6 +85,44 @@ void PlaceBeside(QWidget& window, QWidget& anchor)
     if (placed.Anchor != anchorFrame.topLeft())
         anchor.setGeometry(anchor.geometry().translated(placed.Anchor - anchorFrame.topLeft()));
     window.setGeometry(QRect(placed.Window + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+QPoint KeptOnScreens(const QRect& frame, const QList<QRect>& screens)
+{
+    const QRect* best = nullptr;
+    qint64 bestOverlap = -1;
+    qint64 bestDistance = 0;
+    for (const QRect& screen : screens) {
+        if (screen.contains(frame))
+            return frame.topLeft();
+        const QRect overlap = screen.intersected(frame);
+        const qint64 area = overlap.isEmpty() ? 0 : qint64{overlap.width()} * overlap.height();
+        // How far the frame lies off the screen, across and down.
+        const qint64 dx = std::max({0, screen.left() - frame.right(), frame.left() - screen.right()});
+        const qint64 dy = std::max({0, screen.top() - frame.bottom(), frame.top() - screen.bottom()});
+        const qint64 distance = dx * dx + dy * dy;
+        if (best == nullptr || area > bestOverlap || (area == bestOverlap && distance < bestDistance)) {
+            best = &screen;
+            bestOverlap = area;
+            bestDistance = distance;
+        }
+    }
+    if (best == nullptr)
+        return frame.topLeft();
+    return QPoint(keptWithin(frame.left(), best->left(), best->right() + 1 - frame.width()),
+                  keptWithin(frame.top(), best->top(), best->bottom() + 1 - frame.height()));
+}
+
+void MoveKeptOnScreen(QWidget& window, QPoint framePosition)
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QMargins frame = FrameExtents(window).value_or(QMargins());
+    // Placed by its client area, as the centring does: before the window manager has framed it, a
+    // move() would put the client, not the frame, at the corner.
+    const QPoint corner = KeptOnScreens(QRect(framePosition, window.size().grownBy(frame)), screens);
+    window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 std::optional<QPoint> PositionRightOf(const QRect& anchor, QSize outer, const QRect& screen)

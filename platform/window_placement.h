@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -28,6 +29,16 @@ BesidePlacement PositionBeside(const QRect& anchor, QSize outer, const QRect& sc
 // and the anchor over where that makes room (not when it is maximised or full screen): a window
 // not yet framed takes the frame its window manager announces.
 void PlaceBeside(QWidget& window, QWidget& anchor);
+
+// Where a window's outer frame stands so that the whole of it is on a screen: where it is, when a
+// screen holds it whole; else moved as little as brings it onto the screen it overlaps most (off
+// every screen: the screen nearest to it), its top-left corner kept in view where the screen is
+// smaller than the window. With no screens, where it is.
+QPoint KeptOnScreens(const QRect& frame, const QList<QRect>& screens);
+
+// Moves the window so that its frame's top-left corner stands at the point (as QWidget::pos()
+// gives it) or, where that is off the screens now, as near as keeps it whole on one.
+void MoveKeptOnScreen(QWidget& window, QPoint framePosition);
 
 // Where a window of the given outer size stands to the right of another window's outer frame,
 // lined up with its top edge and kept on the screen area; none when the screen has no room there.

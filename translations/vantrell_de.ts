@@ -427,6 +427,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The lesson&apos;s destination (%1,%2) is not a pathway cell of its maze.</source>
         <translation>Das Ziel der Lektion (%1,%2) ist kein Wegfeld ihres Labyrinths.</translation>
     </message>
+    <message>
+        <source>a control character in a string, not written as an escape</source>
+        <translation>ein Steuerzeichen in einer Zeichenkette, das nicht als Escape-Folge geschrieben ist</translation>
+    </message>
+    <message>
+        <source>a backslash followed by no escape JSON has</source>
+        <translation>ein umgekehrter Schrägstrich, auf den keine Escape-Folge von JSON folgt</translation>
+    </message>
+    <message>
+        <source>half of a surrogate pair without its other half</source>
+        <translation>eine Hälfte eines Surrogatpaars ohne die andere Hälfte</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8</source>
+        <translation>Bytes, die kein UTF-8 sind</translation>
+    </message>
+    <message>
+        <source>a number not written as JSON writes one</source>
+        <translation>eine Zahl, die nicht so geschrieben ist, wie JSON Zahlen schreibt</translation>
+    </message>
+    <message>
+        <source>a character JSON does not allow there</source>
+        <translation>ein Zeichen, das JSON an dieser Stelle nicht erlaubt</translation>
+    </message>
 </context>
 <context>
     <name>LessonFiles</name>

@@ -429,6 +429,30 @@ Ar norite jį pakeisti?</translation>
         <source>The lesson&apos;s destination (%1,%2) is not a pathway cell of its maze.</source>
         <translation>Pamokos tikslas (%1,%2) nėra jos labirinto tako langelis.</translation>
     </message>
+    <message>
+        <source>a control character in a string, not written as an escape</source>
+        <translation>valdymo simbolis eilutėje, neužrašytas kaip kaitos seka</translation>
+    </message>
+    <message>
+        <source>a backslash followed by no escape JSON has</source>
+        <translation>kairinis brūkšnys, po kurio nėra jokios JSON kaitos sekos</translation>
+    </message>
+    <message>
+        <source>half of a surrogate pair without its other half</source>
+        <translation>pakaitų poros pusė be kitos pusės</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8</source>
+        <translation>baitai, kurie nėra UTF-8</translation>
+    </message>
+    <message>
+        <source>a number not written as JSON writes one</source>
+        <translation>skaičius, užrašytas ne taip, kaip JSON rašo skaičius</translation>
+    </message>
+    <message>
+        <source>a character JSON does not allow there</source>
+        <translation>simbolis, kurio JSON toje vietoje neleidžia</translation>
+    </message>
 </context>
 <context>
     <name>LessonFiles</name>

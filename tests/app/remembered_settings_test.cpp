@@ -6,8 +6,21 @@
 #include "app/search_session.h"
 #include "app/worksheet_printing.h"
 #include "files/maze_text.h"
+#include "dialogs/search_steps_window.h"
+#include "dialogs/search_report.h"
 
 #include <QFile>
+#include <QTimer>
+#include <QPushButton>
+#include <QPrinter>
+#include <QPrintDialog>
+#include <QLineEdit>
+#include <QFileInfo>
+#include <QDir>
+#include <QDialogButtonBox>
+#include <QComboBox>
+#include <QApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -123,6 +136,177 @@ TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
     window().MenuOpenRecent->actions().at(1)->trigger();
     EXPECT_EQ(errorMessages.size(), 1);
     EXPECT_EQ(window().RecentFiles(), QStringList{first});
+}
+
+TEST_F(RememberedSettings, TheWindowsStandWhereTheyStoodAndComeBackOntoTheScreen)
+{
+    // A first start: the main window centred, the report and the steps window beside it.
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QPoint centred = window().pos();
+    window().MenuSearchReportClick();
+    window().MenuSearchStepsClick();
+    ASSERT_NE(window().SearchReport(), nullptr);
+    ASSERT_NE(window().SearchStepsView(), nullptr);
+    const QPoint reportBeside = window().SearchReport()->pos();
+    const QPoint stepsBeside = window().SearchStepsView()->pos();
+    const QPoint mainAfterReport = window().pos(); // the report may move it over to make room
+
+    // Moved elsewhere, each stands there at the next start.
+    const QPoint elsewhere = centred + QPoint(-37, 21);
+    const QPoint reportElsewhere(11, 13);
+    const QPoint stepsElsewhere(23, 31);
+    window().move(elsewhere);
+    window().SearchReport()->move(reportElsewhere);
+    window().SearchStepsView()->move(stepsElsewhere);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window().pos(), elsewhere);
+    restart();
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    EXPECT_EQ(window().pos(), elsewhere);
+    window().MenuSearchReportClick();
+    window().MenuSearchStepsClick();
+    EXPECT_EQ(window().SearchReport()->pos(), reportElsewhere);
+    EXPECT_EQ(window().SearchStepsView()->pos(), stepsElsewhere);
+    EXPECT_EQ(window().pos(), elsewhere) << "a remembered report moves the main window nowhere";
+    // Closed and shown again in the same run, the report is placed beside the window as ever.
+    window().SearchReport()->close();
+    window().MenuSearchReportClick();
+    EXPECT_NE(window().SearchReport()->pos(), reportElsewhere);
+
+    // A screen gone since: each comes back onto the screen, as near as it was as keeps it whole.
+    const QRect screen = window().screen()->availableGeometry();
+    OpenSettings()->setValue("window/position", QPoint(-5000, 40));
+    OpenSettings()->setValue("window/report_position", QPoint(screen.right() + 3000, screen.top() + 7));
+    OpenSettings()->setValue("window/steps_position", QPoint(screen.left() + 9, screen.bottom() + 3000));
+    FormsTest::TearDown();
+    FormsTest::SetUp();
+    RestoreSettings(window(), *OpenSettings());
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    EXPECT_EQ(window().pos(), QPoint(screen.left(), 40));
+    window().MenuSearchReportClick();
+    window().MenuSearchStepsClick();
+    const QRect report = window().SearchReport()->frameGeometry();
+    const QRect steps = window().SearchStepsView()->frameGeometry();
+    EXPECT_EQ(report.topLeft(), QPoint(screen.right() + 1 - report.width(), screen.top() + 7));
+    EXPECT_EQ(steps.topLeft(), QPoint(screen.left() + 9, screen.bottom() + 1 - steps.height()));
+
+    // With nothing remembered, all is placed as on a first start.
+    OpenSettings()->clear();
+    FormsTest::TearDown();
+    FormsTest::SetUp();
+    RestoreSettings(window(), *OpenSettings());
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    EXPECT_EQ(window().pos(), centred);
+    window().MenuSearchReportClick();
+    window().MenuSearchStepsClick();
+    EXPECT_EQ(window().SearchReport()->pos(), reportBeside);
+    EXPECT_EQ(window().SearchStepsView()->pos(), stepsBeside);
+    EXPECT_EQ(window().pos(), mainAfterReport);
+}
+
+// What the print dialog shows when it opens: its printer's paper and its "Print to File" name.
+struct PrintDialogSeen {
+    bool Seen = false;
+    QPageSize::PageSizeId Size = QPageSize::Custom;
+    QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+    QString FileName;
+};
+
+// Opens File -> Print worksheet… and notes what the dialog shows; prints into `printInto` when
+// given (through "Print to File (PDF)"), else cancels.
+PrintDialogSeen openPrintDialog(TPagrindineForm& window, const QString& printInto = {})
+{
+    PrintDialogSeen seen;
+    QObject scope; // the answer goes with the call
+    QTimer::singleShot(0, &scope, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (fileName == nullptr || printers == nullptr || buttons == nullptr) {
+            dialog->reject();
+            return;
+        }
+        seen.Seen = true;
+        seen.Size = dialog->printer()->pageLayout().pageSize().id();
+        seen.Orientation = dialog->printer()->pageLayout().orientation();
+        seen.FileName = fileName->text();
+        if (printInto.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(printers->count() - 1); // Print to File (PDF)
+        fileName->setText(printInto);
+        buttons->button(QDialogButtonBox::Ok)->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    window.MenuPrintWorksheet->trigger();
+    return seen;
+}
+
+TEST_F(RememberedSettings, ThePrintDialogOpensWithThePaperAndFolderUsedLast)
+{
+    // A first start: the dialog's own defaults, as a print dialog of its own shows them.
+    QPrinter fresh(QPrinter::HighResolution);
+    fresh.setDocName(WorksheetPrinting::tr("Vantrell worksheet"));
+    QString freshName;
+    {
+        QPrintDialog plain(&fresh);
+        auto* field = plain.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(field, nullptr);
+        freshName = field->text();
+    }
+    RestoreSettings(window(), *OpenSettings());
+    const PrintDialogSeen first = openPrintDialog(window());
+    ASSERT_TRUE(first.Seen);
+    EXPECT_EQ(first.Size, fresh.pageLayout().pageSize().id());
+    EXPECT_EQ(first.Orientation, fresh.pageLayout().orientation());
+    EXPECT_EQ(first.FileName, freshName);
+    StoreSettings(window(), *OpenSettings());
+    EXPECT_FALSE(OpenSettings()->contains("print/paper_size")) << "a cancelled dialog chose nothing";
+    EXPECT_FALSE(OpenSettings()->contains("print/file_folder"));
+
+    // Printed into a folder on A5 across: the next start's dialog opens so.
+    const QString sheets = files.filePath(QStringLiteral("sheets"));
+    ASSERT_TRUE(QDir().mkpath(sheets));
+    window().Worksheets().SetPaper({QPageSize(QPageSize::A5), QPageLayout::Landscape, QString()});
+    const PrintDialogSeen chosen = openPrintDialog(window(), QDir(sheets).filePath("week3.pdf"));
+    ASSERT_TRUE(chosen.Seen);
+    EXPECT_EQ(chosen.Size, QPageSize::A5);
+    EXPECT_EQ(chosen.Orientation, QPageLayout::Landscape);
+    ASSERT_TRUE(QFileInfo::exists(QDir(sheets).filePath("week3.pdf")));
+    restart();
+    const WorksheetPrinting::PaperChoice& paper = window().Worksheets().Paper();
+    ASSERT_TRUE(paper.Size && paper.Orientation);
+    EXPECT_EQ(paper.Size->id(), QPageSize::A5);
+    EXPECT_EQ(*paper.Orientation, QPageLayout::Landscape);
+    EXPECT_EQ(paper.FileFolder, QFileInfo(sheets).absoluteFilePath());
+    const PrintDialogSeen again = openPrintDialog(window());
+    ASSERT_TRUE(again.Seen);
+    EXPECT_EQ(again.Size, QPageSize::A5);
+    EXPECT_EQ(again.Orientation, QPageLayout::Landscape);
+    EXPECT_EQ(QFileInfo(again.FileName).absolutePath(), QFileInfo(sheets).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(again.FileName).fileName(), QFileInfo(freshName).fileName()) << "the dialog's own name";
+
+    // A folder gone since: the dialog's own name; a paper size out of reason: the dialog's own.
+    ASSERT_TRUE(QDir(sheets).removeRecursively());
+    OpenSettings()->setValue("print/paper_size", QSizeF(1, 1));
+    OpenSettings()->setValue("print/orientation", "sideways");
+    FormsTest::TearDown();
+    FormsTest::SetUp();
+    RestoreSettings(window(), *OpenSettings());
+    const PrintDialogSeen gone = openPrintDialog(window());
+    ASSERT_TRUE(gone.Seen);
+    EXPECT_EQ(gone.FileName, freshName);
+    EXPECT_EQ(gone.Size, fresh.pageLayout().pageSize().id());
+    EXPECT_EQ(gone.Orientation, fresh.pageLayout().orientation());
 }
 
 TEST_F(RememberedSettings, AtMostEightRecentFilesNewestFirst)

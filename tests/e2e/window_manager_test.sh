@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The program as a desktop citizen under a real window manager (openbox), checked through what
 # the window manager itself reports (xprop), not through Qt's flags:
-# - the main window and each dialog stand where the centring formula puts their framed size,
-#   from their first showing;
+# - on a first start (nothing remembered: the test's own configuration folder, or --reset) the
+#   main window and each dialog stand where the centring formula puts their framed size, from
+#   their first showing; moved and closed, the main window stands where it was left at the next
+#   start;
 # - the dialogs ask for no minimise or maximise and cannot be resized or maximised;
 # - a minimised dialog comes back, active, when its menu item is chosen again;
 # - the window's class is the one the desktop file names;
@@ -134,8 +136,9 @@ close_main_window
 expect_exit_code 0
 echo "a link that opens shows no message"
 
-# A maze on the command line: opened at start and straight into choosing a start cell.
-start_program "$program" "$examples/spiral.txt"
+# A maze on the command line: opened at start and straight into choosing a start cell. The
+# starts above left a position remembered; --reset makes this one a first start again, centred.
+start_program "$program" --reset "$examples/spiral.txt"
 window=$(wait_window "Vantrell ")
 wait_window "Vantrell" >/dev/null # the prompt for the start cell
 sleep 0.3
@@ -149,4 +152,28 @@ expect_centred "main window with a maze" "$window"
 close_main_window
 expect_exit_code 0
 echo "a maze on the command line opens at start"
+
+# Moved and closed, the window stands where it was left at the next start.
+start_program "$program"
+window=$(wait_window "Vantrell ")
+sleep 0.5
+read -r l r t b < <(frame_extents "$window")
+want_x=97 want_y=61
+xdotool windowmove --sync "$window" $want_x $want_y 2>/dev/null || xdotool windowmove "$window" $want_x $want_y
+sleep 0.5
+read -r x y _ _ < <(client_geometry "$window")
+left_x=$((x - l)) left_y=$((y - t))
+close_main_window
+expect_exit_code 0
+start_program "$program"
+window=$(wait_window "Vantrell ")
+sleep 0.5
+read -r x y _ _ < <(client_geometry "$window")
+read -r l r t b < <(frame_extents "$window")
+dx=$((x - l - left_x)) dy=$((y - t - left_y))
+((${dx#-} <= 1 && ${dy#-} <= 1)) \
+  || fail "the second start: frame at $((x - l)),$((y - t)), left at $left_x,$left_y"
+echo "the second start: frame at $((x - l)),$((y - t)), where it was left ($left_x,$left_y)"
+close_main_window
+expect_exit_code 0
 echo "window manager: passed"

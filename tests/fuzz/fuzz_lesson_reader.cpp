@@ -9,6 +9,10 @@
 //   the keys it did not know kept;
 // - where the lesson's maze reads as a small maze, judging its start and destination on it reads
 //   only cells of the grids (the sanitizer reports any other).
+// - the reader agrees with Qt reading the whole document itself (ParseLessonWithQtAlone): whatever
+//   Qt refuses is refused with the same message; a lesson read is the one Qt reads, its maze text
+//   byte for byte (but for a byte-order mark at the maze's very start, which Qt drops); and where
+//   only the reader refuses, the input holds what JSON forbids and Qt lets pass.
 // Any failed check aborts, which libFuzzer reports with the input that caused it.
 
 #include "files/maze_text.h"
@@ -88,6 +92,64 @@ void checkRoundTrip(const Lesson& lesson)
           "the unknown keys changed");
 }
 
+// Whether the bytes hold anything JSON forbids that Qt 6.4 lets pass: a raw control character
+// (other than the blanks between values), a backslash before no escape JSON has, a \u escape of
+// a surrogate, a number with a bare point, or a second byte-order mark. A rough test: it need
+// only hold wherever the reader may rightly refuse what Qt reads.
+bool holdsWhatOnlyJsonForbids(std::string_view bytes)
+{
+    // A byte-order mark more before the text (the reader, like Qt, passes over one).
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        const std::size_t text = bytes.find_first_not_of(" \t\r\n", 3);
+        if (text != std::string_view::npos && bytes.substr(text, 3) == "\xEF\xBB\xBF")
+            return true;
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x20)
+            return true; // within a string or not: a tab, CR or LF in a string is one
+        if (c == '.' && (i == 0 || i + 1 == bytes.size() || bytes[i - 1] < '0' || bytes[i - 1] > '9'
+                         || bytes[i + 1] < '0' || bytes[i + 1] > '9'))
+            return true;
+        if (c == '\\' && i + 1 < bytes.size()) {
+            // An escape JSON lacks, or a \u escape (which may be a surrogate's).
+            if (std::string_view("\"\\/bfnrt").find(bytes[i + 1]) == std::string_view::npos)
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
+void checkAgainstQt(QByteArrayView bytes, const LessonParse& parse)
+{
+    const LessonParse plain = ParseLessonWithQtAlone(bytes);
+    const bool forbidden = holdsWhatOnlyJsonForbids(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    if (!plain.Read) {
+        check(!parse.Read.has_value(), "a lesson Qt refuses was read");
+        // Broken JSON gets Qt's own message; a lesson Qt reads as JSON and then refuses may be
+        // refused first for what only JSON forbids.
+        const bool brokenForQt = plain.Problem.contains(QLatin1String("JSON text is broken"));
+        check(parse.Problem == plain.Problem || (forbidden && !brokenForQt), "refused with another message than Qt's");
+        return;
+    }
+    if (!parse.Read) {
+        check(forbidden, "a lesson Qt reads was refused");
+        return;
+    }
+    const Lesson& fast = *parse.Read;
+    const Lesson& qt = *plain.Read;
+    const std::string_view bom = "\xEF\xBB\xBF";
+    check(fast.Maze == qt.Maze || (std::string_view(fast.Maze).substr(0, 3) == bom && fast.Maze.substr(3) == qt.Maze),
+          "the maze text is not the one Qt reads");
+    check(fast.Title == qt.Title && fast.Instructions == qt.Instructions && fast.Start == qt.Start
+              && fast.Destination == qt.Destination && fast.Method == qt.Method
+              && fast.DistanceOrdering == qt.DistanceOrdering && fast.LoopElimination == qt.LoopElimination
+              && fast.Generator.has_value() == qt.Generator.has_value() && fast.Speed == qt.Speed
+              && fast.Views == qt.Views && fast.UnknownKeys == qt.UnknownKeys,
+          "the lesson is not the one Qt reads");
+}
+
 // Mazes larger than this are not read into grids here: the maze reader has its own fuzzer.
 constexpr std::int64_t HarnessCells = std::int64_t{1} << 12;
 
@@ -113,6 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const LessonParse parse = ParseLesson(bytes);
     check(parse.Read.has_value() == parse.Problem.isEmpty(), "a lesson and a refusal, or neither");
+    checkAgainstQt(bytes, parse);
     if (!parse.Read) {
         checkMessage(parse.Problem);
         return 0;

@@ -196,6 +196,124 @@ TEST(LessonFileTest, BadLessonsAreRefusedWithTheirFault)
     }
 }
 
+// The maze string is read by a walk of its own (Qt's reader is slow on it): each escape JSON has
+// gives its character, each fault JSON knows is refused, and the reading agrees with Qt's where Qt
+// reads the whole document itself.
+TEST(LessonFileTest, TheMazeStringsEscapesAndFaultsAreReadAsJsonReadsThem)
+{
+    struct Case {
+        const char* Name;
+        std::string MazeJson; // the "maze" value as the file holds it, quotes included
+        std::string Maze;     // what the lesson's maze then is
+        const char* Says;     // empty where the lesson reads
+    };
+    const Case cases[] = {
+        {"quote", R"("a\"b")", "a\"b", ""},
+        {"backslash", R"("a\\b")", "a\\b", ""},
+        {"slash", R"("a\/b")", "a/b", ""},
+        {"backspace and form feed", R"("\b\f")", "\b\f", ""},
+        {"line breaks and tab", R"("1,1,\r\n0,\t\n")", "1,1,\r\n0,\t\n", ""},
+        {"e acute escaped", R"("\u00e9\u00E9")", "\xC3\xA9\xC3\xA9", ""},
+        {"e acute plain", "\"\xC3\xA9\"", "\xC3\xA9", ""},
+        {"surrogate pair", R"("\ud83d\ude00")", "\xF0\x9F\x98\x80", ""},
+        {"NUL escaped", R"("a\u0000b")", std::string("a\0b", 3), ""},
+        {"long plain runs", "\"" + std::string(1000, '0') + "\\r\\n" + std::string(13, '1') + "\"",
+         std::string(1000, '0') + "\r\n" + std::string(13, '1'), ""},
+        {"lone high surrogate", R"("\ud800")", "", "half of a surrogate pair"},
+        {"high surrogate before a letter", R"("\ud800\u0041")", "", "half of a surrogate pair"},
+        {"lone low surrogate", R"("\udc00x")", "", "half of a surrogate pair"},
+        {"raw control character", "\"a\x01" "b\"", "", "control character in a string"},
+        {"raw tab", "\"a\tb\"", "", "control character in a string"},
+        {"unknown escape", R"("\x")", "", "no escape JSON has"},
+        {"short \\u escape", R"("\u12")", "", "invalid escape sequence"},
+        {"bad UTF-8", "\"a\xFF" "b\"", "", "invalid UTF8 string"},
+        {"overlong UTF-8", "\"\xC0\xAF\"", "", "invalid UTF8 string"},
+        {"unterminated string", "\"abc", "", "JSON text is broken"},
+        {"unterminated after a backslash", "\"abc\\", "", "JSON text is broken"},
+    };
+    for (const Case& c : cases) {
+        const std::string json = R"({"format": "vantrell-lesson", "version": 1, "maze": )" + c.MazeJson
+            + (c.Name == std::string_view("unterminated string") || c.Name == std::string_view("unterminated after a backslash") ? "" : "}");
+        const QByteArrayView bytes(json.data(), static_cast<qsizetype>(json.size()));
+        const LessonParse parse = ParseLesson(bytes);
+        if (*c.Says == '\0') {
+            ASSERT_TRUE(parse.Read.has_value()) << c.Name << ": " << parse.Problem.toStdString();
+            EXPECT_EQ(parse.Read->Maze, c.Maze) << c.Name;
+            const LessonParse plain = ParseLessonWithQtAlone(bytes);
+            ASSERT_TRUE(plain.Read.has_value()) << c.Name;
+            EXPECT_EQ(plain.Read->Maze, c.Maze) << c.Name << ": Qt reads it otherwise";
+        } else {
+            EXPECT_FALSE(parse.Read.has_value()) << c.Name;
+            EXPECT_NE(parse.Problem.toStdString().find(c.Says), std::string::npos)
+                << c.Name << ": " << parse.Problem.toStdString();
+            EXPECT_NE(parse.Problem.toStdString().find("JSON text is broken at byte"), std::string::npos) << c.Name;
+        }
+    }
+}
+
+TEST(LessonFileTest, OnlyTheTopLevelMazeIsTheMazeAndTheLastOfRepeatedOnesCounts)
+{
+    struct Case {
+        const char* Name;
+        std::string Json;
+        const char* Maze; // null: refused
+    };
+    const std::string head = R"({"format": "vantrell-lesson", "version": 1, )";
+    const Case cases[] = {
+        {"maze inside another object", head + R"("x-notes": {"maze": "not this"}, "maze": "1,1,\r\n0,\r\n"})", "1,1,\r\n0,\r\n"},
+        {"maze inside a list", head + R"("x-list": [{"maze": "no"}, "maze"], "maze": "yes"})", "yes"},
+        {"only a nested maze", head + R"("x-notes": {"maze": "not this"}})", nullptr},
+        {"the key written with escapes", head + R"("\u006daze": "escaped key"})", "escaped key"},
+        {"a repeated maze: the last", head + R"("maze": "first", "maze": "second"})", "second"},
+        {"a repeated maze, the last no text", head + R"("maze": "first", "maze": 5})", nullptr},
+        {"a repeated maze, the first broken", head + R"("maze": "\x", "maze": "second"})", nullptr},
+        {"a string value named maze", head + R"("x": "maze", "maze": "the maze"})", "the maze"},
+    };
+    for (const Case& c : cases) {
+        const QByteArrayView bytes(c.Json.data(), static_cast<qsizetype>(c.Json.size()));
+        const LessonParse parse = ParseLesson(bytes);
+        if (c.Maze == nullptr) {
+            EXPECT_FALSE(parse.Read.has_value()) << c.Name;
+            continue;
+        }
+        ASSERT_TRUE(parse.Read.has_value()) << c.Name << ": " << parse.Problem.toStdString();
+        EXPECT_EQ(parse.Read->Maze, c.Maze) << c.Name;
+        const LessonParse plain = ParseLessonWithQtAlone(bytes);
+        ASSERT_TRUE(plain.Read.has_value()) << c.Name;
+        EXPECT_EQ(plain.Read->Maze, parse.Read->Maze) << c.Name << ": Qt keeps another";
+        EXPECT_EQ(plain.Read->UnknownKeys, parse.Read->UnknownKeys) << c.Name;
+    }
+}
+
+TEST(LessonFileTest, BrokenJsonElsewhereGetsQtsOwnMessage)
+{
+    const std::string head = R"({"format": "vantrell-lesson", "version": 1, "maze": "1,1,\r\n0,\r\n")";
+    for (const std::string& json : {head + R"(, "title": "a" "b"})", head + R"(, "x": [1,]})", head + "} x",
+                                    head + R"(, "x": 01})", head + R"(, "x": tru})", head + R"(, "x": 1e400})",
+                                    std::string(2000, '[') + std::string(2000, ']')}) {
+        const QByteArrayView bytes(json.data(), static_cast<qsizetype>(json.size()));
+        const LessonParse parse = ParseLesson(bytes);
+        const LessonParse plain = ParseLessonWithQtAlone(bytes);
+        EXPECT_FALSE(parse.Read.has_value()) << json.substr(0, 80);
+        EXPECT_EQ(parse.Problem, plain.Problem) << json.substr(0, 80);
+    }
+    // A second byte-order mark, which Qt passes over too.
+    {
+        const std::string json = "\xEF\xBB\xBF\xEF\xBB\xBF" + head + "}";
+        const QByteArrayView bytes(json.data(), static_cast<qsizetype>(json.size()));
+        ASSERT_TRUE(ParseLessonWithQtAlone(bytes).Read.has_value());
+        EXPECT_NE(ParseLesson(bytes).Problem.indexOf("broken at byte 0 (a character JSON does not allow there)"), -1)
+            << ParseLesson(bytes).Problem.toStdString();
+        EXPECT_TRUE(ParseLesson(QByteArrayView(json).sliced(3)).Read.has_value()) << "one mark is an editor's";
+    }
+    // Numbers Qt lets pass and JSON does not write.
+    for (const char* number : {"1.", ".5"}) {
+        const std::string json = head + R"(, "x": )" + number + "}";
+        const LessonParse parse = ParseLesson(QByteArrayView(json.data(), static_cast<qsizetype>(json.size())));
+        EXPECT_NE(parse.Problem.indexOf("a number not written as JSON writes one"), -1) << parse.Problem.toStdString();
+    }
+}
+
 TEST(LessonFileTest, ALessonLargerThanAnyLessonIsRefusedUnread)
 {
     const std::string huge(static_cast<std::size_t>(MaxLessonFileBytes) + 1, ' ');

@@ -1,7 +1,8 @@
 // A window placed beside another covers none of it where the screen has room: to its right
 // first, then to its left, below, above; where no side has room as the other stands, the other
 // moves over as little as makes room; where the screen cannot hold both, the side with the most.
-// A window that belongs to the right of another stands there only where it fits.
+// A window that belongs to the right of another stands there only where it fits. A window put
+// back where it once stood is brought onto a screen where that is off every screen now.
 
 #include "platform/window_placement.h"
 
@@ -74,6 +75,36 @@ TEST(PositionRightOf, ToTheRightWhenThereIsRoomElseNone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PositionRightOf(c.anchor, c.outer, c.screen), c.expected);
+    }
+}
+
+TEST(KeptOnScreens, WhereItStoodWhileWholeOnAScreenElseMovedAsLittleAsBringsItOn)
+{
+    const QRect left(0, 0, 1280, 1024);
+    const QRect right(1280, 0, 1920, 1080);
+    struct Case {
+        const char* name;
+        QList<QRect> screens;
+        QRect frame;
+        QPoint expected;
+    } const cases[] = {
+        {"whole on the screen", {left}, {100, 80, 640, 480}, {100, 80}},
+        {"touching every edge", {left}, {0, 0, 1280, 1024}, {0, 0}},
+        {"a little over the right edge", {left}, {700, 80, 640, 480}, {640, 80}},
+        {"over the top-left corner", {left}, {-30, -5, 640, 480}, {0, 0}},
+        {"on a screen gone since", {left}, {3000, 200, 640, 480}, {640, 200}},
+        {"far below and left", {left}, {-5000, 9000, 640, 480}, {0, 544}},
+        {"larger than the screen: its corner in view", {left}, {-40, -40, 1400, 1100}, {0, 0}},
+        {"whole on the second screen", {left, right}, {2000, 300, 640, 480}, {2000, 300}},
+        {"across both screens: onto the one it covers most", {left, right}, {1000, 100, 640, 480}, {1280, 100}},
+        {"across both, more on the first", {left, right}, {900, 100, 640, 480}, {640, 100}},
+        {"below the shorter first screen, on neither", {left, right}, {100, 1050, 640, 480}, {100, 544}},
+        {"off both, nearer the second", {left, right}, {4000, 500, 640, 480}, {2560, 500}},
+        {"no screens", {}, {-5000, 0, 640, 480}, {-5000, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KeptOnScreens(c.frame, c.screens), c.expected);
     }
 }
 
