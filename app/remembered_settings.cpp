@@ -1,6 +1,7 @@
 #include "app/remembered_settings.h"
 
 #include "app/pagrindine_forma.h"
+#include "app/picture_zoom.h"
 #include "app/search_session.h"
 #include "app/worksheet_printing.h"
 #include "files/lesson.h"
@@ -29,6 +30,7 @@ constexpr const char* ShortestRouteKey = "view/shortest_route";
 constexpr const char* NumberCellsKey = "view/number_cells";
 constexpr const char* PredictKey = "view/predict";
 constexpr const char* OutlineKey = "view/outline_candidates";
+constexpr const char* ZoomKey = "view/zoom";
 constexpr const char* LastFolderKey = "files/last_folder";
 constexpr const char* RecentFilesKey = "files/recent";
 constexpr const char* AnswerKeyKey = "print/answer_key";
@@ -140,6 +142,10 @@ void RestoreSettings(TPagrindineForm& window, QSettings& settings)
         paper.Orientation = QPageLayout::Landscape;
     paper.FileFolder = settings.value(QLatin1String(PrintFolderKey)).toString();
     window.Worksheets().SetPaper(paper);
+    // The zoom before the position: the window grows with it, and the position is that of the
+    // grown window. A factor the screen no longer holds is held to the largest it does.
+    if (const auto zoom = number(settings, ZoomKey, 1, 64))
+        window.Zoom().SetFactor(*zoom);
     if (const auto main = position(settings, WindowPositionKey))
         window.SetRememberedPosition(*main);
     if (const auto report = position(settings, ReportPositionKey))
@@ -175,6 +181,7 @@ void StoreSettings(const TPagrindineForm& window, QSettings& settings)
                                                              : QStringLiteral("portrait"));
     if (!paper.FileFolder.isEmpty())
         settings.setValue(QLatin1String(PrintFolderKey), paper.FileFolder);
+    settings.setValue(QLatin1String(ZoomKey), window.Zoom().Factor());
     storePosition(settings, WindowPositionKey, &window);
     storePosition(settings, ReportPositionKey, window.SearchReport());
     storePosition(settings, StepsPositionKey, window.SearchStepsView());

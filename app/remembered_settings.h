@@ -16,8 +16,8 @@ class TPagrindineForm;
 // was stored is put back: with nothing remembered (a first start, or after --reset), the window
 // starts exactly as it always has.
 //
-// The picture's zoom belongs here too once the window has one: stored under "view/zoom" beside
-// the views, and put back in RestoreSettings before the window is first shown.
+// The picture's zoom is stored under "view/zoom" beside the views, and put back before the
+// window is first shown.
 
 // The settings file.
 std::unique_ptr<QSettings> OpenSettings();

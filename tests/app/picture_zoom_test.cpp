@@ -5,6 +5,7 @@
 
 #include "app/keyboard_cursor.h"
 #include "app/picture_zoom.h"
+#include "app/remembered_settings.h"
 #include "app/search_prediction.h"
 #include "support/forms_fixture.h"
 
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -375,6 +377,39 @@ TEST_F(Zoom, AReplayAndTheRunnerShowEveryAreaTheyChange)
 }
 
 // Export picture stays at actual size, whatever the zoom.
+// The zoom chosen is the next start's, held to what the screen holds; a first start, with nothing
+// remembered, is at actual size.
+TEST_F(Zoom, TheNextStartOpensAtTheZoomChosen)
+{
+    const QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    const auto restart = [this] {
+        StoreSettings(window(), *OpenSettings());
+        FormsTest::TearDown();
+        FormsTest::SetUp();
+        RestoreSettings(window(), *OpenSettings());
+        window().show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+    };
+    FormsTest::TearDown();
+    FormsTest::SetUp();
+    RestoreSettings(window(), *OpenSettings());
+    EXPECT_EQ(zoom().Factor(), 1) << "a first start";
+    zoom().SetFactor(2);
+    restart();
+    EXPECT_EQ(zoom().Factor(), 2);
+    EXPECT_EQ(picture()->size(), QSize(2 * 627, 2 * 416));
+    // A factor no screen holds (a settings file from a larger screen) comes back as the largest.
+    OpenSettings()->setValue(QStringLiteral("view/zoom"), 9);
+    FormsTest::TearDown();
+    FormsTest::SetUp();
+    RestoreSettings(window(), *OpenSettings());
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    EXPECT_EQ(zoom().Factor(), 3);
+}
+
 TEST_F(Zoom, TheExportedPictureIsAtActualSize)
 {
     world().MazeGrid[1][1] = 1;
