@@ -77,6 +77,16 @@ sleep 0.8
 read -r _ _ cw _ < <(client_geometry "$WINDOW")
 [[ $cw == 627 ]] || fail "Ctrl+- did not zoom out (width $cw)"
 
+# The zoom chosen last is the next start's: zoom 2, close, start again.
+xdotool key --clearmodifiers ctrl+equal
+sleep 0.8
+close_main_window
+expect_exit_code 0
+start_program "$program"
+WINDOW=$(wait_window "Vantrell ")
+sleep 0.8
+read -r _ _ cw ch < <(client_geometry "$WINDOW")
+[[ $cw == 1254 && $ch == $((832 + menu)) ]] || fail "the next start opened at ${cw}x${ch}, not at zoom 2"
 close_main_window
 expect_exit_code 0
 echo "PASS"
