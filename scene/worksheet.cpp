@@ -428,6 +428,9 @@ QStringList footerLines(const WorksheetContent& content)
     // The names are those of MethodName, the menu's.
     const QString method = QCoreApplication::translate("Worksheet", "Method: %1")
                                .arg(QCoreApplication::translate("SearchMethod", MethodName(content.Method).data()));
+    // The two settings shape the depth-first search alone: another method's sheet names none.
+    if (content.Method != SearchMethod::DepthFirst)
+        return {maze, method};
     const QString settings =
         QCoreApplication::translate("Worksheet", "Settings of the depth-first search: distance ordering %1, loop elimination %2")
             .arg(onOrOff(content.DistanceOrdering), onOrOff(content.LoopElimination));

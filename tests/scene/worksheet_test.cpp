@@ -535,11 +535,14 @@ TEST_F(Worksheets, AnswerKeyTableIsTheTracesFirstTwentySteps)
         EXPECT_EQ(key.find("Name:"), std::string::npos) << "the key is no student's sheet";
         for (const std::string& page : {sheetText, key}) {
             EXPECT_NE(page.find(std::string("Method: ") + c.method), std::string::npos) << page;
-            EXPECT_NE(page.find(std::string("distance ordering ")
-                                + (c.options.find("--no-apriori") == std::string::npos ? "on" : "off")
-                                + ", loop elimination "
-                                + (c.options.find("--no-loop-elimination") == std::string::npos ? "on" : "off")),
-                      std::string::npos);
+            if (depthFirst)
+                EXPECT_NE(page.find(std::string("distance ordering ")
+                                    + (c.options.find("--no-apriori") == std::string::npos ? "on" : "off")
+                                    + ", loop elimination "
+                                    + (c.options.find("--no-loop-elimination") == std::string::npos ? "on" : "off")),
+                          std::string::npos);
+            else // the two settings shape the depth-first search alone
+                EXPECT_EQ(page.find("distance ordering"), std::string::npos) << page;
         }
 
         // The cells loop elimination cut out: entered, never backed out of, off the route.
