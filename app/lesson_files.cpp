@@ -19,6 +19,9 @@
 
 namespace {
 
+// The most of a lesson's instructions the exercise's panel shows, in characters.
+constexpr qsizetype MaxPanelInstructions = 160;
+
 // Whether the recipe makes exactly the maze the world holds.
 bool recipeMakes(const MazeRecipe& recipe, const TMazeWorld& world)
 {
@@ -152,4 +155,31 @@ void LessonFiles::Save(Lesson lesson, const QString& fileName)
     current_ = std::move(lesson);
     current_->Maze.clear();
     currentStep_ = editor_.Steps().index();
+}
+
+QString LessonFiles::CurrentTitle() const
+{
+    const Lesson* lesson = Current();
+    return lesson != nullptr ? QString::fromStdString(lesson->Title) : QString();
+}
+
+QStringList LessonFiles::PanelHeading() const
+{
+    QStringList heading;
+    const Lesson* lesson = Current();
+    if (lesson == nullptr)
+        return heading;
+    if (!lesson->Title.empty())
+        heading << QString::fromStdString(lesson->Title);
+    QString instructions = QString::fromStdString(lesson->Instructions);
+    if (instructions.size() > MaxPanelInstructions)
+        instructions = instructions.left(MaxPanelInstructions - 1).trimmed() + QChar(0x2026);
+    if (!instructions.isEmpty())
+        heading << instructions;
+    return heading;
+}
+
+bool LessonFiles::InstructionsFitPanel(const Lesson& lesson)
+{
+    return QString::fromStdString(lesson.Instructions).size() <= MaxPanelInstructions;
 }

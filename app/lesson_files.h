@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,14 @@ public:
     // The lesson in use: the one last opened or saved, while its maze is the one in the world and
     // unchanged. Null otherwise.
     const Lesson* Current() const;
+    // The title of the lesson in use; empty without one.
+    QString CurrentTitle() const;
+    // What the exercise's panel shows above its questions for the lesson in use: its title and
+    // its instructions, cut to what the panel holds (the panel stands over the maze).
+    QStringList PanelHeading() const;
+    // Whether the lesson's instructions show whole in the panel; longer ones are said in a
+    // message when the lesson opens.
+    static bool InstructionsFitPanel(const Lesson& lesson);
     // The title and instructions File -> Save lesson… proposes: the lesson's in use, or the last
     // ones given.
     QString Title() const;

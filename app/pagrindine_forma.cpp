@@ -6,6 +6,7 @@
 #include "app/maze_files.h"
 #include "app/picture_accessibility.h"
 #include "app/picture_zoom.h"
+#include "app/recent_files.h"
 #include "app/replay_controller.h"
 #include "app/search_prediction.h"
 #include "app/search_session.h"
@@ -46,9 +47,6 @@
 TPagrindineForm* PagrindineForm = nullptr;
 
 namespace {
-
-// The most of a lesson's instructions the exercise's panel shows, in characters.
-constexpr qsizetype MaxPanelInstructions = 160;
 
 constexpr const char* StartPrompt = QT_TRANSLATE_NOOP("TPagrindineForm", "Please choose the starting position.");
 constexpr const char* DestinationPrompt = QT_TRANSLATE_NOOP("TPagrindineForm", "Please choose the final destination.");
@@ -122,10 +120,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     mazeFiles_ = new MazeFiles(World, *mazeEditor_, *FileSaves, FileOpen1Dialog, FileSaveAs1Dialog,
                                ExportPictureDialog, this);
     lessons_ = new LessonFiles(World, *mazeEditor_, this);
-    worksheets_->LessonTitle = [this] {
-        const Lesson* lesson = lessons_->Current();
-        return lesson != nullptr ? QString::fromStdString(lesson->Title) : QString();
-    };
+    worksheets_->LessonTitle = [this] { return lessons_->CurrentTitle(); };
     AskStudentName = [](QWidget* window) -> std::optional<QString> {
         bool ok = false;
         const QString name = QInputDialog::getText(window, tr("Copy score"), tr("Your name, to go with the score (optional):"),
@@ -139,7 +134,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     SaveLessonDialog.WrittenName = LessonFileName;
     MenuOpenRecent = new QMenu(tr("Open &recent"), this);
     MenuFailas->addMenu(MenuOpenRecent);
-    showRecentFiles();
+    recentFiles_ = new ::RecentFiles(*MenuOpenRecent, [this](const QString& name) { FileOpen1Accept(name); }, this);
 
     // Every handler runs behind AtHandlerEdge: a failure is shown in the error box there and
     // never unwinds through Qt.
@@ -441,20 +436,8 @@ void TPagrindineForm::EkranasImageMouseDown(Qt::MouseButton, Qt::KeyboardModifie
 void TPagrindineForm::startSearch()
 {
     // An exercise on a lesson's maze names the lesson above its questions.
-    QStringList heading;
-    if (const Lesson* lesson = lessons_->Current()) {
-        if (!lesson->Title.empty())
-            heading << QString::fromStdString(lesson->Title);
-        // The panel stands over the maze: long instructions show there in part, and whole in a
-        // message when the lesson opens.
-        QString instructions = QString::fromStdString(lesson->Instructions);
-        if (instructions.size() > MaxPanelInstructions)
-            instructions = instructions.left(MaxPanelInstructions - 1).trimmed() + QChar(0x2026);
-        if (!instructions.isEmpty())
-            heading << instructions;
-    }
-    prediction_->SetHeading(heading);
-    prediction_->SetLessonTitle(lessons_->Current() != nullptr ? QString::fromStdString(lessons_->Current()->Title) : QString());
+    prediction_->SetHeading(lessons_->PanelHeading());
+    prediction_->SetLessonTitle(lessons_->CurrentTitle());
     if (MenuShowSearch->isChecked()) {
         FindPathOutcome outcome = searchSession_->Run(mazeEditor_->Description(), SearchSession::Showing::Replay);
         if (outcome.MustTerminate) {
@@ -618,7 +601,6 @@ void TPagrindineForm::MenuGenerateMazeClick()
 
 void TPagrindineForm::GenerateMazeAccept(const MazeRecipe& recipe)
 {
-    lastRecipe_ = recipe;
     enterMapEditor();
     mazeEditor_->Generate(recipe);
 }
@@ -734,8 +716,7 @@ void TPagrindineForm::OpenLesson(const QString& fileName)
     showLessonTitle();
     // An exercise shows the instructions in its panel; otherwise they are said before the search.
     const bool predicting = MenuPredictSearch->isChecked() && lesson.Start.has_value();
-    const bool fitsPanel = QString::fromStdString(lesson.Instructions).size() <= MaxPanelInstructions;
-    if (!lesson.Instructions.empty() && !(predicting && fitsPanel))
+    if (!lesson.Instructions.empty() && !(predicting && LessonFiles::InstructionsFitPanel(lesson)))
         ShowMessage(lesson.Title.empty() ? QString::fromStdString(lesson.Instructions)
                                          : QString::fromStdString(lesson.Title) + QStringLiteral("\n\n")
                                              + QString::fromStdString(lesson.Instructions));
@@ -835,18 +816,15 @@ void TPagrindineForm::SaveLessonAccept(const QString& fileName, const QString& t
     lesson.Title = title.toStdString();
     lesson.Instructions = instructions.toStdString();
     // The start and destination of the last search, while they belong to the maze as it is.
-    const SearchReportContent& last = searchSession_->ReportContent();
-    if (last.Comparison && !last.Outdated) {
-        lesson.Start = RoutePoint{last.Subject.Start.x(), last.Subject.Start.y()};
-        lesson.Destination = RoutePoint{last.Subject.Destination.x(), last.Subject.Destination.y()};
+    if (const std::optional<SearchSession::Searched> last = searchSession_->LastSearch()) {
+        lesson.Start = last->Setup.Start;
+        lesson.Destination = last->Setup.Goal;
     }
     lesson.Method = searchSession_->Method();
     lesson.DistanceOrdering = World.UseApriori;
     lesson.LoopElimination = World.UseLoopElimination;
     // The recipe, while the maze is the one it made: the class can make the maze again.
-    if (const std::optional<std::uint64_t> seed = mazeEditor_->Seed();
-        seed && *seed == lastRecipe_.Seed && lastRecipe_.Width == World.GridWidth && lastRecipe_.Height == World.GridHeight)
-        lesson.Generator = lastRecipe_;
+    lesson.Generator = mazeEditor_->Recipe();
     lesson.Speed = LessonSpeed{100 - Timer1->interval(), World.RunnerSpeed};
     const SearchStepsWindow* steps = searchSteps_->Window();
     lesson.Views = LessonViews{MenuShowSearch->isChecked(), steps != nullptr && steps->isVisible(),
@@ -875,22 +853,18 @@ SearchMethod TPagrindineForm::MethodInUse() const
 
 void TPagrindineForm::AddRecentFile(const QString& fileName)
 {
-    const QString path = QFileInfo(fileName).absoluteFilePath();
-    recentFiles_.removeAll(path);
-    recentFiles_.prepend(path);
-    while (recentFiles_.size() > MaxRecentFiles)
-        recentFiles_.removeLast();
-    SetLastFolder(QFileInfo(path).absolutePath());
-    showRecentFiles();
+    recentFiles_->Add(fileName);
+    SetLastFolder(QFileInfo(fileName).absolutePath());
 }
 
 void TPagrindineForm::SetRecentFiles(const QStringList& fileNames)
 {
-    recentFiles_.clear();
-    for (const QString& name : fileNames)
-        if (!name.isEmpty() && !recentFiles_.contains(name) && recentFiles_.size() < MaxRecentFiles)
-            recentFiles_.append(name);
-    showRecentFiles();
+    recentFiles_->Set(fileNames);
+}
+
+const QStringList& TPagrindineForm::RecentFiles() const
+{
+    return recentFiles_->Names();
 }
 
 void TPagrindineForm::SetLastFolder(const QString& folder)
@@ -898,25 +872,4 @@ void TPagrindineForm::SetLastFolder(const QString& folder)
     lastFolder_ = folder;
     for (FileDialogAction* dialog : {&FileOpen1Dialog, &FileSaveAs1Dialog, &ExportPictureDialog, &SaveLessonDialog})
         dialog->Folder = folder;
-}
-
-void TPagrindineForm::showRecentFiles()
-{
-    MenuOpenRecent->clear();
-    MenuOpenRecent->setEnabled(!recentFiles_.isEmpty());
-    for (int i = 0; i < recentFiles_.size(); ++i) {
-        const QString name = recentFiles_[i];
-        QAction* action = MenuOpenRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(name).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"))));
-        action->setToolTip(name);
-        connect(action, &QAction::triggered, this, AtHandlerEdge(this, [name](TPagrindineForm* window) {
-            // A file gone since is said in Open's own words, and leaves the list.
-            if (!FileExists(name)) {
-                window->recentFiles_.removeAll(name);
-                window->showRecentFiles();
-                LoadFileText(name, MaxMazeFileBytes);
-                return;
-            }
-            window->FileOpen1Accept(name);
-        }));
-    }
 }

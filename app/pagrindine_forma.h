@@ -31,6 +31,7 @@ class MazeEditor;
 class MazeFiles;
 class MazeScreen;
 class PictureZoom;
+class RecentFiles;
 class QActionGroup;
 class ReplayController;
 class SearchPrediction;
@@ -128,11 +129,10 @@ public:
     SearchMethod MethodInUse() const;
 
     // File -> Open recent: the last files opened or saved (mazes and lessons), newest first, at
-    // most MaxRecentFiles; and the folder the file dialogs open in.
-    static constexpr int MaxRecentFiles = 8;
+    // most RecentFiles::Most (app/recent_files.h); and the folder the file dialogs open in.
     void AddRecentFile(const QString& fileName);
     void SetRecentFiles(const QStringList& fileNames);
-    const QStringList& RecentFiles() const { return recentFiles_; }
+    const QStringList& RecentFiles() const;
     void SetLastFolder(const QString& folder);
     const QString& LastFolder() const { return lastFolder_; }
     QMenu* MenuOpenRecent = nullptr;
@@ -194,10 +194,9 @@ private:
 
     LessonFiles* lessons_ = nullptr;
     QString plainTitle_; // the caption without a lesson
-    QStringList recentFiles_;
+    ::RecentFiles* recentFiles_ = nullptr;
     QString lastFolder_;
     std::optional<QPoint> rememberedPosition_;
-    void showRecentFiles();
     QPointer<LessonDetailsDialog> lessonDialog_;
     MazeEditor* mazeEditor_ = nullptr;
     KeyboardCursor* keyboardCursor_ = nullptr;
