@@ -33,8 +33,6 @@
 
 #include <QActionGroup>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -121,12 +119,6 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
                                ExportPictureDialog, this);
     lessons_ = new LessonFiles(World, *mazeEditor_, this);
     worksheets_->LessonTitle = [this] { return lessons_->CurrentTitle(); };
-    AskStudentName = [](QWidget* window) -> std::optional<QString> {
-        bool ok = false;
-        const QString name = QInputDialog::getText(window, tr("Copy score"), tr("Your name, to go with the score (optional):"),
-                                                   QLineEdit::Normal, QString(), &ok);
-        return ok ? std::optional<QString>(name) : std::nullopt;
-    };
     FileOpen1Dialog.Filters.append(tr("Vantrell lessons (*.vlesson)"));
     SaveLessonDialog.Filters = {tr("Vantrell lessons (*.vlesson)")};
     SaveLessonDialog.DefaultExtension = QStringLiteral("vlesson");
@@ -677,13 +669,6 @@ void TPagrindineForm::MenuPredictSearchClick()
 
 void TPagrindineForm::MenuCopyScoreClick()
 {
-    // The name goes with the score; it is asked once per exercise, and may be left empty.
-    if (!prediction_->StudentNameAsked()) {
-        const std::optional<QString> name = AskStudentName(this);
-        if (!name)
-            return; // cancelled: nothing is copied
-        prediction_->SetStudentName(name->trimmed());
-    }
     prediction_->CopyScore();
 }
 

@@ -112,9 +112,6 @@ public:
     // pick the cell it takes next.
     void MenuPredictSearchClick();
     void MenuCopyScoreClick();
-    // Asks the student's name for the copied score (nothing when cancelled); a dialog, unless a
-    // test answers.
-    std::function<std::optional<QString>(QWidget* window)> AskStudentName;
     SearchPrediction& Prediction() const { return *prediction_; }
 
     // Lessons: File -> Save lesson… (the details asked, then the file), a lesson opened by File ->

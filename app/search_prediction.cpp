@@ -9,13 +9,24 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
+
+std::optional<QString> askName(QWidget* window)
+{
+    bool ok = false;
+    const QString name = QInputDialog::getText(window, SearchPrediction::tr("Copy score"),
+                                               SearchPrediction::tr("Your name, to go with the score (optional):"),
+                                               QLineEdit::Normal, QString(), &ok);
+    return ok ? std::optional<QString>(name) : std::nullopt;
+}
 
 // The panel is never wider than this: longer lines wrap.
 constexpr int PanelMaxWidth = 300;
@@ -319,8 +330,15 @@ void SearchPrediction::SetStudentName(const QString& name)
     nameAsked_ = true;
 }
 
-void SearchPrediction::CopyScore() const
+void SearchPrediction::CopyScore()
 {
+    // The name goes with the score; it is asked once per exercise, and may be left empty.
+    if (!nameAsked_) {
+        const std::optional<QString> name = AskStudentName ? AskStudentName(window_) : askName(window_);
+        if (!name)
+            return;
+        SetStudentName(name->trimmed());
+    }
     QApplication::clipboard()->setText(ScoreLine());
 }
 

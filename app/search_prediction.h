@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,8 +77,12 @@ public:
     // the right answers and the questions asked; then the student's name, the lesson's title and
     // the start and destination (x,y).
     QString ScoreLine() const;
-    // Edit -> Copy score: the line onto the clipboard.
-    void CopyScore() const;
+    // Edit -> Copy score: the line onto the clipboard, the student's name asked first once per
+    // exercise (a cancelled question copies nothing).
+    void CopyScore();
+    // Asks the student's name for the copied score (nothing when cancelled); a dialog, unless a
+    // test answers.
+    std::function<std::optional<QString>(QWidget* window)> AskStudentName;
     // The message shown at the end of an exercise.
     QString EndMessage() const;
 

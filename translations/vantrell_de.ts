@@ -1063,6 +1063,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Outlined: %1.</source>
         <translation>Umrahmt: %1.</translation>
     </message>
+    <message>
+        <source>Copy score</source>
+        <translation>Punktestand kopieren</translation>
+    </message>
+    <message>
+        <source>Your name, to go with the score (optional):</source>
+        <translation>Ihr Name zum Punktestand (freiwillig):</translation>
+    </message>
 </context>
 <context>
     <name>SearchReport</name>
@@ -1539,14 +1547,6 @@ Expandierte Felder: %3</translation>
     <message>
         <source>Search &amp;again</source>
         <translation>Erneut &amp;suchen</translation>
-    </message>
-    <message>
-        <source>Copy score</source>
-        <translation>Punktestand kopieren</translation>
-    </message>
-    <message>
-        <source>Your name, to go with the score (optional):</source>
-        <translation>Ihr Name zum Punktestand (freiwillig):</translation>
     </message>
     <message>
         <source>Vantrell lessons (*.vlesson)</source>

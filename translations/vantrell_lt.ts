@@ -1070,6 +1070,14 @@ Ar norite jį pakeisti?</translation>
         <source>Outlined: %1.</source>
         <translation>Pažymėtas: %1.</translation>
     </message>
+    <message>
+        <source>Copy score</source>
+        <translation>Kopijuoti rezultatą</translation>
+    </message>
+    <message>
+        <source>Your name, to go with the score (optional):</source>
+        <translation>Jūsų vardas prie rezultato (nebūtina):</translation>
+    </message>
 </context>
 <context>
     <name>SearchReport</name>
@@ -1547,14 +1555,6 @@ Išskleista langelių: %3</translation>
     <message>
         <source>Search &amp;again</source>
         <translation>&amp;Ieškoti dar kartą</translation>
-    </message>
-    <message>
-        <source>Copy score</source>
-        <translation>Kopijuoti rezultatą</translation>
-    </message>
-    <message>
-        <source>Your name, to go with the score (optional):</source>
-        <translation>Jūsų vardas prie rezultato (nebūtina):</translation>
     </message>
     <message>
         <source>Vantrell lessons (*.vlesson)</source>

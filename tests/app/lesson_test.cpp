@@ -134,7 +134,7 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
 
     // The score names the student, the lesson and its cells.
     window().MenuSkipToEnd->trigger();
-    window().AskStudentName = [](QWidget*) { return std::optional<QString>(QStringLiteral(" Jonas ")); };
+    window().Prediction().AskStudentName = [](QWidget*) { return std::optional<QString>(QStringLiteral(" Jonas ")); };
     window().MenuCopyScore->trigger();
     const QStringList fields = QGuiApplication::clipboard()->text().split('\t');
     ASSERT_EQ(fields.size(), 9) << QGuiApplication::clipboard()->text().toStdString();

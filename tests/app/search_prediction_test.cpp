@@ -183,7 +183,7 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
     EXPECT_TRUE(window().MenuCopyScore->isVisible());
     ASSERT_TRUE(window().MenuCopyScore->isEnabled());
     int asked = 0;
-    window().AskStudentName = [&asked](QWidget*) { ++asked; return std::optional<QString>(QStringLiteral("Ona\tK")); };
+    window().Prediction().AskStudentName = [&asked](QWidget*) { ++asked; return std::optional<QString>(QStringLiteral("Ona\tK")); };
     window().MenuCopyScore->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               window().Editor().Description()
