@@ -105,6 +105,15 @@ void BM_AnimationTick(benchmark::State& state)
 }
 BENCHMARK(BM_AnimationTick)->Arg(0)->Arg(1)->ArgName("spinning");
 
+// Mode -> Vantrell, then the start pressed on cell (5,5) and the destination on (6,6): a search
+// with the plain order wanders the empty maze and backs out a lot before it arrives.
+void searchFromFiveToSix(TPagrindineForm& window)
+{
+    window.MenuVantrellClick();
+    window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5 * 30 + 5, 5 * 30 + 5);
+    window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 6 * 30 + 5, 6 * 30 + 5);
+}
+
 // One tick of a replayed search (View -> Show the search): a step's cells tinted on the maze
 // picture, the legend, and the area shown. Its goal is a quarter of the picture copy above.
 void BM_ReplayTick(benchmark::State& state)
@@ -113,11 +122,7 @@ void BM_ReplayTick(benchmark::State& state)
     TPagrindineForm& window = *PagrindineForm;
     window.World.UseApriori = false; // the plain order wanders and backs out a lot
     window.MenuShowSearch->setChecked(true);
-    const auto search = [&window] {
-        window.MenuVantrellClick();
-        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5 * 30 + 5, 5 * 30 + 5);
-        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 6 * 30 + 5, 6 * 30 + 5);
-    };
+    const auto search = [&window] { searchFromFiveToSix(window); };
     search();
     for (auto _ : state) {
         window.Timer1Timer();
@@ -150,11 +155,7 @@ void BM_ReplayTickShown(benchmark::State& state)
     }
     window.World.UseApriori = false;
     window.MenuShowSearch->setChecked(true);
-    const auto search = [&window] {
-        window.MenuVantrellClick();
-        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5 * 30 + 5, 5 * 30 + 5);
-        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 6 * 30 + 5, 6 * 30 + 5);
-    };
+    const auto search = [&window] { searchFromFiveToSix(window); };
     search();
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -182,11 +183,7 @@ void BM_ReplayTickPredicting(benchmark::State& state)
     TPagrindineForm& window = *PagrindineForm;
     window.World.UseApriori = false;
     window.MenuPredictSearch->trigger();
-    const auto search = [&window] {
-        window.MenuVantrellClick();
-        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5 * 30 + 5, 5 * 30 + 5);
-        window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 6 * 30 + 5, 6 * 30 + 5);
-    };
+    const auto search = [&window] { searchFromFiveToSix(window); };
     search();
     SearchPrediction& prediction = window.Prediction();
     std::int64_t questions = 0;
