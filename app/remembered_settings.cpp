@@ -4,7 +4,7 @@
 #include "app/picture_zoom.h"
 #include "app/search_session.h"
 #include "app/worksheet_printing.h"
-#include "files/lesson.h"
+#include "search/lesson.h"
 #include "search/search_methods.h"
 
 #include "dialogs/search_report.h"

@@ -1,6 +1,6 @@
 #include "dialogs/lesson_details_dialog.h"
 
-#include "files/lesson.h"
+#include "search/lesson.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maze/maze_world.h"
-#include "search/wording.h"
+#include "wording/wording.h"
 
 #include <cstdint>
 #include <optional>

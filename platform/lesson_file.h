@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/lesson.h"
 #include "maze/maze_world.h"
+#include "search/lesson.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/route_points.h"
-#include "search/wording.h"
+#include "wording/wording.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "search/wording.h"
+#include "wording/wording.h"
 
 // Every English text of the explanation of a search: the captions, the method's lines, the marks
 // of the moves. The texts are whole sentences or clauses with numbered places (%1, %2, ...) for

@@ -2,7 +2,7 @@
 
 #include "search/route_points.h"
 #include "search/search_record.h"
-#include "search/wording.h"
+#include "wording/wording.h"
 
 #include <array>
 #include <cstdint>

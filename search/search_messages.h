@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "search/wording.h"
+#include "wording/wording.h"
 
 // What the search tells the user, found by the translators under this context; the length follows
 // the prefix.

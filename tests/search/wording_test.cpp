@@ -6,7 +6,7 @@
 #include "search/path_search.h"
 #include "search/search_explanation.h"
 #include "search/search_methods.h"
-#include "search/wording.h"
+#include "wording/wording.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "search/wording.h"
+#include "wording/wording.h"
 
 #include <charconv>
 
