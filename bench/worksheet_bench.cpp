@@ -4,6 +4,7 @@
 
 #include "maze/maze_generator.h"
 #include "scene/worksheet.h"
+#include "search/farthest_cells.h"
 #include "support/worlds.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,7 @@
 #include "scene/worksheet.h"
 
 #include "platform/translated_wording.h"
-#include "search/recorded_search.h"
-#include "search/search_record.h"
+#include "search/answer_key.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -14,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <vector>
 
 namespace {
@@ -101,103 +99,16 @@ PrintedRegion printedRegionOf(const TMazeWorld& world)
     return region;
 }
 
-// A row of the answer key's table: the cell of a step and, for the depth-first search, whether
-// the search entered it or backed out of it.
-struct KeyStep {
-    RoutePoint Cell;
-    bool Entered = true;
-};
-
-// What the answer key draws over the maze, for each cell of the printed region (by column, then
-// row): the order in which the search entered it (0: never), whether it is a dead end, and
-// whether loop elimination cut it out of the route the search found; and the table's steps.
-struct AnswerMarks {
-    std::vector<std::int32_t> Order;
-    std::vector<bool> DeadEnd;
-    std::vector<bool> CutOut;
-    RoutePoints Route;
-    bool Found = false;
-    bool AnyCutOut = false;
-    std::int32_t Entered = 0;
-    std::vector<KeyStep> Steps; // the first TableSteps steps, as the record lists them
-};
-
-class MarkGrid {
-public:
-    explicit MarkGrid(const PrintedRegion& region)
-        : region_(region)
-    {
-    }
-    // The cell's index in the marks, or -1 outside the printed region.
-    std::int64_t IndexOf(std::int32_t x, std::int32_t y) const
-    {
-        if (x < 0 || y < 0 || x >= region_.Columns || y >= region_.Rows)
-            return -1;
-        return std::int64_t{x} * region_.Rows + y;
-    }
-    std::size_t Cells() const { return static_cast<std::size_t>(region_.Columns) * region_.Rows; }
-
-private:
-    PrintedRegion region_;
-};
-
-AnswerMarks answerMarksOf(const WorksheetContent& content)
+// Whether a cell lies in the printed region.
+bool isPrinted(const PrintedRegion& region, std::int32_t x, std::int32_t y)
 {
-    const MarkGrid grid(printedRegionOf(content.World));
-    AnswerMarks marks;
-    marks.Order.assign(grid.Cells(), 0);
-    marks.DeadEnd.assign(grid.Cells(), false);
-    marks.CutOut.assign(grid.Cells(), false);
-    const SearchRecord::Setup setup{*content.Start, *content.Goal, content.DistanceOrdering,
-                                    content.LoopElimination};
-    if (content.Method == SearchMethod::DepthFirst) {
-        const SearchRecord record = RecordSearch(content.World, setup);
-        for (const SearchRecord::Step& step : record.Steps()) {
-            if (marks.Steps.size() < TableSteps)
-                marks.Steps.push_back({{step.X, step.Y}, step.Kind == SearchRecord::StepKind::Enter});
-            const std::int64_t at = grid.IndexOf(step.X, step.Y);
-            if (step.Kind == SearchRecord::StepKind::Enter) {
-                ++marks.Entered;
-                if (at >= 0 && marks.Order[at] == 0)
-                    marks.Order[at] = marks.Entered;
-            } else if (at >= 0) {
-                marks.DeadEnd[at] = true;
-            }
-        }
-        marks.Found = !record.FoundRoute().empty();
-        marks.Route = record.RoutesAfterPasses().empty() ? record.FoundRoute()
-                                                         : record.RoutesAfterPasses().back();
-        // The cells of the route as found that the route after the passes no longer visits.
-        for (const RoutePoint& cell : record.FoundRoute())
-            if (const std::int64_t at = grid.IndexOf(cell.X, cell.Y); at >= 0)
-                marks.CutOut[at] = true;
-        for (const RoutePoint& cell : marks.Route)
-            if (const std::int64_t at = grid.IndexOf(cell.X, cell.Y); at >= 0)
-                marks.CutOut[at] = false;
-        marks.AnyCutOut = std::find(marks.CutOut.begin(), marks.CutOut.end(), true) != marks.CutOut.end();
-    } else {
-        const FrontierRecord record = RecordFrontierSearch(content.World, content.Method, setup);
-        std::vector<bool> expanded(grid.Cells(), false);
-        for (const FrontierRecord::Event& event : record.Events()) {
-            if (event.Kind != FrontierRecord::EventKind::Expand)
-                continue;
-            if (marks.Steps.size() < TableSteps)
-                marks.Steps.push_back({event.Cell, true});
-            ++marks.Entered;
-            const std::int64_t at = grid.IndexOf(event.Cell.X, event.Cell.Y);
-            if (at >= 0 && marks.Order[at] == 0) {
-                marks.Order[at] = marks.Entered;
-                expanded[at] = true;
-            }
-        }
-        marks.Route = record.Route();
-        marks.Found = !marks.Route.empty();
-        marks.DeadEnd = expanded;
-        for (const RoutePoint& cell : marks.Route)
-            if (const std::int64_t at = grid.IndexOf(cell.X, cell.Y); at >= 0)
-                marks.DeadEnd[at] = false;
-    }
-    return marks;
+    return x >= 0 && y >= 0 && x < region.Columns && y < region.Rows;
+}
+
+AnswerKey answerKeyOf(const WorksheetContent& content)
+{
+    return AnswerKey(content.World, content.Method,
+                     {*content.Start, *content.Goal, content.DistanceOrdering, content.LoopElimination}, TableSteps);
 }
 
 // Loop elimination's cut: thin diagonal strokes across the cell, from its lower left towards its
@@ -224,7 +135,7 @@ void drawCutHatch(QPainter& painter, const QRectF& cell, double mm)
 // Draws the maze of the printed region, with its column and row numbers, centred in the space,
 // and returns the rectangle it took. With marks, as the answer key shows it.
 QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetContent& content,
-                     const QRectF& space, const AnswerMarks* marks)
+                     const QRectF& space, const AnswerKey* marks)
 {
     const TMazeWorld& world = content.World;
     const PrintedRegion region = printedRegionOf(world);
@@ -240,7 +151,6 @@ QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetCo
         return QRectF(origin.x() + x * cell, origin.y() + y * cell, cell, cell);
     };
     const QRectF gridRect(origin, QSizeF(cell * region.Columns, cell * region.Rows));
-    const MarkGrid grid(region);
 
     painter.save();
     painter.setBrush(Qt::NoBrush);
@@ -248,9 +158,9 @@ QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetCo
     if (marks != nullptr)
         for (std::int32_t x = 0; x < region.Columns; ++x)
             for (std::int32_t y = 0; y < region.Rows; ++y) {
-                if (marks->DeadEnd[grid.IndexOf(x, y)])
+                if (marks->DeadEndAt(x, y))
                     painter.fillRect(cellRect(x, y), SheetDeadEnd);
-                else if (marks->CutOut[grid.IndexOf(x, y)])
+                else if (marks->CutOutAt(x, y))
                     drawCutHatch(painter, cellRect(x, y), page.Mm);
             }
 
@@ -296,10 +206,10 @@ QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetCo
     painter.setPen(QPen(SheetInk, 0.4 * page.Mm));
     painter.drawRect(gridRect);
 
-    if (marks != nullptr && marks->Found && marks->Route.size() > 1) {
+    if (marks != nullptr && marks->Found() && marks->Route().size() > 1) {
         QPainterPath route;
         bool started = false;
-        for (const RoutePoint& point : marks->Route) {
+        for (const RoutePoint& point : marks->Route()) {
             const QPointF centre = cellRect(point.X, point.Y).center();
             if (!started)
                 route.moveTo(centre);
@@ -314,21 +224,21 @@ QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetCo
     // Each number sits in its cell's top-left corner on a patch of the cell's own paper, so that
     // the route passing through the centre never hides it.
     if (marks != nullptr) {
-        const QString widest = QString(QString::number(std::max(marks->Entered, 1)).size(), QLatin1Char('8'));
+        const QString widest = QString(QString::number(std::max(marks->Entered(), 1)).size(), QLatin1Char('8'));
         const QFont numberFont = fittedFont(0.36 * cell, widest, 0.8 * cell);
         painter.setFont(numberFont);
         const QFontMetricsF metrics(numberFont);
         painter.setPen(SheetInk);
         for (std::int32_t x = 0; x < region.Columns; ++x)
             for (std::int32_t y = 0; y < region.Rows; ++y) {
-                const std::int64_t at = grid.IndexOf(x, y);
-                if (marks->Order[at] == 0)
+                const std::int32_t order = marks->OrderAt(x, y);
+                if (order == 0)
                     continue;
-                const QString number = QString::number(marks->Order[at]);
+                const QString number = QString::number(order);
                 const QRectF cellArea = cellRect(x, y);
                 const QRectF patch(cellArea.left() + 0.06 * cell, cellArea.top() + 0.06 * cell,
                                    metrics.horizontalAdvance(number) + 0.08 * cell, metrics.height());
-                painter.fillRect(patch, marks->DeadEnd[at] ? SheetDeadEnd : SheetPaper);
+                painter.fillRect(patch, marks->DeadEndAt(x, y) ? SheetDeadEnd : SheetPaper);
                 painter.drawText(patch, Qt::AlignCenter, number);
             }
     }
@@ -337,7 +247,7 @@ QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetCo
     // the answer key's, where the numbers leave room. A start that is the destination carries both
     // letters side by side ("SG" in English), each whole.
     const auto mark = [&](const std::optional<RoutePoint>& point, const QString& letters) {
-        if (!point || grid.IndexOf(point->X, point->Y) < 0)
+        if (!point || !isPrinted(region, point->X, point->Y))
             return;
         const QFont letterFont = fittedFont((marks != nullptr ? 0.36 : 0.62) * cell, letters,
                                             (marks != nullptr ? 0.6 : 0.86) * cell, true);
@@ -510,7 +420,7 @@ QString croppedNote(const TMazeWorld& world)
 // The table to fill in: two halves side by side, steps 1 to 10 on the left and 11 to 20 on the
 // right. The answer key hands in its steps and gets the table filled in.
 void drawStepTable(QPainter& painter, const SheetPage& page, const QRectF& area, SearchMethod method,
-                   const std::vector<KeyStep>* filled = nullptr)
+                   const std::vector<AnswerKeyStep>* filled = nullptr)
 {
     const bool depthFirst = method == SearchMethod::DepthFirst;
     const QStringList headings =
@@ -613,7 +523,7 @@ struct LegendEntry {
 
 // Every mark the key shows, and only those: the hatching of loop elimination and the boxed codes
 // where there are any.
-std::vector<LegendEntry> legendOf(const WorksheetContent& content, const AnswerMarks& marks)
+std::vector<LegendEntry> legendOf(const WorksheetContent& content, const AnswerKey& marks)
 {
     // The texts are marked for the translators where they stand.
     const auto translated = [](const char* text) { return QCoreApplication::translate("Worksheet", text); };
@@ -631,9 +541,9 @@ std::vector<LegendEntry> legendOf(const WorksheetContent& content, const AnswerM
                                                       : translated(QT_TRANSLATE_NOOP("Worksheet", "the order in which the search took the cells from its list"))});
     entries.push_back({LegendMark::DeadEnd, depthFirst ? translated(QT_TRANSLATE_NOOP("Worksheet", "a dead end: the search entered it and backed out"))
                                                        : translated(QT_TRANSLATE_NOOP("Worksheet", "taken from the list, off the route"))});
-    if (marks.AnyCutOut)
+    if (marks.AnyCutOut())
         entries.push_back({LegendMark::CutOut, translated(QT_TRANSLATE_NOOP("Worksheet", "on the route the search found; loop elimination cut it out"))});
-    if (marks.Found)
+    if (marks.Found())
         entries.push_back({LegendMark::Route, (depthFirst && content.LoopElimination
                                                    ? translated(QT_TRANSLATE_NOOP("Worksheet", "the route from %1 to %2, after loop elimination"))
                                                    : translated(QT_TRANSLATE_NOOP("Worksheet", "the route from %1 to %2")))
@@ -745,13 +655,13 @@ double drawLegend(QPainter& painter, const SheetPage& page, double top, const st
 
 void drawAnswerKeyPage(QPainter& painter, const SheetPage& page, const WorksheetContent& content)
 {
-    const AnswerMarks marks = answerMarksOf(content);
+    const AnswerKey marks = answerKeyOf(content);
     double top = page.Area.top();
     top += drawSheetTitle(painter, page, QCoreApplication::translate("Worksheet", "Answer key"), false);
     // The count in a variable of its own: lupdate does not find a text whose count is an expression
     // with parentheses.
-    const int moves = static_cast<int>(marks.Route.size()) - 1;
-    const QString length = marks.Found ? CountedText("Worksheet", "Route length: 1 move",
+    const int moves = static_cast<int>(marks.Route().size()) - 1;
+    const QString length = marks.Found() ? CountedText("Worksheet", "Route length: 1 move",
                                                      VANTRELL_COUNTED_TEXT("Worksheet", "Route length: %n moves"), moves)
                                        : QCoreApplication::translate("Worksheet", "There is no route from %1 to %2.")
                                              .arg(startLetter(), goalLetter());
@@ -771,7 +681,7 @@ void drawAnswerKeyPage(QPainter& painter, const SheetPage& page, const Worksheet
         drawSheetLine(painter, page, maze.bottom() + page.Mm, croppedNote(content.World), 3.4);
     const double tableAt = std::min(tableTop, maze.bottom() + noteHeight + 8 * page.Mm);
     drawStepTable(painter, page, QRectF(page.Area.left(), tableAt, page.Area.width(), tableHeight), content.Method,
-                  &marks.Steps);
+                  &marks.Steps());
     drawSheetFooter(painter, page, content);
 }
 
@@ -816,44 +726,4 @@ bool PrintAnswerKey(QPagedPaintDevice& device, const WorksheetContent& content)
         return false;
     paintSheet(device, [&](QPainter& painter) { drawAnswerKeyPage(painter, sheetPageOf(device), content); });
     return true;
-}
-
-std::optional<std::pair<RoutePoint, RoutePoint>> FarthestOpenCells(const TMazeWorld& world)
-{
-    const PrintedRegion region = printedRegionOf(world);
-    const MarkGrid grid(region);
-    const auto open = [&](std::int32_t x, std::int32_t y) {
-        return grid.IndexOf(x, y) >= 0 && world.MazeGrid[x][y] == 0;
-    };
-    // The open cell farthest from `from` along the pathways; the first one reached among equals.
-    std::vector<std::int32_t> distance(grid.Cells());
-    std::deque<RoutePoint> waiting;
-    const auto farthestFrom = [&](RoutePoint from) {
-        std::fill(distance.begin(), distance.end(), -1);
-        distance[grid.IndexOf(from.X, from.Y)] = 0;
-        waiting.assign(1, from);
-        RoutePoint farthest = from;
-        while (!waiting.empty()) {
-            const RoutePoint cell = waiting.front();
-            waiting.pop_front();
-            const std::int32_t steps = distance[grid.IndexOf(cell.X, cell.Y)];
-            if (steps > distance[grid.IndexOf(farthest.X, farthest.Y)])
-                farthest = cell;
-            for (int move = 0; move < 4; ++move) {
-                const RoutePoint next{cell.X + world.StepX[move], cell.Y + world.StepY[move]};
-                if (open(next.X, next.Y) && distance[grid.IndexOf(next.X, next.Y)] < 0) {
-                    distance[grid.IndexOf(next.X, next.Y)] = steps + 1;
-                    waiting.push_back(next);
-                }
-            }
-        }
-        return farthest;
-    };
-    for (std::int32_t x = 0; x < region.Columns; ++x)
-        for (std::int32_t y = 0; y < region.Rows; ++y)
-            if (open(x, y)) {
-                const RoutePoint first = farthestFrom({x, y});
-                return std::pair{first, farthestFrom(first)};
-            }
-    return std::nullopt;
 }

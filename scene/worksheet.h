@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 class QPagedPaintDevice;
 
@@ -51,9 +50,3 @@ void PrintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content, 
 // with `answerKey`. A class set prints all its worksheets first and their answer keys after them.
 // Prints nothing and returns false without a start or a destination.
 bool PrintAnswerKey(QPagedPaintDevice& device, const WorksheetContent& content);
-
-// A start and a destination for a maze nobody chose them in: the two open cells of the search
-// region farthest apart along its pathways, found by a breadth-first sweep from the first open cell
-// (by column, then row) to the cell farthest from it, and another from there to the cell farthest
-// from that one. None when the region has no open cell.
-std::optional<std::pair<RoutePoint, RoutePoint>> FarthestOpenCells(const TMazeWorld& world);

@@ -12,6 +12,7 @@
 #include "platform/lesson_file.h"
 #include "platform/tick_timer.h"
 #include "scene/worksheet.h"
+#include "search/farthest_cells.h"
 
 #include <QClipboard>
 #include <QFile>

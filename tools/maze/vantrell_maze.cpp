@@ -9,6 +9,7 @@
 #include "platform/lesson_file.h"
 #include "project_info.h"
 #include "scene/worksheet.h"
+#include "search/farthest_cells.h"
 #include "search/search_methods.h"
 #include "search/search_region.h"
 #include "tools/given_once.h"
