@@ -80,8 +80,8 @@ std::vector<Save> saves()
 TEST(FileReplacement, AFailedStepLeavesTheOldFileAndNamesTheCause)
 {
     const std::string noSpace = std::strerror(ENOSPC);
-    for (const FileReplacementStep step :
-         {FileReplacementStep::Write, FileReplacementStep::Flush, FileReplacementStep::Commit}) {
+    for (const FileReplacementStep step : {FileReplacementStep::Create, FileReplacementStep::Write,
+                                           FileReplacementStep::Flush, FileReplacementStep::Commit}) {
         for (const Save& save : saves()) {
             SCOPED_TRACE(testing::Message() << save.what << ", step " << static_cast<int>(step));
             QTemporaryDir folder;
@@ -94,6 +94,8 @@ TEST(FileReplacement, AFailedStepLeavesTheOldFileAndNamesTheCause)
             }
             EXPECT_NE(failure.find(noSpace), std::string::npos) << failure;
             EXPECT_NE(failure.find(save.name.toStdString()), std::string::npos) << failure;
+            EXPECT_EQ(failure.rfind(step == FileReplacementStep::Create ? "Cannot create file" : "Cannot write file", 0), 0u)
+                << failure;
             EXPECT_EQ(read(path), EarlierBytes);
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                       QStringList{save.name}) << "no temporary file is left";

@@ -1,5 +1,6 @@
 // vantrell-route: runs the program's route search on a maze file from the command line.
 
+#include "files/file_replacement.h"
 #include "files/maze_text.h"
 #include "platform/lesson_file.h"
 #include "maze/large_block.h"
@@ -152,22 +153,6 @@ std::string readMazeFile(const std::string& fileName, MazeFile& file)
     return problem;
 }
 
-// Writes all of text to the descriptor. Returns 0, or the errno of the write that failed.
-int writeAll(int descriptor, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t count = write(descriptor, text.data(), text.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return errno;
-        if (count == 0)
-            return EIO; // a write that takes nothing and names no error would loop for ever
-        text.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return 0;
-}
-
 // Where an output file named fileName (what: "trace", "explanation") is written: the name itself,
 // or for a symbolic link the file it leads to, so that the link stays a link. Refuses the maze
 // file being read (through whatever name or link) and anything that is not a regular file.
@@ -214,70 +199,6 @@ bool sameFile(const std::string& first, const std::string& second)
     const std::filesystem::path other = std::filesystem::weakly_canonical(second, error);
     return !error && one == other;
 }
-
-// A file's new text waiting beside it to take its place: written to a temporary file in the
-// target's folder and flushed to the disk, then renamed over the target by Commit, so that a
-// failure at any step leaves an earlier file as it was. The new file keeps an earlier file's
-// permissions. Dropped uncommitted, the temporary file goes again. Several outputs of one run are
-// all staged first and committed only once every one of them, and the printed output, went
-// through: all are replaced or none.
-class StagedFile {
-public:
-    StagedFile() = default;
-    StagedFile(const StagedFile&) = delete;
-    StagedFile& operator=(const StagedFile&) = delete;
-    ~StagedFile()
-    {
-        if (!temporary_.empty())
-            unlink(temporary_.c_str());
-    }
-
-    // Writes text for the target. Returns the errno of the step that failed, or 0.
-    int Stage(const std::string& target, std::string_view text)
-    {
-        const std::filesystem::path path(target);
-        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-        std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-        const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-        if (descriptor < 0)
-            return errno;
-        temporary_ = temporary;
-        target_ = target;
-
-        struct stat earlier {};
-        mode_t mode = 0;
-        if (stat(target.c_str(), &earlier) == 0) {
-            mode = earlier.st_mode & 07777;
-        } else {
-            const mode_t mask = umask(0);
-            umask(mask);
-            mode = 0666 & ~mask;
-        }
-        int problem = fchmod(descriptor, mode) == 0 ? 0 : errno;
-        if (problem == 0)
-            problem = writeAll(descriptor, text);
-        if (problem == 0 && fsync(descriptor) != 0)
-            problem = errno;
-        if (close(descriptor) != 0 && problem == 0)
-            problem = errno;
-        return problem;
-    }
-
-    // Puts the staged text in place of the target. Returns the errno of the rename, or 0. Within
-    // one folder, after the text is written and flushed, it fails only when the folder itself
-    // changes under the tool.
-    int Commit()
-    {
-        if (rename(temporary_.c_str(), target_.c_str()) != 0)
-            return errno;
-        temporary_.clear();
-        return 0;
-    }
-
-private:
-    std::string target_;
-    std::string temporary_; // empty once committed, or before anything is staged
-};
 
 // The record as the --trace file holds it.
 void writeTrace(std::ostream& out, const SearchRecord& record)
@@ -349,7 +270,7 @@ int fail(const std::string& message)
 // write or the close that failed.
 int sendOutput(std::string_view output)
 {
-    int problem = writeAll(STDOUT_FILENO, output);
+    int problem = WriteAll(STDOUT_FILENO, output);
     // Some file systems report a lost write only when the file is closed.
     if (close(STDOUT_FILENO) != 0 && problem == 0 && errno != EINTR)
         problem = errno;
@@ -554,16 +475,15 @@ int main(int argc, char** argv)
             writeTrace(trace, record);
         else
             writeTrace(trace, frontierRecord);
-        if (const int problem = stagedTrace.Stage(traceTo, trace.view()); problem != 0)
-            return fail("cannot write the trace to " + traceFile + ": " + std::strerror(problem));
+        if (const auto problem = stagedTrace.Stage(traceTo, trace.view()))
+            return fail("cannot write the trace to " + traceFile + ": " + std::strerror(problem->ErrorNumber));
     }
     StagedFile stagedExplanation;
     if (!explainFile.empty())
-        if (const int problem = stagedExplanation.Stage(explainTo, depthFirst
-                                                                   ? explanationText<SearchExplanation>(record)
-                                                                   : explanationText<FrontierExplanation>(frontierRecord));
-            problem != 0)
-            return fail("cannot write the explanation to " + explainFile + ": " + std::strerror(problem));
+        if (const auto problem = stagedExplanation.Stage(explainTo, depthFirst
+                                                                    ? explanationText<SearchExplanation>(record)
+                                                                    : explanationText<FrontierExplanation>(frontierRecord)))
+            return fail("cannot write the explanation to " + explainFile + ": " + std::strerror(problem->ErrorNumber));
 
     int exitCode = 0;
     if (!report) {
@@ -577,10 +497,10 @@ int main(int argc, char** argv)
     if (const int problem = sendOutput(output.view()); problem != 0)
         return fail(std::string("cannot write the output: ") + std::strerror(problem));
     if (!traceFile.empty())
-        if (const int problem = stagedTrace.Commit(); problem != 0)
-            return fail("cannot write the trace to " + traceFile + ": " + std::strerror(problem));
+        if (const auto problem = stagedTrace.Commit())
+            return fail("cannot write the trace to " + traceFile + ": " + std::strerror(problem->ErrorNumber));
     if (!explainFile.empty())
-        if (const int problem = stagedExplanation.Commit(); problem != 0)
-            return fail("cannot write the explanation to " + explainFile + ": " + std::strerror(problem));
+        if (const auto problem = stagedExplanation.Commit())
+            return fail("cannot write the explanation to " + explainFile + ": " + std::strerror(problem->ErrorNumber));
     return exitCode;
 }
