@@ -230,6 +230,34 @@ TEST(MazeTool, AClassSetHoldsOneMazeAtATime)
     std::filesystem::remove_all(dir);
 }
 
+// The libraries a run loads, as the dynamic loader lists them: a maze text or a lesson starts
+// nothing of Qt Gui, let alone the widgets; only the worksheets bring Qt Gui, in a library of
+// their own loaded for them.
+TEST(MazeTool, OnlyWorksheetsLoadQtGui)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vantrell-maze-libraries-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        std::string Arguments;
+        bool LoadsQtGui;
+    };
+    const std::vector<Case> cases{
+        {"21 14 --seed 1", false},
+        {"21 14 --seed 1 --lesson " + (dir / "class.vlesson").string(), false},
+        {"21 14 --seed 1 --worksheet " + (dir / "sheet.pdf").string(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments);
+        const ToolRun run = RunTool("LD_DEBUG=files " VANTRELL_MAZE, c.Arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        ASSERT_NE(run.errors.find("file=libQt6Core.so"), std::string::npos) << "the loader lists what it loads";
+        EXPECT_EQ(run.errors.find("file=libQt6Gui.so") != std::string::npos, c.LoadsQtGui);
+        EXPECT_EQ(run.errors.find("file=libQt6Widgets.so"), std::string::npos);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(MazeTool, AnswersHelpAndVersion)
 {
     const ToolRun help = runMazeTool("--help");

@@ -1,25 +1,20 @@
-// vantrell-maze: writes a generated maze file to standard output, or worksheets of generated
-// mazes to a PDF file.
+// vantrell-maze: writes a generated maze file to standard output, worksheets of generated mazes
+// to a PDF file, or lessons.
+
+#include "class_set.h"
+#include "worksheets.h"
 
 #include "files/maze_text.h"
 #include "maze/maze_generator.h"
 #include "maze/maze_world.h"
 #include "platform/file_replacement.h"
-#include "platform/languages.h"
 #include "platform/lesson_file.h"
 #include "project_info.h"
-#include "scene/worksheet.h"
 #include "search/farthest_cells.h"
 #include "search/search_methods.h"
-#include "search/search_region.h"
 #include "tools/given_once.h"
 
-#include <QBuffer>
-#include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +22,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -38,8 +34,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int UsageOrInputError = 2;
 
 constexpr const char* Usage =
     "Usage: vantrell-maze WIDTH HEIGHT [--seed N] [--loops PERCENT] [--open PERCENT]\n"
@@ -115,12 +109,6 @@ constexpr const char* Help =
     "\n"
     "Errors go to stderr and end the tool with exit code 2.\n";
 
-int fail(const std::string& message)
-{
-    std::cerr << "vantrell-maze: " << message << '\n';
-    return UsageOrInputError;
-}
-
 // Writes the text to standard output and flushes it; on failure says what could not be written
 // and why. A full disk shows only at the flush when the text fits in the stream's buffer.
 int writeOut(std::string_view text, const char* what)
@@ -129,7 +117,7 @@ int writeOut(std::string_view text, const char* what)
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
         return 0;
     const int cause = errno;
-    return fail(std::string("cannot write ") + what + ": "
+    return Fail(std::string("cannot write ") + what + ": "
                 + (cause != 0 ? std::strerror(cause) : "the output was lost"));
 }
 
@@ -173,131 +161,32 @@ std::optional<std::int32_t> parsePercent(const char* text, std::int32_t most)
     return percent;
 }
 
-// What the worksheet options ask for.
-struct WorksheetRequest {
-    std::string File;
-    std::int32_t Count = 1;
-    bool Answers = false;
-    std::optional<RoutePoint> Start;
-    std::optional<RoutePoint> Goal;
-    bool Letter = false;
-    SearchMethod Method = SearchMethod::DepthFirst;
-    bool DistanceOrdering = true;
-    bool LoopElimination = true;
-    // --lang CODE; empty: the user's locale.
-    std::string Language;
-};
-
-std::string cellText(RoutePoint cell)
-{
-    return std::to_string(cell.X) + "," + std::to_string(cell.Y);
-}
-
-// Refuses a chosen cell the search could not start or end on: one outside the grid, one outside
-// the part of it the search covers (the sheet shows only that part, and the search never enters a
-// cell beyond it), or a wall.
-std::string cellProblem(const TMazeWorld& world, RoutePoint cell, const char* what, std::uint64_t seed)
-{
-    if (!IsInsideGrid(world, cell.X, cell.Y))
-        return std::string(what) + " " + cellText(cell) + " lies outside the maze";
-    if (const SearchRegion region = SearchRegion::Of(world); !region.Contains(cell.X, cell.Y))
-        return std::string(what) + " " + cellText(cell)
-            + " lies outside the part of the maze the search covers: columns 0 to " + std::to_string(region.Width - 1)
-            + " and rows 0 to " + std::to_string(region.Height - 1);
-    if (world.MazeGrid[cell.X][cell.Y] != 0)
-        return std::string(what) + " " + cellText(cell) + " is a wall in the maze of seed " + std::to_string(seed);
-    return {};
-}
-
-// Makes maze number `index` of the class set, hands its sheet's content to `draw` and forgets the
-// maze again: only one maze of a set is ever held, however many the set has. The same seed, size
-// and shares give the same maze, so a maze made again for its answer key is the one its worksheet
-// showed. Returns what went wrong, or nothing.
-template <typename Draw>
-std::string withClassMaze(const MazeRecipe& first, const WorksheetRequest& request, std::int32_t index, Draw draw)
-{
-    MazeRecipe recipe = first;
-    recipe.Seed = first.Seed + static_cast<std::uint64_t>(index);
-    const auto world = std::make_unique<TMazeWorld>();
-    if (!GenerateMaze(*world, recipe))
-        return "there is not enough memory for the maze";
-    WorksheetContent content{*world,  request.Start,  request.Goal,
-                             QString(), recipe,       request.Method,
-                             request.DistanceOrdering, request.LoopElimination};
-    if (request.Start) {
-        for (const auto& [cell, what] : {std::pair{*request.Start, "the start"}, std::pair{*request.Goal, "the goal"}})
-            if (std::string problem = cellProblem(*world, cell, what, recipe.Seed); !problem.empty())
-                return problem;
-    } else if (const auto ends = FarthestOpenCells(*world)) {
-        content.Start = ends->first;
-        content.Goal = ends->second;
-    } else {
-        return "the maze of seed " + std::to_string(recipe.Seed) + " has no pathway cell in the part the search covers";
-    }
-    draw(content);
-    return {};
-}
-
-// Prints the worksheets (and the answer keys after them) into a PDF and puts it in place of the
-// file. Qt starts only here: the maze text needs none of it.
+// The worksheets' library: beside the tool in the build folder, or where it is installed, found
+// from where the tool itself lies. Loaded once, for the rest of the run.
 int writeWorksheets(const MazeRecipe& first, const WorksheetRequest& request)
 {
-    // Paper needs no screen: without a platform named, Qt draws offscreen, and a tool run over
-    // ssh or from a script works as it does at the desk.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "vantrell-maze";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    // The sheets speak the window's language; the tool's own messages stay English.
-    const QString language = QString::fromLocal8Bit(request.Language.c_str());
-    if (!SpeakLanguage(application, language) && !language.isEmpty()
-        && QLocale(language).language() != QLocale::English)
-        std::cerr << "vantrell-maze: warning: there is no translation for the language " << request.Language
-                  << "; the sheets are in English\n";
-
-    const QString fileName = QString::fromLocal8Bit(request.File.c_str());
-    if (!IsReplaceableFile(fileName))
-        return fail("cannot write the worksheets to " + request.File + ": it is not a regular file");
-
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setPageLayout(QPageLayout(QPageSize(request.Letter ? QPageSize::Letter : QPageSize::A4),
-                                     QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Vantrell worksheets"));
-    writer.setCreator(QStringLiteral("vantrell-maze " VANTRELL_VERSION));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return fail("cannot start the PDF");
-
-    // Each maze is made, drawn and forgotten in turn: the worksheets first, then, when asked, the
-    // answer keys, each from its maze made again.
-    for (std::int32_t i = 0; i < request.Count; ++i)
-        if (const std::string problem = withClassMaze(first, request, i, [&](const WorksheetContent& content) {
-                if (i > 0)
-                    writer.newPage();
-                PrintWorksheet(writer, content, false);
-            });
-            !problem.empty())
-            return fail(problem);
-    for (std::int32_t i = 0; request.Answers && i < request.Count; ++i)
-        if (const std::string problem = withClassMaze(first, request, i, [&](const WorksheetContent& content) {
-                writer.newPage();
-                PrintAnswerKey(writer, content);
-            });
-            !problem.empty())
-            return fail(problem);
-    if (!painter.end())
-        return fail("cannot finish the PDF");
-
-    try {
-        ReplaceFileContents(fileName, std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.size())));
-    } catch (const std::runtime_error& error) {
-        return fail(error.what());
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    std::string problems;
+    for (const fs::path& candidate : {folder / WorksheetsLibraryName,
+                                      folder / VANTRELL_WORKSHEETS_FROM_TOOL / WorksheetsLibraryName}) {
+        if (!fs::exists(candidate, error))
+            continue;
+        void* const library = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            problems = dlerror();
+            break;
+        }
+        const auto write = reinterpret_cast<WriteWorksheetsFunction>(dlsym(library, WriteWorksheetsSymbol));
+        if (write == nullptr) {
+            problems = candidate.string() + " has no worksheets";
+            break;
+        }
+        return write(first, request);
     }
-    return 0;
+    return Fail("cannot print worksheets: "
+                + (problems.empty() ? std::string(WorksheetsLibraryName) + " is missing; reinstall Vantrell" : problems));
 }
 
 // What the lesson options ask for.
@@ -337,30 +226,30 @@ int writeLessons(const MazeRecipe& first, const WorksheetRequest& cells, const L
     const std::vector<std::string> names = lessonFileNames(request.File, cells.Count);
     for (const std::string& name : names)
         if (!IsReplaceableFile(QString::fromLocal8Bit(name.c_str())))
-            return fail("cannot write the lesson to " + name + ": it is not a regular file");
+            return Fail("cannot write the lesson to " + name + ": it is not a regular file");
     std::vector<QByteArray> texts;
     for (std::int32_t i = 0; i < cells.Count; ++i) {
         MazeRecipe recipe = first;
         recipe.Seed = first.Seed + static_cast<std::uint64_t>(i);
         auto world = std::make_unique<TMazeWorld>();
         if (!GenerateMaze(*world, recipe))
-            return fail("there is not enough memory for the maze");
+            return Fail("there is not enough memory for the maze");
         Lesson lesson;
         if (cells.Start) {
             for (const auto& [cell, what] : {std::pair{*cells.Start, "the start"}, std::pair{*cells.Goal, "the goal"}})
-                if (const std::string problem = cellProblem(*world, cell, what, recipe.Seed); !problem.empty())
-                    return fail(problem);
+                if (const std::string problem = CellProblem(*world, cell, what, recipe.Seed); !problem.empty())
+                    return Fail(problem);
             lesson.Start = cells.Start;
             lesson.Destination = cells.Goal;
         } else if (const auto ends = FarthestOpenCells(*world)) {
             lesson.Start = ends->first;
             lesson.Destination = ends->second;
         } else {
-            return fail("the maze of seed " + std::to_string(recipe.Seed)
+            return Fail("the maze of seed " + std::to_string(recipe.Seed)
                         + " has no pathway cell in the part the search covers");
         }
         if (const QString problem = LessonProblemWithMaze(lesson, *world); !problem.isEmpty())
-            return fail(problem.toStdString());
+            return Fail(problem.toStdString());
         lesson.Maze = MazeToText(*world);
         lesson.Title = request.Title;
         lesson.Method = request.Method;
@@ -376,7 +265,7 @@ int writeLessons(const MazeRecipe& first, const WorksheetRequest& cells, const L
             ReplaceFileContents(QString::fromLocal8Bit(names[i].c_str()),
                                 std::string_view(texts[i].constData(), static_cast<std::size_t>(texts[i].size())));
         } catch (const std::runtime_error& error) {
-            return fail(error.what());
+            return Fail(error.what());
         }
     }
     return 0;
@@ -422,39 +311,39 @@ int main(int argc, char** argv)
             // A second value would silently win over the first, and the maze would not be the one
             // the command seems to ask for.
             if (!given.Note(argument))
-                return fail(GivenOnce::Repeated(argument));
+                return Fail(GivenOnce::Repeated(argument));
         }
         if (argument == "--seed") {
             if (value == nullptr || !parseSeed(value, recipe.Seed))
-                return fail("--seed needs a whole number from 0 to 18446744073709551615");
+                return Fail("--seed needs a whole number from 0 to 18446744073709551615");
             seedGiven = true;
             ++i;
         } else if (argument == "--loops") {
             const auto percent = value != nullptr ? parsePercent(value, MaxLoopPercent) : std::nullopt;
             if (!percent)
-                return fail("--loops needs a percentage from 0 to " + std::to_string(MaxLoopPercent));
+                return Fail("--loops needs a percentage from 0 to " + std::to_string(MaxLoopPercent));
             recipe.LoopPercent = *percent;
             ++i;
         } else if (argument == "--open") {
             const auto percent = value != nullptr ? parsePercent(value, MaxOpenPercent) : std::nullopt;
             if (!percent)
-                return fail("--open needs a percentage from 0 to " + std::to_string(MaxOpenPercent));
+                return Fail("--open needs a percentage from 0 to " + std::to_string(MaxOpenPercent));
             recipe.OpenPercent = *percent;
             ++i;
         } else if (argument == "--worksheet") {
             if (value == nullptr || value[0] == '\0')
-                return fail("--worksheet needs a file name");
+                return Fail("--worksheet needs a file name");
             // A worksheet is a PDF: any other name would leave a PDF where a program expects
             // something else, or overwrite a maze file given by mistake.
             if (!endsWithPdf(value))
-                return fail(std::string("the worksheet file ") + value + " does not end in .pdf; name a .pdf file");
+                return Fail(std::string("the worksheet file ") + value + " does not end in .pdf; name a .pdf file");
             request.File = value;
             worksheets = true;
             ++i;
         } else if (argument == "--count") {
             const auto count = value != nullptr ? ParseInt32(value) : std::nullopt;
             if (!count || *count < 1 || *count > MaxWorksheets)
-                return fail("--count needs a whole number from 1 to " + std::to_string(MaxWorksheets));
+                return Fail("--count needs a whole number from 1 to " + std::to_string(MaxWorksheets));
             request.Count = *count;
             ++i;
         } else if (argument == "--answers") {
@@ -462,13 +351,13 @@ int main(int argc, char** argv)
         } else if (argument == "--start" || argument == "--goal") {
             const auto cell = value != nullptr ? parseCell(value) : std::nullopt;
             if (!cell)
-                return fail(argument + " needs a cell X,Y: two whole numbers of at least 0");
+                return Fail(argument + " needs a cell X,Y: two whole numbers of at least 0");
             (argument == "--start" ? request.Start : request.Goal) = cell;
             ++i;
         } else if (argument == "--method") {
             const std::optional<SearchMethod> method = value != nullptr ? MethodFromKey(value) : std::nullopt;
             if (!method)
-                return fail("--method needs a method: dfs, bfs, greedy or astar");
+                return Fail("--method needs a method: dfs, bfs, greedy or astar");
             request.Method = *method;
             ++i;
         } else if (argument == "--no-apriori") {
@@ -477,45 +366,45 @@ int main(int argc, char** argv)
             request.LoopElimination = false;
         } else if (argument == "--lang") {
             if (value == nullptr || value[0] == '\0' || value[0] == '-')
-                return fail("--lang needs a language code, such as de or lt");
+                return Fail("--lang needs a language code, such as de or lt");
             request.Language = value;
             ++i;
         } else if (argument == "--paper") {
             const std::string paper = value != nullptr ? value : "";
             if (paper != "a4" && paper != "letter")
-                return fail("--paper needs a4 or letter");
+                return Fail("--paper needs a4 or letter");
             request.Letter = paper == "letter";
             ++i;
         } else if (argument == "--lesson") {
             if (value == nullptr || value[0] == '\0')
-                return fail("--lesson needs a file name");
+                return Fail("--lesson needs a file name");
             lessonRequest.File = value;
             lessons = true;
             ++i;
         } else if (argument == "--title") {
             if (value == nullptr)
-                return fail("--title needs a text");
+                return Fail("--title needs a text");
             const QString title = QString::fromLocal8Bit(value);
             if (title.size() > MaxLessonTitleCharacters)
-                return fail("--title takes at most " + std::to_string(MaxLessonTitleCharacters) + " characters");
+                return Fail("--title takes at most " + std::to_string(MaxLessonTitleCharacters) + " characters");
             lessonRequest.Title = title.toStdString();
             ++i;
         } else if (argument == "--predict") {
             lessonRequest.Predict = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
-            return fail("unknown option " + argument + "\n" + Usage);
+            return Fail("unknown option " + argument + "\n" + Usage);
         } else {
             positional.push_back(argument);
         }
     }
     if (positional.size() != 2)
-        return fail(std::string("expected a width and a height\n") + Usage);
+        return Fail(std::string("expected a width and a height\n") + Usage);
     const auto width = ParseInt32(positional[0]);
     const auto height = ParseInt32(positional[1]);
     if (!width || !height || *width < 1 || *height < 1)
-        return fail("the width and the height must be whole numbers of at least 1");
+        return Fail("the width and the height must be whole numbers of at least 1");
     if (worksheets && lessons)
-        return fail("--worksheet and --lesson make different files: give one of them");
+        return Fail("--worksheet and --lesson make different files: give one of them");
     // The search and the cells of a class set shape lessons as they shape worksheets; the paper's
     // own options stay worksheets', the title and the exercise lessons'.
     const auto sharedWithLessons = [](const std::string& option) {
@@ -524,11 +413,11 @@ int main(int argc, char** argv)
     };
     for (const std::string& option : worksheetOnly)
         if (!worksheets && !(lessons && sharedWithLessons(option)))
-            return fail(option + (sharedWithLessons(option) ? " is for worksheets and lessons: it needs --worksheet FILE or --lesson FILE"
+            return Fail(option + (sharedWithLessons(option) ? " is for worksheets and lessons: it needs --worksheet FILE or --lesson FILE"
                                                             : " is for worksheets: it needs --worksheet FILE"));
     for (const std::string& option : lessonOnly)
         if (!lessons && !(worksheets && sharedWithLessons(option)))
-            return fail(option + " is for lessons: it needs --lesson FILE");
+            return Fail(option + " is for lessons: it needs --lesson FILE");
     lessonRequest.Method = request.Method;
     lessonRequest.DistanceOrdering = request.DistanceOrdering;
     lessonRequest.LoopElimination = request.LoopElimination;
@@ -540,19 +429,19 @@ int main(int argc, char** argv)
                 std::cerr << "vantrell-maze: warning: " << option << " changes only the depth-first search (dfs), not "
                           << MethodKey(request.Method) << '\n';
     if (request.Start.has_value() != request.Goal.has_value())
-        return fail("--start and --goal go together: give both or neither");
+        return Fail("--start and --goal go together: give both or neither");
     recipe.Width = *width;
     recipe.Height = *height;
     // A seed named for a size that is then refused would be a seed for nothing.
     if (!GridSizeFits(recipe.Width, recipe.Height))
-        return fail(std::to_string(recipe.Width) + " x " + std::to_string(recipe.Height)
+        return Fail(std::to_string(recipe.Width) + " x " + std::to_string(recipe.Height)
                     + " cells are more than a maze may hold");
     // The seeds of a class set follow one another, up to the largest.
     const auto lastSeedFits = [&] {
         return recipe.Seed <= UINT64_MAX - static_cast<std::uint64_t>(request.Count - 1);
     };
     if (seedGiven && !lastSeedFits())
-        return fail("--count " + std::to_string(request.Count) + " from seed " + std::to_string(recipe.Seed)
+        return Fail("--count " + std::to_string(request.Count) + " from seed " + std::to_string(recipe.Seed)
                     + " runs past the largest seed");
     if (!seedGiven) {
         std::random_device entropy;
@@ -569,6 +458,6 @@ int main(int argc, char** argv)
 
     auto world = std::make_unique<TMazeWorld>();
     if (!GenerateMaze(*world, recipe))
-        return fail("there is not enough memory for the maze");
+        return Fail("there is not enough memory for the maze");
     return writeOut(MazeToText(*world), "the maze");
 }
