@@ -181,9 +181,9 @@ mutant scene/worksheet.cpp \
   'text = QString::number(step + 1);' \
   'text = QString::number(step);' \
   "worksheet: the student's step table is numbered 0 to 19"
-mutant scene/worksheet.cpp \
-  '                marks.DeadEnd[at] = false;' \
-  '                (void)at;' \
+mutant search/answer_key.cpp \
+  'deadEnd_[*at] = false;' \
+  '(void)at;' \
   "worksheet: a list search's answer key shades the route's cells as dead ends"
 mutant scene/cell_numbers.cpp \
   '{"###", "#..", "###", "#.#", "###"}, // 6' \
@@ -210,13 +210,13 @@ mutant app/picture_accessibility.cpp \
   'if (cellId_ == 0 || area != cellArea_ || text != cellText_)' \
   'if (cellId_ == 0 || area != cellArea_)' \
   'screen reader: the cursor'"'"'s cell keeps "pathway" after Space makes it a wall'
-mutant platform/file_replacement.cpp \
-  'if (syncToDisk(file.handle()) != 0 && errno != EINVAL && errno != EROFS)' \
-  'if (syncToDisk(file.handle()) != 0 && errno == EINVAL)' \
+mutant files/file_replacement.cpp \
+  'return errno == EINVAL || errno == EROFS ? 0 : errno;' \
+  'return errno == EINVAL ? errno : 0;' \
   'saving: a failing fsync is ignored, the save succeeds and replaces the old file'
-mutant platform/file_replacement.cpp \
-  '        next += written;' \
-  '        (void)next;' \
+mutant files/file_replacement.cpp \
+  'bytes.remove_prefix(static_cast<std::size_t>(count));' \
+  'bytes = bytes.substr(0, bytes.size() - static_cast<std::size_t>(count));' \
   'saving: after a write cut short the file gets its beginning again'
 mutant platform/languages.cpp \
   'for (const QString& name : locale.uiLanguages()) {' \
@@ -250,7 +250,7 @@ mutant scene/prediction_marks.cpp \
   'const bool upper = legend.center().y() < visible.center().y();' \
   'const bool upper = legend.center().y() > visible.center().y();' \
   "exercise: the panel goes on the legend's far side, off the visible maze"
-mutant search/wording.cpp \
+mutant wording/wording.cpp \
   'return count == 1 ? one : many;' \
   'return count <= 1 ? one : many;' \
   'the tools say "0 move" for none'
