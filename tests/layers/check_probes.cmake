@@ -16,7 +16,8 @@ foreach(probe IN LISTS probes)
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  string(REGEX MATCH "${header}: No such file or directory" not_found "${output}")
+  # As GCC says it, and as Clang does.
+  string(REGEX MATCH "${header}: No such file or directory|'${header}' file not found" not_found "${output}")
   if(expect STREQUAL "compiles" AND result EQUAL 0)
     message(STATUS "${target}: compiles, as it should")
   elseif(expect STREQUAL "not-found" AND NOT result EQUAL 0 AND not_found)
