@@ -19,12 +19,17 @@
 template <SearchMethod Method>
 struct FrontierPolicy;
 
+// What a policy says of its list as a whole.
+template <SearchMethod Of, bool IsQueue, bool TakesAgain>
+struct ListTraits {
+    static constexpr SearchMethod Method = Of;
+    static constexpr bool Queue = IsQueue;
+    static constexpr bool Reopens = TakesAgain;
+};
+
 // Breadth-first: first come, first taken.
 template <>
-struct FrontierPolicy<SearchMethod::BreadthFirst> {
-    static constexpr SearchMethod Method = SearchMethod::BreadthFirst;
-    static constexpr bool Queue = true;
-    static constexpr bool Reopens = false;
+struct FrontierPolicy<SearchMethod::BreadthFirst> : ListTraits<SearchMethod::BreadthFirst, true, false> {
     static std::int64_t Distance(RoutePoint, RoutePoint) { return 0; }
     static std::int64_t Key(std::int32_t, std::int64_t) { return 0; }
     static double Estimate(std::int64_t) { return 0.0; }
@@ -33,10 +38,7 @@ struct FrontierPolicy<SearchMethod::BreadthFirst> {
 // Greedy best-first: the squared straight-line distance (exact, for exact ties); the estimate shown
 // is the distance itself.
 template <>
-struct FrontierPolicy<SearchMethod::GreedyBestFirst> {
-    static constexpr SearchMethod Method = SearchMethod::GreedyBestFirst;
-    static constexpr bool Queue = false;
-    static constexpr bool Reopens = false;
+struct FrontierPolicy<SearchMethod::GreedyBestFirst> : ListTraits<SearchMethod::GreedyBestFirst, false, false> {
     static std::int64_t Distance(RoutePoint cell, RoutePoint goal)
     {
         const std::int64_t dx = std::int64_t{cell.X} - goal.X;
@@ -49,10 +51,7 @@ struct FrontierPolicy<SearchMethod::GreedyBestFirst> {
 
 // A*: the steps from the start plus the Manhattan distance, never more than the moves left.
 template <>
-struct FrontierPolicy<SearchMethod::AStar> {
-    static constexpr SearchMethod Method = SearchMethod::AStar;
-    static constexpr bool Queue = false;
-    static constexpr bool Reopens = true;
+struct FrontierPolicy<SearchMethod::AStar> : ListTraits<SearchMethod::AStar, false, true> {
     static std::int64_t Distance(RoutePoint cell, RoutePoint goal)
     {
         return std::abs(std::int64_t{cell.X} - goal.X) + std::abs(std::int64_t{cell.Y} - goal.Y);

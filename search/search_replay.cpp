@@ -202,29 +202,18 @@ void SearchReplay::stepOnCell(const Step& step, bool forward)
         // Counted at its first entry only, so the count so far is its place in the order.
         entryOrder_[indexOf(step.Cell)] = forward ? entered_ : 0;
     }
-    switch (step.What) {
-    case ReplayStep::Kind::Enter:
-        if (forward)
+    // Entering and expanding make the cell the head; backing out gives the head back to the cell
+    // below it on the path. Undone, each does the other.
+    const bool becomesHead = step.What == ReplayStep::Kind::Enter || step.What == ReplayStep::Kind::Expand;
+    const bool leavesHead = step.What == ReplayStep::Kind::Back;
+    if (becomesHead || leavesHead) {
+        if (forward == becomesHead)
             heads_.push_back(step.Cell);
         else
             heads_.pop_back();
-        break;
-    case ReplayStep::Kind::Back:
-        if (forward)
-            heads_.pop_back();
-        else
-            heads_.push_back(step.Cell);
-        stepsBack_ += forward ? 1 : -1;
-        break;
-    case ReplayStep::Kind::Expand:
-        if (forward)
-            heads_.push_back(step.Cell);
-        else
-            heads_.pop_back();
-        break;
-    default:
-        break;
     }
+    if (leavesHead)
+        stepsBack_ += forward ? 1 : -1;
     changed_.push_back(step.Cell);
     // A frontier search's head moves only when a cell is expanded: the cells it leaves and takes.
     if (kind_ == Kind::Frontier && step.What == ReplayStep::Kind::Expand)
