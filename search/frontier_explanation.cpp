@@ -317,16 +317,12 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
 
 std::string_view FrontierExplanation::CaptionAt(std::int32_t position) const
 {
-    if (position <= 0 || position > Length())
-        return {};
-    return captions_[static_cast<std::size_t>(position - 1)];
+    return StepCaption(captions_, position);
 }
 
 std::int32_t FrontierExplanation::LineAt(std::int32_t position) const
 {
-    if (position <= 0 || position > Length())
-        return -1;
-    return lines_[static_cast<std::size_t>(position - 1)];
+    return StepLine(lines_, position);
 }
 
 FrontierExplanation::Figures FrontierExplanation::FiguresAt(std::int32_t position) const

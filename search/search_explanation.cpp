@@ -433,16 +433,12 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
 
 std::string_view SearchExplanation::CaptionAt(std::int32_t position) const
 {
-    if (position <= 0 || position > Length())
-        return {};
-    return captions_[static_cast<std::size_t>(position - 1)];
+    return StepCaption(captions_, position);
 }
 
 std::int32_t SearchExplanation::LineAt(std::int32_t position) const
 {
-    if (position <= 0 || position > Length())
-        return -1;
-    return lines_[static_cast<std::size_t>(position - 1)];
+    return StepLine(lines_, position);
 }
 
 std::vector<RoutePoint> SearchExplanation::StackAt(std::int32_t position) const
