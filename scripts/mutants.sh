@@ -158,8 +158,8 @@ mutant app/search_prediction.cpp \
   'if (position == 0)' \
   'exercise: ticked during a replay, it asks nothing until the next search'
 mutant search/search_questions.cpp \
-  'waiting.insert(std::upper_bound(' \
-  'waiting.insert(std::lower_bound(' \
+  'joining, TakenBefore<WaitingCell>)' \
+  'joining, [](const WaitingCell& a, const WaitingCell& b) { return a.Key != b.Key ? a.Key < b.Key : a.Serial > b.Serial; })' \
   "exercise: among cells waiting with equal keys, the question expects the one that joined last"
 mutant search/frontier_policy.h \
   'return a.Key != b.Key ? a.Key < b.Key : a.Serial < b.Serial;' \
