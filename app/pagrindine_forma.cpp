@@ -439,10 +439,7 @@ void TPagrindineForm::startSearch()
         // A replay starts on the plain maze: the tints and the route of an earlier search would
         // mix with this one's.
         composeMazePicture();
-        if (const auto frontier = searchSession_->LastFrontierRecord())
-            replayController_->Start(*frontier, std::move(outcome));
-        else
-            replayController_->Start(*searchSession_->LastRecord(), std::move(outcome));
+        replayController_->Start(*searchSession_->LastRecord(), std::move(outcome));
     } else {
         FindPath();
     }
@@ -630,11 +627,6 @@ void TPagrindineForm::replayFinished(const FindPathOutcome& outcome, const QRegi
     Timer1->stop();
     showSearchOutcome(outcome);
     Timer1->start();
-}
-
-const std::optional<FrontierReplay>& TPagrindineForm::FrontierReplayShown() const
-{
-    return replayController_->Frontier();
 }
 
 SearchReportDialog* TPagrindineForm::SearchReport() const

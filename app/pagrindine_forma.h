@@ -6,8 +6,7 @@
 #include "platform/file_save_queue.h"
 #include "platform/image_list.h"
 #include "platform/tick_timer.h"
-#include "scene/frontier_replay.h"
-#include "scene/search_replay.h"
+#include "search/search_replay.h"
 #include "search/path_search.h"
 #include "ui_pagrindine_forma.h"
 
@@ -94,9 +93,8 @@ public:
     WorksheetPrinting& Worksheets() const { return *worksheets_; }
 
     // Showing the search: its record replayed on the maze before the runner sets off (the View
-    // items drive the ReplayController).
+    // items drive the ReplayController), of any method.
     const std::optional<SearchReplay>& Replay() const;
-    const std::optional<FrontierReplay>& FrontierReplayShown() const;
 
     // Comparing searches: the four settings side by side, and the shortest route.
     void MenuSearchReportClick();

@@ -59,46 +59,9 @@ void ReplayController::show(const QRegion& areas) const
         pictures_.Screen.RefreshArea(area);
 }
 
-template <typename Function>
-bool ReplayController::withReplay(Function&& function)
+void ReplayController::Start(const MethodRecord& record, FindPathOutcome outcome)
 {
-    if (replay_) {
-        function(*replay_);
-        return true;
-    }
-    if (frontier_) {
-        function(*frontier_);
-        return true;
-    }
-    return false;
-}
-
-std::int32_t ReplayController::Position() const
-{
-    return replay_ ? replay_->Position() : frontier_ ? frontier_->Position() : 0;
-}
-
-std::int32_t ReplayController::Length() const
-{
-    return replay_ ? replay_->Length() : frontier_ ? frontier_->Length() : 0;
-}
-
-void ReplayController::Start(const SearchRecord& record, FindPathOutcome outcome)
-{
-    frontier_.reset();
     replay_.emplace(record);
-    start(std::move(outcome));
-}
-
-void ReplayController::Start(const FrontierRecord& record, FindPathOutcome outcome)
-{
-    replay_.reset();
-    frontier_.emplace(record);
-    start(std::move(outcome));
-}
-
-void ReplayController::start(FindPathOutcome outcome)
-{
     {
         QPainter painter(&pictures_.Screen.Picture());
         painter.drawImage(0, 0, pictures_.Maze);
@@ -107,7 +70,6 @@ void ReplayController::start(FindPathOutcome outcome)
     }
     pictures_.Screen.Refresh();
     finished_.reset();
-    finishedFrontier_.reset();
     outcome_ = std::move(outcome);
     screen_ = ReplayScreen(pictures_.PathwayTile);
     screen_.SetNumbering(numbering_);
@@ -144,9 +106,9 @@ void ReplayController::StepOnce()
     }
 }
 
-std::optional<CellIndex> ReplayController::Head() const
+std::optional<RoutePoint> ReplayController::Head() const
 {
-    return replay_ ? replay_->Head() : frontier_ ? frontier_->Head() : std::nullopt;
+    return replay_ ? replay_->Head() : std::nullopt;
 }
 
 void ReplayController::Tick()
@@ -161,11 +123,11 @@ void ReplayController::Tick()
 
 void ReplayController::step(bool forward)
 {
-    withReplay([&](auto& replay) {
-        show(screen_.PaintCells(canvas(), replay, forward ? replay.Forward() : replay.Backward(), paused_));
-    });
+    if (!replay_)
+        return;
+    show(screen_.PaintCells(canvas(), *replay_, forward ? replay_->Forward() : replay_->Backward(), paused_));
     // A second's worth of ticks on the detours a loop-elimination pass cut out.
-    if (forward && replay_ && replay_->ShowsCutOut()) {
+    if (forward && replay_->ShowsCutOut()) {
         holdTicks_ = std::max(1, 1000 / std::max(1, timer_.interval()));
         showLegend(); // it stands still there: the figures of this very step
     }
@@ -180,7 +142,8 @@ void ReplayController::step(bool forward)
 
 void ReplayController::showLegend()
 {
-    withReplay([&](auto& replay) { show(screen_.PaintLegend(canvas(), replay)); });
+    if (replay_)
+        show(screen_.PaintLegend(canvas(), *replay_));
 }
 
 void ReplayController::Step()
@@ -202,19 +165,17 @@ void ReplayController::StepBack()
 void ReplayController::SkipToEnd()
 {
     // Every remaining step at once; each cell they touch is painted once, as it ends up.
-    const bool active = withReplay([&](auto& replay) {
-        std::vector<CellIndex> touched;
-        while (!replay.AtEnd()) {
-            const std::vector<CellIndex> changed = replay.Forward();
-            touched.insert(touched.end(), changed.begin(), changed.end());
-        }
-        std::sort(touched.begin(), touched.end(),
-                  [](CellIndex a, CellIndex b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
-        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-        show(screen_.PaintCells(canvas(), replay, touched, paused_));
-    });
-    if (!active)
+    if (!replay_)
         return;
+    std::vector<RoutePoint> touched;
+    while (!replay_->AtEnd()) {
+        const std::vector<RoutePoint>& changed = replay_->Forward();
+        touched.insert(touched.end(), changed.begin(), changed.end());
+    }
+    std::sort(touched.begin(), touched.end(),
+              [](RoutePoint a, RoutePoint b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    show(screen_.PaintCells(canvas(), *replay_, touched, paused_));
     emit positionChanged();
     paused_ = false;
     holdTicks_ = 0;
@@ -244,13 +205,11 @@ void ReplayController::finish()
     // starts the timer again, for the runner, once the last message is closed.
     timer_.stop();
     QRegion leftBehind;
-    withReplay([&](auto& replay) { show(screen_.Finish(canvas(), replay, leftBehind)); });
-    if (replay_)
+    if (replay_) {
+        show(screen_.Finish(canvas(), *replay_, leftBehind));
         finished_ = std::move(*replay_);
-    if (frontier_)
-        finishedFrontier_ = std::move(*frontier_);
+    }
     replay_.reset();
-    frontier_.reset();
     paused_ = false;
     hold_.reset();
     const FindPathOutcome outcome = std::move(outcome_);
@@ -262,11 +221,9 @@ void ReplayController::finish()
 bool ReplayController::Abandon()
 {
     finished_.reset();
-    finishedFrontier_.reset();
     if (!Active())
         return false;
     replay_.reset();
-    frontier_.reset();
     paused_ = false;
     holdTicks_ = 0;
     hold_.reset();
@@ -281,15 +238,13 @@ bool ReplayController::SetNumbering(bool on, QRegion* repainted)
         return false;
     numbering_ = on;
     screen_.SetNumbering(on);
-    if (withReplay([&](auto& replay) { show(screen_.RepaintCells(canvas(), replay, paused_)); }))
+    if (replay_) {
+        show(screen_.RepaintCells(canvas(), *replay_, paused_));
         return false;
-    QRect area;
-    if (finished_)
-        area = screen_.RepaintFinishedCells(canvas(), *finished_);
-    else if (finishedFrontier_)
-        area = screen_.RepaintFinishedCells(canvas(), *finishedFrontier_);
-    else
+    }
+    if (!finished_)
         return false;
+    const QRect area = screen_.RepaintFinishedCells(canvas(), *finished_);
     if (repainted != nullptr)
         *repainted = area;
     return true;

@@ -4,9 +4,9 @@
 #include "platform/image_list.h"
 #include "platform/picture_view.h"
 #include "platform/tick_timer.h"
-#include "scene/frontier_replay.h"
 #include "scene/replay_screen.h"
-#include "scene/search_replay.h"
+#include "search/method_record.h"
+#include "search/search_replay.h"
 #include "search/path_search.h"
 
 #include <QImage>
@@ -45,10 +45,8 @@ public:
 
     // Starts the replay of the record on the maze picture as it is (the caller composes it plain
     // first), showing the runner on the start and the carrot on the destination; the outcome is
-    // handed back with finished. Running, not paused. The record is the depth-first search's or
-    // a frontier search's.
-    void Start(const SearchRecord& record, FindPathOutcome outcome);
-    void Start(const FrontierRecord& record, FindPathOutcome outcome);
+    // handed back with finished. Running, not paused. The record is of any method.
+    void Start(const MethodRecord& record, FindPathOutcome outcome);
     // A tick of the timer: the next step, or a tick of holding the cut-out detours in view.
     void Tick();
     // While paused: one step forwards or back; nothing at either end. The step that reaches the
@@ -83,19 +81,18 @@ public:
 
     // Where the legend stands on the screen picture, and the head of the replay under way.
     QRect LegendArea() const { return screen_.LegendArea(); }
-    std::optional<CellIndex> Head() const;
+    std::optional<RoutePoint> Head() const;
 
     // Milliseconds between two steps of a replay running freely.
     int StepInterval() const { return timer_.interval(); }
 
-    bool Active() const { return replay_.has_value() || frontier_.has_value(); }
+    bool Active() const { return replay_.has_value(); }
     bool Paused() const { return paused_; }
     // The replay under way, of the depth-first search or of a frontier search.
     const std::optional<SearchReplay>& Replay() const { return replay_; }
-    const std::optional<FrontierReplay>& Frontier() const { return frontier_; }
     // Where the replay under way stands, in steps, and its steps in all; 0 without one.
-    std::int32_t Position() const;
-    std::int32_t Length() const;
+    std::int32_t Position() const { return replay_ ? replay_->Position() : 0; }
+    std::int32_t Length() const { return replay_ ? replay_->Length() : 0; }
     bool AtEnd() const { return Position() == Length(); }
 
     // What the View items may do now.
@@ -125,18 +122,12 @@ private:
     // Draws the legend with the figures of the step shown.
     void showLegend();
     void finish();
-    void start(FindPathOutcome outcome);
-    // Calls the function with the replay under way, whichever kind it is; false without one.
-    template <typename Function>
-    bool withReplay(Function&& function);
 
     const TMazeWorld& world_;
     Pictures pictures_;
     TickTimer& timer_;
-    std::optional<SearchReplay> replay_;     // one of the two, or none
-    std::optional<FrontierReplay> frontier_;
+    std::optional<SearchReplay> replay_;
     std::optional<SearchReplay> finished_; // the last replay that reached its end, at its end
-    std::optional<FrontierReplay> finishedFrontier_;
     FindPathOutcome outcome_;
     ReplayScreen screen_;
     bool paused_ = false;

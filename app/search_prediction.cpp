@@ -100,9 +100,7 @@ void SearchPrediction::begin()
     answers_.Clear();
     questions_.clear();
     explanation_.reset();
-    frontierExplanation_.reset();
     record_.reset();
-    frontierRecord_.reset();
     method_ = session_.LastMethod();
     // The maze as the teacher's list names it: a generated one by its seed.
     if (const std::optional<std::uint64_t> seed = editor_.Seed())
@@ -111,14 +109,10 @@ void SearchPrediction::begin()
         maze_ = editor_.Description();
     // The questions come from the record the replay shows, on the maze it ran on: the maze as it
     // is, for any change of it ends the replay.
-    if (replay_.Frontier()) {
-        frontierRecord_ = session_.LastFrontierRecord();
-        if (frontierRecord_)
-            questions_ = FrontierQuestions(*frontierRecord_);
-    } else if (replay_.Replay()) {
+    if (replay_.Replay()) {
         record_ = session_.LastRecord();
         if (record_)
-            questions_ = DepthFirstQuestions(*record_, world_);
+            questions_ = QuestionsOf(*record_, world_);
     }
     emit scoreChanged();
 }
@@ -221,7 +215,7 @@ void SearchPrediction::moveOutline(OutlineMove move)
     verdict_.clear();
     std::optional<RoutePoint> from = outlined_;
     if (!from) {
-        if (const std::optional<CellIndex> head = replay_.Head())
+        if (const std::optional<RoutePoint> head = replay_.Head())
             from = RoutePoint{head->X, head->Y};
         else
             from = question_->Candidates.front();
@@ -301,9 +295,10 @@ void SearchPrediction::finished()
 
 QString SearchPrediction::settingsText() const
 {
-    if (method_ != SearchMethod::DepthFirst || !record_)
+    const SearchRecord* steps = DepthFirstRecord(record_.get());
+    if (method_ != SearchMethod::DepthFirst || steps == nullptr)
         return tr("none");
-    const SearchRecord::Setup& setup = record_->SearchSetup();
+    const SearchRecord::Setup& setup = steps->SearchSetup();
     return tr("distance ordering %1, loop elimination %2")
         .arg(setup.DistanceOrdering ? tr("on") : tr("off"), setup.LoopElimination ? tr("on") : tr("off"));
 }
@@ -360,16 +355,15 @@ QString SearchPrediction::rightCellCaption() const
     std::string caption;
     if (record_) {
         if (!explanation_)
-            explanation_ = std::make_shared<const SearchExplanation>(*record_, TranslatedWording());
-        caption = std::string(explanation_->CaptionAt(step));
-    } else if (frontierRecord_) {
-        if (!frontierExplanation_)
-            frontierExplanation_ = std::make_shared<const FrontierExplanation>(*frontierRecord_, TranslatedWording());
-        caption = std::string(frontierExplanation_->CaptionAt(step));
-        if (question_->Answer == frontierRecord_->Goal()) {
-            const std::int32_t line = frontierExplanation_->LineAt(step);
+            explanation_ = std::make_shared<const MethodExplanation>(ExplainRecord(*record_, TranslatedWording()));
+        caption = std::visit([&](const auto& explained) { return std::string(explained.CaptionAt(step)); },
+                             *explanation_);
+        const auto* frontier = std::get_if<FrontierExplanation>(explanation_.get());
+        const FrontierRecord* searched = FrontierRecordOf(record_.get());
+        if (frontier != nullptr && searched != nullptr && question_->Answer == searched->Goal()) {
+            const std::int32_t line = frontier->LineAt(step);
             if (line >= 0)
-                caption += ' ' + frontierExplanation_->Pseudocode()[static_cast<std::size_t>(line)];
+                caption += ' ' + frontier->Pseudocode()[static_cast<std::size_t>(line)];
         }
     }
     return QString::fromStdString(caption);
@@ -379,7 +373,7 @@ QString SearchPrediction::tieRule() const
 {
     switch (method_) {
     case SearchMethod::DepthFirst:
-        if (record_ && record_->SearchSetup().DistanceOrdering)
+        if (const SearchRecord* steps = DepthFirstRecord(record_.get()); steps && steps->SearchSetup().DistanceOrdering)
             return tr("Ties: of moves equally near the destination, the search takes the first in the order %1.")
                 .arg(QString::fromStdString(TieOrderText(TranslatedWording())));
         return {};
@@ -404,7 +398,7 @@ QString SearchPrediction::tieVerdict() const
     const QString answer = cellName(question_->Answer);
     switch (method_) {
     case SearchMethod::DepthFirst: {
-        const std::optional<CellIndex> head = replay_.Head();
+        const std::optional<RoutePoint> head = replay_.Head();
         if (!head)
             return {};
         const auto moveTo = [&](RoutePoint cell) {

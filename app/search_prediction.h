@@ -3,8 +3,8 @@
 #include "maze/maze_world.h"
 #include "scene/prediction_marks.h"
 #include "search/exercise_answers.h"
-#include "search/frontier_explanation.h"
-#include "search/search_explanation.h"
+#include "search/method_explanation.h"
+#include "search/method_record.h"
 #include "search/search_methods.h"
 #include "search/search_questions.h"
 
@@ -128,10 +128,8 @@ private:
 
     // The exercise under way, or the last one.
     std::vector<SearchQuestion> questions_;
-    std::shared_ptr<const SearchRecord> record_;
-    std::shared_ptr<const FrontierRecord> frontierRecord_;
-    mutable std::shared_ptr<const SearchExplanation> explanation_; // made at the first wrong answer
-    mutable std::shared_ptr<const FrontierExplanation> frontierExplanation_;
+    std::shared_ptr<const MethodRecord> record_;
+    mutable std::shared_ptr<const MethodExplanation> explanation_; // made at the first wrong answer
     SearchMethod method_ = SearchMethod::DepthFirst;
     QString maze_;
     ExerciseAnswers answers_;

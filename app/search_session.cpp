@@ -38,41 +38,36 @@ FindPathOutcome SearchSession::Run(const QString& maze, Showing showing)
     // A replay still running keeps its figures to itself: its length would spoil the lesson.
     content_.Replaying = showing == Showing::Replay;
     lastRecord_.reset();
-    lastFrontierRecord_.reset();
     unrecorded_.reset();
     lastMethod_ = method_;
     lastSetup_ = {{world_.StartX, world_.StartY}, {world_.GoalX, world_.GoalY}, world_.UseApriori,
                   world_.UseLoopElimination};
     FindPathOutcome outcome;
-    if (method_ != SearchMethod::DepthFirst && showing == Showing::Replay) {
-        auto record = std::make_shared<FrontierRecord>();
-        outcome = FindPathWith(world_, method_, record.get());
-        lastFrontierRecord_ = std::move(record);
-    } else if (method_ != SearchMethod::DepthFirst) {
-        unrecorded_ = SearchRecord::Setup{{world_.StartX, world_.StartY}, {world_.GoalX, world_.GoalY},
-                                          world_.UseApriori, world_.UseLoopElimination};
-        outcome = FindPathWith(world_, method_);
-    } else if (showing == Showing::Replay) {
-        auto record = std::make_shared<SearchRecord>();
-        record->KeepTriedMoves(true);
-        outcome = ::FindPath(world_, record.get());
+    if (showing == Showing::Replay) {
+        auto record = std::make_shared<MethodRecord>();
+        if (method_ == SearchMethod::DepthFirst) {
+            SearchRecord& steps = record->emplace<SearchRecord>();
+            steps.KeepTriedMoves(true);
+            outcome = ::FindPath(world_, &steps);
+        } else {
+            outcome = FindPathWith(world_, method_, &record->emplace<FrontierRecord>());
+        }
         lastRecord_ = std::move(record);
     } else {
-        unrecorded_ = SearchRecord::Setup{{world_.StartX, world_.StartY}, {world_.GoalX, world_.GoalY},
-                                          world_.UseApriori, world_.UseLoopElimination};
-        outcome = ::FindPath(world_);
+        unrecorded_ = lastSetup_;
+        outcome = FindPathWith(world_, method_);
     }
     emit reportChanged();
     emit searchRan();
     return outcome;
 }
 
-std::shared_ptr<const SearchRecord> SearchSession::LastRecord()
+std::shared_ptr<const MethodRecord> SearchSession::LastRecord()
 {
-    if (content_.Outdated || lastMethod_ != SearchMethod::DepthFirst)
+    if (content_.Outdated)
         return nullptr;
     if (lastRecord_ == nullptr && unrecorded_)
-        lastRecord_ = std::make_shared<const SearchRecord>(RecordSearch(world_, *unrecorded_));
+        lastRecord_ = std::make_shared<const MethodRecord>(RecordMethodSearch(world_, lastMethod_, *unrecorded_));
     return lastRecord_;
 }
 
@@ -90,15 +85,6 @@ void SearchSession::MazeChanged()
         return;
     content_.Outdated = true;
     emit reportChanged();
-}
-
-std::shared_ptr<const FrontierRecord> SearchSession::LastFrontierRecord()
-{
-    if (content_.Outdated || lastMethod_ == SearchMethod::DepthFirst)
-        return nullptr;
-    if (lastFrontierRecord_ == nullptr && unrecorded_)
-        lastFrontierRecord_ = std::make_shared<const FrontierRecord>(RecordFrontierSearch(world_, lastMethod_, *unrecorded_));
-    return lastFrontierRecord_;
 }
 
 std::optional<SearchSession::Searched> SearchSession::LastSearch() const

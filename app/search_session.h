@@ -3,6 +3,7 @@
 #include "dialogs/search_report.h"
 #include "maze/maze_world.h"
 #include "search/path_search.h"
+#include "search/method_record.h"
 #include "search/search_methods.h"
 #include "search/search_record.h"
 
@@ -41,17 +42,14 @@ public:
 
     // Compares the four settings and the four methods, then searches from the world's start to
     // its destination with the method and settings in use (searchRan tells). `maze` names the
-    // maze for the report. For a replay, the search is recorded (LastRecord, with its tried moves,
-    // or LastFrontierRecord), and the report shows none of it until ReplayEnded.
+    // maze for the report. For a replay, the search is recorded (LastRecord, the depth-first
+    // search with its tried moves), and the report shows none of it until ReplayEnded.
     enum class Showing { Outcome, Replay };
     FindPathOutcome Run(const QString& maze, Showing showing);
-    // The record of the last search, with its tried moves: the one its replay shows, or, for a
+    // The record of the last search, of whichever method: the one its replay shows, or, for a
     // search that ran unrecorded, the same search recorded afresh on a copy of the maze. Null
     // before the first search and once the maze has changed since.
-    std::shared_ptr<const SearchRecord> LastRecord();
-    // The same for a frontier search (breadth-first, greedy best-first, A*). Each is null when the
-    // last search used the other kind of method.
-    std::shared_ptr<const FrontierRecord> LastFrontierRecord();
+    std::shared_ptr<const MethodRecord> LastRecord();
     // The replay of the last search is over, at its end or cut short.
     void ReplayEnded();
     // The maze has changed since the last search.
@@ -79,8 +77,7 @@ private:
     SearchReportContent content_;
     SearchMethod method_ = SearchMethod::DepthFirst;
     SearchMethod lastMethod_ = SearchMethod::DepthFirst;
-    std::shared_ptr<const SearchRecord> lastRecord_;
-    std::shared_ptr<const FrontierRecord> lastFrontierRecord_;
+    std::shared_ptr<const MethodRecord> lastRecord_;
     SearchRecord::Setup lastSetup_;                 // the last search's start, destination and settings
     std::optional<SearchRecord::Setup> unrecorded_; // the last search, when it ran unrecorded
     QPointer<SearchReportDialog> report_;

@@ -110,31 +110,27 @@ void SearchSteps::refresh()
         return false;
     };
 
-    if (const std::shared_ptr<const SearchRecord> record = session_.LastRecord()) {
+    if (const std::shared_ptr<const MethodRecord> record = session_.LastRecord()) {
         if (record != record_) {
             record_ = record;
-            explanation_ = std::make_shared<const SearchExplanation>(*record, TranslatedWording());
+            explanation_ = std::make_shared<const MethodExplanation>(ExplainRecord(*record, TranslatedWording()));
         }
-        const std::int32_t position = positionIn(explanation_->Length());
-        if (!alreadyShown(explanation_.get(), position))
-            window_->ShowStep(explanation_, position, pending);
-        return;
-    }
-    if (const std::shared_ptr<const FrontierRecord> record = session_.LastFrontierRecord()) {
-        if (record != frontierRecord_) {
-            frontierRecord_ = record;
-            frontier_ = std::make_shared<const FrontierExplanation>(*record, TranslatedWording());
-        }
-        const std::int32_t position = positionIn(frontier_->Length());
-        if (!alreadyShown(frontier_.get(), position))
-            window_->ShowFrontierStep(frontier_, position, pending);
+        const std::int32_t position = positionIn(LengthOf(*explanation_));
+        if (alreadyShown(explanation_.get(), position))
+            return;
+        // The window shows either kind; it keeps the explanation alive through this one.
+        if (const auto* frontier = std::get_if<FrontierExplanation>(explanation_.get()))
+            window_->ShowFrontierStep(std::shared_ptr<const FrontierExplanation>(explanation_, frontier), position,
+                                      pending);
+        else
+            window_->ShowStep(std::shared_ptr<const SearchExplanation>(
+                                  explanation_, &std::get<SearchExplanation>(*explanation_)),
+                              position, pending);
         return;
     }
 
     record_.reset();
     explanation_.reset();
-    frontierRecord_.reset();
-    frontier_.reset();
     shownExplanation_ = nullptr;
     shownPosition_ = -1;
     window_->ShowHint(session_.ReportContent().Comparison

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "search/frontier_explanation.h"
-#include "search/search_explanation.h"
-#include "search/search_record.h"
+#include "search/method_explanation.h"
+#include "search/method_record.h"
 
 #include <QObject>
 #include <QPoint>
@@ -50,10 +49,8 @@ private:
     QPointer<SearchStepsWindow> window_;
     std::optional<QPoint> windowPosition_;
     QAction* actions_[4] = {};
-    std::shared_ptr<const SearchRecord> record_; // what explanation_ explains
-    std::shared_ptr<const SearchExplanation> explanation_;
-    std::shared_ptr<const FrontierRecord> frontierRecord_; // what frontier_ explains
-    std::shared_ptr<const FrontierExplanation> frontier_;
+    std::shared_ptr<const MethodRecord> record_; // what explanation_ explains
+    std::shared_ptr<const MethodExplanation> explanation_;
     QPointer<const SearchPrediction> prediction_;
     const void* shownExplanation_ = nullptr; // what the window shows, and where
     std::int32_t shownPosition_ = -1;

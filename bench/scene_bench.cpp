@@ -243,7 +243,7 @@ BENCHMARK(BM_NextQuestion);
 
 // The steps of a replay of the record painted one after another on the maze of the world, as the
 // window's ReplayScreen paints them, from the start again at the end.
-template <typename Replay, typename Record>
+template <typename Record>
 void paintReplaySteps(benchmark::State& state, const TMazeWorld& world, const Record& record, bool numbered)
 {
     QImage wall, pathway;
@@ -256,12 +256,12 @@ void paintReplaySteps(benchmark::State& state, const TMazeWorld& world, const Re
     const ReplayScreen::Canvas canvas{maze, screen, world, wall, runner, carrot, maze.rect()};
     ReplayScreen painter(pathway);
     painter.SetNumbering(numbered);
-    Replay replay(record);
+    SearchReplay replay(record);
     for (auto _ : state) {
         if (replay.AtEnd()) {
             state.PauseTiming();
             maze = plain.copy();
-            replay = Replay(record);
+            replay = SearchReplay(record);
             state.ResumeTiming();
         }
         const QRegion shown = painter.PaintCells(canvas, replay, replay.Forward(), false);
@@ -284,7 +284,7 @@ void BM_ReplayStep(benchmark::State& state)
     world->GoalX = 6; world->GoalY = 6;
     SearchRecord record;
     FindPath(*world, &record);
-    paintReplaySteps<SearchReplay>(state, *world, record, numbered);
+    paintReplaySteps(state, *world, record, numbered);
 }
 BENCHMARK(BM_ReplayStep)->Arg(0)->Arg(1)->ArgName("numbered");
 
@@ -300,7 +300,7 @@ void BM_FrontierReplayStep(benchmark::State& state)
     world->GoalX = 18; world->GoalY = 12;
     FrontierRecord record;
     RunFrontierSearch(*world, SearchMethod::BreadthFirst, &record);
-    paintReplaySteps<FrontierReplay>(state, *world, record, numbered);
+    paintReplaySteps(state, *world, record, numbered);
 }
 BENCHMARK(BM_FrontierReplayStep)->Arg(0)->Arg(1)->ArgName("numbered");
 

@@ -19,8 +19,7 @@
 // recording search itself (x_search).
 
 #include "maze/maze_generator.h"
-#include "scene/frontier_replay.h"
-#include "scene/search_replay.h"
+#include "search/search_replay.h"
 #include "search/path_search.h"
 #include "search/search_explanation.h"
 #include "search/search_methods.h"
@@ -333,7 +332,7 @@ void BM_BreadthFirstQuestionsGenerated(benchmark::State& state)
     const auto questions = FrontierQuestions(record);
     state.counters["questions"] = static_cast<double>(questions.size());
     questionsBesideSearch(
-        state, FrontierReplay(record).Length(),
+        state, SearchReplay(record).Length(),
         [&] { benchmark::DoNotOptimize(FindPathWith(*world, SearchMethod::BreadthFirst, &record)); },
         [&] { benchmark::DoNotOptimize(FrontierQuestions(record)); });
 }

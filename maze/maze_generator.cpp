@@ -1,5 +1,6 @@
 #include "maze/maze_generator.h"
 
+#include "maze/moves.h"
 #include "maze/seeded_random.h"
 
 #include <algorithm>
@@ -22,8 +23,9 @@ struct RoomGrid {
 void openSpanningWalk(std::int32_t** grid, const RoomGrid& rooms, SeededRandom& random,
                       std::vector<std::int32_t>& stack)
 {
-    constexpr std::int32_t StepI[4] = {-1, 0, 1, 0};
-    constexpr std::int32_t StepJ[4] = {0, -1, 0, 1};
+    // A room's neighbours lie one move away, tried in the direction table's order.
+    constexpr const auto& StepI = MoveColumnSteps;
+    constexpr const auto& StepJ = MoveRowSteps;
     const auto roomCell = [&](std::int32_t i, std::int32_t j) -> std::int32_t& {
         return grid[2 * i + 1][2 * j + 1];
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maze/moves.h"
+
 #include <cstdint>
 #include <string>
 
@@ -78,8 +80,8 @@ struct TMazeWorld {
     std::string SaveFileName;
     std::int32_t StartX = 0;
     std::int32_t StartY = 0;
-    std::int32_t StepX[4] = {-1, 0, 1, 0}; // left, up, right, down
-    std::int32_t StepY[4] = {0, -1, 0, 1};
+    std::int32_t StepX[4] = {MoveColumnSteps[0], MoveColumnSteps[1], MoveColumnSteps[2], MoveColumnSteps[3]};
+    std::int32_t StepY[4] = {MoveRowSteps[0], MoveRowSteps[1], MoveRowSteps[2], MoveRowSteps[3]};
     bool PathFound = false;
     std::int32_t MaxCellX = 640 / 30 - 1; // SceneWidth / CellSize - 1 = 20
     std::int32_t MaxCellY = 480 / 30 - 3; // SceneHeight / CellSize - 3 = 13

@@ -62,18 +62,56 @@ QImage tintedTile(const QImage& pathwayTile, const QColor& tint, bool head)
     return tile;
 }
 
-// Draws a cell of either replay, given its tile in its state without and with the head's marker.
-QRect drawCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile, const QImage& plainTile,
-               const QImage& headTile, CellIndex cell, bool head, const CellNumbers* numbers,
-               std::int32_t number)
+} // namespace
+
+ReplayPalette ReplayPaletteFor(const QImage& pathwayTile)
 {
+    using State = SearchReplay::CellState;
+    // Each state sits at a lightness well away from the texture's and from the other states' of
+    // its kind of search.
+    const auto palette = [](QColor path, QColor fade, QColor cut, QColor waiting) {
+        ReplayPalette tints;
+        tints.Tints.fill(Qt::transparent);
+        tints.Tints[static_cast<std::size_t>(State::OnPath)] = path;
+        tints.Tints[static_cast<std::size_t>(State::BackedOut)] = fade;
+        tints.Tints[static_cast<std::size_t>(State::CutOut)] = cut;
+        tints.Tints[static_cast<std::size_t>(State::Waiting)] = waiting;
+        tints.Tints[static_cast<std::size_t>(State::Expanded)] = fade;
+        tints.Tints[static_cast<std::size_t>(State::Route)] = path;
+        return tints;
+    };
+    const double lightness = meanLuminance(pathwayTile);
+    if (lightness < DarkTextureBelow) // dark grass: light path, fading to black, orange cuts and list
+        return palette(QColor(200, 235, 255, 235), QColor(0, 0, 0, 180), QColor(245, 150, 40, 235),
+                       QColor(245, 150, 40, 235));
+    if (lightness < LightTextureAbove) // mid: dark path, fading to white, amber cuts, burnt orange list
+        return palette(QColor(0, 40, 110, 235), QColor(255, 255, 255, 245), QColor(245, 197, 60, 235),
+                       QColor(180, 60, 0, 235));
+    // light sand and grass: dark path, fading to white, vermilion cuts and list
+    return palette(QColor(0, 40, 110, 235), QColor(255, 255, 255, 235), QColor(213, 94, 0, 235),
+                   QColor(213, 94, 0, 235));
+}
+
+ReplayTiles::ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette)
+    : palette_(palette)
+{
+    for (std::size_t state = 0; state < SearchReplay::CellStateCount; ++state)
+        for (const bool head : {false, true})
+            tiles_[state][head] = tintedTile(pathwayTile, palette.Tints[state], head);
+}
+
+QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
+                     const ReplayTiles& tiles, RoutePoint cell, SearchReplay::CellState state,
+                     bool head, const CellNumbers* numbers, std::int32_t number)
+{
+    const QImage& plainTile = tiles.Tile(state, false);
     const QRect area(cell.X * world.CellSize, cell.Y * world.CellSize, world.CellSize, world.CellSize);
     const QRect picture(0, 0, mazePainter.device()->width(), mazePainter.device()->height());
     if (!IsInsideGrid(world, cell.X, cell.Y) || !area.intersects(picture))
         return {};
     const bool wall = world.MazeGrid[cell.X][cell.Y] == 1;
     if (wall || numbers == nullptr || number < 1) {
-        mazePainter.drawImage(area.topLeft(), wall ? wallTile : head ? headTile : plainTile);
+        mazePainter.drawImage(area.topLeft(), wall ? wallTile : tiles.Tile(state, head));
     } else {
         // The marker goes over the number: the number's digits keep above the marker's disc, so
         // at most the badge's lowest row is under its ring.
@@ -83,109 +121,6 @@ QRect drawCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wal
             mazePainter.drawImage(area.topLeft(), headMarker(plainTile.width()));
     }
     return area.intersected(picture);
-}
-
-} // namespace
-
-ReplayPalette ReplayPaletteFor(const QImage& pathwayTile)
-{
-    // Each state sits at a lightness well away from the texture's and from the other states'.
-    const double lightness = meanLuminance(pathwayTile);
-    if (lightness < DarkTextureBelow) // dark grass: light path, fading to black, orange cuts
-        return {QColor(200, 235, 255, 235), QColor(0, 0, 0, 180), QColor(245, 150, 40, 235)};
-    if (lightness < LightTextureAbove) // mid: dark path, fading to white, amber cuts
-        return {QColor(0, 40, 110, 235), QColor(255, 255, 255, 245), QColor(245, 197, 60, 235)};
-    // light sand and grass: dark path, fading to white, vermilion cuts
-    return {QColor(0, 40, 110, 235), QColor(255, 255, 255, 235), QColor(213, 94, 0, 235)};
-}
-
-QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState state)
-{
-    switch (state) {
-    case SearchReplay::CellState::OnPath:
-        return palette.OnPath;
-    case SearchReplay::CellState::BackedOut:
-        return palette.BackedOut;
-    case SearchReplay::CellState::CutOut:
-        return palette.CutOut;
-    case SearchReplay::CellState::Unvisited:
-        break;
-    }
-    return Qt::transparent;
-}
-
-FrontierPalette FrontierPaletteFor(const QImage& pathwayTile)
-{
-    const double lightness = meanLuminance(pathwayTile);
-    if (lightness < DarkTextureBelow) // dark grass: orange between the grass and the light route
-        return {QColor(245, 150, 40, 235), QColor(0, 0, 0, 180), QColor(200, 235, 255, 235)};
-    if (lightness < LightTextureAbove) // mid: burnt orange between the texture and the dark route
-        return {QColor(180, 60, 0, 235), QColor(255, 255, 255, 245), QColor(0, 40, 110, 235)};
-    // light sand and grass: vermilion between the sand and the dark route
-    return {QColor(213, 94, 0, 235), QColor(255, 255, 255, 235), QColor(0, 40, 110, 235)};
-}
-
-QColor ReplayTint(const FrontierPalette& palette, FrontierReplay::CellState state)
-{
-    switch (state) {
-    case FrontierReplay::CellState::Waiting:
-        return palette.Waiting;
-    case FrontierReplay::CellState::Expanded:
-        return palette.Expanded;
-    case FrontierReplay::CellState::Route:
-        return palette.Route;
-    case FrontierReplay::CellState::Unvisited:
-        break;
-    }
-    return Qt::transparent;
-}
-
-ReplayTiles::ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette)
-    : palette_(palette)
-{
-    const SearchReplay::CellState states[] = {
-        SearchReplay::CellState::Unvisited, SearchReplay::CellState::OnPath,
-        SearchReplay::CellState::BackedOut, SearchReplay::CellState::CutOut};
-    for (const SearchReplay::CellState state : states)
-        for (const bool head : {false, true})
-            tiles_[static_cast<int>(state)][head] = tintedTile(pathwayTile, ReplayTint(palette, state), head);
-}
-
-const QImage& ReplayTiles::Tile(SearchReplay::CellState state, bool head) const
-{
-    return tiles_[static_cast<int>(state)][head];
-}
-
-FrontierTiles::FrontierTiles(const QImage& pathwayTile, const FrontierPalette& palette)
-    : palette_(palette)
-{
-    const FrontierReplay::CellState states[] = {
-        FrontierReplay::CellState::Unvisited, FrontierReplay::CellState::Waiting,
-        FrontierReplay::CellState::Expanded, FrontierReplay::CellState::Route};
-    for (const FrontierReplay::CellState state : states)
-        for (const bool head : {false, true})
-            tiles_[static_cast<int>(state)][head] = tintedTile(pathwayTile, ReplayTint(palette, state), head);
-}
-
-const QImage& FrontierTiles::Tile(FrontierReplay::CellState state, bool head) const
-{
-    return tiles_[static_cast<int>(state)][head];
-}
-
-QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
-                     const ReplayTiles& tiles, CellIndex cell, SearchReplay::CellState state,
-                     bool head, const CellNumbers* numbers, std::int32_t number)
-{
-    return drawCell(mazePainter, world, wallTile, tiles.Tile(state, false), tiles.Tile(state, true), cell, head,
-                    numbers, number);
-}
-
-QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
-                     const FrontierTiles& tiles, CellIndex cell, FrontierReplay::CellState state,
-                     bool head, const CellNumbers* numbers, std::int32_t number)
-{
-    return drawCell(mazePainter, world, wallTile, tiles.Tile(state, false), tiles.Tile(state, true), cell, head,
-                    numbers, number);
 }
 
 namespace {
@@ -205,30 +140,29 @@ QFont ReplayLegendFont()
     return font;
 }
 
-QSize ReplayLegendSize()
+QSize ReplayLegendSize(SearchReplay::Kind kind)
 {
-    return {LegendWidth, 70};
-}
-
-QSize FrontierLegendSize()
-{
+    // The depth-first search's figures take a last line; a frontier search's stand beside its tints.
+    if (kind == SearchReplay::Kind::DepthFirst)
+        return {LegendWidth, 70};
     return {LegendWidth, 6 + 3 * LegendLineHeight + 4};
 }
 
-ReplayLegend::ReplayLegend(const ReplayPalette& palette)
+ReplayLegend::ReplayLegend(const ReplayPalette& palette, SearchReplay::Kind kind)
 {
-    build(ReplayLegendSize(), QCoreApplication::translate("ReplayLegend", "Steps: "),
-          {palette.OnPath, QCoreApplication::translate("ReplayLegend", "on the path")},
-          {palette.BackedOut, QCoreApplication::translate("ReplayLegend", "backed out of")},
-          QCoreApplication::translate("ReplayLegend", "Entered: "), QCoreApplication::translate("ReplayLegend", "Back: "));
-}
-
-ReplayLegend::ReplayLegend(const FrontierPalette& palette)
-{
+    using State = SearchReplay::CellState;
+    if (kind == SearchReplay::Kind::DepthFirst) {
+        build(ReplayLegendSize(kind), QCoreApplication::translate("ReplayLegend", "Steps: "),
+              {palette.Tint(State::OnPath), QCoreApplication::translate("ReplayLegend", "on the path")},
+              {palette.Tint(State::BackedOut), QCoreApplication::translate("ReplayLegend", "backed out of")},
+              QCoreApplication::translate("ReplayLegend", "Entered: "),
+              QCoreApplication::translate("ReplayLegend", "Back: "));
+        return;
+    }
     // Each figure at the end of its tint's line: "waiting" and "expanded" name both.
-    build(FrontierLegendSize(), QCoreApplication::translate("ReplayLegend", "Steps: "),
-          {palette.Waiting, QCoreApplication::translate("ReplayLegend", "waiting")},
-          {palette.Expanded, QCoreApplication::translate("ReplayLegend", "expanded")});
+    build(ReplayLegendSize(kind), QCoreApplication::translate("ReplayLegend", "Steps: "),
+          {palette.Tint(State::Waiting), QCoreApplication::translate("ReplayLegend", "waiting")},
+          {palette.Tint(State::Expanded), QCoreApplication::translate("ReplayLegend", "expanded")});
 }
 
 void ReplayLegend::build(QSize size, const QString& steps, const Swatch& first, const Swatch& second,
@@ -304,14 +238,17 @@ QImage ReplayLegend::paintBackground(QSize size) const
     return background;
 }
 
-QSize ReplayLegend::Size(const ReplayFigures& figures) const
+std::pair<std::int32_t, std::int32_t> ReplayLegend::figuresShown(const ReplayFigures& figures) const
 {
-    return size(figures.Steps, figures.CellsEntered, figures.StepsBack);
+    if (lastLine_) // entered and back, on the last line
+        return {figures.Entered, figures.StepsBack};
+    return {figures.Waiting, figures.Entered}; // beside "waiting" and "expanded"
 }
 
-QSize ReplayLegend::Size(const FrontierFigures& figures) const
+QSize ReplayLegend::Size(const ReplayFigures& figures) const
 {
-    return size(figures.Steps, figures.Waiting, figures.Expanded);
+    const auto [first, second] = figuresShown(figures);
+    return size(figures.Steps, first, second);
 }
 
 QSize ReplayLegend::size(std::int32_t steps, std::int32_t firstFigure, std::int32_t secondFigure) const
@@ -329,12 +266,8 @@ QSize ReplayLegend::size(std::int32_t steps, std::int32_t firstFigure, std::int3
 
 QRect ReplayLegend::Draw(QImage& screenPicture, QPoint at, const ReplayFigures& figures) const
 {
-    return draw(screenPicture, at, Size(figures), figures.Steps, figures.CellsEntered, figures.StepsBack);
-}
-
-QRect ReplayLegend::Draw(QImage& screenPicture, QPoint at, const FrontierFigures& figures) const
-{
-    return draw(screenPicture, at, Size(figures), figures.Steps, figures.Waiting, figures.Expanded);
+    const auto [first, second] = figuresShown(figures);
+    return draw(screenPicture, at, Size(figures), figures.Steps, first, second);
 }
 
 QRect ReplayLegend::draw(QImage& screenPicture, QPoint at, QSize size, std::int32_t steps, std::int32_t firstFigure,

@@ -2,8 +2,8 @@
 
 #include "maze/maze_world.h"
 #include "scene/cell_numbers.h"
-#include "scene/frontier_replay.h"
-#include "scene/search_replay.h"
+#include "search/route_points.h"
+#include "search/search_replay.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,38 +12,33 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
-// The tints of a replayed search. They differ from the pathway texture and from each other in
-// lightness, not in hue alone, so that they read on every texture and for colour-blind eyes:
-// on light and mid textures the path is dark blue and the cells backed out of fade towards white,
-// on dark ones the path is light blue and they fade towards black. Cut-out detours are orange,
-// from vermilion to amber, at a lightness the texture does not have.
+// The tints of a replayed search, one for each state a cell takes (transparent for cells not yet
+// reached). They differ from the pathway texture and from each other in lightness, not in hue
+// alone, so that they read on every texture and for colour-blind eyes:
+// - the depth-first search: on light and mid textures the path is dark blue and the cells backed
+//   out of fade towards white, on dark ones the path is light blue and they fade towards black.
+//   Cut-out detours are orange, from vermilion to amber, at a lightness the texture does not have;
+// - a frontier search: the cells expanded, done with, fade as the cells backed out of do; the
+//   cells waiting are orange, at a lightness between the texture's and the route's or the faded
+//   cells'; the route takes the path's blue.
 struct ReplayPalette {
-    QColor OnPath;
-    QColor BackedOut;
-    QColor CutOut;
+    std::array<QColor, SearchReplay::CellStateCount> Tints;
+
+    const QColor& Tint(SearchReplay::CellState state) const { return Tints[static_cast<std::size_t>(state)]; }
 };
 
 ReplayPalette ReplayPaletteFor(const QImage& pathwayTile);
 
-// The colour a cell of this state is washed with; transparent for cells not yet entered.
-QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState state);
-
-// The tints of a replayed frontier search, by the same rule: the cells waiting on the list and
-// the cells expanded differ from the texture, from each other and from the route in lightness.
-// The cells expanded, done with, fade as the cells backed out of do (towards white on light and
-// mid textures, towards black on dark ones); the cells waiting are orange, at a lightness between
-// the texture's and the route's or the faded cells'; the route takes the path's blue.
-struct FrontierPalette {
-    QColor Waiting;
-    QColor Expanded;
-    QColor Route;
-};
-
-FrontierPalette FrontierPaletteFor(const QImage& pathwayTile);
-
-QColor ReplayTint(const FrontierPalette& palette, FrontierReplay::CellState state);
+// The colour a cell of this state is washed with; transparent for cells not yet reached.
+inline QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState state)
+{
+    return palette.Tint(state);
+}
 
 // The pictures of a pathway cell in every state of the replay, with and without the marker of
 // the search's head: the tint is blended in once here, so that drawing a step is a plain copy.
@@ -53,60 +48,31 @@ public:
     ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette);
 
     const ReplayPalette& Palette() const { return palette_; }
-    const QImage& Tile(SearchReplay::CellState state, bool head) const;
+    const QImage& Tile(SearchReplay::CellState state, bool head) const
+    {
+        return tiles_[static_cast<std::size_t>(state)][head];
+    }
 
 private:
     ReplayPalette palette_;
-    QImage tiles_[4][2]; // [state][head]
-};
-
-// The same for a replayed frontier search.
-class FrontierTiles {
-public:
-    FrontierTiles() = default;
-    FrontierTiles(const QImage& pathwayTile, const FrontierPalette& palette);
-
-    const FrontierPalette& Palette() const { return palette_; }
-    const QImage& Tile(FrontierReplay::CellState state, bool head) const;
-
-private:
-    FrontierPalette palette_;
-    QImage tiles_[4][2]; // [state][head]
+    QImage tiles_[SearchReplay::CellStateCount][2]; // [state][head]
 };
 
 // Draws one cell of the replay with the painter of the maze picture: its tile in its state, its
-// number when given the numbers to draw it with (the order in which the search entered it, 0 for
-// none), and the marker of the search's head over them. Cells that are no pathway (the search
-// enters none) keep their wall tile. Returns the area drawn on, empty for a cell off the picture.
+// number when given the numbers to draw it with (the order in which the search entered or
+// expanded it, 0 for none), and the marker of the search's head over them. Cells that are no
+// pathway (the search enters none) keep their wall tile. Returns the area drawn on, empty for a
+// cell off the picture.
 QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
-                     const ReplayTiles& tiles, CellIndex cell, SearchReplay::CellState state,
+                     const ReplayTiles& tiles, RoutePoint cell, SearchReplay::CellState state,
                      bool head, const CellNumbers* numbers = nullptr, std::int32_t number = 0);
-// The same for a frontier search's replay, numbered in the order the cells were expanded.
-QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
-                     const FrontierTiles& tiles, CellIndex cell, FrontierReplay::CellState state,
-                     bool head, const CellNumbers* numbers = nullptr, std::int32_t number = 0);
-
-// What the legend of a replay says.
-struct ReplayFigures {
-    std::int32_t Steps = 0;
-    std::int32_t CellsEntered = 0;
-    std::int32_t StepsBack = 0;
-};
-
-// What the legend of a frontier search's replay says.
-struct FrontierFigures {
-    std::int32_t Steps = 0;
-    std::int32_t Expanded = 0;
-    std::int32_t Waiting = 0;
-};
 
 // The font of a replay's legend, and of the lines the exercise adds beside it.
 QFont ReplayLegendFont();
 
-// The least size of the legend of the depth-first search's replay, and of a frontier search's:
-// the box as it stands while its words and figures fit in it (ReplayLegend::Size).
-QSize ReplayLegendSize();
-QSize FrontierLegendSize();
+// The least size of the legend of a replay of this kind: the box as it stands while its words and
+// figures fit in it (ReplayLegend::Size).
+QSize ReplayLegendSize(SearchReplay::Kind kind);
 
 // The legend of a replay: the steps so far, the two tints named, and two figures. The depth-first
 // search's has the cells entered and the steps back on a last line; a frontier search's has the
@@ -116,19 +82,16 @@ QSize FrontierLegendSize();
 class ReplayLegend {
 public:
     ReplayLegend() = default;
-    explicit ReplayLegend(const ReplayPalette& palette);
-    explicit ReplayLegend(const FrontierPalette& palette);
+    ReplayLegend(const ReplayPalette& palette, SearchReplay::Kind kind);
 
     // The size of the legend with these figures: the least size, or wider, as far as its longest
     // line of words and figures needs, in any language and at any count.
     QSize Size(const ReplayFigures& figures) const;
-    QSize Size(const FrontierFigures& figures) const;
 
     // Draws the legend with its top-left corner at `at` onto the screen picture (never onto the
     // maze picture: it is no part of the maze), at its size for the figures. Returns the area
     // drawn.
     QRect Draw(QImage& screenPicture, QPoint at, const ReplayFigures& figures) const;
-    QRect Draw(QImage& screenPicture, QPoint at, const FrontierFigures& figures) const;
 
 private:
     struct Swatch {
@@ -140,6 +103,9 @@ private:
                const QString& firstFigure = {}, const QString& secondFigure = {});
     // The box, the steps' label, the two swatches and the last line's first label, at a size.
     QImage paintBackground(QSize size) const;
+    // The two figures it shows besides the steps: the one on the last line's left (or beside the
+    // first swatch), and the other.
+    std::pair<std::int32_t, std::int32_t> figuresShown(const ReplayFigures& figures) const;
     QSize size(std::int32_t steps, std::int32_t firstFigure, std::int32_t secondFigure) const;
     // The first figure is the one on the last line's left, or beside the first swatch.
     QRect draw(QImage& screenPicture, QPoint at, QSize size, std::int32_t steps, std::int32_t firstFigure,

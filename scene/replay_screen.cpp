@@ -6,83 +6,23 @@ ReplayScreen::ReplayScreen(const QImage& pathwayTile)
 {
     const ReplayPalette palette = ReplayPaletteFor(pathwayTile);
     tiles_ = ReplayTiles(pathwayTile, palette);
-    legend_ = ReplayLegend(palette);
-    const FrontierPalette frontierPalette = FrontierPaletteFor(pathwayTile);
-    frontierTiles_ = FrontierTiles(pathwayTile, frontierPalette);
-    frontierLegend_ = ReplayLegend(frontierPalette);
-}
-
-QRegion ReplayScreen::PaintCells(const Canvas& canvas, const SearchReplay& replay,
-                                 const std::vector<CellIndex>& cells, bool paused)
-{
-    return paintCells(canvas, replay, cells, paused);
-}
-
-QRegion ReplayScreen::PaintCells(const Canvas& canvas, const FrontierReplay& replay,
-                                 const std::vector<CellIndex>& cells, bool paused)
-{
-    return paintCells(canvas, replay, cells, paused);
-}
-
-QRegion ReplayScreen::PaintLegend(const Canvas& canvas, const SearchReplay& replay)
-{
-    return paintLegend(canvas, replay);
-}
-
-QRegion ReplayScreen::PaintLegend(const Canvas& canvas, const FrontierReplay& replay)
-{
-    return paintLegend(canvas, replay);
-}
-
-QRegion ReplayScreen::Finish(const Canvas& canvas, const SearchReplay& replay, QRegion& leftBehind)
-{
-    return finish(canvas, replay, leftBehind);
-}
-
-QRegion ReplayScreen::Finish(const Canvas& canvas, const FrontierReplay& replay, QRegion& leftBehind)
-{
-    return finish(canvas, replay, leftBehind);
+    legends_[0] = ReplayLegend(palette, SearchReplay::Kind::DepthFirst);
+    legends_[1] = ReplayLegend(palette, SearchReplay::Kind::Frontier);
 }
 
 QRegion ReplayScreen::RepaintCells(const Canvas& canvas, const SearchReplay& replay, bool paused)
 {
-    return paintCells(canvas, replay, replay.Cells(), paused);
+    return PaintCells(canvas, replay, replay.Cells(), paused);
 }
 
-QRegion ReplayScreen::RepaintCells(const Canvas& canvas, const FrontierReplay& replay, bool paused)
-{
-    return paintCells(canvas, replay, replay.Cells(), paused);
-}
-
-QRect ReplayScreen::RepaintFinishedCells(const Canvas& canvas, const SearchReplay& replay) const
-{
-    return repaintFinishedCells(canvas, replay);
-}
-
-QRect ReplayScreen::RepaintFinishedCells(const Canvas& canvas, const FrontierReplay& replay) const
-{
-    return repaintFinishedCells(canvas, replay);
-}
-
-ReplayFigures ReplayScreen::figuresOf(const SearchReplay& replay)
-{
-    return {replay.Position(), replay.CellsEntered(), replay.StepsBack()};
-}
-
-FrontierFigures ReplayScreen::figuresOf(const FrontierReplay& replay)
-{
-    return {replay.Position(), replay.Expanded(), replay.Waiting()};
-}
-
-template <typename Replay>
-QRegion ReplayScreen::paintCells(const Canvas& canvas, const Replay& replay, const std::vector<CellIndex>& cells,
+QRegion ReplayScreen::PaintCells(const Canvas& canvas, const SearchReplay& replay, const std::vector<RoutePoint>& cells,
                                  bool paused)
 {
     QRect area;
-    const std::optional<CellIndex> head = replay.Head();
+    const std::optional<RoutePoint> head = replay.Head();
     {
         QPainter maze(&canvas.Maze);
-        for (const CellIndex cell : cells)
+        for (const RoutePoint cell : cells)
             area |= drawCell(maze, canvas, replay, cell, head && *head == cell);
     }
 
@@ -105,27 +45,25 @@ QRegion ReplayScreen::paintCells(const Canvas& canvas, const Replay& replay, con
         shown += showArea(canvas, oldLegend);
     shown += showArea(canvas, area);
     if (legendDue)
-        shown += paintLegend(canvas, replay);
+        shown += PaintLegend(canvas, replay);
     return shown;
 }
 
-template <typename Replay>
-QRegion ReplayScreen::paintLegend(const Canvas& canvas, const Replay& replay)
+QRegion ReplayScreen::PaintLegend(const Canvas& canvas, const SearchReplay& replay)
 {
     if (legendArea_.isEmpty())
         return {};
     showArea(canvas, legendArea_); // the legend's background is translucent: start from clean
-    legendFor(replay).Draw(canvas.Screen, legendArea_.topLeft(), figuresOf(replay));
+    legendFor(replay).Draw(canvas.Screen, legendArea_.topLeft(), replay.Figures());
     legendClock_.start();
     return legendArea_;
 }
 
-template <typename Replay>
-QRegion ReplayScreen::finish(const Canvas& canvas, const Replay& replay, QRegion& leftBehind)
+QRegion ReplayScreen::Finish(const Canvas& canvas, const SearchReplay& replay, QRegion& leftBehind)
 {
     QRegion shown;
     // The head's marker belongs to the moving head: the cell it ends on keeps its tint only.
-    if (const std::optional<CellIndex> head = replay.Head()) {
+    if (const std::optional<RoutePoint> head = replay.Head()) {
         QRect cell;
         {
             QPainter maze(&canvas.Maze);
@@ -140,28 +78,20 @@ QRegion ReplayScreen::finish(const Canvas& canvas, const Replay& replay, QRegion
     return shown;
 }
 
-template <typename Replay>
-QRect ReplayScreen::repaintFinishedCells(const Canvas& canvas, const Replay& replay) const
+QRect ReplayScreen::RepaintFinishedCells(const Canvas& canvas, const SearchReplay& replay) const
 {
     QRect area;
     QPainter maze(&canvas.Maze);
-    for (const CellIndex cell : replay.Cells())
+    for (const RoutePoint cell : replay.Cells())
         area |= drawCell(maze, canvas, replay, cell, false);
     return area;
 }
 
-QRect ReplayScreen::drawCell(QPainter& maze, const Canvas& canvas, const SearchReplay& replay, CellIndex cell,
+QRect ReplayScreen::drawCell(QPainter& maze, const Canvas& canvas, const SearchReplay& replay, RoutePoint cell,
                              bool head) const
 {
     return DrawReplayCell(maze, canvas.World, canvas.WallTile, tiles_, cell, replay.StateOf(cell.X, cell.Y), head,
                           numbering_ ? &numbers_ : nullptr, replay.EntryOrder(cell.X, cell.Y));
-}
-
-QRect ReplayScreen::drawCell(QPainter& maze, const Canvas& canvas, const FrontierReplay& replay, CellIndex cell,
-                             bool head) const
-{
-    return DrawReplayCell(maze, canvas.World, canvas.WallTile, frontierTiles_, cell, replay.StateOf(cell.X, cell.Y),
-                          head, numbering_ ? &numbers_ : nullptr, replay.EntryOrder(cell.X, cell.Y));
 }
 
 QRegion ReplayScreen::showArea(const Canvas& canvas, const QRect& area)

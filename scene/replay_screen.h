@@ -3,9 +3,9 @@
 #include "maze/maze_world.h"
 #include "platform/image_list.h"
 #include "scene/cell_numbers.h"
-#include "scene/frontier_replay.h"
 #include "scene/replay_painting.h"
-#include "scene/search_replay.h"
+#include "search/route_points.h"
+#include "search/search_replay.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -18,9 +18,8 @@
 // where it stands, and when its figures were last drawn. It paints a step's cells onto the maze
 // picture and the screen picture, with the runner on the start and the carrot on the
 // destination kept over them, and returns the areas of the screen picture that changed: the
-// caller shows only those. It paints the replay of either kind of search: the depth-first
-// search's (SearchReplay) and a frontier search's (FrontierReplay), each with its own tints and
-// legend.
+// caller shows only those. It paints the replay of either kind of search, the depth-first
+// search's or a frontier search's, each with its own tints and legend.
 class ReplayScreen {
 public:
     // The pictures a replay is painted on, and what it keeps over them.
@@ -42,18 +41,14 @@ public:
     // farthest from the head; its figures follow at most every 40 ms while the replay runs (text
     // is dear to draw, and nobody reads figures that change a thousand times a second), at every
     // step when it is paused or at its end, and whenever a cell under it or its place changed.
-    QRegion PaintCells(const Canvas& canvas, const SearchReplay& replay, const std::vector<CellIndex>& cells,
-                       bool paused);
-    QRegion PaintCells(const Canvas& canvas, const FrontierReplay& replay, const std::vector<CellIndex>& cells,
+    QRegion PaintCells(const Canvas& canvas, const SearchReplay& replay, const std::vector<RoutePoint>& cells,
                        bool paused);
     // Draws the legend with the figures of the step the replay stands on.
     QRegion PaintLegend(const Canvas& canvas, const SearchReplay& replay);
-    QRegion PaintLegend(const Canvas& canvas, const FrontierReplay& replay);
     // The replay has reached its end: the head's marker goes, the cell keeps its tint. Returns the
     // areas shown afresh; `leftBehind` gets the areas where the screen picture still differs from
     // the maze picture (the legend, the runner's cell), for the runner's next tick to restore.
     QRegion Finish(const Canvas& canvas, const SearchReplay& replay, QRegion& leftBehind);
-    QRegion Finish(const Canvas& canvas, const FrontierReplay& replay, QRegion& leftBehind);
 
     // Whether each cell entered shows the order in which the search entered it; off at first.
     // Only cells painted from then on follow a change: RepaintCells paints all at once.
@@ -61,11 +56,9 @@ public:
     bool Numbering() const { return numbering_; }
     // Paints every cell the replay has touched as it stands, as PaintCells does with them all.
     QRegion RepaintCells(const Canvas& canvas, const SearchReplay& replay, bool paused);
-    QRegion RepaintCells(const Canvas& canvas, const FrontierReplay& replay, bool paused);
     // The same for a replay that has finished, onto the maze picture only and without the head's
     // marker: the screen is the runner's by then, and the caller shows the area returned.
     QRect RepaintFinishedCells(const Canvas& canvas, const SearchReplay& replay) const;
-    QRect RepaintFinishedCells(const Canvas& canvas, const FrontierReplay& replay) const;
 
     QRect LegendArea() const { return legendArea_; }
 
@@ -73,34 +66,18 @@ private:
     // Shows the maze picture in the area of the screen picture, with the sprites over it.
     static QRegion showArea(const Canvas& canvas, const QRect& area);
     // Draws one cell in its state onto the maze picture, numbered when asked.
-    QRect drawCell(QPainter& maze, const Canvas& canvas, const SearchReplay& replay, CellIndex cell,
+    QRect drawCell(QPainter& maze, const Canvas& canvas, const SearchReplay& replay, RoutePoint cell,
                    bool head) const;
-    QRect drawCell(QPainter& maze, const Canvas& canvas, const FrontierReplay& replay, CellIndex cell,
-                   bool head) const;
-    // The legend's figures at the replay's step.
-    static ReplayFigures figuresOf(const SearchReplay& replay);
-    static FrontierFigures figuresOf(const FrontierReplay& replay);
-    const ReplayLegend& legendFor(const SearchReplay&) const { return legend_; }
-    const ReplayLegend& legendFor(const FrontierReplay&) const { return frontierLegend_; }
-    template <typename Replay>
-    QSize legendSize(const Replay& replay) const { return legendFor(replay).Size(figuresOf(replay)); }
-
-    // The work is the same for either replay; the overloads above pick the tints and the legend.
-    template <typename Replay>
-    QRegion paintCells(const Canvas& canvas, const Replay& replay, const std::vector<CellIndex>& cells, bool paused);
-    template <typename Replay>
-    QRegion paintLegend(const Canvas& canvas, const Replay& replay);
-    template <typename Replay>
-    QRegion finish(const Canvas& canvas, const Replay& replay, QRegion& leftBehind);
-    template <typename Replay>
-    QRect repaintFinishedCells(const Canvas& canvas, const Replay& replay) const;
+    const ReplayLegend& legendFor(const SearchReplay& replay) const
+    {
+        return legends_[static_cast<std::size_t>(replay.KindOf())];
+    }
+    QSize legendSize(const SearchReplay& replay) const { return legendFor(replay).Size(replay.Figures()); }
 
     ReplayTiles tiles_;
-    FrontierTiles frontierTiles_;
     CellNumbers numbers_;
     bool numbering_ = false;
-    ReplayLegend legend_;
-    ReplayLegend frontierLegend_;
+    ReplayLegend legends_[2]; // the depth-first search's, a frontier search's
     QRect legendArea_;          // where the legend stands on the screen picture
     QElapsedTimer legendClock_; // since its figures were last drawn
 };

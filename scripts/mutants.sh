@@ -61,8 +61,8 @@ mutant scene/replay_screen.cpp \
   'cell = drawCell(maze, canvas, replay, *head, false);' \
   'cell = drawCell(maze, canvas, replay, *head, true);' \
   "the replay's end leaves the head's marker on the destination"
-mutant scene/search_replay.cpp \
-  'setCutOut(step.Pass - 1, CellState::CutOut, CellState::BackedOut, changed);' \
+mutant search/search_replay.cpp \
+  'setCutOut(step.Pass - 1, CellState::CutOut, CellState::BackedOut);' \
   '(void)0;' \
   "a loop-elimination pass's step keeps the cells the pass before cut"
 mutant files/maze_text_rows.cpp \
@@ -116,9 +116,9 @@ mutant dialogs/search_steps_window.cpp \
   'cursor.insertText(text.left(text.size() - common));' \
   'cursor.insertText(text.left(text.size() - common - 1));' \
   'the stack shown loses a character where the old and the new text meet'
-mutant scene/search_replay.cpp \
-  'entryOrder_[indexOf(step.Cell)] = forward ? cellsEntered_ : 0;' \
-  'entryOrder_[indexOf(step.Cell)] = cellsEntered_ + (forward ? 0 : 1);' \
+mutant search/search_replay.cpp \
+  'entryOrder_[indexOf(step.Cell)] = forward ? entered_ : 0;' \
+  'entryOrder_[indexOf(step.Cell)] = entered_ + (forward ? 0 : 1);' \
   'a step back leaves the number of the cell it left'
 mutant app/pagrindine_forma.cpp \
   '    if (arrived)
@@ -158,24 +158,24 @@ mutant app/search_prediction.cpp \
   'if (position == 0)' \
   'exercise: ticked during a replay, it asks nothing until the next search'
 mutant search/search_questions.cpp \
+  'joining, TakenBefore<WaitingCell>)' \
+  'joining, [](const WaitingCell& a, const WaitingCell& b) { return a.Key != b.Key ? a.Key < b.Key : a.Serial > b.Serial; })' \
+  "exercise: among cells waiting with equal keys, the question expects the one that joined last"
+mutant search/frontier_policy.h \
   'return a.Key != b.Key ? a.Key < b.Key : a.Serial < b.Serial;' \
   'return a.Key != b.Key ? a.Key < b.Key : a.Serial > b.Serial;' \
-  "exercise: among cells waiting with equal keys, the question expects the one that joined last"
-mutant search/search_methods.cpp \
-  'return a.Key != b.Key ? a.Key > b.Key : a.Serial > b.Serial;' \
-  'return a.Key != b.Key ? a.Key > b.Key : a.Serial < b.Serial;' \
   'greedy and A*: among equal keys the cell that joined the list last is taken first'
-mutant search/search_methods.cpp \
-  'return std::abs(dx) + std::abs(dy);' \
-  'return std::max(std::abs(dx), std::abs(dy));' \
+mutant search/frontier_policy.h \
+  'return std::abs(std::int64_t{cell.X} - goal.X) + std::abs(std::int64_t{cell.Y} - goal.Y);' \
+  'return std::max(std::abs(std::int64_t{cell.X} - goal.X), std::abs(std::int64_t{cell.Y} - goal.Y));' \
   "A*: the estimate is the longer side only, not the moves left"
 mutant search/recorded_search.cpp \
   'copy->UseApriori = setup.DistanceOrdering;' \
   'copy->UseApriori = !setup.DistanceOrdering;' \
   'a search recorded afresh (answer key, steps window) has the distance ordering the wrong way'
-mutant scene/frontier_replay.cpp \
-  'step.FirstExpansion = !expandedBefore[indexOf(cell)];' \
-  'step.FirstExpansion = true;' \
+mutant search/search_replay.cpp \
+  'kept.FirstEntry = !numbered[indexOf(step.Cell)];' \
+  'kept.FirstEntry = true;' \
   'a list search replay numbers a cell again each time it is expanded'
 mutant scene/worksheet.cpp \
   'text = QString::number(step + 1);' \

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "wording/wording.h"
 
@@ -198,3 +199,18 @@ inline const char* TextOf(ExplanationText text)
 
 // The context the translators find these texts under.
 inline constexpr const char* ExplanationContext = "SearchExplanation";
+
+// What an explanation shows at a position of the replay, 0 (no step taken) to the number of steps:
+// the caption and the method's line of the step just taken, empty and -1 at 0 and beyond the end.
+inline std::string_view StepCaption(const std::vector<std::string>& captions, std::int32_t position)
+{
+    if (position <= 0 || static_cast<std::size_t>(position) > captions.size())
+        return {};
+    return captions[static_cast<std::size_t>(position - 1)];
+}
+inline std::int32_t StepLine(const std::vector<std::int32_t>& lines, std::int32_t position)
+{
+    if (position <= 0 || static_cast<std::size_t>(position) > lines.size())
+        return -1;
+    return lines[static_cast<std::size_t>(position - 1)];
+}

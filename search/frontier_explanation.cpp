@@ -1,5 +1,7 @@
 #include "search/frontier_explanation.h"
 
+#include "search/replay_timeline.h"
+
 #include "search/explanation_texts.h"
 #include "search/search_explanation.h"
 
@@ -226,9 +228,12 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
         std::int32_t Sum;
     };
     std::map<std::pair<std::int32_t, std::int32_t>, Entry> waiting;
+    // A caption for each step of the replay's timeline: one for each event, then the route's.
+    const std::vector<ReplayStep> timeline = ReplayTimeline(record);
     bool first = true;
     std::size_t index = 0;
-    for (const FrontierRecord::Event& event : record.Events()) {
+    for (; index < timeline.size() && IsSearchStep(timeline[index]);) {
+        const FrontierRecord::Event& event = record.Events()[index];
         events_.push_back({event.Kind, event.Cell, event.Steps, event.Estimate});
         const std::string cell = CellName(w, event.Cell);
         const std::string steps = stepsText(w, event.Steps);
@@ -256,7 +261,7 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
             // The cells as near (as low a sum) as the one taken, which joined after it: the tie
             // the list's rule broke.
             std::vector<std::pair<std::size_t, RoutePoint>> tiedByJoining;
-            if (method_ != SearchMethod::BreadthFirst)
+            if (!ListIsQueue(method_))
                 for (const auto& [at, entry] : waiting)
                     if (at != key && entry.Key == listKey)
                         tiedByJoining.push_back({entry.Joined, {at.first, at.second}});
@@ -294,7 +299,7 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
 
     // A route found has a step of its own; without one, the last step leaves the list empty.
     const RoutePoints& route = record.Route();
-    if (route.empty()) {
+    if (index == timeline.size()) {
         if (!captions_.empty() && figures.Waiting == 0) {
             captions_.back() = FillText(w.Text(ExplanationContext, TextOf(ExplanationText::TwoSentences)),
                                         {captions_.back(), w.Text(Context, texts.NoRoute)});
@@ -312,16 +317,12 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
 
 std::string_view FrontierExplanation::CaptionAt(std::int32_t position) const
 {
-    if (position <= 0 || position > Length())
-        return {};
-    return captions_[static_cast<std::size_t>(position - 1)];
+    return StepCaption(captions_, position);
 }
 
 std::int32_t FrontierExplanation::LineAt(std::int32_t position) const
 {
-    if (position <= 0 || position > Length())
-        return -1;
-    return lines_[static_cast<std::size_t>(position - 1)];
+    return StepLine(lines_, position);
 }
 
 FrontierExplanation::Figures FrontierExplanation::FiguresAt(std::int32_t position) const
@@ -350,10 +351,15 @@ std::vector<FrontierExplanation::Waiting> FrontierExplanation::WaitingAt(std::in
     std::vector<Entry> entries;
     for (const auto& [key, entry] : list)
         entries.push_back(entry);
-    const auto order = [this](const Entry& entry) {
-        return std::make_tuple(ListKey(method_, entry.Cell.Cell, entry.Cell.Steps, goal_), entry.Joined);
+    struct Placed {
+        std::int64_t Key;
+        std::size_t Serial;
     };
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return order(a) < order(b); });
+    const auto placeOf = [this](const Entry& entry) {
+        return Placed{ListKey(method_, entry.Cell.Cell, entry.Cell.Steps, goal_), entry.Joined};
+    };
+    std::sort(entries.begin(), entries.end(),
+              [&](const Entry& a, const Entry& b) { return TakenBefore(placeOf(a), placeOf(b)); });
     std::vector<Waiting> cells;
     for (const Entry& entry : entries)
         cells.push_back(entry.Cell);

@@ -1,4 +1,6 @@
-#include "search/search_methods.h"
+#include "search/frontier_record.h"
+
+#include "search/frontier_policy.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,6 +24,7 @@ void FrontierRecord::Clear()
     // table's slots are forgotten by starting a new round; only when the rounds run out are they
     // wiped.
     method_ = SearchMethod::BreadthFirst;
+    reopens_ = false;
     start_ = {0, 0};
     goal_ = {0, 0};
     events_.clear();
@@ -39,6 +42,7 @@ void FrontierRecord::Clear()
 void FrontierRecord::Begin(SearchMethod method, RoutePoint start, RoutePoint goal)
 {
     method_ = method;
+    reopens_ = ListReopens(method);
     start_ = start;
     goal_ = goal;
 }
@@ -69,12 +73,12 @@ FrontierRecord::CellSlot& FrontierRecord::slotOf(RoutePoint cell)
     }
 }
 
-// Only A* opens a cell that is waiting already; for the other methods every Open adds a cell to
+// Only a method whose list takes a cell again (A*) opens a cell that is waiting already; for the other methods every Open adds a cell to
 // those waiting, and they need not be looked up.
 void FrontierRecord::Open(RoutePoint cell, RoutePoint from, std::int32_t steps, double estimate)
 {
     events_.push_back({EventKind::Open, cell, from, steps, estimate});
-    if (method_ == SearchMethod::AStar) {
+    if (reopens_) {
         CellSlot& slot = slotOf(cell);
         if (slot.Waiting)
             return;
@@ -89,7 +93,7 @@ void FrontierRecord::Expand(RoutePoint cell, RoutePoint from, std::int32_t steps
     events_.push_back({EventKind::Expand, cell, from, steps, estimate});
     ++expanded_;
     --waiting_;
-    if (method_ == SearchMethod::AStar)
+    if (reopens_)
         slotOf(cell).Waiting = false;
 }
 

@@ -33,3 +33,10 @@ FrontierRecord RecordFrontierSearch(const TMazeWorld& world, SearchMethod method
     RunFrontierSearch(*copy, method, &record);
     return record;
 }
+
+MethodRecord RecordMethodSearch(const TMazeWorld& world, SearchMethod method, const SearchRecord::Setup& setup)
+{
+    if (method == SearchMethod::DepthFirst)
+        return RecordSearch(world, setup);
+    return RecordFrontierSearch(world, method, setup);
+}

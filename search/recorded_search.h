@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/maze_world.h"
+#include "search/method_record.h"
 #include "search/search_methods.h"
 #include "search/search_record.h"
 
@@ -11,3 +12,6 @@ SearchRecord RecordSearch(const TMazeWorld& world, const SearchRecord::Setup& se
 
 // The same for a frontier method: its search from the setup's start to its destination, recorded.
 FrontierRecord RecordFrontierSearch(const TMazeWorld& world, SearchMethod method, const SearchRecord::Setup& setup);
+
+// Either of the two, by the method.
+MethodRecord RecordMethodSearch(const TMazeWorld& world, SearchMethod method, const SearchRecord::Setup& setup);

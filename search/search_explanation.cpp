@@ -1,8 +1,11 @@
 #include "search/search_explanation.h"
 
 #include "search/explanation_texts.h"
+#include "search/grid_moves.h"
+#include "search/replay_timeline.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -11,10 +14,6 @@ using Move = SearchRecord::Move;
 using Mark = SearchExplanation::Mark;
 using Reason = SearchExplanation::Reason;
 using CellMove = SearchExplanation::CellMove;
-
-// The search's table of steps: left, up, right, down.
-constexpr std::int32_t StepX[4] = {-1, 0, 1, 0};
-constexpr std::int32_t StepY[4] = {0, -1, 0, 1};
 
 std::string fill(const Wording& w, Text text, std::initializer_list<std::string_view> arguments)
 {
@@ -26,20 +25,6 @@ std::string counted(const Wording& w, Text one, Text many, std::int64_t count,
                     std::initializer_list<std::string_view> arguments)
 {
     return FillText(w.Counted(ExplanationContext, TextOf(one), TextOf(many), count), arguments);
-}
-
-RoutePoint neighbour(RoutePoint cell, Move move)
-{
-    const auto d = static_cast<std::size_t>(move);
-    return {cell.X + StepX[d], cell.Y + StepY[d]};
-}
-
-Move moveBetween(RoutePoint from, RoutePoint to)
-{
-    for (std::size_t d = 0; d < 4; ++d)
-        if (from.X + StepX[d] == to.X && from.Y + StepY[d] == to.Y)
-            return static_cast<Move>(d);
-    return Move::Left; // a record always moves to a neighbour
 }
 
 std::string twoSentences(const Wording& w, const std::string& first, const std::string& second)
@@ -156,36 +141,7 @@ Method methodFor(const Wording& w, bool distanceOrdering, bool loopElimination)
     return method;
 }
 
-// The detours one pass of the loop elimination cut out of the route: for each, the cell before it
-// and the cell after it, neighbours now, and the cells between.
-struct Detour {
-    RoutePoint From;
-    RoutePoint To;
-    std::int32_t Cells;
-};
-
-std::vector<Detour> detoursCut(const RoutePoints& before, const RoutePoints& after)
-{
-    // The route after a pass keeps its cells in their order: a detour is a run of cells of the
-    // route before that the route after skips.
-    std::vector<Detour> detours;
-    std::size_t kept = 0;
-    std::size_t i = 0;
-    while (i < before.size()) {
-        if (kept < after.size() && before[i] == after[kept]) {
-            ++i;
-            ++kept;
-            continue;
-        }
-        const std::size_t first = i;
-        while (i < before.size() && (kept >= after.size() || before[i] != after[kept]))
-            ++i;
-        detours.push_back({before[first == 0 ? 0 : first - 1],
-                           before[std::min(i, before.size() - 1)],
-                           static_cast<std::int32_t>(i - first)});
-    }
-    return detours;
-}
+using Detour = SearchRecord::Detour;
 
 std::string passCaption(const Wording& w, std::int32_t pass, const std::vector<Detour>& detours)
 {
@@ -209,17 +165,6 @@ std::string passCaption(const Wording& w, std::int32_t pass, const std::vector<D
 }
 
 } // namespace
-
-std::string MoveName(const Wording& w, SearchRecord::Move move)
-{
-    static constexpr Text names[4] = {Text::Left, Text::Up, Text::Right, Text::Down};
-    return w.Text(ExplanationContext, TextOf(names[static_cast<std::size_t>(move) & 3]));
-}
-
-std::string CellName(const Wording& w, RoutePoint cell)
-{
-    return fill(w, Text::CellAt, {std::to_string(cell.X), std::to_string(cell.Y)});
-}
 
 std::string DescribeMove(const Wording& w, const SearchExplanation::CellMove& move)
 {
@@ -271,7 +216,7 @@ std::string SearchExplanation::enteredCaption(const Wording& w, const Visit& fro
     const std::string moved = MoveName(w, move);
     // How near the cell a move reaches is to the destination, squared: exact, for exact ties.
     const auto distance = [&](Move m) {
-        const RoutePoint to = neighbour(from.Cell, m);
+        const RoutePoint to = Neighbour(from.Cell, m);
         const std::int64_t dx = std::int64_t{to.X} - setup.Goal.X;
         const std::int64_t dy = std::int64_t{to.Y} - setup.Goal.Y;
         return dx * dx + dy * dy;
@@ -316,12 +261,17 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
     const Method method = methodFor(w, setup.DistanceOrdering, setup.LoopElimination);
     pseudocode_ = method.Lines;
     const bool explained = record.HasTriedMoves();
-    const std::vector<SearchRecord::Step>& steps = record.Steps();
-    searchSteps_ = static_cast<std::int32_t>(steps.size());
+    // A caption for each step of the replay's timeline: the search's own steps, then the loop
+    // elimination's.
+    const std::vector<ReplayStep> timeline = ReplayTimeline(record);
+    searchSteps_ = static_cast<std::int32_t>(
+        std::find_if(timeline.begin(), timeline.end(), [](const ReplayStep& step) { return !IsSearchStep(step); })
+        - timeline.begin());
+    const auto steps = std::span<const ReplayStep>(timeline).first(static_cast<std::size_t>(searchSteps_));
 
-    for (const SearchRecord::Step& step : steps) {
-        width_ = std::max(width_, step.X + 1);
-        height_ = std::max(height_, step.Y + 1);
+    for (const ReplayStep& step : steps) {
+        width_ = std::max(width_, step.Cell.X + 1);
+        height_ = std::max(height_, step.Cell.Y + 1);
     }
     visitOfCell_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), -1);
     const auto cellIndex = [this](RoutePoint cell) -> std::int32_t {
@@ -345,7 +295,7 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
             return refused;
         Visit& at = visit(head);
         for (const SearchRecord::RefusedMove& move : record.RefusalsBefore(before)) {
-            const RoutePoint cell = neighbour(at.Cell, move.Direction);
+            const RoutePoint cell = Neighbour(at.Cell, move.Direction);
             Reason why = Reason::OutsideGrid;
             switch (move.Reason) {
             case SearchRecord::Refusal::Blocked:
@@ -367,13 +317,13 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
     };
 
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const SearchRecord::Step& step = steps[i];
-        const RoutePoint cell{step.X, step.Y};
+        const ReplayStep& step = steps[i];
+        const RoutePoint cell = step.Cell;
         const auto stepIndex = static_cast<std::int32_t>(i);
         const std::vector<CellMove> skipped = noteRefusals(i, stepIndex);
         std::string caption;
         std::int32_t line = 0;
-        if (step.Kind == SearchRecord::StepKind::Enter) {
+        if (step.What == ReplayStep::Kind::Enter) {
             const auto entered = static_cast<std::int32_t>(visits_.size());
             const std::int32_t depth = head < 0 ? 0 : visit(head).Depth + 1;
             visits_.push_back({cell, head, depth, record.OrderAt(i), {}, true});
@@ -386,7 +336,7 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
                 line = destination ? method.Stop : method.Start;
             } else {
                 Visit& from = visit(head);
-                const Move move = moveBetween(from.Cell, cell);
+                const Move move = MoveBetween(from.Cell, cell);
                 // The moves open at this choice: the one taken, and those after it in the order
                 // whose cells are pathways not entered yet.
                 std::optional<std::vector<Move>> open;
@@ -395,7 +345,7 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
                     const SearchRecord::MoveOrder& order = *from.Order;
                     const auto taken = std::find(order.begin(), order.end(), move);
                     for (auto at = taken; at != order.end(); ++at) {
-                        const RoutePoint next = neighbour(from.Cell, *at);
+                        const RoutePoint next = Neighbour(from.Cell, *at);
                         if (at == taken || (record.IsPathway(next) && visitOf(next) < 0))
                             open->push_back(*at);
                     }
@@ -428,7 +378,7 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
             if (back >= 0) {
                 Visit& below = visit(back);
                 below.Events.push_back(
-                    {stepIndex, moveBetween(below.Cell, cell), Mark::BackedOut, Reason::None, 0});
+                    {stepIndex, MoveBetween(below.Cell, cell), Mark::BackedOut, Reason::None, 0});
             }
             head = back;
             line = method.Back;
@@ -457,41 +407,38 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
         lines_.back() = method.NoRoute;
     }
 
-    // The loop elimination: a step for each pass that shortened the route, as the replay has.
-    for (const std::size_t pass : record.ShorteningPasses()) {
-        const RoutePoints& after = record.RoutesAfterPasses()[pass];
-        captions_.push_back(passCaption(w, static_cast<std::int32_t>(pass) + 1,
-                                        detoursCut(record.RouteBeforePass(pass), after)));
-        lines_.push_back(method.Pass);
-        shortenedRoutes_.push_back(after);
+    // The loop elimination: a step for each pass that shortened the route, and the one that lets
+    // the cut cells go.
+    for (const ReplayStep& step : std::span<const ReplayStep>(timeline).subspan(steps.size())) {
+        if (step.What == ReplayStep::Kind::ShowPass) {
+            const auto pass = static_cast<std::size_t>(step.Pass);
+            const RoutePoints& after = record.RoutesAfterPasses()[pass];
+            captions_.push_back(passCaption(w, step.Pass + 1, record.DetoursCut(pass)));
+            lines_.push_back(method.Pass);
+            shortenedRoutes_.push_back(after);
+            figures.StackDepth = static_cast<std::int32_t>(after.size());
+        } else {
+            const std::int32_t length = record.LengthAfterElimination();
+            captions_.push_back(counted(w, Text::PassDoneOneMove, Text::PassDoneMoves, length,
+                                        {std::to_string(record.Passes()), std::to_string(length)}));
+            lines_.push_back(method.Repeat);
+        }
         ++figures.Steps;
-        figures.StackDepth = static_cast<std::int32_t>(after.size());
         figures_.push_back(figures);
     }
-    if (!shortenedRoutes_.empty()) {
-        const std::int32_t length = record.LengthAfterElimination();
-        captions_.push_back(counted(w, Text::PassDoneOneMove, Text::PassDoneMoves, length,
-                                    {std::to_string(record.Passes()), std::to_string(length)}));
-        lines_.push_back(method.Repeat);
-        ++figures.Steps;
-        figures_.push_back(figures);
-    } else if (record.Passes() > 0 && record.LengthBeforeElimination() > 0) {
+    if (shortenedRoutes_.empty() && record.Passes() > 0 && record.LengthBeforeElimination() > 0) {
         captions_.back() = twoSentences(w, captions_.back(), w.Text(ExplanationContext, TextOf(Text::NoDetour)));
     }
 }
 
 std::string_view SearchExplanation::CaptionAt(std::int32_t position) const
 {
-    if (position <= 0 || position > Length())
-        return {};
-    return captions_[static_cast<std::size_t>(position - 1)];
+    return StepCaption(captions_, position);
 }
 
 std::int32_t SearchExplanation::LineAt(std::int32_t position) const
 {
-    if (position <= 0 || position > Length())
-        return -1;
-    return lines_[static_cast<std::size_t>(position - 1)];
+    return StepLine(lines_, position);
 }
 
 std::vector<RoutePoint> SearchExplanation::StackAt(std::int32_t position) const
@@ -541,7 +488,7 @@ SearchExplanation::CellMoves SearchExplanation::movesOf(const Visit& visit,
     CellMoves moves{};
     const SearchRecord::MoveOrder order = visit.Order.value_or(SearchRecord::MoveOrder{});
     for (std::size_t i = 0; i < 4; ++i)
-        moves[i] = {order[i], Mark::ToTry, Reason::None, 0, neighbour(visit.Cell, order[i])};
+        moves[i] = {order[i], Mark::ToTry, Reason::None, 0, Neighbour(visit.Cell, order[i])};
     for (const MoveEvent& event : visit.Events) {
         if (event.Step >= position)
             break; // the events are in order

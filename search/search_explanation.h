@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/cell_names.h"
 #include "search/route_points.h"
 #include "search/search_record.h"
 #include "wording/wording.h"
@@ -13,7 +14,7 @@
 
 // The explanation of a recorded search, step by step, for the steps window and for
 // `vantrell-route --explain`: one caption for each step of the replay of the same record (see
-// SearchReplay: the steps of the search, then one for each pass of the loop elimination that
+// ReplayTimeline: the steps of the search, then one for each pass of the loop elimination that
 // shortened the route and a last one that lets the cut cells go), the method as numbered lines and
 // the line each step carries out, and at each position of the replay the search's stack, the moves
 // tried at each cell on it and the figures.
@@ -134,14 +135,8 @@ private:
     std::vector<Figures> figures_{Figures{}};
 };
 
-// The name of a move ("left"), a cell in the wording's notation ("4,3" in English; every text
-// that names a cell, in the window and on paper, takes it from here), and a move as the steps
-// window lists it beside its cell ("left: a wall").
-std::string MoveName(const Wording& wording, SearchRecord::Move move);
-std::string CellName(const Wording& wording, RoutePoint cell);
+// A move as the steps window lists it beside its cell ("left: a wall").
 std::string DescribeMove(const Wording& wording, const SearchExplanation::CellMove& move);
-inline std::string MoveName(SearchRecord::Move move) { return MoveName(EnglishWording(), move); }
-inline std::string CellName(RoutePoint cell) { return CellName(EnglishWording(), cell); }
 inline std::string DescribeMove(const SearchExplanation::CellMove& move) { return DescribeMove(EnglishWording(), move); }
 
 // The order in which the distance ordering takes moves equally near the destination: down,

@@ -1,5 +1,6 @@
 #include "search/search_methods.h"
 
+#include "search/frontier_record.h"
 #include "search/search_copy.h"
 #include "search/search_messages.h"
 #include "search/search_record.h"
@@ -73,16 +74,14 @@ struct Entry {
     std::int32_t Steps;
 };
 
+// The heap keeps the cell taken first on top: its order is "taken later".
 struct TakenLater {
-    bool operator()(const Entry& a, const Entry& b) const
-    {
-        return a.Key != b.Key ? a.Key > b.Key : a.Serial > b.Serial;
-    }
+    bool operator()(const Entry& a, const Entry& b) const { return TakenBefore(b, a); }
 };
 
-// The list of cells waiting: a first-in, first-out queue for the breadth-first search, a priority
-// list (a binary heap on key and serial) for the other two.
-template <SearchMethod Method>
+// The list of cells waiting: a first-in, first-out queue where every key is equal (breadth-first),
+// a priority list (a binary heap on key and serial) for the others.
+template <typename Policy>
 class WaitingList {
 public:
     explicit WaitingList(std::size_t capacity) { entries_.reserve(capacity); }
@@ -90,12 +89,12 @@ public:
     void Push(const Entry& entry)
     {
         entries_.push_back(entry);
-        if constexpr (Method != SearchMethod::BreadthFirst)
+        if constexpr (!Policy::Queue)
             std::push_heap(entries_.begin(), entries_.end(), TakenLater{});
     }
     Entry Take()
     {
-        if constexpr (Method == SearchMethod::BreadthFirst) {
+        if constexpr (Policy::Queue) {
             return entries_[head_++];
         } else {
             std::pop_heap(entries_.begin(), entries_.end(), TakenLater{});
@@ -110,40 +109,14 @@ private:
     std::size_t head_ = 0; // the queue's front; the heap keeps it at 0
 };
 
-// The squared straight-line distance (greedy best-first) or the Manhattan distance (A*) from
-// (x, y) to the destination, in 64 bits: a destination far out in a very wide maze must not
-// overflow.
-template <SearchMethod Method>
-std::int64_t distanceToGoal(RoutePoint cell, RoutePoint goal)
-{
-    const std::int64_t dx = std::int64_t{cell.X} - goal.X;
-    const std::int64_t dy = std::int64_t{cell.Y} - goal.Y;
-    if constexpr (Method == SearchMethod::GreedyBestFirst)
-        return dx * dx + dy * dy;
-    else if constexpr (Method == SearchMethod::AStar)
-        return std::abs(dx) + std::abs(dy);
-    else
-        return 0;
-}
-
-// The estimate the record shows: the straight-line distance itself for greedy best-first.
-template <SearchMethod Method>
-double estimateOf(std::int64_t distance)
-{
-    if constexpr (Method == SearchMethod::GreedyBestFirst)
-        return std::sqrt(static_cast<double>(distance));
-    else
-        return static_cast<double>(distance);
-}
-
-template <SearchMethod Method>
+template <typename Policy>
 MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
 {
     const RoutePoint start{world.StartX, world.StartY};
     const RoutePoint goal{world.GoalX, world.GoalY};
     if (record != nullptr) {
         record->Clear();
-        record->Begin(Method, start, goal);
+        record->Begin(Policy::Method, start, goal);
     }
 
     // Each region cell has its state at its index; the start may lie outside the region, so it
@@ -159,19 +132,18 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
     MethodOutcome outcome;
     std::int32_t waiting = 0;
     std::uint32_t serial = 0;
-    WaitingList<Method> list(cells.size());
+    WaitingList<Policy> list(cells.size());
     const auto open = [&](RoutePoint cell, RoutePoint from, std::int32_t steps, CellState& state) {
-        const std::int64_t distance = distanceToGoal<Method>(cell, {world.GoalX, world.GoalY});
+        const std::int64_t distance = Policy::Distance(cell, goal);
         if (state.State != Mark::Waiting)
             outcome.MostWaiting = std::max(outcome.MostWaiting, ++waiting);
         // Field by field: a whole struct built on the stack and copied costs a stalled load.
         state.From = from;
         state.Steps = steps;
         state.State = Mark::Waiting;
-        const std::int64_t key = Method == SearchMethod::AStar ? steps + distance : distance;
-        list.Push({key, serial++, cell, steps});
+        list.Push({Policy::Key(steps, distance), serial++, cell, steps});
         if (record != nullptr)
-            record->Open(cell, from, steps, estimateOf<Method>(distance));
+            record->Open(cell, from, steps, Policy::Estimate(distance));
     };
 
     open(start, start, 0, cells[startIndex]);
@@ -184,8 +156,8 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
         --waiting;
         ++outcome.Expanded;
         if (record != nullptr)
-            record->Expand(entry.Cell, state.From,
-                           state.Steps, estimateOf<Method>(distanceToGoal<Method>(entry.Cell, {world.GoalX, world.GoalY})));
+            record->Expand(entry.Cell, state.From, state.Steps,
+                           Policy::Estimate(Policy::Distance(entry.Cell, goal)));
 
         if (entry.Cell == goal) {
             RoutePoints& route = outcome.Route;
@@ -209,7 +181,7 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
             CellState& nextState = cells[region.IndexOf(next.X, next.Y)];
             const std::int32_t steps = state.Steps + 1;
             if (nextState.State == Mark::Unseen
-                || (Method == SearchMethod::AStar && nextState.State == Mark::Waiting
+                || (Policy::Reopens && nextState.State == Mark::Waiting
                     && steps < nextState.Steps))
                 open(next, entry.Cell, steps, nextState);
         }
@@ -221,17 +193,9 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
 
 MethodOutcome RunFrontierSearch(const TMazeWorld& world, SearchMethod method, FrontierRecord* record)
 {
-    switch (method) {
-    case SearchMethod::BreadthFirst:
-        return frontierSearch<SearchMethod::BreadthFirst>(world, record);
-    case SearchMethod::GreedyBestFirst:
-        return frontierSearch<SearchMethod::GreedyBestFirst>(world, record);
-    case SearchMethod::AStar:
-        return frontierSearch<SearchMethod::AStar>(world, record);
-    case SearchMethod::DepthFirst:
-        break;
-    }
-    return {};
+    return WithFrontierPolicy(
+        method, [&](auto policy) { return frontierSearch<decltype(policy)>(world, record); },
+        [] { return MethodOutcome{}; });
 }
 
 FindPathOutcome FindPathWith(TMazeWorld& world, SearchMethod method, FrontierRecord* record)
@@ -293,18 +257,4 @@ std::array<MethodOutcome, 4> CompareMethods(const TMazeWorld& world)
     for (std::size_t i = 1; i < AllSearchMethods.size(); ++i)
         outcomes[i] = RunFrontierSearch(world, AllSearchMethods[i]);
     return outcomes;
-}
-
-std::int64_t ListKey(SearchMethod method, RoutePoint cell, std::int32_t steps, RoutePoint goal)
-{
-    switch (method) {
-    case SearchMethod::GreedyBestFirst:
-        return distanceToGoal<SearchMethod::GreedyBestFirst>(cell, goal);
-    case SearchMethod::AStar:
-        return steps + distanceToGoal<SearchMethod::AStar>(cell, goal);
-    case SearchMethod::DepthFirst:
-    case SearchMethod::BreadthFirst:
-        break;
-    }
-    return 0;
 }

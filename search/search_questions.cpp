@@ -1,30 +1,21 @@
 #include "search/search_questions.h"
 
+#include "search/grid_moves.h"
 #include "search/path_search.h"
+#include "search/replay_timeline.h"
 #include "search/search_region.h"
 
 #include <algorithm>
 
 namespace {
 
-// The four moves in the order of the search's table of steps: left, up, right, down.
-constexpr std::int32_t MoveX[4] = {-1, 0, 1, 0};
-constexpr std::int32_t MoveY[4] = {0, -1, 0, 1};
-
-constexpr SearchRecord::MoveOrder FixedOrder{SearchRecord::Move::Left, SearchRecord::Move::Up,
-                                             SearchRecord::Move::Right, SearchRecord::Move::Down};
-
-RoutePoint neighbour(RoutePoint cell, SearchRecord::Move move)
-{
-    const auto d = static_cast<std::size_t>(move);
-    return {cell.X + MoveX[d], cell.Y + MoveY[d]};
-}
+constexpr SearchRecord::MoveOrder FixedOrder = AllGridMoves;
 
 // The order the distance ordering gives the moves at a cell, as the search computes it.
 SearchRecord::MoveOrder orderByDistance(RoutePoint cell, RoutePoint goal)
 {
     std::int32_t indexes[4];
-    OrderMovesByDistance(MoveX, MoveY, cell, goal, indexes);
+    OrderMovesByDistance(MoveColumnSteps.data(), MoveRowSteps.data(), cell, goal, indexes);
     SearchRecord::MoveOrder order{};
     for (std::size_t pass = 0; pass < 4; ++pass)
         order[pass] = static_cast<SearchRecord::Move>(indexes[pass]);
@@ -36,12 +27,12 @@ SearchRecord::MoveOrder orderByDistance(RoutePoint cell, RoutePoint goal)
 // asked about.
 class EnteredCells {
 public:
-    EnteredCells(const std::vector<SearchRecord::Step>& steps, const SearchRegion& region)
+    EnteredCells(const std::vector<ReplayStep>& steps, const SearchRegion& region)
         : width_(region.Width), height_(region.Height)
     {
-        for (const SearchRecord::Step& step : steps) {
-            width_ = std::max(width_, step.X + 1);
-            height_ = std::max(height_, step.Y + 1);
+        for (const ReplayStep& step : steps) {
+            width_ = std::max(width_, step.Cell.X + 1);
+            height_ = std::max(height_, step.Cell.Y + 1);
         }
         width_ += 2;
         height_ += 2;
@@ -90,17 +81,16 @@ std::int64_t squaredDistance(RoutePoint cell, RoutePoint goal)
     return dx * dx + dy * dy;
 }
 
-bool takenBefore(const WaitingCell& a, const WaitingCell& b)
-{
-    return a.Key != b.Key ? a.Key < b.Key : a.Serial < b.Serial;
-}
 
 } // namespace
 
 std::vector<SearchQuestion> DepthFirstQuestions(const SearchRecord& record, const TMazeWorld& world)
 {
     std::vector<SearchQuestion> questions;
-    const std::vector<SearchRecord::Step>& steps = record.Steps();
+    // Positions count the steps of the replay's timeline; those of the loop elimination ask nothing.
+    std::vector<ReplayStep> steps = ReplayTimeline(record);
+    steps.erase(std::find_if(steps.begin(), steps.end(), [](const ReplayStep& step) { return !IsSearchStep(step); }),
+                steps.end());
     if (steps.empty())
         return questions;
 
@@ -116,8 +106,8 @@ std::vector<SearchQuestion> DepthFirstQuestions(const SearchRecord& record, cons
     EnteredCells entered(steps, region);
     std::vector<StackedCell> stack;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const SearchRecord::Step& step = steps[i];
-        const RoutePoint cell{step.X, step.Y};
+        const ReplayStep& step = steps[i];
+        const RoutePoint cell = step.Cell;
         if (stack.empty()) {
             // The start: entered before the search makes any choice.
             entered.Add(cell);
@@ -127,9 +117,9 @@ std::vector<SearchQuestion> DepthFirstQuestions(const SearchRecord& record, cons
         const StackedCell head = stack.back();
         const SearchRecord::MoveOrder order = orderAt(head);
         SearchQuestion question{static_cast<std::int32_t>(i), SearchQuestion::Kind::Enter, cell, {}, {}};
-        if (step.Kind == SearchRecord::StepKind::Enter) {
+        if (step.What == ReplayStep::Kind::Enter) {
             for (const SearchRecord::Move move : order) {
-                const RoutePoint next = neighbour(head.Cell, move);
+                const RoutePoint next = Neighbour(head.Cell, move);
                 if (region.MayEnter(world, next.X, next.Y) && !entered.Has(next))
                     question.Candidates.push_back(next);
             }
@@ -150,7 +140,7 @@ std::vector<SearchQuestion> DepthFirstQuestions(const SearchRecord& record, cons
             question.What = SearchQuestion::Kind::BackOut;
             question.Answer = stack.back().Cell;
             for (const SearchRecord::Move move : order) {
-                const RoutePoint next = neighbour(head.Cell, move);
+                const RoutePoint next = Neighbour(head.Cell, move);
                 if (entered.Has(next))
                     question.Candidates.push_back(next);
             }
@@ -169,7 +159,8 @@ std::vector<SearchQuestion> FrontierQuestions(const FrontierRecord& record)
     std::vector<WaitingCell> waiting;
     std::uint32_t serial = 0;
     const std::vector<FrontierRecord::Event>& events = record.Events();
-    for (std::size_t i = 0; i < events.size(); ++i) {
+    const std::vector<ReplayStep> timeline = ReplayTimeline(record);
+    for (std::size_t i = 0; i < timeline.size() && IsSearchStep(timeline[i]); ++i) {
         const FrontierRecord::Event& event = events[i];
         const auto at = std::find_if(waiting.begin(), waiting.end(),
                                      [&](const WaitingCell& w) { return w.Cell == event.Cell; });
@@ -177,7 +168,7 @@ std::vector<SearchQuestion> FrontierQuestions(const FrontierRecord& record)
             if (at != waiting.end())
                 waiting.erase(at);
             const WaitingCell joining{ListKey(method, event.Cell, event.Steps, record.Goal()), serial++, event.Cell};
-            waiting.insert(std::upper_bound(waiting.begin(), waiting.end(), joining, takenBefore),
+            waiting.insert(std::upper_bound(waiting.begin(), waiting.end(), joining, TakenBefore<WaitingCell>),
                            joining);
             continue;
         }
@@ -187,7 +178,7 @@ std::vector<SearchQuestion> FrontierQuestions(const FrontierRecord& record)
             question.Candidates.reserve(waiting.size());
             for (const WaitingCell& w : waiting) {
                 question.Candidates.push_back(w.Cell);
-                if (method != SearchMethod::BreadthFirst && w.Cell != event.Cell && w.Key == waiting.front().Key)
+                if (!ListIsQueue(method) && w.Cell != event.Cell && w.Key == waiting.front().Key)
                     question.Tied.push_back(w.Cell);
             }
             questions.push_back(std::move(question));
@@ -196,6 +187,13 @@ std::vector<SearchQuestion> FrontierQuestions(const FrontierRecord& record)
             waiting.erase(at);
     }
     return questions;
+}
+
+std::vector<SearchQuestion> QuestionsOf(const MethodRecord& record, const TMazeWorld& world)
+{
+    if (const auto* frontier = std::get_if<FrontierRecord>(&record))
+        return FrontierQuestions(*frontier);
+    return DepthFirstQuestions(std::get<SearchRecord>(record), world);
 }
 
 const SearchQuestion* QuestionAt(const std::vector<SearchQuestion>& questions, std::int32_t position)

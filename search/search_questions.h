@@ -3,6 +3,7 @@
 #include "maze/maze_world.h"
 #include "search/route_points.h"
 #include "search/search_methods.h"
+#include "search/method_record.h"
 #include "search/search_record.h"
 
 #include <cstdint>
@@ -34,12 +35,15 @@ struct SearchQuestion {
 };
 
 // The questions of a depth-first search's record on the maze it was made on (the world's cells, as
-// they were when it ran), in the order of the replay. Positions count the replay's steps (see
-// SearchReplay): the record's steps, then the loop elimination's, which ask nothing.
+// they were when it ran), in the order of the replay. Positions count the steps of the replay's
+// timeline (see ReplayTimeline): the record's steps, then the loop elimination's, which ask nothing.
 std::vector<SearchQuestion> DepthFirstQuestions(const SearchRecord& record, const TMazeWorld& world);
 
-// The questions of a frontier search's record, in the order of its replay (see FrontierReplay).
+// The questions of a frontier search's record, in the order of its replay's timeline.
 std::vector<SearchQuestion> FrontierQuestions(const FrontierRecord& record);
+
+// The questions of either kind of record.
+std::vector<SearchQuestion> QuestionsOf(const MethodRecord& record, const TMazeWorld& world);
 
 // The question asked at a position of the replay, if any: a binary search over the questions, which
 // are in order of their steps. Null when that position asks nothing.

@@ -85,3 +85,50 @@ std::vector<std::size_t> SearchRecord::ShorteningPasses() const
             passes.push_back(pass);
     return passes;
 }
+
+namespace {
+
+// Calls cut(first, end) for each run of cells of the route before a pass that the route after it
+// skips: the route after a pass keeps its cells in their order, and a route never holds a cell
+// twice.
+template <typename Cut>
+void forEachCut(const RoutePoints& before, const RoutePoints& after, Cut&& cut)
+{
+    std::size_t kept = 0;
+    std::size_t i = 0;
+    while (i < before.size()) {
+        if (kept < after.size() && before[i] == after[kept]) {
+            ++i;
+            ++kept;
+            continue;
+        }
+        const std::size_t first = i;
+        while (i < before.size() && (kept >= after.size() || before[i] != after[kept]))
+            ++i;
+        cut(first, i);
+    }
+}
+
+} // namespace
+
+std::vector<SearchRecord::Detour> SearchRecord::DetoursCut(std::size_t pass) const
+{
+    const Route& before = RouteBeforePass(pass);
+    std::vector<Detour> detours;
+    forEachCut(before, passRoutes_[pass], [&](std::size_t first, std::size_t end) {
+        detours.push_back({before[first == 0 ? 0 : first - 1], before[std::min(end, before.size() - 1)],
+                           static_cast<std::int32_t>(end - first)});
+    });
+    return detours;
+}
+
+RoutePoints SearchRecord::CellsCut(std::size_t pass) const
+{
+    const Route& before = RouteBeforePass(pass);
+    RoutePoints cells;
+    forEachCut(before, passRoutes_[pass], [&](std::size_t first, std::size_t end) {
+        cells.insert(cells.end(), before.begin() + static_cast<std::ptrdiff_t>(first),
+                     before.begin() + static_cast<std::ptrdiff_t>(end));
+    });
+    return cells;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maze/moves.h"
 #include "search/route_points.h"
 
 #include <algorithm>
@@ -29,8 +30,8 @@ public:
         friend bool operator==(const Step&, const Step&) = default;
     };
 
-    // The four moves, in the order of the search's table of steps.
-    enum class Move : std::uint8_t { Left, Up, Right, Down };
+    // The four moves, in the order of the direction table.
+    using Move = GridMove;
     using MoveOrder = std::array<Move, 4>;
 
     // Why a move was not taken. Entered covers every cell the search has entered before, whether
@@ -101,6 +102,18 @@ public:
     {
         return pass == 0 ? foundRoute_ : passRoutes_[pass - 1];
     }
+
+    // A detour a shortening pass cut out of the route: the cell before it and the cell after it,
+    // neighbours once it is gone, and the cells between.
+    struct Detour {
+        RoutePoint From;
+        RoutePoint To;
+        std::int32_t Cells;
+    };
+    // The detours the pass (an index into RoutesAfterPasses) cut out, in the route's order, and
+    // their cells, each once, in the same order.
+    std::vector<Detour> DetoursCut(std::size_t pass) const;
+    RoutePoints CellsCut(std::size_t pass) const;
 
     // Whether this record holds the tried moves (the search ran while KeepsTriedMoves).
     bool HasTriedMoves() const { return !steps_.empty() && details_.size() == steps_.size(); }

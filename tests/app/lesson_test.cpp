@@ -2,6 +2,7 @@
 // made by vantrell-maze; and Mode -> Search again.
 
 #include "support/forms_fixture.h"
+#include "support/replay_snapshot.h"
 #include "support/tool_run.h"
 
 #include "app/lesson_files.h"
@@ -48,7 +49,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    bool replaying() { return window().Replay() || window().FrontierReplayShown(); }
+    bool replaying() { return window().Replay().has_value(); }
     void runToQuestion()
     {
         for (int tick = 0; tick < 2000 && replaying() && !window().Prediction().Waiting(); ++tick)
@@ -122,7 +123,7 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
     EXPECT_TRUE(window().MenuPredictSearch->isChecked());
     EXPECT_EQ((RoutePoint{world().StartX, world().StartY}), start);
     EXPECT_EQ((RoutePoint{world().GoalX, world().GoalY}), goal);
-    ASSERT_TRUE(window().FrontierReplayShown().has_value()) << "the lesson's search replays at once";
+    ASSERT_TRUE(FrontierReplayIn(window().Replay()) != nullptr) << "the lesson's search replays at once";
     runToQuestion();
     ASSERT_TRUE(window().Prediction().Waiting());
     const QString panel = window().Prediction().PanelLines().join('\n');
@@ -353,10 +354,10 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
     window().MenuShowSearch->setChecked(true);
     window().MenuMethodBreadthFirst->trigger();
     window().MenuSearchAgain->trigger();
-    EXPECT_TRUE(window().FrontierReplayShown().has_value());
+    EXPECT_TRUE(FrontierReplayIn(window().Replay()) != nullptr);
     window().MenuMethodDepthFirst->trigger();
     window().MenuSearchAgain->trigger();
-    EXPECT_TRUE(window().Replay().has_value());
+    EXPECT_TRUE(DepthFirstReplayIn(window().Replay()) != nullptr);
 
     // A start walled in since is said, and nothing runs.
     window().menuZemelapioRedaktorius->trigger();

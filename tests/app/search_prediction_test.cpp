@@ -73,11 +73,9 @@ protected:
     }
 
     SearchPrediction& prediction() { return window().Prediction(); }
-    bool replaying() { return window().Replay() || window().FrontierReplayShown(); }
+    bool replaying() { return window().Replay().has_value(); }
     std::int32_t position()
     {
-        if (window().FrontierReplayShown())
-            return window().FrontierReplayShown()->Position();
         return window().Replay() ? window().Replay()->Position() : -1;
     }
 

@@ -320,7 +320,7 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
             replay.Forward();
         const ReplayTiles tiles(window().PathwayTile, ReplayPaletteFor(window().PathwayTile));
         QPainter painter(&picture);
-        for (const CellIndex cell : replay.Cells())
+        for (const RoutePoint cell : replay.Cells())
             DrawReplayCell(painter, world(), window().WallTile, tiles, cell,
                            replay.StateOf(cell.X, cell.Y), false);
         return picture;
@@ -409,8 +409,8 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
 // "Back", however many digits each has: "Entered: 153  Back: 80".
 TEST_F(SearchReplayInWindow, TheLegendKeepsItsFiguresApart)
 {
-    const ReplayLegend legend(ReplayPaletteFor(window().PathwayTile));
-    const QSize size = ReplayLegendSize();
+    const ReplayLegend legend(ReplayPaletteFor(window().PathwayTile), SearchReplay::Kind::DepthFirst);
+    const QSize size = ReplayLegendSize(SearchReplay::Kind::DepthFirst);
     // The gaps between the words and numbers of the last line, left to right: runs of columns
     // without ink at least three pixels wide (letters and digits stand closer).
     const auto gapsOfLastLine = [&](const ReplayFigures& figures) {
@@ -436,7 +436,7 @@ TEST_F(SearchReplayInWindow, TheLegendKeepsItsFiguresApart)
     font.setPixelSize(11);
     const int twoSpaces = QFontMetrics(font).horizontalAdvance(QStringLiteral("  "));
     for (const ReplayFigures& figures : {ReplayFigures{5, 1, 0}, ReplayFigures{400, 153, 80}, ReplayFigures{999, 294, 288}}) {
-        SCOPED_TRACE(figures.CellsEntered);
+        SCOPED_TRACE(figures.Entered);
         // "Entered:", the number, "Back:" and its number: three gaps, the middle one two spaces.
         const std::vector<int> gaps = gapsOfLastLine(figures);
         ASSERT_EQ(gaps.size(), 3u);
@@ -581,20 +581,20 @@ protected:
         const ReplayTiles tiles(pathway_, ReplayPaletteFor(pathway_));
         const CellNumbers numbers;
         QPainter painter(&picture);
-        for (const CellIndex cell : replay.Cells())
+        for (const RoutePoint cell : replay.Cells())
             DrawReplayCell(painter, *world_, wall_, tiles, cell, replay.StateOf(cell.X, cell.Y),
                            running && replay.Head() == cell, numbered ? &numbers : nullptr,
                            replay.EntryOrder(cell.X, cell.Y));
         return picture;
     }
 
-    static QRect cellArea(CellIndex cell) { return {cell.X * 30, cell.Y * 30, 30, 30}; }
+    static QRect cellArea(RoutePoint cell) { return {cell.X * 30, cell.Y * 30, 30, 30}; }
 
     // The cells the replay has entered so far.
-    static std::vector<CellIndex> entered(const SearchReplay& replay)
+    static std::vector<RoutePoint> entered(const SearchReplay& replay)
     {
-        std::vector<CellIndex> cells;
-        for (const CellIndex cell : replay.Cells())
+        std::vector<RoutePoint> cells;
+        for (const RoutePoint cell : replay.Cells())
             if (replay.EntryOrder(cell.X, cell.Y) > 0)
                 cells.push_back(cell);
         return cells;
@@ -625,9 +625,9 @@ TEST_F(NumberingTheCells, SwitchingWhilePausedAddsAndRemovesEveryNumber)
 
     EXPECT_FALSE(controller_->SetNumbering(true)) << "the maze picture is the replay's own while it runs";
     EXPECT_EQ(maze_, expectedMaze(replay, true, true));
-    const std::vector<CellIndex> cells = entered(replay);
-    ASSERT_EQ(static_cast<std::int32_t>(cells.size()), replay.CellsEntered());
-    for (const CellIndex cell : cells) {
+    const std::vector<RoutePoint> cells = entered(replay);
+    ASSERT_EQ(static_cast<std::int32_t>(cells.size()), replay.Figures().Entered);
+    for (const RoutePoint cell : cells) {
         SCOPED_TRACE(testing::Message() << cell.X << "," << cell.Y);
         EXPECT_NE(maze_.copy(cellArea(cell)), plainMaze.copy(cellArea(cell))) << "a number added";
         EXPECT_EQ(screen_.Picture().copy(cellArea(cell)), maze_.copy(cellArea(cell))) << "and shown";
@@ -636,7 +636,7 @@ TEST_F(NumberingTheCells, SwitchingWhilePausedAddsAndRemovesEveryNumber)
     QImage numberedElsewhere = maze_.copy();
     {
         QPainter painter(&numberedElsewhere);
-        for (const CellIndex cell : cells)
+        for (const RoutePoint cell : cells)
             painter.drawImage(cellArea(cell).topLeft(), plainMaze.copy(cellArea(cell)));
     }
     EXPECT_EQ(numberedElsewhere, plainMaze);
@@ -682,7 +682,7 @@ TEST_F(NumberingTheCells, AFinishedReplayIsRenumberedOnTheMazePictureUntilLetGo)
     QRegion repainted;
     EXPECT_TRUE(controller_->SetNumbering(true, &repainted));
     EXPECT_EQ(maze_, expectedMaze(atTheEnd, true, false)) << "every number, and no head marked";
-    for (const CellIndex cell : entered(atTheEnd))
+    for (const RoutePoint cell : entered(atTheEnd))
         EXPECT_TRUE(repainted.contains(cellArea(cell))) << cell.X << "," << cell.Y;
     EXPECT_EQ(screen_.Picture(), screen) << "the screen is the caller's to show";
 

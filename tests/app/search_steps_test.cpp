@@ -5,7 +5,8 @@
 #include "dialogs/search_steps_window.h"
 #include "maze/maze_generator.h"
 #include "platform/translated_wording.h"
-#include "scene/frontier_replay.h"
+#include "search/search_replay.h"
+#include "support/replay_snapshot.h"
 #include "search/frontier_explanation.h"
 #include "search/path_search.h"
 #include "search/search_explanation.h"
@@ -344,29 +345,29 @@ TEST_F(SearchStepsInWindow, TheListShownIsTheListTheSearchKeepsAtEveryStep)
         method->trigger();
         SearchStepsWindow& view = steps();
         search(true);
-        ASSERT_TRUE(window().FrontierReplayShown().has_value());
+        ASSERT_TRUE(FrontierReplayIn(window().Replay()) != nullptr);
         window().MenuPause->trigger();
         QString next;
-        for (int step = 0; step < 400 && window().FrontierReplayShown() && !window().FrontierReplayShown()->AtEnd();
+        for (int step = 0; step < 400 && FrontierReplayIn(window().Replay()) && !FrontierReplayIn(window().Replay())->AtEnd();
              ++step) {
-            const std::int32_t expandedBefore = window().FrontierReplayShown()->Expanded();
+            const std::int32_t expandedBefore = FrontierReplayIn(window().Replay())->Figures().Entered;
             window().MenuStep->trigger();
-            if (!window().FrontierReplayShown())
+            if (!FrontierReplayIn(window().Replay()))
                 break; // the step to the end ends the replay, as End does
-            const FrontierReplay& replay = *window().FrontierReplayShown();
-            if (replay.Expanded() > expandedBefore && !next.isEmpty()) {
+            const SearchReplay& replay = *FrontierReplayIn(window().Replay());
+            if (replay.Figures().Entered > expandedBefore && !next.isEmpty()) {
                 ASSERT_TRUE(replay.Head().has_value());
                 EXPECT_EQ(QStringLiteral("%1,%2").arg(replay.Head()->X).arg(replay.Head()->Y), next)
                     << "step " << step << ": the search took another cell than the one shown as the next";
             }
             const QStringList lines = view.StackView->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            EXPECT_EQ(lines.size(), replay.Waiting()) << "step " << step;
+            EXPECT_EQ(lines.size(), replay.Figures().Waiting) << "step " << step;
             QStringList cells;
             for (const QString& line : lines) {
                 const QString cell = line.section(QLatin1Char(':'), 0, 0);
                 const QStringList xy = cell.split(QLatin1Char(','));
                 ASSERT_EQ(xy.size(), 2) << line.toStdString();
-                EXPECT_EQ(replay.StateOf(xy[0].toInt(), xy[1].toInt()), FrontierReplay::CellState::Waiting)
+                EXPECT_EQ(replay.StateOf(xy[0].toInt(), xy[1].toInt()), SearchReplay::CellState::Waiting)
                     << "step " << step << ": " << line.toStdString();
                 EXPECT_FALSE(cells.contains(cell)) << "listed twice: " << cell.toStdString();
                 cells << cell;
@@ -388,8 +389,8 @@ TEST_F(SearchStepsInWindow, ABreadthFirstReplayShowsItsQueueBothWays)
     window().MenuMethodBreadthFirst->trigger();
     SearchStepsWindow& view = steps();
     search(true);
-    ASSERT_TRUE(window().FrontierReplayShown().has_value());
-    EXPECT_FALSE(window().Replay().has_value());
+    ASSERT_TRUE(FrontierReplayIn(window().Replay()) != nullptr);
+    EXPECT_FALSE(DepthFirstReplayIn(window().Replay()));
     window().MenuPause->trigger();
     for (int step = 0; step < 4; ++step) // the start on the queue, taken off, and two neighbours
         window().MenuStep->trigger();

@@ -244,7 +244,7 @@ TEST_F(PseudoLanguage, TheExerciseAndTheScreenReadersTextsAreTranslated)
     readCells("screen reader, choosing the start");
     pressCell(1, 1);
     pressCell(5, 1);
-    const auto replaying = [this] { return window().Replay() || window().FrontierReplayShown(); };
+    const auto replaying = [this] { return window().Replay().has_value(); };
     int questions = 0;
     for (int round = 0; round < 100 && replaying(); ++round) {
         for (int tick = 0; tick < 1000 && replaying() && !prediction.Waiting(); ++tick)

@@ -44,6 +44,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -353,13 +354,15 @@ TEST_P(TranslatedDialogs, TheReplayLegendHoldsItsTextWhole)
         std::function<QRect(QImage&)> draw;
         std::function<QSize()> size;
     };
-    const ReplayLegend depthFirst(ReplayPaletteFor(window().PathwayTile));
-    const ReplayLegend frontier(FrontierPaletteFor(window().PathwayTile));
+    const ReplayLegend depthFirst(ReplayPaletteFor(window().PathwayTile), SearchReplay::Kind::DepthFirst);
+    const ReplayLegend frontier(ReplayPaletteFor(window().PathwayTile), SearchReplay::Kind::Frontier);
     const auto depthFirstCase = [&](const char* name, ReplayFigures figures) {
         return Case{name, [&depthFirst, figures](QImage& picture) { return depthFirst.Draw(picture, {0, 0}, figures); },
                     [&depthFirst, figures] { return depthFirst.Size(figures); }};
     };
-    const auto frontierCase = [&](const char* name, FrontierFigures figures) {
+    // Steps, cells expanded, cells waiting.
+    const auto frontierCase = [&](const char* name, std::array<std::int32_t, 3> shown) {
+        const ReplayFigures figures{shown[0], shown[1], 0, shown[2]};
         return Case{name, [&frontier, figures](QImage& picture) { return frontier.Draw(picture, {0, 0}, figures); },
                     [&frontier, figures] { return frontier.Size(figures); }};
     };
@@ -390,8 +393,8 @@ TEST_P(TranslatedDialogs, TheReplayLegendHoldsItsTextWhole)
             ASSERT_FALSE(inked(x, 3, box.bottom() - 2)) << "text reaches the box's edge at x = " << x;
     }
     if (english()) {
-        EXPECT_EQ(depthFirst.Size(ReplayFigures{333, 165, 133}), ReplayLegendSize());
-        EXPECT_EQ(frontier.Size(FrontierFigures{333, 165, 133}), FrontierLegendSize());
+        EXPECT_EQ(depthFirst.Size(ReplayFigures{333, 165, 133}), ReplayLegendSize(SearchReplay::Kind::DepthFirst));
+        EXPECT_EQ(frontier.Size(ReplayFigures{333, 165, 0, 133}), ReplayLegendSize(SearchReplay::Kind::Frontier));
     }
 }
 

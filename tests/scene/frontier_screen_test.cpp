@@ -67,12 +67,12 @@ struct Pictures {
 };
 
 // The maze picture as it should look at the replay's step: every cell drawn afresh in its state.
-QImage expectedMaze(const Pictures& pictures, const FrontierReplay& replay, const CellNumbers* numbers)
+QImage expectedMaze(const Pictures& pictures, const SearchReplay& replay, const CellNumbers* numbers)
 {
     QImage expected = pictures.Plain.copy();
-    const FrontierTiles tiles(pictures.Pathway, FrontierPaletteFor(pictures.Pathway));
+    const ReplayTiles tiles(pictures.Pathway, ReplayPaletteFor(pictures.Pathway));
     QPainter painter(&expected);
-    for (const CellIndex cell : replay.Cells())
+    for (const RoutePoint cell : replay.Cells())
         DrawReplayCell(painter, *pictures.World, pictures.Wall, tiles, cell, replay.StateOf(cell.X, cell.Y),
                        replay.Head() == cell, numbers, replay.EntryOrder(cell.X, cell.Y));
     return expected;
@@ -97,7 +97,7 @@ TEST(FrontierReplayScreen, PaintsEachStepAndPutsBackExactlyTheStepBefore)
             Pictures pictures(texture);
             ReplayScreen screen(pictures.Pathway);
             screen.SetNumbering(numbered);
-            FrontierReplay replay(aroundTheWall());
+            SearchReplay replay(aroundTheWall());
             std::vector<QImage> shown{pictures.Maze.copy()};
             while (!replay.AtEnd()) {
                 screen.PaintCells(pictures.Canvas(), replay, replay.Forward(), true);
@@ -124,7 +124,7 @@ TEST(FrontierReplayScreen, FinishesWithoutTheHeadsMarker)
 {
     Pictures pictures(1);
     ReplayScreen screen(pictures.Pathway);
-    FrontierReplay replay(aroundTheWall());
+    SearchReplay replay(aroundTheWall());
     while (!replay.AtEnd())
         screen.PaintCells(pictures.Canvas(), replay, replay.Forward(), false);
     ASSERT_TRUE(replay.Head().has_value());
@@ -133,16 +133,16 @@ TEST(FrontierReplayScreen, FinishesWithoutTheHeadsMarker)
     EXPECT_TRUE(leftBehind.contains(screen.LegendArea()));
 
     QImage unmarked = pictures.Plain.copy();
-    const FrontierTiles tiles(pictures.Pathway, FrontierPaletteFor(pictures.Pathway));
+    const ReplayTiles tiles(pictures.Pathway, ReplayPaletteFor(pictures.Pathway));
     {
         QPainter painter(&unmarked);
-        for (const CellIndex cell : replay.Cells())
+        for (const RoutePoint cell : replay.Cells())
             DrawReplayCell(painter, *pictures.World, pictures.Wall, tiles, cell, replay.StateOf(cell.X, cell.Y),
                            false);
     }
     EXPECT_EQ(pictures.Maze, unmarked);
-    const CellIndex head = *replay.Head();
-    EXPECT_EQ(pictures.Maze.copy(head.X * 30, head.Y * 30, 30, 30), tiles.Tile(FrontierReplay::CellState::Route, false));
+    const RoutePoint head = *replay.Head();
+    EXPECT_EQ(pictures.Maze.copy(head.X * 30, head.Y * 30, 30, 30), tiles.Tile(SearchReplay::CellState::Route, false));
 
     pictures.Maze = pictures.Plain.copy();
     EXPECT_EQ(screen.RepaintFinishedCells(pictures.Canvas(), replay), QRect(0, 0, 120, 90));
@@ -150,9 +150,9 @@ TEST(FrontierReplayScreen, FinishesWithoutTheHeadsMarker)
 }
 
 // The rows of the legend where two drawings of it differ.
-std::pair<int, int> rowsChanged(const ReplayLegend& legend, const FrontierFigures& a, const FrontierFigures& b)
+std::pair<int, int> rowsChanged(const ReplayLegend& legend, const ReplayFigures& a, const ReplayFigures& b)
 {
-    QImage first(FrontierLegendSize(), QImage::Format_RGB32);
+    QImage first(ReplayLegendSize(SearchReplay::Kind::Frontier), QImage::Format_RGB32);
     first.fill(Qt::white);
     QImage second = first.copy();
     legend.Draw(first, {0, 0}, a);
@@ -176,17 +176,21 @@ TEST(FrontierLegend, KeepsEachFigureOnItsOwnLine)
 {
     QImage wall, pathway;
     LoadTextures(*EmptyWorld(1, 1), wall, pathway);
-    const ReplayLegend legend(FrontierPaletteFor(pathway));
+    const ReplayLegend legend(ReplayPaletteFor(pathway), SearchReplay::Kind::Frontier);
     const int line = 15;
     const int first = 6;
     const auto within = [&](std::pair<int, int> rows, int lineIndex) {
         const int top = first + lineIndex * line;
         return rows.first >= top && rows.second < top + line && rows.first <= rows.second;
     };
-    EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {13, 40, 7}), 0));
-    EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {12, 40, 8}), 1));
-    EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {12, 41, 7}), 2));
-    EXPECT_TRUE(within(rowsChanged(legend, {12, 40, 7}, {12, 4000000, 7}), 2));
+    // Steps, cells expanded, cells waiting.
+    const auto figures = [](std::int32_t steps, std::int32_t expanded, std::int32_t waiting) {
+        return ReplayFigures{steps, expanded, 0, waiting};
+    };
+    EXPECT_TRUE(within(rowsChanged(legend, figures(12, 40, 7), figures(13, 40, 7)), 0));
+    EXPECT_TRUE(within(rowsChanged(legend, figures(12, 40, 7), figures(12, 40, 8)), 1));
+    EXPECT_TRUE(within(rowsChanged(legend, figures(12, 40, 7), figures(12, 41, 7)), 2));
+    EXPECT_TRUE(within(rowsChanged(legend, figures(12, 40, 7), figures(12, 4000000, 7)), 2));
 }
 
 // The exercise's panel stands beside the legend towards the middle of what shows: below a legend

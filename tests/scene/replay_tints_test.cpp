@@ -19,7 +19,7 @@
 namespace {
 
 using State = SearchReplay::CellState;
-using FrontierState = FrontierReplay::CellState;
+using FrontierState = SearchReplay::CellState;
 
 double luminance(QRgb colour)
 {
@@ -88,7 +88,7 @@ TEST(FrontierTints, ReadOnEveryPathwayTexture)
         world->PathwayTexture = texture;
         QImage wall, pathway;
         LoadTextures(*world, wall, pathway);
-        const FrontierTiles tiles(pathway, FrontierPaletteFor(pathway));
+        const ReplayTiles tiles(pathway, ReplayPaletteFor(pathway));
         QImage picture(150, 30, QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter painter(&picture);
@@ -154,7 +154,7 @@ TEST(ReplayTints, NothingIsDrawnOffThePicture)
 TEST(ReplayLegend, LiesInTheCornerFarthestFromTheHead)
 {
     const QRect visible(0, 0, 627, 416);
-    const QSize legend = ReplayLegendSize();
+    const QSize legend = ReplayLegendSize(SearchReplay::Kind::DepthFirst);
     EXPECT_EQ(LegendCorner(visible, legend, {20, 20}),
               QPoint(627 - 6 - legend.width(), 416 - 6 - legend.height()));
     EXPECT_EQ(LegendCorner(visible, legend, {600, 400}), QPoint(6, 6));
@@ -245,7 +245,7 @@ TEST(CellNumbers, ReadOnEveryPathwayTextureAndTint)
             }
         };
         check(ReplayTiles(pathway, ReplayPaletteFor(pathway)), EnteredStates);
-        check(FrontierTiles(pathway, FrontierPaletteFor(pathway)), NumberedFrontierStates);
+        check(ReplayTiles(pathway, ReplayPaletteFor(pathway)), NumberedFrontierStates);
     }
     RecordProperty("least_contrast", std::to_string(least));
 }

@@ -5,7 +5,7 @@
 
 #include "maze/maze_generator.h"
 #include "maze/seeded_random.h"
-#include "scene/frontier_replay.h"
+#include "search/search_replay.h"
 #include "search/frontier_explanation.h"
 #include "search/path_search.h"
 #include "search/recorded_search.h"
@@ -376,18 +376,18 @@ TEST(StepsWindowList, IsTheListTheSearchKeepsAtEveryStep)
             const RoutePoint goal = open[pick.Below(open.size())];
             const FrontierRecord record = RecordFrontierSearch(*world, method, {start, goal, false, false});
             const FrontierExplanation explanation(record);
-            FrontierReplay replay(record);
+            SearchReplay replay(record);
             const std::vector<FrontierRecord::Event>& events = record.Events();
             std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> steps; // as last joined
             for (std::int32_t position = 0; position <= static_cast<std::int32_t>(events.size()); ++position) {
                 const std::vector<FrontierExplanation::Waiting> listed = explanation.WaitingAt(position);
-                ASSERT_EQ(static_cast<std::int32_t>(listed.size()), replay.Waiting()) << "position " << position;
-                EXPECT_EQ(explanation.FiguresAt(position).Waiting, replay.Waiting());
+                ASSERT_EQ(static_cast<std::int32_t>(listed.size()), replay.Figures().Waiting) << "position " << position;
+                EXPECT_EQ(explanation.FiguresAt(position).Waiting, replay.Figures().Waiting);
                 std::set<std::pair<std::int32_t, std::int32_t>> cells;
                 for (std::size_t i = 0; i < listed.size(); ++i) {
                     const FrontierExplanation::Waiting& waiting = listed[i];
                     cells.insert({waiting.Cell.X, waiting.Cell.Y});
-                    EXPECT_EQ(replay.StateOf(waiting.Cell.X, waiting.Cell.Y), FrontierReplay::CellState::Waiting);
+                    EXPECT_EQ(replay.StateOf(waiting.Cell.X, waiting.Cell.Y), SearchReplay::CellState::Waiting);
                     EXPECT_EQ(waiting.Steps, steps.at({waiting.Cell.X, waiting.Cell.Y}));
                     if (i > 0)
                         EXPECT_LE(ListKey(method, listed[i - 1].Cell, listed[i - 1].Steps, goal),

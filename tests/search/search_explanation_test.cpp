@@ -1,5 +1,5 @@
 #include "files/maze_text.h"
-#include "scene/search_replay.h"
+#include "search/search_replay.h"
 #include "search/explanation_texts.h"
 #include "search/path_search.h"
 #include "search/search_explanation.h"
@@ -240,14 +240,14 @@ TEST(SearchExplanation, GoesStepForStepWithTheReplay)
                 EXPECT_EQ(stack.back(), (RoutePoint{head->X, head->Y}));
             }
             std::int32_t onPath = 0;
-            for (const CellIndex cell : replay.Cells())
+            for (const RoutePoint cell : replay.Cells())
                 onPath += replay.StateOf(cell.X, cell.Y) == SearchReplay::CellState::OnPath;
             EXPECT_EQ(onPath, static_cast<std::int32_t>(stack.size()));
             for (const RoutePoint cell : stack)
                 EXPECT_EQ(replay.StateOf(cell.X, cell.Y), SearchReplay::CellState::OnPath);
             const Explained::Figures figures = explanation.FiguresAt(position);
             EXPECT_EQ(figures,
-                      (Explained::Figures{position, replay.CellsEntered(), replay.StepsBack(),
+                      (Explained::Figures{position, replay.Figures().Entered, replay.Figures().StepsBack,
                                           static_cast<std::int32_t>(stack.size())}));
             EXPECT_EQ(explanation.CaptionAt(position).empty(), position == 0);
         };

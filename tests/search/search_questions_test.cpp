@@ -3,8 +3,7 @@
 
 #include "maze/maze_generator.h"
 #include "maze/seeded_random.h"
-#include "scene/frontier_replay.h"
-#include "scene/search_replay.h"
+#include "search/search_replay.h"
 #include "search/path_search.h"
 #include "search/recorded_search.h"
 #include "search/search_questions.h"
@@ -268,7 +267,7 @@ std::unique_ptr<TMazeWorld> questionsMaze(std::uint64_t seed, bool distanceOrder
     return world;
 }
 
-bool isNeighbour(RoutePoint a, CellIndex b)
+bool isNeighbour(RoutePoint a, RoutePoint b)
 {
     return std::abs(a.X - b.X) + std::abs(a.Y - b.Y) == 1;
 }
@@ -373,22 +372,22 @@ TEST(SearchQuestions, FrontierQuestionsFollowTheReplayOnGeneratedMazes)
             const std::vector<SearchQuestion> questions = FrontierQuestions(record);
             const std::vector<FrontierRecord::Event>& events = record.Events();
 
-            FrontierReplay replay(record);
+            SearchReplay replay(record);
             std::size_t asked = 0;
             for (std::int32_t position = 0; position < replay.Length(); ++position) {
                 const SearchQuestion* question = QuestionAt(questions, position);
                 const auto step = static_cast<std::size_t>(position);
                 const bool take = step < events.size() && events[step].Kind == FrontierRecord::EventKind::Expand;
                 if (step < events.size() && !take
-                    && replay.StateOf(events[step].Cell.X, events[step].Cell.Y) == FrontierReplay::CellState::Waiting)
+                    && replay.StateOf(events[step].Cell.X, events[step].Cell.Y) == SearchReplay::CellState::Waiting)
                     ++reopened;
-                EXPECT_EQ(question != nullptr, take && replay.Waiting() >= 2) << "position " << position;
+                EXPECT_EQ(question != nullptr, take && replay.Figures().Waiting >= 2) << "position " << position;
                 if (question != nullptr) {
                     ++asked;
                     EXPECT_EQ(question->What, QKind::Take);
-                    EXPECT_EQ(static_cast<std::int32_t>(question->Candidates.size()), replay.Waiting());
+                    EXPECT_EQ(static_cast<std::int32_t>(question->Candidates.size()), replay.Figures().Waiting);
                     for (const RoutePoint c : question->Candidates)
-                        EXPECT_EQ(replay.StateOf(c.X, c.Y), FrontierReplay::CellState::Waiting);
+                        EXPECT_EQ(replay.StateOf(c.X, c.Y), SearchReplay::CellState::Waiting);
                     EXPECT_EQ(question->Answer, question->Candidates.front());
                 }
                 replay.Forward();

@@ -1,6 +1,7 @@
-#include "scene/search_replay.h"
+#include "search/search_replay.h"
 #include "files/maze_text.h"
 #include "search/path_search.h"
+#include "support/replay_snapshot.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -15,26 +16,6 @@
 namespace {
 
 using State = SearchReplay::CellState;
-
-// Everything a replay shows at one position: each touched cell's state and number, and the head.
-struct Shown {
-    std::map<std::pair<int, int>, State> States;
-    std::map<std::pair<int, int>, std::int32_t> Orders;
-    std::optional<CellIndex> Head;
-    std::int32_t Entered;
-    std::int32_t Back;
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-
-Shown shownBy(const SearchReplay& replay)
-{
-    Shown shown{{}, {}, replay.Head(), replay.CellsEntered(), replay.StepsBack()};
-    for (const CellIndex cell : replay.Cells()) {
-        shown.States[{cell.X, cell.Y}] = replay.StateOf(cell.X, cell.Y);
-        shown.Orders[{cell.X, cell.Y}] = replay.EntryOrder(cell.X, cell.Y);
-    }
-    return shown;
-}
 
 SearchRecord recordOf(TMazeWorld& world)
 {
@@ -70,16 +51,16 @@ TEST(SearchReplay, ShowsThePathTheDeadEndAndTheHeadStepByStep)
     replay.Forward(); // enter the start
     EXPECT_EQ(replay.StateOf(1, 1), State::OnPath);
     replay.Forward(); // into the dead end
-    EXPECT_EQ(replay.Head(), (CellIndex{0, 1}));
+    EXPECT_EQ(replay.Head(), (RoutePoint{0, 1}));
     replay.Forward(); // and out of it
     EXPECT_EQ(replay.StateOf(0, 1), State::BackedOut);
-    EXPECT_EQ(replay.Head(), (CellIndex{1, 1}));
-    EXPECT_EQ(replay.StepsBack(), 1);
+    EXPECT_EQ(replay.Head(), (RoutePoint{1, 1}));
+    EXPECT_EQ(replay.Figures().StepsBack, 1);
     replay.Forward();
     replay.Forward();
     EXPECT_TRUE(replay.AtEnd());
-    EXPECT_EQ(replay.Head(), (CellIndex{3, 1}));
-    EXPECT_EQ(replay.CellsEntered(), 4);
+    EXPECT_EQ(replay.Head(), (RoutePoint{3, 1}));
+    EXPECT_EQ(replay.Figures().Entered, 4);
     EXPECT_TRUE(replay.Forward().empty()) << "nothing moves past the end";
 }
 
@@ -90,28 +71,24 @@ TEST(SearchReplay, StepsBackThroughExactlyWhatItShowedAndReportsEveryChange)
     for (auto* makeWorld : {&deadEndWorld, &plainOrderWorld}) {
         auto world = makeWorld();
         SearchReplay replay(recordOf(*world));
-        std::vector<Shown> forward{shownBy(replay)};
+        std::vector<ReplaySnapshot> forward{SnapshotOf(replay)};
         while (!replay.AtEnd()) {
-            const Shown before = shownBy(replay);
-            const std::vector<CellIndex> changed = replay.Forward();
-            const Shown after = shownBy(replay);
-            for (const auto& [cell, state] : after.States) {
-                if (before.States.at(cell) != state) {
-                    EXPECT_NE(std::find(changed.begin(), changed.end(),
-                                        CellIndex{cell.first, cell.second}),
-                              changed.end());
-                }
+            const ReplaySnapshot before = SnapshotOf(replay);
+            const std::vector<RoutePoint> changed = replay.Forward();
+            const ReplaySnapshot after = SnapshotOf(replay);
+            for (const RoutePoint cell : CellsChanged(before, after)) {
+                EXPECT_TRUE(Reported(changed, cell)) << cell.X << "," << cell.Y;
             }
             for (const auto& head : {before.Head, after.Head}) {
                 if (head) {
-                    EXPECT_NE(std::find(changed.begin(), changed.end(), *head), changed.end());
+                    EXPECT_TRUE(Reported(changed, *head));
                 }
             }
             forward.push_back(after);
         }
         for (auto at = forward.rbegin() + 1; at != forward.rend(); ++at) {
             replay.Backward();
-            EXPECT_EQ(shownBy(replay), *at) << "at position " << replay.Position();
+            EXPECT_EQ(SnapshotOf(replay), *at) << "at position " << replay.Position();
         }
         EXPECT_EQ(replay.Position(), 0);
     }
@@ -134,7 +111,7 @@ TEST(SearchReplay, EndsWithTheDetoursCutOutOfTheRoute)
     replay.Forward();
     EXPECT_FALSE(replay.ShowsCutOut());
     RoutePoints onPath;
-    for (const CellIndex cell : replay.Cells())
+    for (const RoutePoint cell : replay.Cells())
         if (replay.StateOf(cell.X, cell.Y) == State::OnPath)
             onPath.push_back({cell.X, cell.Y});
     RoutePoints route = record.RoutesAfterPasses().back();
@@ -174,7 +151,7 @@ TEST(SearchReplay, ShowsEachLoopEliminationPassAtItsOwnStep)
     using Cells = std::set<std::pair<int, int>>;
     const auto cellsIn = [](const SearchReplay& replay, State wanted) {
         Cells cells;
-        for (const CellIndex cell : replay.Cells())
+        for (const RoutePoint cell : replay.Cells())
             if (replay.StateOf(cell.X, cell.Y) == wanted)
                 cells.insert({cell.X, cell.Y});
         return cells;
@@ -236,7 +213,7 @@ TEST(SearchReplay, NumbersTheCellsInTheOrderTheyWereEntered)
 {
     auto world = deadEndWorld();
     SearchReplay replay(recordOf(*world));
-    const CellIndex cells[] = {{1, 1}, {0, 1}, {2, 1}, {3, 1}};
+    const RoutePoint cells[] = {{1, 1}, {0, 1}, {2, 1}, {3, 1}};
     // At each position, the numbers of the four cells above.
     const std::vector<std::vector<std::int32_t>> numbers = {
         {0, 0, 0, 0}, // nothing entered
@@ -249,7 +226,7 @@ TEST(SearchReplay, NumbersTheCellsInTheOrderTheyWereEntered)
     ASSERT_EQ(replay.Length() + 1, static_cast<std::int32_t>(numbers.size()));
     const auto numbersShown = [&] {
         std::vector<std::int32_t> shown;
-        for (const CellIndex cell : cells)
+        for (const RoutePoint cell : cells)
             shown.push_back(replay.EntryOrder(cell.X, cell.Y));
         return shown;
     };
@@ -284,14 +261,14 @@ TEST(SearchReplay, TheLoopEliminationStepsLeaveTheNumbersAlone)
     ASSERT_GT(replay.Length(), searchSteps + 1) << "a pass shortened the route";
     while (replay.Position() < searchSteps)
         replay.Forward();
-    EXPECT_EQ(shownBy(replay).Orders, expected);
+    EXPECT_EQ(SnapshotOf(replay).Orders, expected);
     while (!replay.AtEnd()) {
         replay.Forward();
-        EXPECT_EQ(shownBy(replay).Orders, expected) << "forwards at " << replay.Position();
+        EXPECT_EQ(SnapshotOf(replay).Orders, expected) << "forwards at " << replay.Position();
     }
     while (replay.Position() > searchSteps) {
         replay.Backward();
-        EXPECT_EQ(shownBy(replay).Orders, expected) << "backwards at " << replay.Position();
+        EXPECT_EQ(SnapshotOf(replay).Orders, expected) << "backwards at " << replay.Position();
     }
 }
 

@@ -1,4 +1,5 @@
-#include "scene/frontier_replay.h"
+#include "search/search_replay.h"
+#include "support/replay_snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 namespace frontier_replay_test {
 namespace {
 
-using State = FrontierReplay::CellState;
+using State = SearchReplay::CellState;
 
 // A record as a frontier search would fill it, written by hand; the steps and estimates matter
 // nothing to the replay, so every event gets the same.
@@ -79,7 +80,7 @@ FrontierRecord startIsGoal()
 // 'w' waiting, 'x' expanded, 'r' on the route), the head, and the two figures.
 struct Row {
     std::string States;
-    std::optional<CellIndex> Head;
+    std::optional<RoutePoint> Head;
     std::int32_t Expanded;
     std::int32_t Waiting;
     friend bool operator==(const Row&, const Row&) = default;
@@ -95,22 +96,31 @@ std::ostream& operator<<(std::ostream& out, const Row& row)
     return out << " expanded " << row.Expanded << " waiting " << row.Waiting;
 }
 
-Row rowOf(const FrontierReplay& replay, const std::vector<CellIndex>& cells)
+Row rowOf(const SearchReplay& replay, const std::vector<RoutePoint>& cells)
 {
-    Row row{"", replay.Head(), replay.Expanded(), replay.Waiting()};
-    for (const CellIndex cell : cells)
-        row.States += ".wxr"[static_cast<int>(replay.StateOf(cell.X, cell.Y))];
+    Row row{"", replay.Head(), replay.Figures().Entered, replay.Figures().Waiting};
+    const auto letter = [](State state) {
+        switch (state) {
+        case State::Unvisited: return '.';
+        case State::Waiting: return 'w';
+        case State::Expanded: return 'x';
+        case State::Route: return 'r';
+        default: return '?'; // a depth-first search's state: never in a frontier search's replay
+        }
+    };
+    for (const RoutePoint cell : cells)
+        row.States += letter(replay.StateOf(cell.X, cell.Y));
     return row;
 }
 
 struct Case {
     const char* what;
     std::function<FrontierRecord()> record;
-    std::vector<CellIndex> cells; // the cells each row's letters stand for
+    std::vector<RoutePoint> cells; // the cells each row's letters stand for
     std::vector<Row> rows;        // at each position, from 0 to the end
 };
 
-const CellIndex A{0, 0}, B{1, 0}, C{2, 0}, D{3, 0}, E{0, 1}, S{2, 2};
+const RoutePoint A{0, 0}, B{1, 0}, C{2, 0}, D{3, 0}, E{0, 1}, S{2, 2};
 
 std::vector<Case> cases()
 {
@@ -159,11 +169,11 @@ std::vector<Case> cases()
     };
 }
 
-TEST(FrontierReplay, ShowsEachStepForwardsAndBack)
+TEST(FrontierSearchReplay, ShowsEachStepForwardsAndBack)
 {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.what);
-        FrontierReplay replay(c.record());
+        SearchReplay replay(c.record());
         ASSERT_EQ(replay.Length() + 1, static_cast<std::int32_t>(c.rows.size()));
         for (std::size_t position = 0;; ++position) {
             EXPECT_EQ(rowOf(replay, c.cells), c.rows[position]) << "forwards at " << position;
@@ -181,71 +191,43 @@ TEST(FrontierReplay, ShowsEachStepForwardsAndBack)
     }
 }
 
-// Everything a replay shows: each touched cell's state and number, the head and the figures.
-struct Shown {
-    std::map<std::pair<int, int>, State> States;
-    std::map<std::pair<int, int>, std::int32_t> Orders;
-    std::optional<CellIndex> Head;
-    std::int32_t Expanded;
-    std::int32_t Waiting;
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-
-Shown shownBy(const FrontierReplay& replay)
-{
-    Shown shown{{}, {}, replay.Head(), replay.Expanded(), replay.Waiting()};
-    for (const CellIndex cell : replay.Cells()) {
-        shown.States[{cell.X, cell.Y}] = replay.StateOf(cell.X, cell.Y);
-        shown.Orders[{cell.X, cell.Y}] = replay.EntryOrder(cell.X, cell.Y);
-    }
-    return shown;
-}
-
-bool reported(const std::vector<CellIndex>& changed, CellIndex cell)
-{
-    return std::find(changed.begin(), changed.end(), cell) != changed.end();
-}
-
 // Back and forth through the whole replay, each position shows exactly what it showed the first
 // time, and every cell that looks different after a step (its state, its number, the head's
 // marker) is among the cells the step reports.
-TEST(FrontierReplay, StepsBothWaysThroughExactlyWhatItShowedAndReportsEveryChange)
+TEST(FrontierSearchReplay, StepsBothWaysThroughExactlyWhatItShowedAndReportsEveryChange)
 {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.what);
-        FrontierReplay replay(c.record());
-        const auto checkChanges = [&](const Shown& before, const std::vector<CellIndex>& changed) {
-            const Shown after = shownBy(replay);
-            for (const auto& [cell, state] : after.States) {
-                if (before.States.at(cell) != state || before.Orders.at(cell) != after.Orders.at(cell)) {
-                    EXPECT_TRUE(reported(changed, {cell.first, cell.second}))
-                        << cell.first << "," << cell.second << " at " << replay.Position();
-                }
+        SearchReplay replay(c.record());
+        const auto checkChanges = [&](const ReplaySnapshot& before, const std::vector<RoutePoint>& changed) {
+            const ReplaySnapshot after = SnapshotOf(replay);
+            for (const RoutePoint cell : CellsChanged(before, after)) {
+                EXPECT_TRUE(Reported(changed, cell)) << cell.X << "," << cell.Y << " at " << replay.Position();
             }
             if (before.Head != after.Head) {
                 for (const auto& head : {before.Head, after.Head}) {
                     if (head) {
-                        EXPECT_TRUE(reported(changed, *head)) << "head at " << replay.Position();
+                        EXPECT_TRUE(Reported(changed, *head)) << "head at " << replay.Position();
                     }
                 }
             }
             return after;
         };
-        std::vector<Shown> shown{shownBy(replay)};
+        std::vector<ReplaySnapshot> shown{SnapshotOf(replay)};
         while (!replay.AtEnd()) {
-            const std::vector<CellIndex> changed = replay.Forward();
+            const std::vector<RoutePoint> changed = replay.Forward();
             shown.push_back(checkChanges(shown.back(), changed));
         }
         for (int pass = 0; pass < 2; ++pass) {
             while (replay.Position() > 0) {
-                const Shown before = shownBy(replay);
-                const std::vector<CellIndex> changed = replay.Backward();
+                const ReplaySnapshot before = SnapshotOf(replay);
+                const std::vector<RoutePoint> changed = replay.Backward();
                 EXPECT_EQ(checkChanges(before, changed), shown[static_cast<std::size_t>(replay.Position())])
                     << "backwards at " << replay.Position();
             }
             while (!replay.AtEnd()) {
-                const Shown before = shownBy(replay);
-                const std::vector<CellIndex> changed = replay.Forward();
+                const ReplaySnapshot before = SnapshotOf(replay);
+                const std::vector<RoutePoint> changed = replay.Forward();
                 EXPECT_EQ(checkChanges(before, changed), shown[static_cast<std::size_t>(replay.Position())])
                     << "forwards again at " << replay.Position();
             }
@@ -255,10 +237,10 @@ TEST(FrontierReplay, StepsBothWaysThroughExactlyWhatItShowedAndReportsEveryChang
 
 // The numbers follow the order of first expansion: a cell expanded again keeps its number, and a
 // cell waiting has none.
-TEST(FrontierReplay, NumbersTheCellsInTheOrderTheyWereExpanded)
+TEST(FrontierSearchReplay, NumbersTheCellsInTheOrderTheyWereExpanded)
 {
-    FrontierReplay replay(reopened());
-    const CellIndex cells[] = {A, B, E};
+    SearchReplay replay(reopened());
+    const RoutePoint cells[] = {A, B, E};
     const std::vector<std::vector<std::int32_t>> numbers = {
         {0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0},
         {1, 0, 0}, {1, 2, 0}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3},
@@ -266,7 +248,7 @@ TEST(FrontierReplay, NumbersTheCellsInTheOrderTheyWereExpanded)
     ASSERT_EQ(replay.Length() + 1, static_cast<std::int32_t>(numbers.size()));
     const auto numbersShown = [&] {
         std::vector<std::int32_t> shown;
-        for (const CellIndex cell : cells)
+        for (const RoutePoint cell : cells)
             shown.push_back(replay.EntryOrder(cell.X, cell.Y));
         return shown;
     };
@@ -286,25 +268,25 @@ TEST(FrontierReplay, NumbersTheCellsInTheOrderTheyWereExpanded)
     EXPECT_EQ(replay.StateOf(40, 0), State::Unvisited);
 }
 
-TEST(FrontierReplay, OnlyAFoundRouteHasAStepOfItsOwn)
+TEST(FrontierSearchReplay, OnlyAFoundRouteHasAStepOfItsOwn)
 {
     const FrontierRecord withRoute = corridor();
-    FrontierReplay replay(withRoute);
+    SearchReplay replay(withRoute);
     EXPECT_EQ(replay.Length(), static_cast<std::int32_t>(withRoute.Events().size()) + 1);
     while (replay.Position() < replay.Length() - 1) {
         replay.Forward();
         EXPECT_FALSE(replay.ShowsRoute());
     }
-    const std::vector<CellIndex> changed = replay.Forward();
+    const std::vector<RoutePoint> changed = replay.Forward();
     EXPECT_TRUE(replay.ShowsRoute());
-    EXPECT_EQ(changed, (std::vector<CellIndex>{B, C, D}));
+    EXPECT_EQ(changed, (std::vector<RoutePoint>{B, C, D}));
     replay.Backward();
     EXPECT_FALSE(replay.ShowsRoute());
 
     const FrontierRecord noRoute = reopened();
-    EXPECT_EQ(FrontierReplay(noRoute).Length(), static_cast<std::int32_t>(noRoute.Events().size()));
+    EXPECT_EQ(SearchReplay(noRoute).Length(), static_cast<std::int32_t>(noRoute.Events().size()));
 
-    FrontierReplay empty{FrontierRecord()};
+    SearchReplay empty{FrontierRecord()};
     EXPECT_TRUE(empty.AtEnd());
     EXPECT_TRUE(empty.Forward().empty());
     EXPECT_FALSE(empty.Head().has_value());
