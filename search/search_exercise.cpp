@@ -88,7 +88,6 @@ void SearchExercise::Begin(ExerciseSubject subject)
 void SearchExercise::Stop()
 {
     running_ = false;
-    question_ = nullptr;
 }
 
 void SearchExercise::DropQuestion()

@@ -62,7 +62,7 @@ public:
     // A new exercise on the subject: no answers, no student's name yet, the rule for ties to be
     // said with its first question.
     void Begin(ExerciseSubject subject);
-    // No exercise under way any more (turned off); its score stays.
+    // No exercise under way any more (at the replay's end, or turned off); its score stays.
     void Stop();
     // The replay ended or was cut short: no question waits.
     void DropQuestion();
