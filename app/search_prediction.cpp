@@ -172,6 +172,11 @@ void SearchPrediction::SetLessonTitle(const QString& title)
     exercise_.SetLessonTitle(title.toStdString());
 }
 
+bool SearchPrediction::AnswerPending() const
+{
+    return exercise_.AnswerPending();
+}
+
 QString SearchPrediction::ScoreLine() const
 {
     return QString::fromStdString(exercise_.ScoreLine(TranslatedWording()));

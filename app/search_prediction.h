@@ -89,7 +89,7 @@ public:
 
     // A question waits and its answer is not shown yet: whatever would give it away stays hidden
     // (the steps window's order of moves and list).
-    bool AnswerPending() const { return exercise_.AnswerPending(); }
+    bool AnswerPending() const;
 
 signals:
     // The score, or whether there is one, changed.
