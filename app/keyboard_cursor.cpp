@@ -152,8 +152,6 @@ bool KeyboardCursor::eventFilter(QObject* watched, QEvent* event)
     if (watched != &picture_)
         return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return keyPressed(static_cast<const QKeyEvent&>(*event));
     case QEvent::FocusIn:
         if (const auto reason = static_cast<const QFocusEvent*>(event)->reason();
             reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
@@ -185,10 +183,8 @@ bool KeyboardCursor::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool KeyboardCursor::keyPressed(const QKeyEvent& key)
+bool KeyboardCursor::KeyPressed(const QKeyEvent& key)
 {
-    if (replay_.Active())
-        return false; // Space, Right, Left and End are the replay's
     const int code = key.key();
     const bool shift = key.modifiers().testFlag(Qt::ShiftModifier);
     // A line painted with Shift and the arrows goes on while the arrows come with Shift, held or

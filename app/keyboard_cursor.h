@@ -23,7 +23,8 @@ class ReplayController;
 // The cursor shows only while the picture has the focus and the keyboard has been used there
 // (Tab into it, or an arrow): the first arrow shows where it stands, and a press of the mouse
 // hides it again and puts it on the pressed cell. It is drawn over the picture, never into it.
-// During a replay it hides and takes no keys: Space, Right, Left and End are the replay's.
+// During a replay it hides, and the window's KeyRouter hands it no keys: Space, Right, Left and
+// End are the replay's.
 class KeyboardCursor : public QObject {
     Q_OBJECT
 
@@ -45,6 +46,11 @@ public:
 
     // Finds the cursor of a picture, for its accessible interface; null when it has none.
     static KeyboardCursor* Of(const QObject* picture);
+    // The picture it moves on.
+    const PictureView& Picture() const { return picture_; }
+
+    // A key pressed on the picture, as the KeyRouter hands it on: true when the cursor took it.
+    bool KeyPressed(const QKeyEvent& key);
 
 signals:
     // A press of the left button, a drag and a release at a point of the picture, as PictureView
@@ -57,7 +63,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool keyPressed(const QKeyEvent& key);
     // Cells the cursor may stand on: those of the grid whose top-left corner the picture shows
     // in the widget, as a press can reach them.
     QRect reachable() const;

@@ -1,5 +1,6 @@
 #include "app/pagrindine_forma.h"
 
+#include "app/key_router.h"
 #include "app/keyboard_cursor.h"
 #include "app/lesson_files.h"
 #include "app/maze_editor.h"
@@ -111,7 +112,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // Made before the window's own handlers are connected: at a replay's end its score comes
     // before the length message.
     prediction_ = new SearchPrediction(World, *searchSession_, *mazeEditor_, *replayController_, *EkranasImage, this);
-    prediction_->TakeKeysOf(this);
+    new KeyRouter(*this, *prediction_, *keyboardCursor_, *replayController_);
     searchSteps_->FollowExercise(*prediction_);
     worksheets_ = new WorksheetPrinting(World, *mazeEditor_, *searchSession_, this);
     FileSaves = new FileSaveQueue(this);

@@ -2,15 +2,13 @@
 
 #include "maze/maze_world.h"
 #include "scene/prediction_marks.h"
-#include "search/exercise_answers.h"
 #include "search/method_explanation.h"
 #include "search/method_record.h"
+#include "search/search_exercise.h"
 #include "search/search_methods.h"
 #include "search/search_questions.h"
 
-#include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -31,6 +29,11 @@ class SearchSession;
 // next, with the mouse or with the arrow keys and Enter, and the exercise says whether that is
 // right and why. The score stands beside the replay's legend while it runs, and in a message at
 // its end; Edit -> Copy score copies it for a spreadsheet.
+//
+// The exercise itself is a SearchExercise; this binds it to the replay (it holds the replay while
+// a question waits), to the session's record (the questions, and the caption of the right cell), to
+// the picture (a PredictionOverlay over it, the pointer, what a screen reader is told) and to the
+// clipboard. The keys come through the window's KeyRouter.
 class SearchPrediction : public QObject {
     Q_OBJECT
 
@@ -44,10 +47,10 @@ public:
     // View -> Outline the candidates, on at first: off, only the keyboard's outline shows.
     void SetCandidatesOutlined(bool outlined);
 
-    // The keys of this window answer a question waiting: the arrows move the outline among the
-    // candidates, Enter picks the outlined cell, and Space goes on after a wrong answer. Other
-    // keys, and these when no question waits, keep their meaning (the replay's Space and arrows).
-    void TakeKeysOf(QWidget* window);
+    // The keys that answer a question waiting (see ExerciseKey): whether the key answers now, and
+    // the key pressed.
+    bool TakesKey(ExerciseKey key) const { return exercise_.TakesKey(key); }
+    void PressKey(ExerciseKey key);
 
     // Lines shown above the questions, such as a lesson's title and instructions; none at first.
     void SetHeading(const QStringList& lines);
@@ -57,25 +60,23 @@ public:
     void GoOn();
 
     // A question waits for its answer, and, after a wrong one, for the student to go on.
-    bool Waiting() const { return question_ != nullptr; }
-    bool ShowingRightCell() const { return rightShown_; }
-    const SearchQuestion* Question() const { return question_; }
-    std::optional<RoutePoint> Outlined() const { return outlined_; }
+    bool Waiting() const { return exercise_.Waiting(); }
+    bool ShowingRightCell() const { return exercise_.ShowingRightCell(); }
+    const SearchQuestion* Question() const { return exercise_.Question(); }
+    std::optional<RoutePoint> Outlined() const { return exercise_.Outlined(); }
     // The lines beside the legend, as shown.
-    const QStringList& PanelLines() const { return lines_; }
+    const QStringList& PanelLines() const { return overlay_.Lines(); }
 
     // The score of the exercise under way, or of the last one.
-    std::int32_t Right() const { return answers_.Right(); }
-    std::int32_t Asked() const { return answers_.Asked(); }
-    bool HasScore() const { return scored_; }
+    std::int32_t Right() const { return exercise_.Right(); }
+    std::int32_t Asked() const { return exercise_.Asked(); }
+    bool HasScore() const { return exercise_.HasScore(); }
     // The student's name for the score, asked once per exercise (empty: none given), and the
     // title of the lesson the exercise is on (empty: none).
     void SetStudentName(const QString& name);
-    bool StudentNameAsked() const { return nameAsked_; }
-    void SetLessonTitle(const QString& title) { lessonTitle_ = title; }
-    // One line of tab-separated text: the maze (its file or its seed), the method, the settings,
-    // the right answers and the questions asked; then the student's name, the lesson's title and
-    // the start and destination (x,y).
+    bool StudentNameAsked() const { return exercise_.StudentNameAsked(); }
+    void SetLessonTitle(const QString& title);
+    // One line of tab-separated text (SearchExercise::ScoreLine).
     QString ScoreLine() const;
     // Edit -> Copy score: the line onto the clipboard, the student's name asked first once per
     // exercise (a cancelled question copies nothing).
@@ -88,7 +89,7 @@ public:
 
     // A question waits and its answer is not shown yet: whatever would give it away stays hidden
     // (the steps window's order of moves and list).
-    bool AnswerPending() const { return question_ != nullptr && !rightShown_; }
+    bool AnswerPending() const;
 
 signals:
     // The score, or whether there is one, changed.
@@ -96,69 +97,35 @@ signals:
     // AnswerPending() changed.
     void answerPendingChanged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void positionChanged();
     void begin();
     void ended();
     void finished();
-    void answer(bool right);
-    void moveOutline(OutlineMove move);
+    // Does what the exercise's response asks: the score told, the replay on, or shown afresh.
+    void respond(const ExerciseResponse& response);
     QString rightCellCaption() const;
-    QString tieRule() const;
-    QString tieVerdict() const;
     void tellReader(); // the exercise's lines, and the outlined cell, as the picture's description
-    QString settingsText() const;
-    void show(); // lays out the marks and the panel, and refreshes where they changed
-    void paint(QPainter& painter, const QRect& dirty) const;
+    void show();       // lays out the marks and the panel, and refreshes where they changed
 
     const TMazeWorld& world_;
     SearchSession& session_;
     const MazeEditor& editor_;
     ReplayController& replay_;
     PictureView& screen_;
-    QPointer<QWidget> window_;
 
     bool on_ = false;
-    bool outlineCandidates_ = true;
-    bool running_ = false; // an exercise is under way: a replay with its questions
-    bool scored_ = false;  // an exercise has begun since the program started
+    SearchExercise exercise_;
 
-    // The exercise under way, or the last one.
-    std::vector<SearchQuestion> questions_;
+    // The record the exercise is on, for the caption of a right cell shown.
     std::shared_ptr<const MethodRecord> record_;
     mutable std::shared_ptr<const MethodExplanation> explanation_; // made at the first wrong answer
-    SearchMethod method_ = SearchMethod::DepthFirst;
-    QString maze_;
-    ExerciseAnswers answers_;
-
-    // The question waiting, and what the student did about it.
-    const SearchQuestion* question_ = nullptr;
-    bool rightShown_ = false;
-    std::optional<RoutePoint> outlined_;
-    std::optional<RoutePoint> wrongCell_;
-    QString notice_;
 
     // What is drawn over the maze, and where.
-    PredictionMarks marks_;
-    QStringList lines_;
+    PredictionOverlay overlay_;
     QStringList heading_;
-    QString student_;
-    bool nameAsked_ = false;
-    QString lessonTitle_;
-    RoutePoint start_{0, 0};
-    RoutePoint goal_{0, 0};
-    mutable QImage panel_; // the lines drawn, made again when shown after they changed
-    QSize panelSize_;
-    QRect panelArea_;
-    QRect marksArea_;
     bool awaitingShown_ = false; // the picture shows the pointer of a pick awaited
     bool pendingShown_ = false;  // AnswerPending() as last told
     QString spoken_;             // what a screen reader was last given; empty outside an exercise
-    QString verdict_;            // a right answer, told to a reader until the next pick or key
-    std::optional<std::int32_t> ruleAt_; // the step of the exercise's first question, where the
-                                         // rule for ties is said
     QString description_;        // the picture's own description, given back after the exercise
 };

@@ -111,3 +111,71 @@ void DrawPredictionPanel(QPainter& painter, const QRect& box, const QStringList&
         text.setTop(text.top() + used.height());
     }
 }
+
+std::vector<QRect> PredictionOverlay::Show(const PredictionMarks& marks, int cellSize, const QStringList& lines,
+                                           const QRect& legend, const QRect& visible)
+{
+    const PredictionMarks oldMarks = marks_;
+    const QRect oldMarksArea = marksArea_;
+    const QStringList oldLines = lines_;
+    const QRect oldPanelArea = panelArea_;
+    marks_ = marks;
+    cellSize_ = cellSize;
+    marksArea_ = {};
+    const auto addArea = [&](RoutePoint cell) { marksArea_ |= PredictionMarkArea(cell, cellSize); };
+    std::for_each(marks_.Candidates.begin(), marks_.Candidates.end(), addArea);
+    for (const std::optional<RoutePoint>& cell : {marks_.Outlined, marks_.RightCell, marks_.WrongCell})
+        if (cell)
+            addArea(*cell);
+    lines_ = lines;
+    // Measured now, drawn when next painted.
+    if (lines_ != oldLines || panelSize_.isEmpty()) {
+        panelSize_ = PredictionPanelSize(lines_, PanelMaxWidth);
+        panel_ = QImage();
+    }
+    panelArea_ = PlacePredictionPanel(legend, visible, panelSize_);
+    return changedSince(oldMarks, oldMarksArea, oldLines, oldPanelArea);
+}
+
+std::vector<QRect> PredictionOverlay::Hide()
+{
+    const PredictionMarks oldMarks = marks_;
+    const QRect oldMarksArea = marksArea_;
+    const QStringList oldLines = lines_;
+    const QRect oldPanelArea = panelArea_;
+    marks_ = {};
+    marksArea_ = {};
+    lines_.clear();
+    panelArea_ = {};
+    return changedSince(oldMarks, oldMarksArea, oldLines, oldPanelArea);
+}
+
+std::vector<QRect> PredictionOverlay::changedSince(const PredictionMarks& oldMarks, const QRect& oldMarksArea,
+                                                   const QStringList& oldLines, const QRect& oldPanelArea) const
+{
+    std::vector<QRect> changed;
+    if (oldMarksArea != marksArea_ || oldMarks != marks_) {
+        changed.push_back(oldMarksArea);
+        changed.push_back(marksArea_);
+    }
+    if (oldPanelArea != panelArea_ || oldLines != lines_) {
+        changed.push_back(oldPanelArea);
+        changed.push_back(panelArea_);
+    }
+    return changed;
+}
+
+void PredictionOverlay::Paint(QPainter& painter, const QRect& dirty) const
+{
+    if (marksArea_.intersects(dirty))
+        DrawPredictionMarks(painter, cellSize_, marks_);
+    if (!panelArea_.intersects(dirty))
+        return;
+    if (panel_.isNull()) {
+        panel_ = QImage(panelSize_, QImage::Format_ARGB32_Premultiplied);
+        panel_.fill(Qt::transparent);
+        QPainter panelPainter(&panel_);
+        DrawPredictionPanel(panelPainter, QRect(QPoint(0, 0), panelSize_), lines_);
+    }
+    painter.drawImage(panelArea_.topLeft(), panel_);
+}

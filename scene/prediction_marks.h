@@ -1,7 +1,9 @@
 #pragma once
 
 #include "search/route_points.h"
+#include "search/search_exercise.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QSize>
@@ -14,12 +16,7 @@
 // only (a PictureView overlay), never onto the maze picture.
 
 // The cells marked. Each mark is a frame of a dark and a light line, which reads on every texture.
-struct PredictionMarks {
-    std::vector<RoutePoint> Candidates;  // the cells to choose from, outlined (empty when hidden)
-    std::optional<RoutePoint> Outlined;  // where the arrow keys stand
-    std::optional<RoutePoint> RightCell; // after a wrong answer: the cell the search takes
-    std::optional<RoutePoint> WrongCell; // and the one picked
-};
+using PredictionMarks = ExerciseMarks;
 
 // The area of the picture a cell's marks may cover.
 QRect PredictionMarkArea(RoutePoint cell, int cellSize);
@@ -33,3 +30,39 @@ void DrawPredictionMarks(QPainter& painter, int cellSize, const PredictionMarks&
 QSize PredictionPanelSize(const QStringList& lines, int maxWidth);
 QRect PlacePredictionPanel(const QRect& legend, const QRect& visible, QSize size);
 void DrawPredictionPanel(QPainter& painter, const QRect& box, const QStringList& lines);
+
+// The whole overlay: the marks and the panel as last shown, the panel's lines drawn once into an
+// image of their own and only when they are painted after a change (a fast replay steps far more
+// often than it is shown). Show and Hide hand back the areas of the picture to show afresh: only
+// what changed, since most steps of a replay change nothing here.
+class PredictionOverlay {
+public:
+    // The panel is never wider than this: longer lines wrap.
+    static constexpr int PanelMaxWidth = 300;
+
+    // The marks on cells of `cellSize` pixels, and the lines in a panel beside the legend, within
+    // the visible area.
+    std::vector<QRect> Show(const PredictionMarks& marks, int cellSize, const QStringList& lines, const QRect& legend,
+                            const QRect& visible);
+    // Nothing shown.
+    std::vector<QRect> Hide();
+    // Paints what lies within `dirty`.
+    void Paint(QPainter& painter, const QRect& dirty) const;
+
+    const PredictionMarks& Marks() const { return marks_; }
+    const QStringList& Lines() const { return lines_; }
+    QRect MarksArea() const { return marksArea_; }
+    QRect PanelArea() const { return panelArea_; }
+
+private:
+    std::vector<QRect> changedSince(const PredictionMarks& oldMarks, const QRect& oldMarksArea,
+                                    const QStringList& oldLines, const QRect& oldPanelArea) const;
+
+    PredictionMarks marks_;
+    int cellSize_ = 0;
+    QRect marksArea_;
+    QStringList lines_;
+    QSize panelSize_;
+    QRect panelArea_;
+    mutable QImage panel_; // the lines drawn, made again when painted after they changed
+};

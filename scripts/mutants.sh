@@ -131,7 +131,7 @@ mutant search/exercise_answers.cpp \
   'return std::abs(c.X - picked.X) <= 1 && std::abs(c.Y - picked.Y) <= 1;' \
   'return std::abs(c.X - picked.X) + std::abs(c.Y - picked.Y) <= 1;' \
   'exercise: a pick across a corner from a candidate is not counted'
-mutant app/search_prediction.cpp \
+mutant search/search_exercise.cpp \
   '    answers_.TakeBackFrom(position);' \
   '    (void)position;' \
   'exercise: a step back keeps the answer of the step it undid'
@@ -139,22 +139,34 @@ mutant app/replay_controller.cpp \
   'if (!Active() || Held())' \
   'if (!Active())' \
   'exercise: the replay runs on past a question waiting for its answer'
-mutant app/search_prediction.cpp \
-  '        event->accept(); // the key comes as a key press, not as the replay'"'"'s shortcut
-        return true;' \
-  '        return false;' \
+mutant app/key_router.cpp \
+  '            event->accept(); // the key comes as a key press, not as the replay'"'"'s shortcut
+            return true;' \
+  '            return false;' \
   'exercise: the replay'"'"'s shortcuts take the keys of a question waiting'
 
+mutant search/search_exercise.cpp \
+  'return question_ != nullptr && (key != ExerciseKey::Space || rightShown_);' \
+  'return question_ != nullptr;' \
+  'exercise: Space answers a question waiting instead of pausing the replay'
+mutant search/search_exercise.cpp \
+  'if (question_ != nullptr && !ruleAt_)' \
+  'if (question_ != nullptr)' \
+  'exercise: the rule for ties is said again with every question'
+mutant app/key_router.cpp \
+  'watched == &cursor_.Picture() && !replay_.Active()' \
+  'watched == &cursor_.Picture()' \
+  'keyboard: the cursor takes the arrows the replay does not, during a replay'
 mutant search/exercise_answers.cpp \
   'const std::int64_t cost = along + 2 * std::abs(across);' \
   'const std::int64_t cost = along + std::abs(across);' \
   'exercise: an arrow outlines a nearer cell off to the side, not the one straight that way'
-mutant app/search_prediction.cpp \
-  'if (key->modifiers() & ~Qt::KeypadModifier)' \
-  'if (key->modifiers())' \
+mutant app/key_router.cpp \
+  'if (key.modifiers() & ~Qt::KeypadModifier)' \
+  'if (key.modifiers())' \
   "exercise: the keypad's arrows and Enter do nothing"
 mutant app/search_prediction.cpp \
-  'if (position == 0 || !running_)' \
+  'if (position == 0 || !exercise_.Running())' \
   'if (position == 0)' \
   'exercise: ticked during a replay, it asks nothing until the next search'
 mutant search/search_questions.cpp \

@@ -1,6 +1,7 @@
 // The maze from the keyboard: the cell cursor, editing and painting with keys, choosing the start
 // and the destination with Enter, the replay's keys, and what a screen reader finds.
 
+#include "app/key_router.h"
 #include "app/keyboard_cursor.h"
 #include "app/maze_editor.h"
 #include "support/forms_fixture.h"
@@ -286,6 +287,87 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReplayKeys, testing::Values("", "Num+"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(*info.param == '\0' ? "MainKeys" : "Keypad");
                          });
+
+// ---- Who takes a key ---------------------------------------------------------------------------
+
+// The keys the exercise answers with: the arrows, Enter and Space, of the keypad too, and none with
+// another modifier (Shift with an arrow paints, Ctrl and Alt belong to the menus).
+TEST(KeyRouterKeys, TheExerciseTakesTheArrowsEnterAndSpaceWithNoOtherModifier)
+{
+    struct Case {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        std::optional<ExerciseKey> Expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, ExerciseKey::Left},
+        {Qt::Key_Up, Qt::NoModifier, ExerciseKey::Up},
+        {Qt::Key_Right, Qt::KeypadModifier, ExerciseKey::Right},
+        {Qt::Key_Down, Qt::KeypadModifier, ExerciseKey::Down},
+        {Qt::Key_Return, Qt::NoModifier, ExerciseKey::Enter},
+        {Qt::Key_Enter, Qt::KeypadModifier, ExerciseKey::Enter},
+        {Qt::Key_Space, Qt::NoModifier, ExerciseKey::Space},
+        {Qt::Key_Right, Qt::ShiftModifier, std::nullopt},
+        {Qt::Key_Left, Qt::ControlModifier, std::nullopt},
+        {Qt::Key_Return, Qt::AltModifier, std::nullopt},
+        {Qt::Key_Down, Qt::ShiftModifier | Qt::KeypadModifier, std::nullopt},
+        {Qt::Key_End, Qt::NoModifier, std::nullopt},
+        {Qt::Key_Tab, Qt::NoModifier, std::nullopt},
+        {Qt::Key_A, Qt::NoModifier, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.Key, c.Modifiers);
+        EXPECT_EQ(KeyRouter::ExerciseKeyOf(event), c.Expected)
+            << QKeySequence(QKeyCombination(c.Modifiers, c.Key)).toString().toStdString();
+    }
+}
+
+// A student who works from the keyboard has the focus on the picture: there a question waiting
+// takes the arrows and Enter before the cursor and the replay, Space only after a wrong answer;
+// once the replay is over, the arrows move the cursor again.
+TEST_F(Keyboard, OnThePictureTheExerciseTakesItsKeysFirstAndTheCursorAfterTheReplay)
+{
+    world().UseLoopElimination = false;
+    buildPocket();
+    window().MenuPredictSearch->trigger();
+    window().MenuVantrell->trigger();
+    tabIn();
+    type(QStringLiteral("Right Down Return Right Right Right Right Return"));
+    ASSERT_TRUE(window().Replay().has_value());
+    SearchPrediction& exercise = window().Prediction();
+    for (int tick = 0; tick < 100 && !exercise.Waiting(); ++tick)
+        window().Timer1Timer();
+    ASSERT_TRUE(exercise.Waiting());
+    ASSERT_TRUE(picture()->hasFocus());
+    const QPoint cell = cursor().Cell();
+    const std::int32_t position = window().Replay()->Position();
+
+    type(QStringLiteral("Down"));
+    EXPECT_EQ(exercise.Outlined(), (RoutePoint{1, 2})) << "below the head";
+    EXPECT_EQ(cursor().Cell(), cell);
+    type(QStringLiteral("Num+Right"));
+    EXPECT_EQ(exercise.Outlined(), (RoutePoint{2, 1}));
+    EXPECT_EQ(window().Replay()->Position(), position) << "the arrow was not the replay's Step";
+    type(QStringLiteral("Return")); // 2,1: the search goes left first
+    ASSERT_TRUE(exercise.ShowingRightCell());
+    EXPECT_EQ(exercise.Asked(), 1);
+    type(QStringLiteral("Space"));
+    EXPECT_FALSE(window().MenuPause->isChecked()) << "Space went on, it did not pause";
+    EXPECT_EQ(window().Replay()->Position(), position + 1);
+
+    // No question waits now: Space is the replay's Pause again, and the arrows its Step.
+    ASSERT_FALSE(exercise.Waiting());
+    type(QStringLiteral("Space"));
+    EXPECT_TRUE(window().MenuPause->isChecked());
+    // Up and Down are nobody's during a replay: the cursor keeps its cell.
+    type(QStringLiteral("Down Down"));
+    EXPECT_EQ(cursor().Cell(), cell);
+    type(QStringLiteral("End"));
+    ASSERT_FALSE(window().Replay().has_value());
+    ASSERT_TRUE(cursor().Shown());
+    type(QStringLiteral("Right"));
+    EXPECT_EQ(cursor().Cell(), cell + QPoint(1, 0)) << "the cursor has the arrows back";
+}
 
 // ---- Showing the cursor -----------------------------------------------------------------------
 
