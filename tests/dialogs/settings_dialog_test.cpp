@@ -29,20 +29,20 @@ protected:
 
     Settings current()
     {
-        return {window().Timer1->interval(), world().RunnerSpeed, world().UseApriori,
-                world().UseLoopElimination, window().Timer1->isActive()};
+        return {window().Search().Timer().interval(), world().RunnerSpeed, world().UseApriori,
+                world().UseLoopElimination, window().Search().Timer().isActive()};
     }
 
     void set(const Settings& s)
     {
-        window().Timer1->setInterval(s.interval);
+        window().Search().Timer().setInterval(s.interval);
         world().RunnerSpeed = s.speed;
         world().UseApriori = s.apriori;
         world().UseLoopElimination = s.loops;
         if (s.running)
-            window().Timer1->start();
+            window().Search().Timer().start();
         else
-            window().Timer1->stop();
+            window().Search().Timer().stop();
     }
 };
 
@@ -116,10 +116,10 @@ TEST_F(SettingsDialog, SlidersWriteEveryPositionUpToTheirEndsAndNoFurther)
         // From the middle of both ranges, so that every move is a real change.
         dialog().GreitisTrackBar->setValue(50);
         dialog().JudejimoGreitisTrackBar->setValue(5);
-        ASSERT_EQ(window().Timer1->interval(), 50);
+        ASSERT_EQ(window().Search().Timer().interval(), 50);
         ASSERT_EQ(world().RunnerSpeed, 5);
         c.move(dialog());
-        EXPECT_EQ(window().Timer1->interval(), c.interval);
+        EXPECT_EQ(window().Search().Timer().interval(), c.interval);
         EXPECT_EQ(world().RunnerSpeed, c.speed);
     }
 }
@@ -131,8 +131,8 @@ TEST_F(SettingsDialog, TheAnimationSliderChangesThePaceButNeverStartsOrStopsTheT
         set({100, 4, true, true, running});
         dialog().Show();
         dialog().GreitisTrackBar->setValue(80);
-        EXPECT_EQ(window().Timer1->interval(), 20);
-        EXPECT_EQ(window().Timer1->isActive(), running);
+        EXPECT_EQ(window().Search().Timer().interval(), 20);
+        EXPECT_EQ(window().Search().Timer().isActive(), running);
         dialog().close();
     }
 }
@@ -163,11 +163,11 @@ TEST_F(SettingsDialog, EachCheckBoxSwitchesItsOwnSearchOption)
 
 TEST_F(SettingsDialog, ASpeedChangedWhileTheRunnerWalksActsFromTheNextCell)
 {
-    window().MenuVantrell->trigger();
+    MenuItem(window(), "MenuVantrell")->trigger();
     pressCell(2, 2);
     pressCell(5, 2);
     ASSERT_EQ(messages.last(), QStringLiteral("The path length to the destination = 3"));
-    window().Timer1->stop(); // the test drives the ticks itself
+    window().Search().Timer().stop(); // the test drives the ticks itself
     ASSERT_EQ(world().RunnerDX, 4);
 
     window().Timer1Timer();

@@ -159,25 +159,25 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
         {"generate", [&] () -> QDialog& { generate.show(); return generate; }},
         {"report before a search",
          [this] () -> QDialog& {
-             window().MenuSearchReport->trigger();
-             return *window().SearchReport();
+             MenuItem(window(), "MenuSearchReport")->trigger();
+             return *window().Session().Report();
          }},
         {"report of a search",
          [this] () -> QDialog& {
              for (int y = 0; y <= 12; ++y)
                  world().MazeGrid[6][y] = 1;
              window().RedrawMaze();
-             window().MenuVantrell->trigger();
+             MenuItem(window(), "MenuVantrell")->trigger();
              pressCell(2, 2);
              pressCell(9, 2);
-             return *window().SearchReport();
+             return *window().Session().Report();
          }},
         {"report of a changed maze",
          [this] () -> QDialog& {
-             window().menuZemelapioRedaktorius->trigger();
+             MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
              pressCell(1, 1);
              release(centre(1, 1));
-             return *window().SearchReport();
+             return *window().Session().Report();
          }},
     };
     for (const Case& c : cases) {
@@ -186,7 +186,7 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
         ASSERT_TRUE(dialog.isVisible());
         EXPECT_EQ(cutTexts(dialog).join(QLatin1Char('\n')).toStdString(), "");
     }
-    EXPECT_TRUE(window().SearchReport()->HintLabel->isVisible());
+    EXPECT_TRUE(window().Session().Report()->HintLabel->isVisible());
     EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -196,8 +196,8 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
 // area grown for it, or scrolled to).
 TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
 {
-    window().MenuSearchSteps->trigger();
-    SearchStepsWindow& steps = *window().SearchStepsView();
+    MenuItem(window(), "MenuSearchSteps")->trigger();
+    SearchStepsWindow& steps = *window().Steps().Window();
     ASSERT_TRUE(steps.isVisible());
     const auto cutTexts = [&steps](QDialog& dialog) {
         QStringList cut = TranslatedDialogs::cutTexts(dialog);
@@ -324,11 +324,11 @@ TEST_P(TranslatedDialogs, CellsAndDecimalsAreWrittenInTheLanguagesWay)
 TEST_P(TranslatedDialogs, EveryWindowTitleFitsItsTitleBar)
 {
     GenerateMazeDialog generate(&window());
-    window().MenuSearchReport->trigger();
-    window().MenuSearchSteps->trigger();
+    MenuItem(window(), "MenuSearchReport")->trigger();
+    MenuItem(window(), "MenuSearchSteps")->trigger();
     const std::pair<const char*, QWidget*> windows[] = {
         {"settings", NustatymaiForm}, {"textures", TeksturuForm}, {"about", ApieForma}, {"generate", &generate},
-        {"report", window().SearchReport()}, {"steps", window().SearchStepsView()}};
+        {"report", window().Session().Report()}, {"steps", window().Steps().Window()}};
     QFont bold = QApplication::font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
@@ -353,8 +353,8 @@ TEST_P(TranslatedDialogs, TheReplayLegendHoldsItsTextWhole)
         std::function<QRect(QImage&)> draw;
         std::function<QSize()> size;
     };
-    const ReplayLegend depthFirst(ReplayPaletteFor(window().PathwayTile));
-    const ReplayLegend frontier(FrontierPaletteFor(window().PathwayTile));
+    const ReplayLegend depthFirst(ReplayPaletteFor(window().Pictures().PathwayTile));
+    const ReplayLegend frontier(FrontierPaletteFor(window().Pictures().PathwayTile));
     const auto depthFirstCase = [&](const char* name, ReplayFigures figures) {
         return Case{name, [&depthFirst, figures](QImage& picture) { return depthFirst.Draw(picture, {0, 0}, figures); },
                     [&depthFirst, figures] { return depthFirst.Size(figures); }};
