@@ -17,7 +17,7 @@ class Animation : public FormsTest {
 protected:
     void search(Cell start, Cell goal)
     {
-        MenuItem(window(), "MenuVantrell")->trigger();
+        item("MenuVantrell")->trigger();
         pressCell(start.first, start.second);
         pressCell(goal.first, goal.second);
     }
@@ -102,12 +102,12 @@ TEST_F(Animation, TheRouteStaysUntilTheMazeIsComposedAgain)
     ASSERT_TRUE(isRed(window().Pictures().Maze, 120, 75));
 
     // A new search shows the old route until its own runner arrives.
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     EXPECT_FALSE(world().PathDrawn);
     EXPECT_TRUE(isRed(window().Pictures().Screen.Picture(), 120, 75));
 
     // A map-editor press composes the maze afresh: the route is gone.
-    MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     EXPECT_TRUE(isRed(window().Pictures().Screen.Picture(), 120, 75));
     pressCell(10, 10);
     EXPECT_FALSE(isRed(window().Pictures().Screen.Picture(), 120, 75));

@@ -68,7 +68,7 @@ TEST_P(PressOutside, ChangesNothingInMapEditing)
 
 TEST_P(PressOutside, PicksNoStart)
 {
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     messages.clear();
     const auto before = copyOfWorld();
     press(GetParam().at);
@@ -77,7 +77,7 @@ TEST_P(PressOutside, PicksNoStart)
 
 TEST_P(PressOutside, PicksNoDestination)
 {
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     press(QPoint(15, 15));
     ASSERT_EQ(world().InteractionMode, -2);
     messages.clear();
@@ -110,12 +110,12 @@ TEST_F(DesktopBehaviour, ThePictureEdgesStillTakePresses)
 TEST_F(DesktopBehaviour, MenusHaveTheirAltKeysAndTheirCaptions)
 {
     const std::vector<std::tuple<QMenu*, QString, QKeySequence>> menus = {
-        {MenuOf(window(), "MenuFailas"), QStringLiteral("File"), QKeySequence(Qt::ALT | Qt::Key_F)},
-        {MenuOf(window(), "MenuEdit"), QStringLiteral("Edit"), QKeySequence(Qt::ALT | Qt::Key_E)},
-        {MenuOf(window(), "MenuRezimas"), QStringLiteral("Mode"), QKeySequence(Qt::ALT | Qt::Key_M)},
-        {MenuOf(window(), "MenuNustatymai"), QStringLiteral("Options"), QKeySequence(Qt::ALT | Qt::Key_O)},
-        {MenuOf(window(), "MenuView"), QStringLiteral("View"), QKeySequence(Qt::ALT | Qt::Key_V)},
-        {MenuOf(window(), "MenuApie"), QStringLiteral("Help"), QKeySequence(Qt::ALT | Qt::Key_H)},
+        {menu("MenuFailas"), QStringLiteral("File"), QKeySequence(Qt::ALT | Qt::Key_F)},
+        {menu("MenuEdit"), QStringLiteral("Edit"), QKeySequence(Qt::ALT | Qt::Key_E)},
+        {menu("MenuRezimas"), QStringLiteral("Mode"), QKeySequence(Qt::ALT | Qt::Key_M)},
+        {menu("MenuNustatymai"), QStringLiteral("Options"), QKeySequence(Qt::ALT | Qt::Key_O)},
+        {menu("MenuView"), QStringLiteral("View"), QKeySequence(Qt::ALT | Qt::Key_V)},
+        {menu("MenuApie"), QStringLiteral("Help"), QKeySequence(Qt::ALT | Qt::Key_H)},
     };
     for (const auto& [menu, caption, keys] : menus) {
         EXPECT_EQ(QKeySequence::mnemonic(menu->title()), keys) << caption.toStdString();
@@ -126,11 +126,11 @@ TEST_F(DesktopBehaviour, MenusHaveTheirAltKeysAndTheirCaptions)
 TEST_F(DesktopBehaviour, AltAndALetterOpensItsMenu)
 {
     ASSERT_TRUE(showWindow());
-    for (const auto& [key, menu] : {std::pair{Qt::Key_F, MenuOf(window(), "MenuFailas")}, std::pair{Qt::Key_E, MenuOf(window(), "MenuEdit")},
-                                    std::pair{Qt::Key_M, MenuOf(window(), "MenuRezimas")},
-                                    std::pair{Qt::Key_O, MenuOf(window(), "MenuNustatymai")},
-                                    std::pair{Qt::Key_V, MenuOf(window(), "MenuView")},
-                                    std::pair{Qt::Key_H, MenuOf(window(), "MenuApie")}}) {
+    for (const auto& [key, menu] : {std::pair{Qt::Key_F, menu("MenuFailas")}, std::pair{Qt::Key_E, menu("MenuEdit")},
+                                    std::pair{Qt::Key_M, menu("MenuRezimas")},
+                                    std::pair{Qt::Key_O, menu("MenuNustatymai")},
+                                    std::pair{Qt::Key_V, menu("MenuView")},
+                                    std::pair{Qt::Key_H, menu("MenuApie")}}) {
         QTest::keyClick(&window(), key, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([menu = menu] { return menu->isVisible(); }, 2000))
             << menu->title().toStdString();

@@ -9,7 +9,7 @@ namespace {
 
 class Interaction : public FormsTest {
 protected:
-    void chooseSearchMode() { MenuItem(window(), "MenuVantrell")->trigger(); }
+    void chooseSearchMode() { item("MenuVantrell")->trigger(); }
 };
 
 TEST_F(Interaction, EveryButtonTogglesACellInMapEditing)
@@ -113,8 +113,8 @@ TEST_F(Interaction, SearchModeStopsTheAnimationAndAsksForTheStart)
 {
     chooseSearchMode();
     EXPECT_EQ(messages, QStringList{StartPrompt});
-    EXPECT_TRUE(MenuItem(window(), "MenuVantrell")->isChecked());
-    EXPECT_FALSE(MenuItem(window(), "menuZemelapioRedaktorius")->isChecked());
+    EXPECT_TRUE(item("MenuVantrell")->isChecked());
+    EXPECT_FALSE(item("menuZemelapioRedaktorius")->isChecked());
     const QImage maze = window().Pictures().Maze.copy();
     pressCell(2, 2);
     EXPECT_NE(window().Pictures().Screen.Picture().copy(60, 60, 30, 30), maze.copy(60, 60, 30, 30))
@@ -124,7 +124,7 @@ TEST_F(Interaction, SearchModeStopsTheAnimationAndAsksForTheStart)
     EXPECT_TRUE(window().Search().Timer().isActive());
     EXPECT_EQ(window().Pictures().Screen.cursor().shape(), Qt::ArrowCursor);
 
-    MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     EXPECT_FALSE(window().Search().Timer().isActive());
     EXPECT_EQ(world().InteractionMode, 1);
     EXPECT_EQ(window().Pictures().Screen.Picture(), window().Pictures().Maze) << "the sprites are gone";
@@ -133,13 +133,13 @@ TEST_F(Interaction, SearchModeStopsTheAnimationAndAsksForTheStart)
 
 TEST_F(Interaction, ChoosingTheCheckedModeItemClearsItsMarkAndKeepsTheMode)
 {
-    MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
-    EXPECT_FALSE(MenuItem(window(), "menuZemelapioRedaktorius")->isChecked());
-    EXPECT_FALSE(MenuItem(window(), "MenuVantrell")->isChecked());
+    item("menuZemelapioRedaktorius")->trigger();
+    EXPECT_FALSE(item("menuZemelapioRedaktorius")->isChecked());
+    EXPECT_FALSE(item("MenuVantrell")->isChecked());
     EXPECT_EQ(world().InteractionMode, 1);
     chooseSearchMode();
     chooseSearchMode();
-    EXPECT_FALSE(MenuItem(window(), "MenuVantrell")->isChecked());
+    EXPECT_FALSE(item("MenuVantrell")->isChecked());
     EXPECT_EQ(world().InteractionMode, -1);
 }
 
@@ -152,10 +152,10 @@ TEST_F(Interaction, NewAfterASearchReturnsToAnEmptyMazeOfTheSameSize)
     pressCell(5, 5);
     ASSERT_TRUE(window().Search().Timer().isActive());
 
-    MenuItem(window(), "MenuNaujas")->trigger();
+    item("MenuNaujas")->trigger();
     EXPECT_FALSE(window().Search().Timer().isActive());
     EXPECT_EQ(world().InteractionMode, 1);
-    EXPECT_TRUE(MenuItem(window(), "menuZemelapioRedaktorius")->isChecked());
+    EXPECT_TRUE(item("menuZemelapioRedaktorius")->isChecked());
     ASSERT_EQ(world().GridWidth, 10);
     ASSERT_EQ(world().GridHeight, 7);
     EXPECT_EQ(world().MazeGrid[3][3], 0);

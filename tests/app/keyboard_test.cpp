@@ -190,7 +190,7 @@ TEST_P(ChooseTable, EnterPicksAsAPressDoes)
     const ChooseCase& c = GetParam();
     world().MazeGrid[1][0] = 1;
     window().RedrawMaze();
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     tabIn();
     messages.clear();
 
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Keyboard, AHeldEnterDoesNotPickTwice)
 {
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     tabIn();
     type(QStringLiteral("Down"));
     QTest::keyPress(picture(), Qt::Key_Return);
@@ -248,8 +248,8 @@ TEST_P(ReplayKeys, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
     for (int y = 0; y <= 2; ++y)
         world().MazeGrid[3][y] = 1;
     window().RedrawMaze();
-    MenuItem(window(), "MenuShowSearch")->setChecked(true);
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuShowSearch")->setChecked(true);
+    item("MenuVantrell")->trigger();
     tabIn();
     type(QStringLiteral("Right Down Return Right Right Right Right Return"));
     ASSERT_TRUE(window().Replay().has_value());
@@ -261,7 +261,7 @@ TEST_P(ReplayKeys, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
         window().Timer1Timer();
 
     type(QStringLiteral("Space"));
-    EXPECT_TRUE(MenuItem(window(), "MenuPause")->isChecked());
+    EXPECT_TRUE(item("MenuPause")->isChecked());
     const std::int32_t position = window().Replay()->Position();
     type(keypad + QStringLiteral("Right"));
     EXPECT_EQ(window().Replay()->Position(), position + 1);
@@ -373,7 +373,7 @@ TEST_F(Keyboard, ThePictureHasANameADescriptionAndTheCursorsCellAsValue)
 
 TEST_F(Keyboard, TheValueNamesTheStartTheDestinationAndTheRoute)
 {
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     tabIn();
     type(QStringLiteral("Down Return"));
     EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 1, start"));
@@ -387,7 +387,7 @@ TEST_F(Keyboard, TheValueNamesTheStartTheDestinationAndTheRoute)
     EXPECT_EQ(accessibleValue(), QStringLiteral("column 1, row 3, pathway"));
 
     // In the map editor the route is gone and the cells are walls or pathways again.
-    MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     type(QStringLiteral("Left Up Up"));
     EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 1, pathway"));
 }
@@ -459,11 +459,11 @@ TEST_F(Keyboard, NoTwoActiveActionsShareAKeyInAnyState)
     for (int y = 0; y <= 2; ++y)
         world().MazeGrid[3][y] = 1;
     window().RedrawMaze();
-    MenuItem(window(), "MenuSearchReport")->trigger();
-    MenuItem(window(), "MenuSearchSteps")->trigger();
-    MenuItem(window(), "MenuZaidimoNustatymai")->trigger();
-    MenuItem(window(), "MenuTeksturos")->trigger();
-    MenuItem(window(), "MenuApiePrograma")->trigger();
+    item("MenuSearchReport")->trigger();
+    item("MenuSearchSteps")->trigger();
+    item("MenuZaidimoNustatymai")->trigger();
+    item("MenuTeksturos")->trigger();
+    item("MenuApiePrograma")->trigger();
     const auto check = [](const char* state) {
         const QStringList shared = sharedKeys();
         EXPECT_TRUE(shared.isEmpty()) << state << ": " << shared.join(QLatin1Char('\n')).toStdString();
@@ -476,31 +476,31 @@ TEST_F(Keyboard, NoTwoActiveActionsShareAKeyInAnyState)
             dialog->reject();
         }
     });
-    MenuItem(window(), "MenuGenerateMaze")->trigger();
+    item("MenuGenerateMaze")->trigger();
     EXPECT_EQ(generateShared.toStdString(), "") << "the generate dialog";
 
-    MenuItem(window(), "MenuShowSearch")->setChecked(true);
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuShowSearch")->setChecked(true);
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
     ASSERT_TRUE(window().Replay().has_value());
     window().Timer1Timer();
     check("a replay running");
-    MenuItem(window(), "MenuPause")->trigger();
+    item("MenuPause")->trigger();
     window().Timer1Timer();
     check("a replay paused");
-    MenuItem(window(), "MenuSkipToEnd")->trigger();
+    item("MenuSkipToEnd")->trigger();
     check("the runner after the replay");
 
-    MenuItem(window(), "MenuPredictSearch")->trigger();
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuPredictSearch")->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
     for (int tick = 0; tick < 100 && !window().Prediction().Waiting(); ++tick)
         window().Timer1Timer();
     ASSERT_TRUE(window().Prediction().Waiting());
     check("a question waiting");
-    MenuItem(window(), "MenuSkipToEnd")->trigger();
+    item("MenuSkipToEnd")->trigger();
     check("the exercise over");
 }
 
@@ -510,7 +510,7 @@ TEST_F(Keyboard, CtrlOOpensAfterAltVAndEscape)
 {
     QTest::keyClick(&window(), Qt::Key_V, Qt::AltModifier);
     QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_EQ(menu, MenuOf(window(), "MenuView")) << "Alt+V opens the View menu";
+    ASSERT_EQ(menu, FormsTest::menu("MenuView")) << "Alt+V opens the View menu";
     QTest::keyClick(menu, Qt::Key_Escape);
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_EQ(QApplication::focusWidget(), window().menuBar()) << "the menu bar keeps the keys";

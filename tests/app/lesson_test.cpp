@@ -54,10 +54,10 @@ protected:
 
     SearchMethod methodChecked()
     {
-        for (const auto& [action, method] : {std::pair{MenuItem(window(), "MenuMethodDepthFirst"), SearchMethod::DepthFirst},
-                                             std::pair{MenuItem(window(), "MenuMethodBreadthFirst"), SearchMethod::BreadthFirst},
-                                             std::pair{MenuItem(window(), "MenuMethodGreedy"), SearchMethod::GreedyBestFirst},
-                                             std::pair{MenuItem(window(), "MenuMethodAStar"), SearchMethod::AStar}})
+        for (const auto& [action, method] : {std::pair{item("MenuMethodDepthFirst"), SearchMethod::DepthFirst},
+                                             std::pair{item("MenuMethodBreadthFirst"), SearchMethod::BreadthFirst},
+                                             std::pair{item("MenuMethodGreedy"), SearchMethod::GreedyBestFirst},
+                                             std::pair{item("MenuMethodAStar"), SearchMethod::AStar}})
             if (action->isChecked())
                 return method;
         ADD_FAILURE() << "no method checked";
@@ -79,7 +79,7 @@ protected:
         window().Editor().GenerateAccepted(MazeRecipe{21, 14, seed, 0, 20});
         const auto ends = FarthestOpenCells(world());
         EXPECT_TRUE(ends.has_value());
-        MenuItem(window(), "MenuVantrell")->trigger();
+        item("MenuVantrell")->trigger();
         pressCell(ends->first.X, ends->first.Y);
         pressCell(ends->second.X, ends->second.Y);
         runToEnd();
@@ -91,8 +91,8 @@ protected:
 
 TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
 {
-    MenuItem(window(), "MenuMethodBreadthFirst")->trigger();
-    MenuItem(window(), "MenuPredictSearch")->trigger();
+    item("MenuMethodBreadthFirst")->trigger();
+    item("MenuPredictSearch")->trigger();
     const auto [start, goal] = prepare(5);
     const std::vector<std::int32_t> maze = cells();
     const QString path = folder.filePath("week3"); // the extension is added
@@ -102,16 +102,16 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
 
     // Another maze, another method, no exercise: the lesson brings its own back.
     window().MenuNaujasClick();
-    MenuItem(window(), "MenuMethodDepthFirst")->trigger();
-    MenuItem(window(), "MenuPredictSearch")->trigger();
-    ASSERT_FALSE(MenuItem(window(), "MenuPredictSearch")->isChecked());
+    item("MenuMethodDepthFirst")->trigger();
+    item("MenuPredictSearch")->trigger();
+    ASSERT_FALSE(item("MenuPredictSearch")->isChecked());
     messages.clear();
     open(path + ".vlesson");
     EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
     EXPECT_EQ(cells(), maze);
     EXPECT_EQ(methodChecked(), SearchMethod::BreadthFirst);
     EXPECT_EQ(window().Editor().Seed(), std::optional<std::uint64_t>(5));
-    EXPECT_TRUE(MenuItem(window(), "MenuPredictSearch")->isChecked());
+    EXPECT_TRUE(item("MenuPredictSearch")->isChecked());
     EXPECT_EQ((RoutePoint{world().StartX, world().StartY}), start);
     EXPECT_EQ((RoutePoint{world().GoalX, world().GoalY}), goal);
     ASSERT_TRUE(window().FrontierReplayShown().has_value()) << "the lesson's search replays at once";
@@ -126,9 +126,9 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
     EXPECT_EQ(window().Worksheets().Content().Lesson, "Week 3") << "the worksheet's footer names the lesson";
 
     // The score names the student, the lesson and its cells.
-    MenuItem(window(), "MenuSkipToEnd")->trigger();
+    item("MenuSkipToEnd")->trigger();
     window().Prediction().AskStudentName = [](QWidget*) { return std::optional<QString>(QStringLiteral(" Jonas ")); };
-    MenuItem(window(), "MenuCopyScore")->trigger();
+    item("MenuCopyScore")->trigger();
     const QStringList fields = QGuiApplication::clipboard()->text().split('\t');
     ASSERT_EQ(fields.size(), 9) << QGuiApplication::clipboard()->text().toStdString();
     EXPECT_EQ(fields[0], "seed 5");
@@ -145,15 +145,15 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
 
 TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
 {
-    MenuItem(window(), "MenuMethodGreedy")->trigger();
-    MenuItem(window(), "MenuShowSearch")->setChecked(true);
+    item("MenuMethodGreedy")->trigger();
+    item("MenuShowSearch")->setChecked(true);
     world().UseApriori = false;
     world().UseLoopElimination = false;
     window().Search().Timer().setInterval(100 - 37);
     world().RunnerSpeed = 7;
-    MenuItem(window(), "MenuNumberCells")->setChecked(true);
+    item("MenuNumberCells")->setChecked(true);
     window().Search().NumberCellsSwitched();
-    MenuItem(window(), "MenuOutlineCandidates")->setChecked(false);
+    item("MenuOutlineCandidates")->setChecked(false);
     const auto [start, goal] = prepare(12);
     const QString path = folder.filePath("every.vlesson");
     window().Lessons().SaveAccepted(path, QString::fromUtf8("Pamoka \u0161e\u0161ta"), "Line one\nLine two");
@@ -186,9 +186,9 @@ TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
     EXPECT_FALSE(world().UseLoopElimination);
     EXPECT_EQ(window().Search().Timer().interval(), 100 - 37);
     EXPECT_EQ(world().RunnerSpeed, 7);
-    EXPECT_TRUE(MenuItem(window(), "MenuNumberCells")->isChecked());
-    EXPECT_FALSE(MenuItem(window(), "MenuOutlineCandidates")->isChecked());
-    EXPECT_FALSE(MenuItem(window(), "MenuPredictSearch")->isChecked());
+    EXPECT_TRUE(item("MenuNumberCells")->isChecked());
+    EXPECT_FALSE(item("MenuOutlineCandidates")->isChecked());
+    EXPECT_FALSE(item("MenuPredictSearch")->isChecked());
     // Without the exercise, the instructions are said before the search, with the title.
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.first(), QString::fromUtf8("Pamoka \u0161e\u0161ta\n\nLine one\nLine two"));
@@ -232,7 +232,7 @@ TEST_F(LessonsInWindow, ABadLessonIsRefusedWholeAndTheMazeStays)
         {"outside.vlesson", head + R"("maze": "2,2,\r\n0,0,\r\n0,0,\r\n", "start": [0, 0], "destination": [2, 1]})", "destination (2,1) lies outside"},
         {"braced.txt", head + R"("maze": 5})", "\"maze\" is not text"}, // told by its text, whatever its name
     };
-    MenuItem(window(), "MenuMethodAStar")->trigger();
+    item("MenuMethodAStar")->trigger();
     world().MazeGrid[4][4] = 1;
     window().RedrawMaze();
     const std::vector<std::int32_t> before = cells();
@@ -264,7 +264,7 @@ TEST_F(LessonsInWindow, AClassSetFromTheMazeToolOpensOnItsFirstQuestion)
     ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
     EXPECT_EQ(window().Editor().Seed(), std::optional<std::uint64_t>(41));
     EXPECT_EQ(methodChecked(), SearchMethod::AStar);
-    EXPECT_TRUE(MenuItem(window(), "MenuPredictSearch")->isChecked());
+    EXPECT_TRUE(item("MenuPredictSearch")->isChecked());
     runToQuestion();
     ASSERT_TRUE(window().Prediction().Waiting());
     EXPECT_TRUE(window().Prediction().PanelLines().contains("Class set"));
@@ -312,21 +312,21 @@ TEST_F(LessonsInWindow, ALessonsRecipeNamesItsMazeOnlyWhereItMakesIt)
 
 TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
 {
-    EXPECT_FALSE(MenuItem(window(), "MenuSearchAgain")->isEnabled()) << "nothing to search again at first";
-    EXPECT_EQ(MenuItem(window(), "MenuSearchAgain")->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_FALSE(item("MenuSearchAgain")->isEnabled()) << "nothing to search again at first";
+    EXPECT_EQ(item("MenuSearchAgain")->shortcut(), QKeySequence("Ctrl+R"));
     buildPocket();
-    MenuItem(window(), "MenuShowSearch")->setChecked(false);
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuShowSearch")->setChecked(false);
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
-    EXPECT_TRUE(MenuItem(window(), "MenuSearchAgain")->isEnabled());
-    const std::pair<QAction*, SearchMethod> methods[] = {{MenuItem(window(), "MenuMethodBreadthFirst"), SearchMethod::BreadthFirst},
-                                                         {MenuItem(window(), "MenuMethodGreedy"), SearchMethod::GreedyBestFirst},
-                                                         {MenuItem(window(), "MenuMethodAStar"), SearchMethod::AStar},
-                                                         {MenuItem(window(), "MenuMethodDepthFirst"), SearchMethod::DepthFirst}};
+    EXPECT_TRUE(item("MenuSearchAgain")->isEnabled());
+    const std::pair<QAction*, SearchMethod> methods[] = {{item("MenuMethodBreadthFirst"), SearchMethod::BreadthFirst},
+                                                         {item("MenuMethodGreedy"), SearchMethod::GreedyBestFirst},
+                                                         {item("MenuMethodAStar"), SearchMethod::AStar},
+                                                         {item("MenuMethodDepthFirst"), SearchMethod::DepthFirst}};
     for (const auto& [action, method] : methods) {
         action->trigger();
-        MenuOf(window(), "MenuEdit")->setFocus(); // anything but the maze
+        menu("MenuEdit")->setFocus(); // anything but the maze
         messages.clear();
         QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
         ASSERT_EQ(messages.size(), 1) << MethodKey(method);
@@ -334,7 +334,7 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
         EXPECT_EQ(world().StartX, 1);
         EXPECT_EQ(world().GoalX, 5);
         EXPECT_EQ(world().InteractionMode, InteractionModes::Running);
-        EXPECT_TRUE(MenuItem(window(), "MenuVantrell")->isChecked());
+        EXPECT_TRUE(item("MenuVantrell")->isChecked());
         // The shortest methods find 8 moves round the wall; the route ends at the destination.
         EXPECT_EQ(world().PathX[world().PathLength], 5) << MethodKey(method);
         EXPECT_EQ(world().PathY[world().PathLength], 1) << MethodKey(method);
@@ -342,20 +342,20 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
             EXPECT_EQ(world().PathLength, 8) << MethodKey(method);
     }
     // Shown, the search again replays with the method in use.
-    MenuItem(window(), "MenuShowSearch")->setChecked(true);
-    MenuItem(window(), "MenuMethodBreadthFirst")->trigger();
-    MenuItem(window(), "MenuSearchAgain")->trigger();
+    item("MenuShowSearch")->setChecked(true);
+    item("MenuMethodBreadthFirst")->trigger();
+    item("MenuSearchAgain")->trigger();
     EXPECT_TRUE(window().FrontierReplayShown().has_value());
-    MenuItem(window(), "MenuMethodDepthFirst")->trigger();
-    MenuItem(window(), "MenuSearchAgain")->trigger();
+    item("MenuMethodDepthFirst")->trigger();
+    item("MenuSearchAgain")->trigger();
     EXPECT_TRUE(window().Replay().has_value());
 
     // A start walled in since is said, and nothing runs.
-    MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     pressCell(1, 1);
     EXPECT_EQ(world().MazeGrid[1][1], 1);
     messages.clear();
-    MenuItem(window(), "MenuSearchAgain")->trigger();
+    item("MenuSearchAgain")->trigger();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains("choose them again")) << messages.first().toStdString();
     EXPECT_EQ(world().InteractionMode, InteractionModes::Editing);
@@ -367,7 +367,7 @@ namespace {
 
 TEST_F(LessonsInWindow, LongInstructionsAreSaidWholeAndShownInPartInThePanel)
 {
-    MenuItem(window(), "MenuPredictSearch")->trigger();
+    item("MenuPredictSearch")->trigger();
     prepare(8);
     const QString instructions = QString("Watch the queue. ").repeated(20).trimmed();
     const QString path = folder.filePath("long.vlesson");

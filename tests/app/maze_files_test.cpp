@@ -55,7 +55,7 @@ protected:
     {
         world().MazeGrid[7][7] = 1;
         window().RedrawMaze();
-        MenuItem(window(), "MenuVantrell")->trigger();
+        item("MenuVantrell")->trigger();
         press(QPoint(15, 15));
         press(QPoint(95, 15));
         messages.clear();
@@ -120,8 +120,8 @@ TEST_F(MazeFiles, AGoodFileReplacesTheMazeAndEntersTheSearchMode)
     EXPECT_TRUE(CellShows(picture, 2, 1, QStringLiteral("ID_TAKAS_001")));
     EXPECT_TRUE(IsAllWhite(picture, QRect(90, 0, 550, 480)));
     EXPECT_EQ(world().InteractionMode, -1);
-    EXPECT_TRUE(MenuItem(window(), "MenuVantrell")->isChecked());
-    EXPECT_FALSE(MenuItem(window(), "menuZemelapioRedaktorius")->isChecked());
+    EXPECT_TRUE(item("MenuVantrell")->isChecked());
+    EXPECT_FALSE(item("menuZemelapioRedaktorius")->isChecked());
     EXPECT_FALSE(window().Search().Timer().isActive());
     EXPECT_EQ(messages, QStringList{QStringLiteral("Please choose the starting position.")});
 }
@@ -178,7 +178,7 @@ TEST_F(MazeFiles, ARefusedFileLeavesEverythingButStopsTheAnimation)
             EXPECT_EQ(messages, QStringList{Corrupted});
             EXPECT_TRUE(errorMessages.isEmpty());
         }
-        MenuItem(window(), "MenuNaujas")->trigger();
+        item("MenuNaujas")->trigger();
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(MazeFiles, SavingAsksAboutTheFileReallyWritten)
         dialogQuestions.clear();
 
         acceptNextFileDialog(c.typed);
-        MenuItem(window(), "MenuIssaugoti")->trigger();
+        item("MenuIssaugoti")->trigger();
 
         EXPECT_EQ(asked, c.asked);
         EXPECT_TRUE(dialogQuestions.isEmpty()) << "the dialog asked about the name typed";
@@ -324,7 +324,7 @@ TEST_F(MazeFiles, HostileFilesGiveOneShortMessage)
         EXPECT_FALSE(errorMessages[0].contains(QChar(0)));
         EXPECT_FALSE(window().Search().Timer().isActive());
         expectTheOldMazeStillInUse();
-        MenuItem(window(), "MenuNaujas")->trigger();
+        item("MenuNaujas")->trigger();
     }
 
     window().FileOpen1Accept(write(QStringLiteral("rows.txt"), manyBadRows));
@@ -340,14 +340,14 @@ TEST_F(MazeFiles, AFailedOpenEndsAtTheActionsEdge)
 {
     const QString bad = write(QStringLiteral("bad.txt"), "abc,def,\r\n");
     acceptNextFileDialog(QStringLiteral("bad.txt"));
-    EXPECT_NO_THROW(MenuItem(window(), "FileOpen1")->trigger());
+    EXPECT_NO_THROW(item("FileOpen1")->trigger());
     EXPECT_EQ(errorMessages, QStringList{QStringLiteral("'abc' is not a valid integer value.")});
 
     // And from the event loop, as the menu and Ctrl+O do it, through Qt's event and action
     // frames. Under the sanitizers, a failure unwinding through those frames leaves memory
     // behind that the leak check reports when the program ends.
     errorMessages.clear();
-    QMetaObject::invokeMethod(MenuItem(window(), "FileOpen1"), &QAction::trigger, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(item("FileOpen1"), &QAction::trigger, Qt::QueuedConnection);
     acceptNextFileDialog(QStringLiteral("bad.txt")); // answered once the dialog is up
     QCoreApplication::processEvents();
     EXPECT_EQ(errorMessages, QStringList{QStringLiteral("'abc' is not a valid integer value.")});
@@ -358,7 +358,7 @@ TEST_F(MazeFiles, AFailedOpenEndsAtTheActionsEdge)
     ASSERT_TRUE(folder.mkdir(QStringLiteral("plan.txt"))); // a folder where the file should go
     OverwriteQuestionOverride yes([](const QString&) { return true; });
     acceptNextFileDialog(QStringLiteral("plan.dat"));
-    EXPECT_NO_THROW(MenuItem(window(), "FileSaveAs1")->trigger());
+    EXPECT_NO_THROW(item("FileSaveAs1")->trigger());
     EXPECT_EQ(errorMessages.size(), 1);
 }
 

@@ -103,18 +103,18 @@ TEST_F(MazeMaking, OneUndoTakesBackAWholeStrokeAndRedoPaintsItAgain)
     const auto afterStroke = grid();
     ASSERT_EQ(wallCount(), 1 + 7);
 
-    MenuItem(window(), "MenuUndo")->trigger();
+    item("MenuUndo")->trigger();
     EXPECT_EQ(grid(), afterClick);
     EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 4, 9, Pathway));
-    MenuItem(window(), "MenuRedo")->trigger();
+    item("MenuRedo")->trigger();
     EXPECT_EQ(grid(), afterStroke);
     EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 4, 9, Wall));
 
-    MenuItem(window(), "MenuUndo")->trigger();
-    MenuItem(window(), "MenuUndo")->trigger();
+    item("MenuUndo")->trigger();
+    item("MenuUndo")->trigger();
     EXPECT_EQ(wallCount(), 0);
-    EXPECT_FALSE(MenuItem(window(), "MenuUndo")->isEnabled());
-    EXPECT_TRUE(MenuItem(window(), "MenuRedo")->isEnabled());
+    EXPECT_FALSE(item("MenuUndo")->isEnabled());
+    EXPECT_TRUE(item("MenuRedo")->isEnabled());
 }
 
 TEST_F(MazeMaking, NewAndGenerateAreStepsThatUndoTakesBack)
@@ -123,21 +123,21 @@ TEST_F(MazeMaking, NewAndGenerateAreStepsThatUndoTakesBack)
     release(centre(6, 6));
     const auto drawn = grid();
 
-    MenuItem(window(), "MenuNaujas")->trigger();
+    item("MenuNaujas")->trigger();
     EXPECT_EQ(wallCount(), 0);
     window().Editor().GenerateAccepted({15, 9, 7, 0});
     EXPECT_EQ(world().GridWidth, 15);
     EXPECT_EQ(world().GridHeight, 9);
     const auto generated = grid();
 
-    MenuItem(window(), "MenuUndo")->trigger(); // the generated maze
+    item("MenuUndo")->trigger(); // the generated maze
     EXPECT_EQ(world().GridWidth, 32);
     EXPECT_EQ(wallCount(), 0);
-    MenuItem(window(), "MenuUndo")->trigger(); // New
+    item("MenuUndo")->trigger(); // New
     EXPECT_EQ(grid(), drawn);
     EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 6, 6, Wall));
-    MenuItem(window(), "MenuRedo")->trigger();
-    MenuItem(window(), "MenuRedo")->trigger();
+    item("MenuRedo")->trigger();
+    item("MenuRedo")->trigger();
     EXPECT_EQ(grid(), generated);
     EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 0, 0, Wall));
 }
@@ -146,20 +146,20 @@ TEST_F(MazeMaking, StepsBackReturnToTheMapEditor)
 {
     press(centre(6, 6));
     release(centre(6, 6));
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     ASSERT_EQ(world().InteractionMode, -1);
-    MenuItem(window(), "MenuUndo")->trigger();
+    item("MenuUndo")->trigger();
     EXPECT_EQ(world().InteractionMode, 1);
-    EXPECT_TRUE(MenuItem(window(), "menuZemelapioRedaktorius")->isChecked());
+    EXPECT_TRUE(item("menuZemelapioRedaktorius")->isChecked());
     EXPECT_EQ(world().MazeGrid[6][6], 0);
 }
 
 TEST_F(MazeMaking, AGeneratedMazeReplacesTheMazeAsNewDoes)
 {
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     window().Editor().GenerateAccepted({21, 14, 3, 20});
     EXPECT_EQ(world().InteractionMode, 1);
-    EXPECT_TRUE(MenuItem(window(), "menuZemelapioRedaktorius")->isChecked());
+    EXPECT_TRUE(item("menuZemelapioRedaktorius")->isChecked());
     for (int x = 0; x < 21; ++x) {
         EXPECT_EQ(world().MazeGrid[x][0], 1);
         EXPECT_EQ(world().MazeGrid[x][13], 1);
@@ -175,7 +175,7 @@ TEST_F(MazeMaking, TheExportedPictureIsTheMazePicture)
 {
     world().MazeGrid[4][2] = 1;
     window().RedrawMaze();
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     press(centre(2, 2));
     press(centre(6, 2));
     for (int tick = 0; tick < 200 && !world().PathDrawn; ++tick)
@@ -252,7 +252,7 @@ TEST_F(MazeMaking, TheFirstProposalIsTheSearchRegionWithOpenSpaces)
         EXPECT_GT(dialog->OpenSpinBox->value(), 0);
         dialog->CancelButton->click();
     });
-    MenuItem(window(), "MenuGenerateMaze")->trigger();
+    item("MenuGenerateMaze")->trigger();
     EXPECT_EQ(world().GridWidth, 32) << "cancelled: the maze stays";
 }
 

@@ -184,7 +184,7 @@ TEST_F(Zoom, ADragPaintsTheCellsItCrossesAtEveryFactor)
 TEST_F(Zoom, TheStartAndTheDestinationAreTheCellsPressed)
 {
     zoom().SetFactor(3);
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     pressOnWidget({2 * 90 + 89, 1 * 90});
     pressOnWidget({9 * 90, 5 * 90 + 45});
     EXPECT_EQ(std::make_pair(world().StartX, world().StartY), std::make_pair(2, 1));
@@ -235,9 +235,9 @@ TEST_F(Zoom, TheEnlargedPictureIsTheActualSizeOneScaled)
         world().MazeGrid[x][y] = 1;
     world().UseApriori = false;
     window().RedrawMaze();
-    MenuItem(window(), "MenuNumberCells")->trigger();
-    MenuItem(window(), "MenuPredictSearch")->trigger();
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuNumberCells")->trigger();
+    item("MenuPredictSearch")->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
     for (int tick = 0; tick < 200 && !window().Prediction().Waiting(); ++tick)
@@ -354,9 +354,9 @@ TEST_F(Zoom, AReplayAndTheRunnerShowEveryAreaTheyChange)
     ZoomedScreenCopy screen(*picture());
     picture()->update();
     settle();
-    MenuItem(window(), "MenuShowSearch")->trigger();
-    MenuItem(window(), "MenuNumberCells")->trigger();
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuShowSearch")->trigger();
+    item("MenuNumberCells")->trigger();
+    item("MenuVantrell")->trigger();
     pressOnWidget(QPointF(centre(1, 1) * 2));
     pressOnWidget(QPointF(centre(5, 1) * 2));
     bool replayed = false;
@@ -547,7 +547,7 @@ TEST_F(Zoom, TheKeysZoomAndNoOtherItemSharesThem)
 // The items come last on the View menu, after a separator, in their order.
 TEST_F(Zoom, TheItemsComeLastOnTheViewMenu)
 {
-    const QList<QAction*> items = MenuOf(window(), "MenuView")->actions();
+    const QList<QAction*> items = menu("MenuView")->actions();
     ASSERT_GE(items.size(), 4);
     EXPECT_TRUE(items[items.size() - 4]->isSeparator());
     EXPECT_EQ(items[items.size() - 3], zoom().ZoomInAction());

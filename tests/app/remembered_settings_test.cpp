@@ -75,8 +75,8 @@ TEST_F(RememberedSettings, AFirstStartWithNothingRememberedIsTodaysWindowPixelFo
     const QImage first = shownPicture();
     EXPECT_EQ(first, today);
     EXPECT_EQ(window().windowTitle(), title);
-    EXPECT_TRUE(MenuItem(window(), "MenuMethodDepthFirst")->isChecked());
-    EXPECT_FALSE(MenuItem(window(), "MenuShowSearch")->isChecked());
+    EXPECT_TRUE(item("MenuMethodDepthFirst")->isChecked());
+    EXPECT_FALSE(item("MenuShowSearch")->isChecked());
     EXPECT_TRUE(world().UseApriori && world().UseLoopElimination);
     EXPECT_EQ(world().WallTexture, 1);
     EXPECT_EQ(window().Search().Timer().interval(), 100);
@@ -86,14 +86,14 @@ TEST_F(RememberedSettings, AFirstStartWithNothingRememberedIsTodaysWindowPixelFo
 
 TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
 {
-    MenuItem(window(), "MenuMethodAStar")->trigger();
+    item("MenuMethodAStar")->trigger();
     world().UseLoopElimination = false;
     window().TexturesChosen(3, 7);
     window().Search().Timer().setInterval(100 - 60);
     world().RunnerSpeed = 9;
-    MenuItem(window(), "MenuPredictSearch")->trigger(); // with the search shown
-    MenuItem(window(), "MenuOutlineCandidates")->setChecked(false);
-    MenuItem(window(), "MenuShowShortestRoute")->setChecked(true);
+    item("MenuPredictSearch")->trigger(); // with the search shown
+    item("MenuOutlineCandidates")->setChecked(false);
+    item("MenuShowShortestRoute")->setChecked(true);
     window().Worksheets().SetAnswerKey(false);
     const QString first = writeMaze("first.txt");
     const QString second = writeMaze("second.txt");
@@ -102,7 +102,7 @@ TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
     const QImage textured = window().Pictures().Maze;
 
     restart();
-    EXPECT_TRUE(MenuItem(window(), "MenuMethodAStar")->isChecked());
+    EXPECT_TRUE(item("MenuMethodAStar")->isChecked());
     EXPECT_EQ(window().Session().Method(), SearchMethod::AStar);
     EXPECT_TRUE(world().UseApriori);
     EXPECT_FALSE(world().UseLoopElimination);
@@ -110,11 +110,11 @@ TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
     EXPECT_EQ(world().PathwayTexture, 7);
     EXPECT_EQ(window().Search().Timer().interval(), 40);
     EXPECT_EQ(world().RunnerSpeed, 9);
-    EXPECT_TRUE(MenuItem(window(), "MenuShowSearch")->isChecked());
-    EXPECT_TRUE(MenuItem(window(), "MenuPredictSearch")->isChecked());
-    EXPECT_TRUE(MenuItem(window(), "MenuOutlineCandidates")->isVisible()) << "the exercise's items come with it";
-    EXPECT_FALSE(MenuItem(window(), "MenuOutlineCandidates")->isChecked());
-    EXPECT_TRUE(MenuItem(window(), "MenuShowShortestRoute")->isChecked());
+    EXPECT_TRUE(item("MenuShowSearch")->isChecked());
+    EXPECT_TRUE(item("MenuPredictSearch")->isChecked());
+    EXPECT_TRUE(item("MenuOutlineCandidates")->isVisible()) << "the exercise's items come with it";
+    EXPECT_FALSE(item("MenuOutlineCandidates")->isChecked());
+    EXPECT_TRUE(item("MenuShowShortestRoute")->isChecked());
     EXPECT_FALSE(window().Worksheets().AnswerKey());
     EXPECT_EQ(window().Recent().Names(), (QStringList{second, first}));
     ASSERT_EQ(window().Recent().Menu()->actions().size(), 2);
@@ -331,19 +331,19 @@ TEST_F(RememberedSettings, ValuesOutOfRangeAreIgnoredAndAResetForgetsEverything)
         settings->setValue("view/show_search", "perhaps");
     }
     RestoreSettings(window(), *OpenSettings());
-    EXPECT_TRUE(MenuItem(window(), "MenuMethodDepthFirst")->isChecked());
+    EXPECT_TRUE(item("MenuMethodDepthFirst")->isChecked());
     EXPECT_EQ(world().WallTexture, 1);
     EXPECT_EQ(world().PathwayTexture, 1);
     EXPECT_EQ(world().RunnerSpeed, 4);
-    EXPECT_FALSE(MenuItem(window(), "MenuShowSearch")->isChecked());
+    EXPECT_FALSE(item("MenuShowSearch")->isChecked());
 
-    MenuItem(window(), "MenuMethodGreedy")->trigger();
+    item("MenuMethodGreedy")->trigger();
     StoreSettings(window(), *OpenSettings());
     OpenSettings()->clear(); // what --reset does
     FormsTest::TearDown();
     FormsTest::SetUp();
     RestoreSettings(window(), *OpenSettings());
-    EXPECT_TRUE(MenuItem(window(), "MenuMethodDepthFirst")->isChecked());
+    EXPECT_TRUE(item("MenuMethodDepthFirst")->isChecked());
 }
 
 } // namespace

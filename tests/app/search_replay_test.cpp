@@ -40,8 +40,8 @@ protected:
     void searchWithReplay()
     {
         buildPocket();
-        MenuItem(window(), "MenuShowSearch")->setChecked(true);
-        MenuItem(window(), "MenuVantrell")->trigger();
+        item("MenuShowSearch")->setChecked(true);
+        item("MenuVantrell")->trigger();
         pressCell(1, 1);
         pressCell(5, 1);
     }
@@ -56,7 +56,7 @@ TEST_F(SearchReplayInWindow, ReplaysTheSearchBeforeTheMessageAndTheRunner)
     ASSERT_TRUE(window().Replay().has_value());
     EXPECT_EQ(messages, QStringList({StartPrompt, DestinationPrompt})) << "no length message yet";
     EXPECT_TRUE(window().Search().Timer().isActive());
-    EXPECT_TRUE(MenuItem(window(), "MenuPause")->isEnabled());
+    EXPECT_TRUE(item("MenuPause")->isEnabled());
 
     // One tick a step, and a second's worth of ticks on the detours loop elimination cuts out.
     for (int tick = 0; tick < 10000 && window().Replay(); ++tick)
@@ -64,7 +64,7 @@ TEST_F(SearchReplayInWindow, ReplaysTheSearchBeforeTheMessageAndTheRunner)
     EXPECT_FALSE(window().Replay().has_value());
     ASSERT_EQ(messages.size(), 3);
     EXPECT_TRUE(messages[2].startsWith(QStringLiteral("The path length to the destination = ")));
-    EXPECT_FALSE(MenuItem(window(), "MenuPause")->isEnabled());
+    EXPECT_FALSE(item("MenuPause")->isEnabled());
 
     // Then the runner sets off as without the replay.
     const std::int32_t x = world().RunnerX;
@@ -98,10 +98,10 @@ TEST_F(SearchReplayInWindow, TheLastStepEndsTheReplayAndTheRunnerWaitsForTheMess
     const std::vector<Way> ways = {
         {"ticks", false, [&] { untilTheEnd([this] { window().Timer1Timer(); }); }},
         {"Step while paused", false, [&] {
-             MenuItem(window(), "MenuPause")->trigger();
-             untilTheEnd([this] { MenuItem(window(), "MenuStep")->trigger(); });
+             item("MenuPause")->trigger();
+             untilTheEnd([this] { item("MenuStep")->trigger(); });
          }},
-        {"Skip to the end", false, [this] { MenuItem(window(), "MenuSkipToEnd")->trigger(); }},
+        {"Skip to the end", false, [this] { item("MenuSkipToEnd")->trigger(); }},
         {"the exercise's ticks and answers", true, [&] {
              untilTheEnd([&] {
                  if (!answer())
@@ -109,18 +109,18 @@ TEST_F(SearchReplayInWindow, TheLastStepEndsTheReplayAndTheRunnerWaitsForTheMess
              });
          }},
         {"the exercise, Step while paused", true, [&] {
-             MenuItem(window(), "MenuPause")->trigger();
+             item("MenuPause")->trigger();
              untilTheEnd([&] {
                  if (!answer())
-                     MenuItem(window(), "MenuStep")->trigger();
+                     item("MenuStep")->trigger();
              });
          }},
-        {"the exercise, Skip to the end", true, [this] { MenuItem(window(), "MenuSkipToEnd")->trigger(); }},
+        {"the exercise, Skip to the end", true, [this] { item("MenuSkipToEnd")->trigger(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        if (MenuItem(window(), "MenuPredictSearch")->isChecked() != way.exercise)
-            MenuItem(window(), "MenuPredictSearch")->trigger();
+        if (item("MenuPredictSearch")->isChecked() != way.exercise)
+            item("MenuPredictSearch")->trigger();
         searchWithReplay();
         ASSERT_TRUE(window().Replay().has_value());
         window().Timer1Timer();
@@ -150,7 +150,7 @@ TEST_F(SearchReplayInWindow, TheLastStepEndsTheReplayAndTheRunnerWaitsForTheMess
         EXPECT_TRUE(window().Search().Timer().isActive()) << "then it sets off";
         window().Timer1Timer();
         EXPECT_NE(QPoint(world().RunnerX, world().RunnerY), QPoint(30, 30));
-        MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+        item("menuZemelapioRedaktorius")->trigger();
     }
 }
 
@@ -170,8 +170,8 @@ TEST_F(SearchReplayInWindow, TheLegendShowsTheStepWhereTheReplayStandsStill)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (MenuItem(window(), "MenuPredictSearch")->isChecked() != c.exercise)
-            MenuItem(window(), "MenuPredictSearch")->trigger();
+        if (item("MenuPredictSearch")->isChecked() != c.exercise)
+            item("MenuPredictSearch")->trigger();
         window().Search().Timer().setInterval(1);
         searchWithReplay();
         // Ticks faster than the legend follows.
@@ -186,9 +186,9 @@ TEST_F(SearchReplayInWindow, TheLegendShowsTheStepWhereTheReplayStandsStill)
         const QImage still = screen();
         window().Timer1Timer();
         EXPECT_EQ(screen(), still) << "it stands still";
-        MenuItem(window(), "MenuPause")->trigger(); // draws the legend of the step it stands on
+        item("MenuPause")->trigger(); // draws the legend of the step it stands on
         EXPECT_EQ(screen(), still) << "the legend showed an earlier step";
-        MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+        item("menuZemelapioRedaktorius")->trigger();
     }
 }
 
@@ -198,18 +198,18 @@ TEST_F(SearchReplayInWindow, UndoAndRedoWaitWhileAReplayRuns)
 {
     pressCell(9, 9);
     pressCell(9, 9); // a step to take back and one to redo
-    MenuItem(window(), "MenuUndo")->trigger();
-    ASSERT_TRUE(MenuItem(window(), "MenuUndo")->isEnabled());
-    ASSERT_TRUE(MenuItem(window(), "MenuRedo")->isEnabled());
+    item("MenuUndo")->trigger();
+    ASSERT_TRUE(item("MenuUndo")->isEnabled());
+    ASSERT_TRUE(item("MenuRedo")->isEnabled());
     searchWithReplay();
     ASSERT_TRUE(window().Replay().has_value());
-    EXPECT_FALSE(MenuItem(window(), "MenuUndo")->isEnabled());
-    EXPECT_FALSE(MenuItem(window(), "MenuRedo")->isEnabled());
+    EXPECT_FALSE(item("MenuUndo")->isEnabled());
+    EXPECT_FALSE(item("MenuRedo")->isEnabled());
     ASSERT_TRUE(showWindow());
     window().Timer1Timer();
-    MenuItem(window(), "MenuPause")->trigger();
+    item("MenuPause")->trigger();
     window().Timer1Timer();
-    MenuItem(window(), "MenuStep")->trigger();
+    item("MenuStep")->trigger();
     const std::int32_t position = replay().Position();
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -219,10 +219,10 @@ TEST_F(SearchReplayInWindow, UndoAndRedoWaitWhileAReplayRuns)
     QTest::keyClick(&window(), Qt::Key_Left);
     EXPECT_EQ(replay().Position(), position - 1);
 
-    MenuItem(window(), "MenuSkipToEnd")->trigger();
-    EXPECT_TRUE(MenuItem(window(), "MenuUndo")->isEnabled());
-    EXPECT_TRUE(MenuItem(window(), "MenuRedo")->isEnabled());
-    MenuItem(window(), "MenuRedo")->trigger();
+    item("MenuSkipToEnd")->trigger();
+    EXPECT_TRUE(item("MenuUndo")->isEnabled());
+    EXPECT_TRUE(item("MenuRedo")->isEnabled());
+    item("MenuRedo")->trigger();
     EXPECT_EQ(world().MazeGrid[9][9], 0);
     EXPECT_EQ(world().InteractionMode, InteractionModes::Editing);
 }
@@ -232,40 +232,40 @@ TEST_F(SearchReplayInWindow, PausesStepsAndStepsBackToTheSamePixels)
     searchWithReplay();
     for (int tick = 0; tick < 3; ++tick)
         window().Timer1Timer();
-    MenuItem(window(), "MenuPause")->trigger();
+    item("MenuPause")->trigger();
     EXPECT_FALSE(window().Search().Timer().isActive());
-    EXPECT_TRUE(MenuItem(window(), "MenuStep")->isEnabled());
-    EXPECT_TRUE(MenuItem(window(), "MenuStepBack")->isEnabled());
+    EXPECT_TRUE(item("MenuStep")->isEnabled());
+    EXPECT_TRUE(item("MenuStepBack")->isEnabled());
     ASSERT_EQ(replay().Position(), 3);
     EXPECT_EQ(replay().StateOf(0, 1), SearchReplay::CellState::BackedOut);
 
     const QImage atThree = screen();
     const QImage mazeAtThree = window().Pictures().Maze.copy();
-    MenuItem(window(), "MenuStepBack")->trigger();
+    item("MenuStepBack")->trigger();
     EXPECT_EQ(replay().Position(), 2);
     EXPECT_EQ(replay().StateOf(0, 1), SearchReplay::CellState::OnPath);
     EXPECT_NE(screen(), atThree);
-    MenuItem(window(), "MenuStep")->trigger();
+    item("MenuStep")->trigger();
     EXPECT_EQ(replay().Position(), 3);
     EXPECT_EQ(screen(), atThree);
     EXPECT_EQ(window().Pictures().Maze, mazeAtThree);
 
     // Back down to the start, and no further.
     for (int i = 0; i < 5; ++i)
-        MenuItem(window(), "MenuStepBack")->trigger();
+        item("MenuStepBack")->trigger();
     EXPECT_EQ(replay().Position(), 1);
-    EXPECT_FALSE(MenuItem(window(), "MenuStepBack")->isEnabled());
+    EXPECT_FALSE(item("MenuStepBack")->isEnabled());
 
-    MenuItem(window(), "MenuPause")->trigger();
+    item("MenuPause")->trigger();
     EXPECT_TRUE(window().Search().Timer().isActive());
-    EXPECT_FALSE(MenuItem(window(), "MenuStep")->isEnabled());
+    EXPECT_FALSE(item("MenuStep")->isEnabled());
 }
 
 TEST_F(SearchReplayInWindow, SkipToTheEndShowsEveryTintAtOnce)
 {
     searchWithReplay();
     window().Timer1Timer();
-    MenuItem(window(), "MenuSkipToEnd")->trigger();
+    item("MenuSkipToEnd")->trigger();
     EXPECT_FALSE(window().Replay().has_value());
     EXPECT_EQ(messages.size(), 3);
     // The pocket backed out of and the cells of the route are tinted on the maze picture.
@@ -297,7 +297,7 @@ TEST_F(SearchReplayInWindow, ClicksAreIgnoredAndAModeEndsIt)
     EXPECT_EQ(world().MazeGrid[8][8], 0);
     EXPECT_EQ(replay().Position(), position);
 
-    MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     EXPECT_FALSE(window().Replay().has_value());
     EXPECT_FALSE(window().Search().Timer().isActive());
     EXPECT_EQ(screen(), window().Pictures().Maze) << "the mode shows the maze picture, without legend";
@@ -342,18 +342,18 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
              while (window().Replay())
                  window().Timer1Timer();
          }},
-        {"Skip to the end", true, [this] { MenuItem(window(), "MenuSkipToEnd")->trigger(); }},
-        {"Map editor", false, [this] { MenuItem(window(), "menuZemelapioRedaktorius")->trigger(); }},
+        {"Skip to the end", true, [this] { item("MenuSkipToEnd")->trigger(); }},
+        {"Map editor", false, [this] { item("menuZemelapioRedaktorius")->trigger(); }},
         {"Map editor while paused", false, [this] {
-             MenuItem(window(), "MenuPause")->trigger();
-             MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+             item("MenuPause")->trigger();
+             item("menuZemelapioRedaktorius")->trigger();
          }},
-        {"Vantrell", false, [this] { MenuItem(window(), "MenuVantrell")->trigger(); }},
+        {"Vantrell", false, [this] { item("MenuVantrell")->trigger(); }},
         {"Vantrell while paused", false, [this] {
-             MenuItem(window(), "MenuPause")->trigger();
-             MenuItem(window(), "MenuVantrell")->trigger();
+             item("MenuPause")->trigger();
+             item("MenuVantrell")->trigger();
          }},
-        {"New", false, [this] { MenuItem(window(), "MenuNaujas")->trigger(); }},
+        {"New", false, [this] { item("MenuNaujas")->trigger(); }},
         {"Open", false, [this, file] { window().FileOpen1Accept(file); }},
         {"Generate", false, [this] { window().Editor().GenerateAccepted(MazeRecipe{}); }},
         {"new textures", false, [] {
@@ -365,7 +365,7 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         ASSERT_TRUE(ReallocateGrids(world(), 32, 32)); // Open and Generate leave other sizes
-        MenuItem(window(), "MenuNaujas")->trigger();
+        item("MenuNaujas")->trigger();
         pressCell(9, 9); // a step for Undo to take back
         SearchRecord record;
         {
@@ -398,9 +398,9 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
         QImage withRoute = expected;
         DrawRoute(withRoute, world());
         EXPECT_EQ(opaque(window().Pictures().Maze), opaque(withRoute));
-        MenuItem(window(), "MenuVantrell")->trigger();
+        item("MenuVantrell")->trigger();
         EXPECT_EQ(opaque(screen()), opaque(withRoute));
-        MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+        item("menuZemelapioRedaktorius")->trigger();
     }
 }
 
@@ -490,7 +490,7 @@ protected:
 TEST_P(ViewsMidway, EndAsWithTheViewOnFromTheStart)
 {
     const QImage without = searchWithTheViewOnAfter(0, false).first;
-    MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     window().RedrawMaze();
     messages.clear();
 
@@ -499,7 +499,7 @@ TEST_P(ViewsMidway, EndAsWithTheViewOnFromTheStart)
     EXPECT_EQ(saidFromTheStart.isEmpty(), !GetParam().shows);
     const QStringList messagesFromTheStart = messages;
     GetParam().off(window());
-    MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     window().RedrawMaze();
     messages.clear();
 
@@ -537,14 +537,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SearchReplayInWindow, NothingToReplayWithTheOptionOff)
 {
-    EXPECT_FALSE(MenuItem(window(), "MenuShowSearch")->isChecked());
-    MenuItem(window(), "MenuVantrell")->trigger();
+    EXPECT_FALSE(item("MenuShowSearch")->isChecked());
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
     EXPECT_FALSE(window().Replay().has_value());
     EXPECT_EQ(messages.size(), 3);
-    for (QAction* action : {MenuItem(window(), "MenuPause"), MenuItem(window(), "MenuStep"), MenuItem(window(), "MenuStepBack"),
-                            MenuItem(window(), "MenuSkipToEnd")})
+    for (QAction* action : {item("MenuPause"), item("MenuStep"), item("MenuStepBack"),
+                            item("MenuSkipToEnd")})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
 }
 

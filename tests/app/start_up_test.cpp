@@ -33,14 +33,14 @@ TEST_F(StartUp, OpensInMapEditingWithAnEmptyGrassMaze)
     EXPECT_FALSE(window().isWindowModified());
     window().show();
     EXPECT_EQ(window().Pictures().Screen.size(), QSize(627, 416));
-    EXPECT_TRUE(MenuItem(window(), "menuZemelapioRedaktorius")->isChecked());
-    EXPECT_FALSE(MenuItem(window(), "MenuVantrell")->isChecked());
+    EXPECT_TRUE(item("menuZemelapioRedaktorius")->isChecked());
+    EXPECT_FALSE(item("MenuVantrell")->isChecked());
     EXPECT_EQ(window().Pictures().Screen.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_FALSE(window().Search().Timer().isActive());
     EXPECT_EQ(window().Search().Timer().interval(), 100);
     // Ctrl+O is File -> Open's, which runs FileOpen1's dialog; one action to the key.
-    EXPECT_EQ(MenuItem(window(), "MenuAtidaryti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    EXPECT_TRUE(MenuItem(window(), "FileOpen1")->shortcut().isEmpty());
+    EXPECT_EQ(item("MenuAtidaryti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_TRUE(item("FileOpen1")->shortcut().isEmpty());
     const QStringList filters{QStringLiteral("Maze TXT Files (*.txt)"), QStringLiteral("Maze TXT Files (*.txt)")};
     // Open also offers lessons, after the maze files' own two filters.
     EXPECT_EQ(window().Files().OpenDialog().Filters, filters + QStringList{QStringLiteral("Vantrell lessons (*.vlesson)")});
@@ -107,7 +107,7 @@ TEST_F(StartUp, AMazeOnTheCommandLineThatCannotBeOpenedShowsOpensErrorBox)
         EXPECT_EQ(world().GridWidth, 32);
         EXPECT_EQ(world().GridHeight, 32);
         EXPECT_EQ(world().InteractionMode, InteractionModes::Editing);
-        EXPECT_TRUE(MenuItem(window(), "menuZemelapioRedaktorius")->isChecked());
+        EXPECT_TRUE(item("menuZemelapioRedaktorius")->isChecked());
     }
 
     // A file that cannot be read (as root every file can).
@@ -227,9 +227,9 @@ TEST_F(Composition, AnotherWallTextureChangesOnlyTheWallCells)
 // letter, none twice in one menu.
 TEST_F(StartUp, TheMenusShowTheirKeysAndMnemonics)
 {
-    EXPECT_EQ(MenuItem(window(), "MenuAtidaryti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    EXPECT_EQ(MenuItem(window(), "MenuIssaugoti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(MenuItem(window(), "MenuIseiti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(item("MenuAtidaryti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(item("MenuIssaugoti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(item("MenuIseiti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
     for (QAction* menu : window().menuBar()->actions()) {
         SCOPED_TRACE(menu->text().toStdString());
@@ -263,7 +263,7 @@ TEST_F(StartUp, TheMenusShowTheirKeysAndMnemonics)
     };
     EXPECT_FALSE(dialogTitleAfter([this] { QTest::keyClick(&window(), Qt::Key_O, Qt::ControlModifier); }).isEmpty());
     EXPECT_FALSE(dialogTitleAfter([this] { QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier); }).isEmpty());
-    EXPECT_EQ(dialogTitleAfter([this] { MenuItem(window(), "MenuExportPicture")->trigger(); }), QStringLiteral("Export picture"));
+    EXPECT_EQ(dialogTitleAfter([this] { item("MenuExportPicture")->trigger(); }), QStringLiteral("Export picture"));
 
     TearDown();
     SetUp();

@@ -115,9 +115,9 @@ TEST_F(PseudoLanguage, EveryTextOnScreenIsTranslated)
     for (QWidget* shown : std::initializer_list<QWidget*>{&window(), NustatymaiForm, TeksturuForm, ApieForma, &generate})
         look("tool tips and accessible texts", HelpTexts(*shown));
 
-    MenuItem(window(), "MenuSearchReport")->trigger();
+    item("MenuSearchReport")->trigger();
     look("report before a search", VisibleTexts(*window().Session().Report()));
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     look("window choosing the start", VisibleTexts(window()));
     pressCell(2, 2);
     look("window choosing the destination", VisibleTexts(window()));
@@ -126,13 +126,13 @@ TEST_F(PseudoLanguage, EveryTextOnScreenIsTranslated)
     look("report of a search", VisibleTexts(*window().Session().Report()));
     look("report's tool tips and accessible texts", HelpTexts(*window().Session().Report()));
     look("window's tool tips and accessible texts after a search", HelpTexts(window()));
-    MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     pressCell(1, 1);
     release(centre(1, 1));
     look("report of a changed maze", VisibleTexts(*window().Session().Report()));
     look("window in the map editor", VisibleTexts(window()));
 
-    MenuItem(window(), "MenuSearchSteps")->trigger();
+    item("MenuSearchSteps")->trigger();
     SearchStepsWindow& steps = *window().Steps().Window();
     look("steps before a search", VisibleTexts(steps));
     TMazeWorld labyrinth;
@@ -188,11 +188,11 @@ TEST_F(PseudoLanguage, EveryTextOnScreenIsTranslated)
         };
     };
     WhenModalOpens(&testScope, fileDialog("open"));
-    MenuItem(window(), "MenuAtidaryti")->trigger();
+    item("MenuAtidaryti")->trigger();
     WhenModalOpens(&testScope, fileDialog("save as"));
-    MenuItem(window(), "FileSaveAs1")->trigger();
+    item("FileSaveAs1")->trigger();
     WhenModalOpens(&testScope, fileDialog("export picture"));
-    MenuItem(window(), "MenuExportPicture")->trigger();
+    item("MenuExportPicture")->trigger();
     int ownPages = 0;
     WhenModalOpens(&testScope, [&](QWidget& dialog) {
         QStringList texts{dialog.windowTitle()};
@@ -204,7 +204,7 @@ TEST_F(PseudoLanguage, EveryTextOnScreenIsTranslated)
         }
         look("print", texts);
     });
-    MenuItem(window(), "MenuPrintWorksheet")->trigger();
+    item("MenuPrintWorksheet")->trigger();
     EXPECT_EQ(ownPages, 1);
     look("messages", messages);
     look("errors", errorMessages);
@@ -238,8 +238,8 @@ TEST_F(PseudoLanguage, TheExerciseAndTheScreenReadersTextsAreTranslated)
     readCells("screen reader, map editor");
 
     SearchPrediction& prediction = window().Prediction();
-    MenuItem(window(), "MenuPredictSearch")->trigger();
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuPredictSearch")->trigger();
+    item("MenuVantrell")->trigger();
     readCells("screen reader, choosing the start");
     pressCell(1, 1);
     pressCell(5, 1);

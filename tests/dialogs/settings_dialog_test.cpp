@@ -163,7 +163,7 @@ TEST_F(SettingsDialog, EachCheckBoxSwitchesItsOwnSearchOption)
 
 TEST_F(SettingsDialog, ASpeedChangedWhileTheRunnerWalksActsFromTheNextCell)
 {
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(2, 2);
     pressCell(5, 2);
     ASSERT_EQ(messages.last(), QStringLiteral("The path length to the destination = 3"));

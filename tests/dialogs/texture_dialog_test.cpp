@@ -223,7 +223,7 @@ TEST_F(TextureDialog, CancelAndTheCloseButtonLeaveTheMainWindowAsItWas)
 TEST_F(TextureDialog, OkAfterTheRunnerArrivedTakesTheRouteOffThePicture)
 {
     ASSERT_FALSE(containsRed(window().Pictures().Maze)) << "only the route is pure red";
-    MenuItem(window(), "MenuVantrell")->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(2, 2);
     pressCell(5, 2);
     window().Search().Timer().stop(); // the test drives the ticks itself

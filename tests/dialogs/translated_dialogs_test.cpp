@@ -159,7 +159,7 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
         {"generate", [&] () -> QDialog& { generate.show(); return generate; }},
         {"report before a search",
          [this] () -> QDialog& {
-             MenuItem(window(), "MenuSearchReport")->trigger();
+             item("MenuSearchReport")->trigger();
              return *window().Session().Report();
          }},
         {"report of a search",
@@ -167,14 +167,14 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
              for (int y = 0; y <= 12; ++y)
                  world().MazeGrid[6][y] = 1;
              window().RedrawMaze();
-             MenuItem(window(), "MenuVantrell")->trigger();
+             item("MenuVantrell")->trigger();
              pressCell(2, 2);
              pressCell(9, 2);
              return *window().Session().Report();
          }},
         {"report of a changed maze",
          [this] () -> QDialog& {
-             MenuItem(window(), "menuZemelapioRedaktorius")->trigger();
+             item("menuZemelapioRedaktorius")->trigger();
              pressCell(1, 1);
              release(centre(1, 1));
              return *window().Session().Report();
@@ -196,7 +196,7 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
 // area grown for it, or scrolled to).
 TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
 {
-    MenuItem(window(), "MenuSearchSteps")->trigger();
+    item("MenuSearchSteps")->trigger();
     SearchStepsWindow& steps = *window().Steps().Window();
     ASSERT_TRUE(steps.isVisible());
     const auto cutTexts = [&steps](QDialog& dialog) {
@@ -324,8 +324,8 @@ TEST_P(TranslatedDialogs, CellsAndDecimalsAreWrittenInTheLanguagesWay)
 TEST_P(TranslatedDialogs, EveryWindowTitleFitsItsTitleBar)
 {
     GenerateMazeDialog generate(&window());
-    MenuItem(window(), "MenuSearchReport")->trigger();
-    MenuItem(window(), "MenuSearchSteps")->trigger();
+    item("MenuSearchReport")->trigger();
+    item("MenuSearchSteps")->trigger();
     const std::pair<const char*, QWidget*> windows[] = {
         {"settings", NustatymaiForm}, {"textures", TeksturuForm}, {"about", ApieForma}, {"generate", &generate},
         {"report", window().Session().Report()}, {"steps", window().Steps().Window()}};
