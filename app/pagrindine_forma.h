@@ -10,9 +10,7 @@
 #include <memory>
 #include <optional>
 
-namespace Ui {
-class TPagrindineForm;
-}
+namespace Ui { class TPagrindineForm; }
 class KeyboardCursor;
 class LessonFiles;
 class MazeEditor;
@@ -29,12 +27,9 @@ class SearchSteps;
 class WorksheetPrinting;
 
 // The main window: the maze picture, the menu and the world's state. It is a shell: each
-// capability has a class of its own, which binds its own menu items (SearchMode: choosing the
-// start and destination, the search and the runner's timer; MazeEditor: strokes and the steps
-// Undo takes back; SearchSession: the searches and their comparison; ReplayController: the replay
-// of a search; MazeScreen: the pictures and the runner's animation; MazeFiles and LessonFiles:
-// opening and saving; KeyboardCursor: the cell cursor the keyboard works with). The window's
-// handlers hand the work to them.
+// capability has a class of its own that binds its own menu items (SearchMode, MazeEditor,
+// SearchSession, ReplayController, MazeScreen, MazeFiles, LessonFiles, KeyboardCursor, ...; see
+// docs/architecture.md), and the window's handlers hand the work to them.
 class TPagrindineForm : public QMainWindow {
     Q_OBJECT
 
