@@ -42,19 +42,19 @@ mutant maze/maze_world.cpp \
     releaseGrid(world.SearchGrid, world.GridWidth, world.GridHeight);
     std::int32_t** maze = allocateGrid(' \
   'the old grids are released before the new ones are allocated'
-mutant app/pagrindine_forma.cpp \
-  'World.GoalY = row;
-        if (!IsInsideGrid(World, column, row) || World.MazeGrid[column][row] != 0)' \
-  'World.GoalY = row;
-        if (!IsInsideGrid(World, column, row) || World.MazeGrid[column][row] == 1)' \
+mutant app/search_mode.cpp \
+  'world_.GoalY = row;
+        if (!IsInsideGrid(world_, column, row) || world_.MazeGrid[column][row] != 0)' \
+  'world_.GoalY = row;
+        if (!IsInsideGrid(world_, column, row) || world_.MazeGrid[column][row] == 1)' \
   'a destination is refused only on a wall, so a cell of code 2 is taken'
 mutant scene/maze_screen.cpp \
   'RefreshArea((restored + drawn).boundingRect())' \
   'RefreshArea(drawn.boundingRect())' \
   'a tick repaints only what it drew, not what it restored'
-mutant app/pagrindine_forma.cpp \
+mutant app/search_mode.cpp \
   'composeMazePicture(); // a replay cut short leaves no tints behind
-    showMazePicture();' \
+    screen_.ShowMazePicture();' \
   'composeMazePicture(); // a replay cut short leaves no tints behind' \
   'choosing a mode leaves the last sprites on the screen'
 mutant scene/replay_screen.cpp \
@@ -120,11 +120,11 @@ mutant scene/search_replay.cpp \
   'entryOrder_[indexOf(step.Cell)] = forward ? cellsEntered_ : 0;' \
   'entryOrder_[indexOf(step.Cell)] = cellsEntered_ + (forward ? 0 : 1);' \
   'a step back leaves the number of the cell it left'
-mutant app/pagrindine_forma.cpp \
+mutant app/search_mode.cpp \
   '    if (arrived)
         DrawFoundPath();' \
   '    if (arrived)
-        showMazePicture();' \
+        screen_.ShowMazePicture();' \
   'numbering the cells after the arrival leaves the route under the numbered cells'
 
 mutant search/exercise_answers.cpp \
