@@ -285,6 +285,22 @@ mutant app/lesson_files.cpp \
   'if (lesson.Generator)' \
   "a lesson whose maze was changed by hand still names the seed its recipe gives"
 
+mutant dialogs/nustatymai_forma.cpp \
+  'ProgramSettings settings = inUse_();
+    setting(settings);' \
+  'ProgramSettings settings;
+    setting(settings);' \
+  'settings dialog: a control hands back the start values of the settings it did not change'
+mutant app/maze_editor.cpp \
+  'emit editing();
+    Undo();' \
+  'Undo();' \
+  'a step back leaves the search mode as it was'
+mutant scene/maze_pictures.cpp \
+  'std::min(world.GridHeight * world.CellSize, Maze.height())' \
+  'Maze.height()' \
+  'export: the picture of a low maze keeps the blank band below it'
+
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }
 # Replaces the one ORIGINAL in FILE by MUTATED.
