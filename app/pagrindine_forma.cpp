@@ -81,12 +81,12 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     searchSteps_->BindActions(ui.MenuPause, ui.MenuStep, ui.MenuStepBack, ui.MenuSkipToEnd);
     mazeFiles_->BindActions(ui.MenuExportPicture);
     lessons_->BindActions(ui.MenuSaveLesson, *searchMode_, *searchSteps_, *recentFiles_, mazeFiles_->OpenDialog());
+    searchSession_->BindAction(ui.MenuSearchReport, *this);
+    searchSteps_->BindShowAction(ui.MenuSearchSteps, *this);
+    worksheets_->BindAction(ui.MenuPrintWorksheet, *this);
     const auto onTriggered = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, AtHandlerEdge(this, handler));
     };
-    onTriggered(ui.MenuSearchReport, [](TPagrindineForm* form) { form->searchSession_->ShowReport(form); });
-    onTriggered(ui.MenuSearchSteps, [](TPagrindineForm* form) { form->searchSteps_->Show(form); });
-    onTriggered(ui.MenuPrintWorksheet, [](TPagrindineForm* form) { form->worksheets_->Ask(form); });
 
     // The handlers of the window's own items, each behind AtHandlerEdge: a failure is shown in the
     // error box there and never unwinds through Qt.
