@@ -84,12 +84,12 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     searchSession_->BindAction(ui.MenuSearchReport, *this);
     searchSteps_->BindShowAction(ui.MenuSearchSteps, *this);
     worksheets_->BindAction(ui.MenuPrintWorksheet, *this);
-    const auto onTriggered = [this](QAction* action, auto handler) {
-        connect(action, &QAction::triggered, this, AtHandlerEdge(this, handler));
-    };
 
     // The handlers of the window's own items, each behind AtHandlerEdge: a failure is shown in the
     // error box there and never unwinds through Qt.
+    const auto onTriggered = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, AtHandlerEdge(this, handler));
+    };
     onTriggered(ui.MenuApiePrograma, &TPagrindineForm::MenuApieProgramaClick);
     onTriggered(ui.MenuIseiti, &TPagrindineForm::MenuIseitiClick);
     onTriggered(ui.MenuAtidaryti, &TPagrindineForm::MenuAtidarytiClick);
