@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/nustatymai_forma.h"
+#include "dialogs/program_settings.h"
 #include "files/lesson.h"
 #include "maze/maze_world.h"
 #include "platform/tick_timer.h"

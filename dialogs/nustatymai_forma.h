@@ -1,20 +1,10 @@
 #pragma once
 
 #include "dialogs/program_dialog.h"
+#include "dialogs/program_settings.h"
 #include "ui_nustatymai_forma.h"
 
-#include <cstdint>
 #include <functional>
-
-// The four settings the dialog shows and changes: the animation timer's pace, the runner's speed
-// and the two search options.
-struct ProgramSettings {
-    int TickInterval = 100; // milliseconds between two ticks of the animation
-    std::int32_t RunnerSpeed = 4;
-    bool UseApriori = true;
-    bool UseLoopElimination = true;
-    bool operator==(const ProgramSettings&) const = default;
-};
 
 // The program settings: animation speed, movement speed and the two search options. It reads the
 // settings in use from its caller at each showing and hands back the settings, one of them
