@@ -1,6 +1,8 @@
 #include "app/forms.h"
 
 #include "app/pagrindine_forma.h"
+#include "app/search_mode.h"
+#include "scene/maze_pictures.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
 #include "dialogs/teksturu_forma.h"
@@ -15,8 +17,12 @@ void CreateForms()
     Application::CreateForm(NustatymaiForm, PagrindineForm);
     // The dialogs are handed what they act on, and signal what they cause.
     TPagrindineForm& window = *PagrindineForm;
-    NustatymaiForm->ActOn(window.World, *window.Timer1);
-    TeksturuForm->ShowTexturesOf(window.World, window.WallTile, window.PathwayTile);
+    SearchMode& search = window.Search();
+    NustatymaiForm->ShowSettingsOf([&search] { return search.Settings(); });
+    QObject::connect(NustatymaiForm, &TNustatymaiForm::settingsChanged, &search,
+                     AtHandlerEdge(&search, &SearchMode::UseSettings));
+    const MazePictures& pictures = window.Pictures();
+    TeksturuForm->ShowTexturesOf(window.World(), pictures.WallTile, pictures.PathwayTile);
     QObject::connect(TeksturuForm, &TTeksturuForm::texturesChosen, &window,
                      AtHandlerEdge(&window, &TPagrindineForm::TexturesChosen));
 }

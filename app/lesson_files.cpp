@@ -1,6 +1,13 @@
 #include "app/lesson_files.h"
 
 #include "app/maze_editor.h"
+#include "app/recent_files.h"
+#include "app/search_mode.h"
+#include "app/search_steps.h"
+#include "dialogs/lesson_details_dialog.h"
+#include "dialogs/search_steps_window.h"
+#include "platform/handler_edge.h"
+#include "platform/messages.h"
 #include "files/maze_text.h"
 #include "maze/maze_generator.h"
 #include "platform/lesson_file.h"
@@ -10,7 +17,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QAction>
 #include <QUndoStack>
+#include <QWidget>
 
 #include <sys/stat.h>
 
@@ -65,11 +74,92 @@ bool IsLessonFile(const QString& fileName)
     return LooksLikeLessonText(file.read(64));
 }
 
-LessonFiles::LessonFiles(TMazeWorld& world, MazeEditor& editor, QObject* parent)
-    : QObject(parent)
+LessonFiles::LessonFiles(TMazeWorld& world, MazeEditor& editor, QWidget& window)
+    : QObject(&window)
     , world_(world)
     , editor_(editor)
+    , window_(window)
+    , plainTitle_(window.windowTitle())
+    , saveDialog_(&window, FileDialogAction::Mode::Save)
 {
+    // The texts were the main window's, and are translated as its own.
+    const QString lessons = QCoreApplication::translate("TPagrindineForm", "Vantrell lessons (*.vlesson)");
+    saveDialog_.Filters = {lessons};
+    saveDialog_.DefaultExtension = QStringLiteral("vlesson");
+    saveDialog_.Title = QCoreApplication::translate("TPagrindineForm", "Save lesson");
+    saveDialog_.WrittenName = LessonFileName;
+    // A lesson's title stays in the caption while its maze is the one shown.
+    connect(&editor_.Steps(), &QUndoStack::indexChanged, this, [this] { showTitle(); });
+}
+
+void LessonFiles::BindActions(QAction* saveLesson, SearchMode& mode, SearchSteps& steps, ::RecentFiles& recent,
+                              FileDialogAction& openDialog)
+{
+    mode_ = &mode;
+    steps_ = &steps;
+    recent_ = &recent;
+    openDialog.Filters.append(saveDialog_.Filters.first());
+    connect(saveLesson, &QAction::triggered, this, AtHandlerEdge(this, &LessonFiles::AskToSave));
+}
+
+void LessonFiles::Open(const QString& fileName)
+{
+    // Read and judged whole first: a bad lesson changes nothing.
+    const Lesson lesson = Read(fileName);
+    mode_->Timer().stop();
+    PutMaze(lesson, fileName);
+    recent_->Add(fileName);
+    mode_->UseSetup(lesson);
+    if (lesson.Generator)
+        editor_.ProposeRecipe(*lesson.Generator);
+    showTitle();
+    // An exercise shows the instructions in its panel; otherwise they are said before the search.
+    const bool predicting = mode_->Predicting() && lesson.Start.has_value();
+    if (!lesson.Instructions.empty() && !(predicting && InstructionsFitPanel(lesson)))
+        ShowMessage(lesson.Title.empty() ? QString::fromStdString(lesson.Instructions)
+                                         : QString::fromStdString(lesson.Title) + QStringLiteral("\n\n")
+                                             + QString::fromStdString(lesson.Instructions));
+    if (lesson.Start)
+        mode_->SearchBetween(*lesson.Start, *lesson.Destination);
+    else
+        mode_->EnterSearchModeChecked();
+    if (lesson.Views && lesson.Views->SearchSteps)
+        steps_->Show(&window_);
+}
+
+void LessonFiles::AskToSave()
+{
+    if (detailsDialog_ == nullptr)
+        detailsDialog_ = new LessonDetailsDialog(&window_);
+    const auto details = detailsDialog_->Ask({Title(), Instructions()});
+    if (!details)
+        return;
+    if (const QString name = saveDialog_.Execute(); !name.isEmpty())
+        SaveAccepted(name, details->Title, details->Instructions);
+}
+
+void LessonFiles::SaveAccepted(const QString& fileName, const QString& title, const QString& instructions)
+{
+    Lesson lesson;
+    lesson.Title = title.toStdString();
+    lesson.Instructions = instructions.toStdString();
+    const SearchStepsWindow* stepsWindow = steps_->Window();
+    mode_->DescribeSetup(lesson, stepsWindow != nullptr && stepsWindow->isVisible());
+    // The recipe, while the maze is the one it made: the class can make the maze again.
+    lesson.Generator = editor_.Recipe();
+    Save(std::move(lesson), LessonFileName(fileName));
+    recent_->Add(LessonFileName(fileName));
+    showTitle();
+}
+
+void LessonFiles::showTitle()
+{
+    const Lesson* lesson = Current();
+    if (lesson != nullptr && !lesson->Title.empty())
+        window_.setWindowTitle(QCoreApplication::translate("TPagrindineForm", "%1 \u2013 Vantrell [*]")
+                                   .arg(QString::fromStdString(lesson->Title)));
+    else
+        window_.setWindowTitle(plainTitle_);
 }
 
 Lesson LessonFiles::Read(const QString& fileName)

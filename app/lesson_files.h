@@ -1,15 +1,23 @@
 #pragma once
 
 #include "maze/maze_world.h"
+#include "platform/file_dialog_action.h"
 #include "search/lesson.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+class LessonDetailsDialog;
 class MazeEditor;
+class QAction;
+class QWidget;
+class RecentFiles;
+class SearchMode;
+class SearchSteps;
 
 // True when the file is to be opened as a lesson: its name ends in .vlesson, or its text starts
 // as a lesson's does (a maze file never starts with '{').
@@ -23,7 +31,26 @@ class LessonFiles : public QObject {
     Q_OBJECT
 
 public:
-    LessonFiles(TMazeWorld& world, MazeEditor& editor, QObject* parent = nullptr);
+    // The window is the dialogs' parent, and its caption names the lesson in use.
+    LessonFiles(TMazeWorld& world, MazeEditor& editor, QWidget& window);
+
+    // File -> Save lesson… is bound to it, and File -> Open's dialog offers lessons too; a lesson's
+    // setup goes to the search mode, its steps window to the steps, and every lesson opened or
+    // saved to the recent files.
+    void BindActions(QAction* saveLesson, SearchMode& mode, SearchSteps& steps, ::RecentFiles& recent,
+                     FileDialogAction& openDialog);
+
+    // File -> Open of a lesson: read and judged whole first (a bad lesson changes nothing), its
+    // maze put in the world, its setup put in use, its instructions said (unless the exercise's
+    // panel shows them), then its search started, or the start asked for.
+    void Open(const QString& fileName);
+    // File -> Save lesson…: the title and the instructions asked, then the file.
+    void AskToSave();
+    // The lesson as the world and the search stand now, with this title and these instructions,
+    // saved under the name accepted in the save dialog (as a .vlesson).
+    void SaveAccepted(const QString& fileName, const QString& title, const QString& instructions);
+    // What File -> Save lesson… shows.
+    FileDialogAction& SaveDialog() { return saveDialog_; }
 
     // Reads and judges the lesson file. Throws std::runtime_error with a message naming the file
     // and what is wrong with it; the world is not touched.
@@ -56,8 +83,18 @@ public:
     void Save(Lesson lesson, const QString& fileName);
 
 private:
+    // The caption names the lesson in use.
+    void showTitle();
+
     TMazeWorld& world_;
     MazeEditor& editor_;
+    QWidget& window_;
+    QString plainTitle_; // the caption without a lesson
+    FileDialogAction saveDialog_;
+    QPointer<LessonDetailsDialog> detailsDialog_;
+    SearchMode* mode_ = nullptr;
+    SearchSteps* steps_ = nullptr;
+    ::RecentFiles* recent_ = nullptr;
     std::optional<Lesson> current_;
     int currentStep_ = -1; // the step of the history at which the lesson's maze is in the world
     QString lastTitle_;

@@ -1,8 +1,12 @@
 #include "app/maze_editor.h"
 
 #include "app/maze_edits.h"
+#include "app/replay_controller.h"
+#include "dialogs/generate_dialog.h"
+#include "platform/handler_edge.h"
 #include "scene/cells_crossed.h"
 
+#include <QAction>
 #include <QUndoStack>
 
 #include <new>
@@ -111,6 +115,50 @@ void MazeEditor::Redo()
 {
     EndStroke();
     steps_->redo();
+}
+
+void MazeEditor::BindActions(QAction* undo, QAction* redo, QAction* generate, const ReplayController& replay,
+                             QWidget& window)
+{
+    window_ = &window;
+    connect(undo, &QAction::triggered, this, AtHandlerEdge(this, &MazeEditor::UndoStep));
+    connect(redo, &QAction::triggered, this, AtHandlerEdge(this, &MazeEditor::RedoStep));
+    connect(generate, &QAction::triggered, this, AtHandlerEdge(this, &MazeEditor::AskToGenerate));
+    // (Each item is the context of its own connections: they go with it when the window goes.)
+    const auto showUndo = [this, undo, &replay] { undo->setEnabled(steps_->canUndo() && !replay.Active()); };
+    const auto showRedo = [this, redo, &replay] { redo->setEnabled(steps_->canRedo() && !replay.Active()); };
+    connect(steps_, &QUndoStack::canUndoChanged, undo, showUndo);
+    connect(steps_, &QUndoStack::canRedoChanged, redo, showRedo);
+    connect(&replay, &ReplayController::actionsChanged, undo, showUndo);
+    connect(&replay, &ReplayController::actionsChanged, redo, showRedo);
+}
+
+void MazeEditor::UndoStep()
+{
+    emit editing();
+    Undo();
+}
+
+void MazeEditor::RedoStep()
+{
+    emit editing();
+    Redo();
+}
+
+void MazeEditor::AskToGenerate()
+{
+    if (generateDialog_ == nullptr)
+        generateDialog_ = new GenerateMazeDialog(window_);
+    if (const std::optional<MazeRecipe> recipe = generateDialog_->Ask(proposal_)) {
+        proposal_ = *recipe;
+        GenerateAccepted(*recipe);
+    }
+}
+
+void MazeEditor::GenerateAccepted(const MazeRecipe& recipe)
+{
+    emit editing();
+    Generate(recipe);
 }
 
 void MazeEditor::SetOrigin(const QString& origin)

@@ -5,6 +5,7 @@
 #include "maze/maze_world.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -15,7 +16,11 @@
 #include <cstdint>
 #include <functional>
 
+class GenerateMazeDialog;
+class QAction;
 class QUndoStack;
+class QWidget;
+class ReplayController;
 
 // Editing the maze in the map editor, and the history Edit -> Undo walks: the strokes a press and
 // a drag paint, whole mazes replaced (New, Open, a generated maze) and the memory their copies
@@ -63,6 +68,21 @@ public:
     void Undo();
     void Redo();
 
+    // Edit -> Undo and Redo, and File -> Generate maze…, are bound to it. Undo and Redo wait while
+    // the replay runs: its Left steps back, and a step taken back would end the replay with the
+    // maze it shows. The Generate maze dialog stands over the window.
+    void BindActions(QAction* undo, QAction* redo, QAction* generate, const ReplayController& replay,
+                     QWidget& window);
+    // As the items do: each tells editing first (a step back is an edit: it goes to the map
+    // editor, as New does), then acts.
+    void UndoStep();
+    void RedoStep();
+    // File -> Generate maze…: the dialog proposes the last recipe used; the accepted one is made.
+    void AskToGenerate();
+    void GenerateAccepted(const MazeRecipe& recipe);
+    // The recipe the Generate maze dialog proposes next (a lesson's).
+    void ProposeRecipe(const MazeRecipe& recipe) { proposal_ = recipe; }
+
     // The maze now in the world came from this (a file's name, "generated, seed N", "drawn").
     void SetOrigin(const QString& origin);
     // Its origin, with ", edited" once a step has changed it since.
@@ -81,6 +101,8 @@ public:
 signals:
     // A cell or the whole maze changed (done, taken back or done again): compose it afresh.
     void mazeChanged();
+    // An item is about to change the maze: the map editor is the mode for it.
+    void editing();
 
 private:
     // The stroke being painted while a button is held.
@@ -97,4 +119,7 @@ private:
     QString origin_ = DrawnOrigin();
     int originStep_ = 0; // the step of the history at which the maze was the origin
     std::optional<MazeRecipe> recipe_; // of the origin, when it was generated
+    MazeRecipe proposal_;              // what the Generate maze dialog proposes
+    QWidget* window_ = nullptr;
+    QPointer<GenerateMazeDialog> generateDialog_;
 };

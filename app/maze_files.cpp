@@ -8,9 +8,11 @@
 #include "platform/text_file.h"
 #include "platform/translated_wording.h"
 #include "platform/unsaved_changes_question.h"
+#include "scene/maze_pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QAction>
 #include <QFileInfo>
 #include <QUndoStack>
 
@@ -76,29 +78,44 @@ QString SavedFileName(const QString& acceptedName)
     return ChangeFileExt(acceptedName, QStringLiteral(".txt"));
 }
 
-MazeFiles::MazeFiles(TMazeWorld& world, MazeEditor& editor, FileSaveQueue& saves, FileDialogAction& openDialog,
-                     FileDialogAction& saveDialog, FileDialogAction& exportDialog, QObject* parent)
-    : QObject(parent)
+MazeFiles::MazeFiles(TMazeWorld& world, MazeEditor& editor, const MazePictures& pictures, QWidget& window)
+    : QObject(&window)
     , world_(world)
     , editor_(editor)
-    , saves_(saves)
-    , saveDialog_(saveDialog)
+    , pictures_(pictures)
+    , saves_(new FileSaveQueue(&window))
+    , openDialog_(&window, FileDialogAction::Mode::Open)
+    , saveDialog_(&window, FileDialogAction::Mode::Save)
+    , exportDialog_(&window, FileDialogAction::Mode::Save)
 {
     const QString filter = tr("Maze TXT Files (*.txt)");
-    openDialog.Filters = {filter, filter};
+    openDialog_.Filters = {filter, filter};
     saveDialog_.Filters = {filter, filter};
     saveDialog_.DefaultExtension = QStringLiteral("txt");
     saveDialog_.WrittenName = SavedFileName;
-    exportDialog.Filters = PictureFileFilters();
-    exportDialog.Title = tr("Export picture");
-    exportDialog.DefaultExtension = QStringLiteral("png");
+    exportDialog_.Filters = PictureFileFilters();
+    exportDialog_.Title = tr("Export picture");
+    exportDialog_.DefaultExtension = QStringLiteral("png");
     // A save written behind the window reports its failure when it ends, in the error box as a
     // failure inside any handler would.
-    connect(&saves_, &FileSaveQueue::failed, this,
+    connect(saves_, &FileSaveQueue::failed, this,
             AtHandlerEdge(this, [](MazeFiles* files, const std::exception_ptr& failure) {
                 files->editor_.Steps().resetClean(); // the maze on the screen is not the one on the disk
                 std::rethrow_exception(failure);
             }));
+}
+
+void MazeFiles::BindActions(QAction* exportPicture)
+{
+    connect(exportPicture, &QAction::triggered, this, AtHandlerEdge(this, [](MazeFiles* files) {
+                if (const QString name = files->exportDialog_.Execute(); !name.isEmpty())
+                    files->ExportPicture(name);
+            }));
+}
+
+void MazeFiles::ExportPicture(const QString& fileName)
+{
+    SavePictureToFile(pictures_.ExportedMaze(world_), fileName);
 }
 
 bool MazeFiles::Open(const QString& fileName)
@@ -116,7 +133,7 @@ void MazeFiles::Save(const QString& acceptedName)
     // The text is made here, from the maze as it is now; the disk's part of a big save goes on
     // behind the window.
     const QString written = QString::fromStdString(world_.SaveFileName);
-    saves_.Save(MazeFileText(world_), written);
+    saves_->Save(MazeFileText(world_), written);
     editor_.Steps().setClean();
     editor_.SetOrigin(QFileInfo(written).fileName());
 }
@@ -125,7 +142,7 @@ bool MazeFiles::MayClose(QWidget* window)
 {
     // A save still being written is finished first, and a failure shown while the window is
     // still there.
-    saves_.WaitForAll();
+    saves_->WaitForAll();
     if (editor_.Steps().isClean())
         return true;
     return MayCloseWithUnsavedChanges(window, [this] {
@@ -138,7 +155,7 @@ bool MazeFiles::MayClose(QWidget* window)
             ShowException(QString::fromLocal8Bit(failure.what()));
             return false;
         }
-        saves_.WaitForAll(); // a big save's failure shows here, and marks the maze unsaved again
+        saves_->WaitForAll(); // a big save's failure shows here, and marks the maze unsaved again
         return editor_.Steps().isClean();
     });
 }

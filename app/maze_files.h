@@ -9,6 +9,8 @@
 #include <QString>
 
 class MazeEditor;
+struct MazePictures;
+class QAction;
 class QWidget;
 
 // The maze file's part of File -> Open and File -> Save, on the world alone.
@@ -27,14 +29,28 @@ QString SavedFileName(const QString& acceptedName);
 
 // File -> Open and File -> Save for the window: a maze file read into the world as one step of
 // the editor's history, the maze written to a file (a big one behind the window), and the
-// question before the window closes on a maze changed since it was last saved.
+// question before the window closes on a maze changed since it was last saved. It owns the open
+// and save dialogs (FileOpen1's and FileSaveAs1's), the queue the saves are written by, and
+// File -> Export picture….
 class MazeFiles : public QObject {
     Q_OBJECT
 
 public:
-    // Sets up the open and save dialogs for maze files, and the export dialog for pictures.
-    MazeFiles(TMazeWorld& world, MazeEditor& editor, FileSaveQueue& saves, FileDialogAction& openDialog,
-              FileDialogAction& saveDialog, FileDialogAction& exportDialog, QObject* parent = nullptr);
+    // Sets up the open and save dialogs for maze files, and the export dialog for pictures, over
+    // the window.
+    MazeFiles(TMazeWorld& world, MazeEditor& editor, const MazePictures& pictures, QWidget& window);
+
+    // What FileOpen1 and FileSaveAs1 show, and File -> Export picture….
+    FileDialogAction& OpenDialog() { return openDialog_; }
+    FileDialogAction& SaveDialog() { return saveDialog_; }
+    FileDialogAction& ExportDialog() { return exportDialog_; }
+    // Writes the saved mazes, a big one behind the window.
+    FileSaveQueue& Saves() const { return *saves_; }
+
+    // File -> Export picture… is bound to it.
+    void BindActions(QAction* exportPicture);
+    // The maze picture, with the route drawn on it, written to the file.
+    void ExportPicture(const QString& fileName);
 
     // Reads the file into the world; false when the file was refused (its message shown).
     bool Open(const QString& fileName);
@@ -47,6 +63,9 @@ public:
 private:
     TMazeWorld& world_;
     MazeEditor& editor_;
-    FileSaveQueue& saves_;
-    FileDialogAction& saveDialog_;
+    const MazePictures& pictures_;
+    FileSaveQueue* saves_;
+    FileDialogAction openDialog_;
+    FileDialogAction saveDialog_;
+    FileDialogAction exportDialog_;
 };

@@ -1,21 +1,37 @@
 #include "app/recent_files.h"
 
 #include "files/maze_text.h"
+#include "platform/file_dialog_action.h"
 #include "platform/handler_edge.h"
 #include "platform/text_file.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 
 #include <utility>
 
-RecentFiles::RecentFiles(QMenu& menu, std::function<void(const QString&)> open, QObject* parent)
-    : QObject(parent)
-    , menu_(menu)
+RecentFiles::RecentFiles(QMenu& fileMenu, std::function<void(const QString&)> open, QWidget* window)
+    : QObject(window)
+    // The text was the main window's, and is translated as its own.
+    , menu_(*new QMenu(QCoreApplication::translate("TPagrindineForm", "Open &recent"), window))
     , open_(std::move(open))
 {
+    fileMenu.addMenu(&menu_);
     show();
+}
+
+void RecentFiles::KeepFolderOf(std::initializer_list<FileDialogAction*> dialogs)
+{
+    dialogs_.insert(dialogs_.end(), dialogs);
+}
+
+void RecentFiles::SetFolder(const QString& folder)
+{
+    folder_ = folder;
+    for (FileDialogAction* dialog : dialogs_)
+        dialog->Folder = folder;
 }
 
 void RecentFiles::Add(const QString& fileName)
@@ -26,6 +42,7 @@ void RecentFiles::Add(const QString& fileName)
     while (names_.size() > Most)
         names_.removeLast();
     show();
+    SetFolder(QFileInfo(fileName).absolutePath());
 }
 
 void RecentFiles::Set(const QStringList& fileNames)

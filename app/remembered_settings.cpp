@@ -2,7 +2,10 @@
 
 #include "app/pagrindine_forma.h"
 #include "app/picture_zoom.h"
+#include "app/recent_files.h"
+#include "app/search_mode.h"
 #include "app/search_session.h"
+#include "app/search_steps.h"
 #include "app/worksheet_printing.h"
 #include "search/lesson.h"
 #include "search/search_methods.h"
@@ -96,35 +99,36 @@ void RestoreSettings(TPagrindineForm& window, QSettings& settings)
         setup.Method = MethodFromKey(settings.value(QLatin1String(MethodKey_)).toString().toStdString());
     setup.DistanceOrdering = flag(settings, DistanceOrderingKey);
     setup.LoopElimination = flag(settings, LoopEliminationKey);
+    // What is not remembered stays as it is.
+    SearchMode& search = window.Search();
+    Lesson inUse;
+    search.DescribeSetup(inUse, false);
     const auto replay = number(settings, ReplaySpeedKey, 0, MaxReplaySpeed);
     const auto runner = number(settings, RunnerSpeedKey, MinRunnerSpeed, MaxRunnerSpeed);
     if (replay || runner)
-        setup.Speed = LessonSpeed{replay.value_or(100 - window.Timer1->interval()), runner.value_or(window.World.RunnerSpeed)};
-    const std::pair<const char*, QAction*> views[] = {{ShowSearchKey, window.MenuShowSearch},
-                                                      {NumberCellsKey, window.MenuNumberCells},
-                                                      {PredictKey, window.MenuPredictSearch},
-                                                      {OutlineKey, window.MenuOutlineCandidates}};
+        setup.Speed = LessonSpeed{replay.value_or(inUse.Speed->Replay), runner.value_or(inUse.Speed->Runner)};
+    const char* const views[] = {ShowSearchKey, NumberCellsKey, PredictKey, OutlineKey};
     bool anyView = false;
-    for (const auto& [key, action] : views)
+    for (const char* key : views)
         anyView = anyView || flag(settings, key).has_value();
     if (anyView)
-        setup.Views = LessonViews{flag(settings, ShowSearchKey).value_or(window.MenuShowSearch->isChecked()), false,
-                                  flag(settings, NumberCellsKey).value_or(window.MenuNumberCells->isChecked()),
-                                  flag(settings, PredictKey).value_or(window.MenuPredictSearch->isChecked()),
-                                  flag(settings, OutlineKey).value_or(window.MenuOutlineCandidates->isChecked())};
-    window.UseSetup(setup);
+        setup.Views = LessonViews{flag(settings, ShowSearchKey).value_or(inUse.Views->ShowSearch), false,
+                                  flag(settings, NumberCellsKey).value_or(inUse.Views->NumberCells),
+                                  flag(settings, PredictKey).value_or(inUse.Views->PredictSearch),
+                                  flag(settings, OutlineKey).value_or(inUse.Views->OutlineCandidates)};
+    search.UseSetup(setup);
     if (const auto shortest = flag(settings, ShortestRouteKey))
-        window.MenuShowShortestRoute->setChecked(*shortest);
+        search.SetShortestRouteShown(*shortest);
 
     const auto wall = number(settings, WallTextureKey, 1, 9);
     const auto pathway = number(settings, PathwayTextureKey, 1, 9);
     if (wall || pathway)
-        window.TexturesChosen(wall.value_or(window.World.WallTexture), pathway.value_or(window.World.PathwayTexture));
+        window.TexturesChosen(wall.value_or(window.World().WallTexture), pathway.value_or(window.World().PathwayTexture));
 
     if (const QString folder = settings.value(QLatin1String(LastFolderKey)).toString(); !folder.isEmpty())
-        window.SetLastFolder(folder);
+        window.Recent().SetFolder(folder);
     if (settings.contains(QLatin1String(RecentFilesKey)))
-        window.SetRecentFiles(settings.value(QLatin1String(RecentFilesKey)).toStringList());
+        window.Recent().Set(settings.value(QLatin1String(RecentFilesKey)).toStringList());
     if (const auto answerKey = flag(settings, AnswerKeyKey))
         window.Worksheets().SetAnswerKey(*answerKey);
     WorksheetPrinting::PaperChoice paper;
@@ -149,28 +153,30 @@ void RestoreSettings(TPagrindineForm& window, QSettings& settings)
     if (const auto main = position(settings, WindowPositionKey))
         window.SetRememberedPosition(*main);
     if (const auto report = position(settings, ReportPositionKey))
-        window.SetRememberedReportPosition(*report);
+        window.Session().SetReportPosition(*report);
     if (const auto steps = position(settings, StepsPositionKey))
-        window.SetRememberedStepsPosition(*steps);
+        window.Steps().SetWindowPosition(*steps);
 }
 
 void StoreSettings(const TPagrindineForm& window, QSettings& settings)
 {
-    settings.setValue(QLatin1String(MethodKey_), QString::fromUtf8(MethodKey(window.MethodInUse())));
-    settings.setValue(QLatin1String(DistanceOrderingKey), window.World.UseApriori);
-    settings.setValue(QLatin1String(LoopEliminationKey), window.World.UseLoopElimination);
-    settings.setValue(QLatin1String(WallTextureKey), window.World.WallTexture);
-    settings.setValue(QLatin1String(PathwayTextureKey), window.World.PathwayTexture);
-    settings.setValue(QLatin1String(ReplaySpeedKey), 100 - window.Timer1->interval());
-    settings.setValue(QLatin1String(RunnerSpeedKey), window.World.RunnerSpeed);
-    settings.setValue(QLatin1String(ShowSearchKey), window.MenuShowSearch->isChecked());
-    settings.setValue(QLatin1String(ShortestRouteKey), window.MenuShowShortestRoute->isChecked());
-    settings.setValue(QLatin1String(NumberCellsKey), window.MenuNumberCells->isChecked());
-    settings.setValue(QLatin1String(PredictKey), window.MenuPredictSearch->isChecked());
-    settings.setValue(QLatin1String(OutlineKey), window.MenuOutlineCandidates->isChecked());
-    if (!window.LastFolder().isEmpty())
-        settings.setValue(QLatin1String(LastFolderKey), window.LastFolder());
-    settings.setValue(QLatin1String(RecentFilesKey), window.RecentFiles());
+    Lesson inUse;
+    window.Search().DescribeSetup(inUse, false);
+    settings.setValue(QLatin1String(MethodKey_), QString::fromUtf8(MethodKey(*inUse.Method)));
+    settings.setValue(QLatin1String(DistanceOrderingKey), window.World().UseApriori);
+    settings.setValue(QLatin1String(LoopEliminationKey), window.World().UseLoopElimination);
+    settings.setValue(QLatin1String(WallTextureKey), window.World().WallTexture);
+    settings.setValue(QLatin1String(PathwayTextureKey), window.World().PathwayTexture);
+    settings.setValue(QLatin1String(ReplaySpeedKey), inUse.Speed->Replay);
+    settings.setValue(QLatin1String(RunnerSpeedKey), window.World().RunnerSpeed);
+    settings.setValue(QLatin1String(ShowSearchKey), inUse.Views->ShowSearch);
+    settings.setValue(QLatin1String(ShortestRouteKey), window.Search().ShortestRouteShown());
+    settings.setValue(QLatin1String(NumberCellsKey), inUse.Views->NumberCells);
+    settings.setValue(QLatin1String(PredictKey), inUse.Views->PredictSearch);
+    settings.setValue(QLatin1String(OutlineKey), inUse.Views->OutlineCandidates);
+    if (!window.Recent().Folder().isEmpty())
+        settings.setValue(QLatin1String(LastFolderKey), window.Recent().Folder());
+    settings.setValue(QLatin1String(RecentFilesKey), window.Recent().Names());
     settings.setValue(QLatin1String(AnswerKeyKey), window.Worksheets().AnswerKey());
     const WorksheetPrinting::PaperChoice& paper = window.Worksheets().Paper();
     if (paper.Size)
@@ -183,7 +189,7 @@ void StoreSettings(const TPagrindineForm& window, QSettings& settings)
         settings.setValue(QLatin1String(PrintFolderKey), paper.FileFolder);
     settings.setValue(QLatin1String(ZoomKey), window.Zoom().Factor());
     storePosition(settings, WindowPositionKey, &window);
-    storePosition(settings, ReportPositionKey, window.SearchReport());
-    storePosition(settings, StepsPositionKey, window.SearchStepsView());
+    storePosition(settings, ReportPositionKey, window.Session().Report());
+    storePosition(settings, StepsPositionKey, window.Steps().Window());
     settings.sync();
 }

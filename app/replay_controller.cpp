@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-ReplayController::ReplayController(const TMazeWorld& world, Pictures pictures, TickTimer& timer, QObject* parent)
+ReplayController::ReplayController(const TMazeWorld& world, MazePictures& pictures, TickTimer& timer, QObject* parent)
     : QObject(parent)
     , world_(world)
     , pictures_(pictures)

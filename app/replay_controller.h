@@ -4,6 +4,7 @@
 #include "platform/image_list.h"
 #include "platform/picture_view.h"
 #include "platform/tick_timer.h"
+#include "scene/maze_pictures.h"
 #include "scene/replay_screen.h"
 #include "search/method_record.h"
 #include "search/search_replay.h"
@@ -27,17 +28,8 @@ class ReplayController : public QObject {
     Q_OBJECT
 
 public:
-    // The window's pictures and sprites the replay is painted on and over.
-    struct Pictures {
-        QImage& Maze;
-        PictureView& Screen;
-        const QImage& WallTile;
-        const QImage& PathwayTile;
-        const std::unique_ptr<ImageList>& Runner;
-        const std::unique_ptr<ImageList>& Carrot;
-    };
-
-    ReplayController(const TMazeWorld& world, Pictures pictures, TickTimer& timer, QObject* parent = nullptr);
+    // The replay is painted on and over the maze's pictures, and ticks on the timer.
+    ReplayController(const TMazeWorld& world, MazePictures& pictures, TickTimer& timer, QObject* parent = nullptr);
 
     // The View items that drive the replay (Pause, Step, Step back, Skip to the end): they act on
     // it, and show its state (enabled, the pause's check), never hold it.
@@ -124,7 +116,7 @@ private:
     void finish();
 
     const TMazeWorld& world_;
-    Pictures pictures_;
+    MazePictures& pictures_;
     TickTimer& timer_;
     std::optional<SearchReplay> replay_;
     std::optional<SearchReplay> finished_; // the last replay that reached its end, at its end

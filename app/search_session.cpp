@@ -1,13 +1,22 @@
 #include "app/search_session.h"
 
+#include "platform/handler_edge.h"
 #include "search/recorded_search.h"
 #include "search/settings_comparison.h"
+
+#include <QAction>
 
 SearchSession::SearchSession(TMazeWorld& world, QObject* parent)
     : QObject(parent)
     , world_(world)
 {
     connect(this, &SearchSession::reportChanged, this, &SearchSession::updateReport);
+}
+
+void SearchSession::BindAction(QAction* report, QWidget& window)
+{
+    connect(report, &QAction::triggered, this,
+            AtHandlerEdge(this, [&window](SearchSession* session) { session->ShowReport(&window); }));
 }
 
 void SearchSession::ShowReport(QWidget* window)

@@ -15,6 +15,9 @@
 #include <memory>
 #include <optional>
 
+class QAction;
+class QWidget;
+
 // The searches the user starts, and their comparison: each search first runs the four settings
 // on the same maze, start and destination, for the search report. The session keeps what the
 // report is to show (reportChanged tells when it changed): nothing of a search still being
@@ -62,6 +65,8 @@ public:
     // View -> Search report: shows the report, made the first time beside the given window; while
     // it is open it follows every change.
     void ShowReport(QWidget* window);
+    // View -> Search report shows it beside the window.
+    void BindAction(QAction* report, QWidget& window);
     SearchReportDialog* Report() const { return report_; }
 
 signals:

@@ -4,6 +4,7 @@
 #include "app/search_prediction.h"
 #include "app/search_session.h"
 #include "dialogs/search_steps_window.h"
+#include "platform/handler_edge.h"
 #include "platform/translated_wording.h"
 
 #include <QGuiApplication>
@@ -36,6 +37,12 @@ SearchSteps::SearchSteps(SearchSession& session, const ReplayController& replay,
     // A pause, the end or an abandoned replay: the step it stands on shows at once.
     connect(&replay_, &ReplayController::actionsChanged, this, &SearchSteps::positionChanged);
     connect(&replay_, &ReplayController::ended, this, &SearchSteps::refresh);
+}
+
+void SearchSteps::BindShowAction(QAction* show, QWidget& window)
+{
+    connect(show, &QAction::triggered, this,
+            AtHandlerEdge(this, [&window](SearchSteps* steps) { steps->Show(&window); }));
 }
 
 void SearchSteps::BindActions(QAction* pause, QAction* step, QAction* stepBack, QAction* skip)

@@ -36,6 +36,8 @@ public:
     void FollowExercise(const SearchPrediction& prediction);
     // Shows the window, made the first time beside the given window.
     void Show(QWidget* window);
+    // View -> Search steps shows the steps window beside the window.
+    void BindShowAction(QAction* show, QWidget& window);
     SearchStepsWindow* Window() const;
     // Where the window stood when the program last ended: it is made there (kept on a screen).
     void SetWindowPosition(QPoint framePosition) { windowPosition_ = framePosition; }

@@ -3,9 +3,11 @@
 #include "app/maze_editor.h"
 #include "app/search_session.h"
 #include "platform/file_replacement.h"
+#include "platform/handler_edge.h"
 #include "platform/messages.h"
 #include "platform/translated_wording.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QBuffer>
 #include <QCheckBox>
@@ -176,6 +178,12 @@ void WorksheetPrinting::Print(QPrinter& printer, bool answerKey) const
         PrintWorksheet(printer, content, answerKey);
     else
         printIntoFile(printer, [&](QPagedPaintDevice& pdf) { PrintWorksheet(pdf, content, answerKey); });
+}
+
+void WorksheetPrinting::BindAction(QAction* print, QWidget& window)
+{
+    connect(print, &QAction::triggered, this,
+            AtHandlerEdge(this, [&window](WorksheetPrinting* worksheets) { worksheets->Ask(&window); }));
 }
 
 void WorksheetPrinting::Ask(QWidget* window)

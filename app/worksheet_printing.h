@@ -12,6 +12,7 @@
 
 class MazeEditor;
 class QPrinter;
+class QAction;
 class QWidget;
 class SearchSession;
 
@@ -30,6 +31,8 @@ public:
 
     // Opens the print dialog over the window and prints what it accepts.
     void Ask(QWidget* window);
+    // File -> Print worksheet… asks over the window.
+    void BindAction(QAction* print, QWidget& window);
     // Prints onto a printer already set up. Printing into a file replaces the file only with the
     // whole PDF, as a save does: a failure (a full disk, a name that is no regular file) leaves
     // the old file as it was and throws an error naming the file and the cause.

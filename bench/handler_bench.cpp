@@ -9,6 +9,13 @@
 //   finishes after the handler has returned.
 
 #include "app/pagrindine_forma.h"
+#include "app/maze_files.h"
+#include "app/replay_controller.h"
+#include "app/search_mode.h"
+#include "app/search_steps.h"
+#include "platform/tick_timer.h"
+#include "scene/maze_pictures.h"
+#include "support/window_items.h"
 #include "files/maze_text.h"
 #include "platform/application.h"
 #include "platform/messages.h"
@@ -101,9 +108,9 @@ double readerPlusCompositionSeconds(TPagrindineForm& window, const QString& path
     return secondsOf([&] {
         {
             const LargeBuffer text = LoadFileText(path, MaxMazeFileBytes);
-            ReadMazeText(window.World, text.View());
+            ReadMazeText(window.World(), text.View());
         }
-        QImage picture = ComposeMaze(window.World, window.BlankBitmap, window.WallTile, window.PathwayTile);
+        QImage picture = ComposeMaze(window.World(), window.Pictures().Blank, window.Pictures().WallTile, window.Pictures().PathwayTile);
         benchmark::DoNotOptimize(picture.constBits());
     });
 }
@@ -122,7 +129,7 @@ void BM_OpenHandler(benchmark::State& state)
         const double seconds = secondsOf([&] { window->FileOpen1Accept(path); });
         bestHandler = std::min(bestHandler, seconds);
         state.SetIterationTime(seconds);
-        if (window->World.GridWidth != Side)
+        if (window->World().GridWidth != Side)
             state.SkipWithError("the maze was not opened");
     }
     state.counters["best_ms"] = bestHandler * 1e3;
@@ -143,7 +150,7 @@ double searchPressSeconds(std::int32_t side, int presses)
         best = std::min(best, secondsOf([&] {
             window->EkranasImageMouseDown(Qt::LeftButton, {}, 19 * 30 + 15, 12 * 30 + 15);
         }));
-        window->Timer1->stop();
+        window->Search().Timer().stop();
     }
     return best;
 }
@@ -187,7 +194,7 @@ void BM_SaveHandler(benchmark::State& state)
         timer.start();
         window->FileSaveAs1Accept(target);
         const double freeze = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        window->FileSaves->WaitForAll();
+        window->Files().Saves().WaitForAll();
         committed.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         freezes.push_back(freeze);
         state.SetIterationTime(freeze);

@@ -4,6 +4,13 @@
 #include "app/maze_editor.h"
 #include "app/picture_zoom.h"
 #include "app/pagrindine_forma.h"
+#include "app/maze_files.h"
+#include "app/replay_controller.h"
+#include "app/search_mode.h"
+#include "app/search_steps.h"
+#include "platform/tick_timer.h"
+#include "scene/maze_pictures.h"
+#include "support/window_items.h"
 #include "app/search_prediction.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
@@ -84,17 +91,17 @@ void BM_AnimationTick(benchmark::State& state)
     const bool spinning = state.range(0) != 0;
     Application::CreateForm(PagrindineForm);
     TPagrindineForm& window = *PagrindineForm;
-    window.World.StartX = 0; window.World.StartY = 0;
-    window.World.GoalX = 20; window.World.GoalY = 13;
-    window.World.RunnerSpeed = 1;
+    window.World().StartX = 0; window.World().StartY = 0;
+    window.World().GoalX = 20; window.World().GoalY = 13;
+    window.World().RunnerSpeed = 1;
     window.MenuVantrellClick();
     window.FindPath();
     if (spinning)
-        while (!window.World.RunnerArrived)
+        while (!window.World().RunnerArrived)
             window.Timer1Timer();
     for (auto _ : state) {
         window.Timer1Timer();
-        if (!spinning && window.World.RunnerArrived) {
+        if (!spinning && window.World().RunnerArrived) {
             state.PauseTiming();
             window.FindPath();
             state.ResumeTiming();
@@ -120,8 +127,8 @@ void BM_ReplayTick(benchmark::State& state)
 {
     Application::CreateForm(PagrindineForm);
     TPagrindineForm& window = *PagrindineForm;
-    window.World.UseApriori = false; // the plain order wanders and backs out a lot
-    window.MenuShowSearch->setChecked(true);
+    window.World().UseApriori = false; // the plain order wanders and backs out a lot
+    MenuItem(window, "MenuShowSearch")->setChecked(true);
     const auto search = [&window] { searchFromFiveToSix(window); };
     search();
     for (auto _ : state) {
@@ -153,8 +160,8 @@ void BM_ReplayTickShown(benchmark::State& state)
         PagrindineForm = nullptr;
         return;
     }
-    window.World.UseApriori = false;
-    window.MenuShowSearch->setChecked(true);
+    window.World().UseApriori = false;
+    MenuItem(window, "MenuShowSearch")->setChecked(true);
     const auto search = [&window] { searchFromFiveToSix(window); };
     search();
     QCoreApplication::processEvents();
@@ -181,8 +188,8 @@ void BM_ReplayTickPredicting(benchmark::State& state)
 {
     Application::CreateForm(PagrindineForm);
     TPagrindineForm& window = *PagrindineForm;
-    window.World.UseApriori = false;
-    window.MenuPredictSearch->trigger();
+    window.World().UseApriori = false;
+    MenuItem(window, "MenuPredictSearch")->trigger();
     const auto search = [&window] { searchFromFiveToSix(window); };
     search();
     SearchPrediction& prediction = window.Prediction();
@@ -311,12 +318,12 @@ TPagrindineForm& replayingWindow(bool stepsWindow)
 {
     Application::CreateForm(PagrindineForm);
     TPagrindineForm& window = *PagrindineForm;
-    window.World.UseApriori = false;
-    window.World.UseLoopElimination = false;
-    window.MenuShowSearch->setChecked(true);
-    window.Timer1->setInterval(1); // a thousand steps a second
+    window.World().UseApriori = false;
+    window.World().UseLoopElimination = false;
+    MenuItem(window, "MenuShowSearch")->setChecked(true);
+    window.Search().Timer().setInterval(1); // a thousand steps a second
     if (stepsWindow)
-        window.MenuSearchStepsClick();
+        window.Steps().Show(&window);
     return window;
 }
 
@@ -356,9 +363,9 @@ void BM_StepsWindowUpdate(benchmark::State& state)
 {
     TPagrindineForm& window = replayingWindow(true);
     searchAgain(window);
-    window.MenuSkipToEnd->trigger();
-    SearchStepsWindow& steps = *window.SearchStepsView();
-    const auto record = std::make_shared<SearchRecord>(RecordSearch(window.World, {{5, 5}, {6, 6}, false, false}));
+    MenuItem(window, "MenuSkipToEnd")->trigger();
+    SearchStepsWindow& steps = *window.Steps().Window();
+    const auto record = std::make_shared<SearchRecord>(RecordSearch(window.World(), {{5, 5}, {6, 6}, false, false}));
     const auto explanation = std::make_shared<const SearchExplanation>(*record);
     std::int32_t position = 0;
     for (auto _ : state) {
@@ -377,8 +384,8 @@ void BM_StepsWindowAtTheEnd(benchmark::State& state)
 {
     TPagrindineForm& window = replayingWindow(true);
     searchAgain(window);
-    SearchStepsWindow& steps = *window.SearchStepsView();
-    const auto record = std::make_shared<SearchRecord>(RecordSearch(window.World, {{5, 5}, {6, 6}, false, false}));
+    SearchStepsWindow& steps = *window.Steps().Window();
+    const auto record = std::make_shared<SearchRecord>(RecordSearch(window.World(), {{5, 5}, {6, 6}, false, false}));
     const auto explanation = std::make_shared<const SearchExplanation>(*record);
     for (auto _ : state) {
         steps.ShowStep(explanation, 0);

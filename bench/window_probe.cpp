@@ -13,6 +13,13 @@
 #include "app/forms.h"
 #include "platform/languages.h"
 #include "app/pagrindine_forma.h"
+#include "app/maze_files.h"
+#include "app/replay_controller.h"
+#include "app/search_mode.h"
+#include "app/search_steps.h"
+#include "platform/tick_timer.h"
+#include "scene/maze_pictures.h"
+#include "support/window_items.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
 #include "dialogs/teksturu_forma.h"
@@ -83,7 +90,7 @@ int main(int argc, char** argv)
         InstallTranslations(application, ChosenLocale(QString::fromLocal8Bit(argv[2])));
     createForms();
     if (std::strcmp(argv[1], "vantrell") == 0) {
-        PagrindineForm->EkranasImage->installEventFilter(&quitter);
+        PagrindineForm->Pictures().Screen.installEventFilter(&quitter);
         PagrindineForm->show();
         const int code = QApplication::exec();
         delete PagrindineForm;
@@ -95,25 +102,25 @@ int main(int argc, char** argv)
         TPagrindineForm& window = *PagrindineForm;
         window.show();
         // A long walk: from the top-left corner to the far corner of the search region.
-        window.World.StartX = 0; window.World.StartY = 0;
-        window.World.GoalX = 20; window.World.GoalY = 13;
-        window.World.RunnerSpeed = 1;
+        window.World().StartX = 0; window.World().StartY = 0;
+        window.World().GoalX = 20; window.World().GoalY = 13;
+        window.World().RunnerSpeed = 1;
         window.MenuVantrellClick();
         window.FindPath();
         long ticks = 0;
-        QObject::connect(window.Timer1, &TickTimer::timeout, [&ticks] { ++ticks; });
-        window.Timer1->setInterval(1);
+        QObject::connect(&window.Search().Timer(), &TickTimer::timeout, [&ticks] { ++ticks; });
+        window.Search().Timer().setInterval(1);
         QElapsedTimer clock;
         const double cpuBefore = cpuSeconds();
         clock.start();
-        window.Timer1->start();
+        window.Search().Timer().start();
         QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
         QApplication::exec();
         const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         const double cpu = cpuSeconds() - cpuBefore;
         std::printf("ticks per second: %.0f\nCPU: %.0f%% of one core\nrunner arrived: %s\n",
                     static_cast<double>(ticks) / elapsed, 100.0 * cpu / elapsed,
-                    window.World.RunnerArrived ? "yes" : "no");
+                    window.World().RunnerArrived ? "yes" : "no");
         delete PagrindineForm;
         return 0;
     }
@@ -124,20 +131,20 @@ int main(int argc, char** argv)
         window.show();
         // The plain order wanders and backs out a lot; without loop elimination every tick of the
         // replay is a step (no ticks spent holding cut-out detours in view).
-        window.World.UseApriori = false;
-        window.World.UseLoopElimination = false;
-        window.MenuShowSearch->setChecked(true);
+        window.World().UseApriori = false;
+        window.World().UseLoopElimination = false;
+        MenuItem(window, "MenuShowSearch")->setChecked(true);
         if (stepsWindow)
-            window.MenuSearchStepsClick();
+            window.Steps().Show(&window);
         const auto search = [&window] {
             window.MenuVantrellClick();
             window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 5 * 30 + 5, 5 * 30 + 5);
             window.EkranasImageMouseDown(Qt::LeftButton, Qt::NoModifier, 6 * 30 + 5, 6 * 30 + 5);
-            window.Timer1->setInterval(1);
+            window.Search().Timer().setInterval(1);
         };
         long steps = 0;
         // Counted before the tick runs: a tick with a replay under way takes one step.
-        QObject::connect(window.Timer1, &TickTimer::timeout, [&] {
+        QObject::connect(&window.Search().Timer(), &TickTimer::timeout, [&] {
             if (window.Replay())
                 ++steps;
             else

@@ -3,6 +3,8 @@
 #include "dialogs/dialog_window.h"
 #include "platform/handler_edge.h"
 
+#include <utility>
+
 
 TNustatymaiForm* NustatymaiForm = nullptr;
 
@@ -32,47 +34,53 @@ TNustatymaiForm::TNustatymaiForm(QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, AtHandlerEdge(this, &TNustatymaiForm::OKButtonClick));
 }
 
-// Each control's handler writes back exactly the value set here, so showing changes no setting.
-void TNustatymaiForm::ActOn(TMazeWorld& world, TickTimer& timer)
+// Each control's handler hands back exactly the value set here, so showing changes no setting.
+void TNustatymaiForm::ShowSettingsOf(std::function<ProgramSettings()> inUse)
 {
-    world_ = &world;
-    timer_ = &timer;
+    inUse_ = std::move(inUse);
 }
 
 void TNustatymaiForm::FormShow()
 {
     CentreOnScreen(*this);
-    if (world_ == nullptr)
+    if (!inUse_)
         return;
-    GreitisTrackBar->setValue(SlowestTickInterval - timer_->interval());
-    JudejimoGreitisTrackBar->setValue(world_->RunnerSpeed);
-    AprioriCheckBox->setChecked(world_->UseApriori);
-    KelioKilpuApkarpymasCheckBox->setChecked(world_->UseLoopElimination);
+    const ProgramSettings settings = inUse_();
+    GreitisTrackBar->setValue(SlowestTickInterval - settings.TickInterval);
+    JudejimoGreitisTrackBar->setValue(settings.RunnerSpeed);
+    AprioriCheckBox->setChecked(settings.UseApriori);
+    KelioKilpuApkarpymasCheckBox->setChecked(settings.UseLoopElimination);
+}
+
+template <typename Change>
+void TNustatymaiForm::change(Change&& setting)
+{
+    if (!inUse_)
+        return;
+    ProgramSettings settings = inUse_();
+    setting(settings);
+    emit settingsChanged(settings);
 }
 
 void TNustatymaiForm::GreitisTrackBarChange()
 {
     // A running timer goes on at the new pace; a stopped one stays stopped.
-    if (timer_ != nullptr)
-        timer_->setInterval(SlowestTickInterval - GreitisTrackBar->value());
+    change([this](ProgramSettings& settings) { settings.TickInterval = SlowestTickInterval - GreitisTrackBar->value(); });
 }
 
 void TNustatymaiForm::JudejimoGreitisTrackBarChange()
 {
-    if (world_ != nullptr)
-        world_->RunnerSpeed = JudejimoGreitisTrackBar->value();
+    change([this](ProgramSettings& settings) { settings.RunnerSpeed = JudejimoGreitisTrackBar->value(); });
 }
 
 void TNustatymaiForm::AprioriCheckBoxClick()
 {
-    if (world_ != nullptr)
-        world_->UseApriori = AprioriCheckBox->isChecked();
+    change([this](ProgramSettings& settings) { settings.UseApriori = AprioriCheckBox->isChecked(); });
 }
 
 void TNustatymaiForm::KelioKilpuApkarpymasCheckBoxClick()
 {
-    if (world_ != nullptr)
-        world_->UseLoopElimination = KelioKilpuApkarpymasCheckBox->isChecked();
+    change([this](ProgramSettings& settings) { settings.UseLoopElimination = KelioKilpuApkarpymasCheckBox->isChecked(); });
 }
 
 void TNustatymaiForm::OKButtonClick()

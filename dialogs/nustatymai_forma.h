@@ -1,13 +1,15 @@
 #pragma once
 
 #include "dialogs/program_dialog.h"
-#include "maze/maze_world.h"
-#include "platform/tick_timer.h"
+#include "dialogs/program_settings.h"
 #include "ui_nustatymai_forma.h"
 
-// The program settings: animation speed, movement speed and the two search options. It is handed
-// the world and the timer it acts on; every control writes its setting the moment it changes;
-// there is nothing to confirm.
+#include <functional>
+
+// The program settings: animation speed, movement speed and the two search options. It reads the
+// settings in use from its caller at each showing and hands back the settings, one of them
+// changed, the moment a control changes (settingsChanged); the caller puts them in use. There is
+// nothing to confirm.
 class TNustatymaiForm : public ProgramDialog, public Ui::TNustatymaiForm {
     Q_OBJECT
 
@@ -22,12 +24,19 @@ public:
     void KelioKilpuApkarpymasCheckBoxClick();
     void OKButtonClick();
 
-    // The settings it shows and changes: the world's, and the animation timer's pace.
-    void ActOn(TMazeWorld& world, TickTimer& timer);
+    // Where the settings in use are read: at each showing, and as each control changes.
+    void ShowSettingsOf(std::function<ProgramSettings()> inUse);
+
+signals:
+    // A control changed: the settings in use with that control's setting as it now shows.
+    void settingsChanged(const ProgramSettings& settings);
 
 private:
-    TMazeWorld* world_ = nullptr;
-    TickTimer* timer_ = nullptr;
+    // Hands back the settings in use with one of them changed.
+    template <typename Change>
+    void change(Change&& setting);
+
+    std::function<ProgramSettings()> inUse_;
 };
 
 extern TNustatymaiForm* NustatymaiForm;

@@ -4,9 +4,9 @@
 #include "scene/runner_steps.h"
 #include "search/shortest_route.h"
 
-MazeScreen::MazeScreen(TMazeWorld& world, Pictures pictures)
+MazeScreen::MazeScreen(TMazeWorld& world, PictureView& screen)
     : world_(world)
-    , pictures_(pictures)
+    , pictures_(screen)
 {
 }
 

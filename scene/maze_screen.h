@@ -3,6 +3,7 @@
 #include "maze/maze_world.h"
 #include "platform/image_list.h"
 #include "platform/picture_view.h"
+#include "scene/maze_pictures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,19 +13,15 @@
 
 // What the screen shows of the maze: the maze picture, with the runner's animation over it, the
 // red route drawn onto it at the arrival and the shortest route beside it. Every tick restores
-// only the areas where the screen differs from the maze picture, then draws the sprites.
+// only the areas where the screen differs from the maze picture, then draws the sprites. It owns
+// the pictures it shows (MazePictures), shown on `screen`.
 class MazeScreen {
 public:
-    // The window's pictures and sprites.
-    struct Pictures {
-        QImage& Maze;
-        PictureView& Screen;
-        const std::unique_ptr<ImageList>& Runner;
-        const std::unique_ptr<ImageList>& Spinner;
-        const std::unique_ptr<ImageList>& Carrot;
-    };
+    MazeScreen(TMazeWorld& world, PictureView& screen);
 
-    MazeScreen(TMazeWorld& world, Pictures pictures);
+    // The pictures and sprites of the maze, the replay's and the export's too.
+    MazePictures& Pictures() { return pictures_; }
+    const MazePictures& Pictures() const { return pictures_; }
 
     // Shows the maze picture without any sprite.
     void ShowMazePicture();
@@ -49,7 +46,7 @@ public:
 
 private:
     TMazeWorld& world_;
-    Pictures pictures_;
+    MazePictures pictures_;
     // Areas of the screen picture that differ from the maze picture: the sprites of the last tick
     // and anything drawn onto the maze picture since it was last shown.
     QRegion staleArea_;

@@ -42,19 +42,19 @@ mutant maze/maze_world.cpp \
     releaseGrid(world.SearchGrid, world.GridWidth, world.GridHeight);
     std::int32_t** maze = allocateGrid(' \
   'the old grids are released before the new ones are allocated'
-mutant app/pagrindine_forma.cpp \
-  'World.GoalY = row;
-        if (!IsInsideGrid(World, column, row) || World.MazeGrid[column][row] != 0)' \
-  'World.GoalY = row;
-        if (!IsInsideGrid(World, column, row) || World.MazeGrid[column][row] == 1)' \
+mutant app/search_mode.cpp \
+  'world_.GoalY = row;
+        if (!IsInsideGrid(world_, column, row) || world_.MazeGrid[column][row] != 0)' \
+  'world_.GoalY = row;
+        if (!IsInsideGrid(world_, column, row) || world_.MazeGrid[column][row] == 1)' \
   'a destination is refused only on a wall, so a cell of code 2 is taken'
 mutant scene/maze_screen.cpp \
   'RefreshArea((restored + drawn).boundingRect())' \
   'RefreshArea(drawn.boundingRect())' \
   'a tick repaints only what it drew, not what it restored'
-mutant app/pagrindine_forma.cpp \
+mutant app/search_mode.cpp \
   'composeMazePicture(); // a replay cut short leaves no tints behind
-    showMazePicture();' \
+    screen_.ShowMazePicture();' \
   'composeMazePicture(); // a replay cut short leaves no tints behind' \
   'choosing a mode leaves the last sprites on the screen'
 mutant scene/replay_screen.cpp \
@@ -120,11 +120,11 @@ mutant search/search_replay.cpp \
   'entryOrder_[indexOf(step.Cell)] = forward ? entered_ : 0;' \
   'entryOrder_[indexOf(step.Cell)] = entered_ + (forward ? 0 : 1);' \
   'a step back leaves the number of the cell it left'
-mutant app/pagrindine_forma.cpp \
+mutant app/search_mode.cpp \
   '    if (arrived)
         DrawFoundPath();' \
   '    if (arrived)
-        showMazePicture();' \
+        screen_.ShowMazePicture();' \
   'numbering the cells after the arrival leaves the route under the numbered cells'
 
 mutant search/exercise_answers.cpp \
@@ -296,6 +296,22 @@ mutant app/lesson_files.cpp \
   'if (lesson.Generator && recipeMakes(*lesson.Generator, world_))' \
   'if (lesson.Generator)' \
   "a lesson whose maze was changed by hand still names the seed its recipe gives"
+
+mutant dialogs/nustatymai_forma.cpp \
+  'ProgramSettings settings = inUse_();
+    setting(settings);' \
+  'ProgramSettings settings;
+    setting(settings);' \
+  'settings dialog: a control hands back the start values of the settings it did not change'
+mutant app/maze_editor.cpp \
+  'emit editing();
+    Undo();' \
+  'Undo();' \
+  'a step back leaves the search mode as it was'
+mutant scene/maze_pictures.cpp \
+  'std::min(world.GridHeight * world.CellSize, Maze.height())' \
+  'Maze.height()' \
+  'export: the picture of a low maze keeps the blank band below it'
 
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }

@@ -17,7 +17,7 @@ class Animation : public FormsTest {
 protected:
     void search(Cell start, Cell goal)
     {
-        window().MenuVantrell->trigger();
+        item("MenuVantrell")->trigger();
         pressCell(start.first, start.second);
         pressCell(goal.first, goal.second);
     }
@@ -25,10 +25,10 @@ protected:
     // The picture a tick must leave: the maze picture with the carrot and the runner drawn on it.
     QImage expectedPicture(int carrotFrame, bool spinning, int runnerFrame, int runnerX, int runnerY)
     {
-        QImage expected = window().MazeBitmap.copy();
+        QImage expected = window().Pictures().Maze.copy();
         QPainter painter(&expected);
-        window().CarrotSprites->Draw(painter, world().GoalPixelX, world().GoalPixelY - 15, carrotFrame);
-        (spinning ? window().SpinnerSprites : window().RunnerSprites)->Draw(painter, runnerX, runnerY, runnerFrame);
+        window().Pictures().Carrot->Draw(painter, world().GoalPixelX, world().GoalPixelY - 15, carrotFrame);
+        (spinning ? window().Pictures().Spinner : window().Pictures().Runner)->Draw(painter, runnerX, runnerY, runnerFrame);
         return expected;
     }
 
@@ -42,8 +42,8 @@ TEST_F(Animation, EachTickShowsTheMazeWithTheCarrotAndTheRunnerAtTheirNextFrames
 {
     search({2, 2}, {4, 3});
     ASSERT_EQ(messages.last(), QStringLiteral("The path length to the destination = 3"));
-    ASSERT_TRUE(window().Timer1->isActive());
-    window().Timer1->stop(); // the test drives the ticks itself
+    ASSERT_TRUE(window().Search().Timer().isActive());
+    window().Search().Timer().stop(); // the test drives the ticks itself
 
     std::vector<std::pair<int, int>> walk;
     for (int x = 60; x <= 88; x += 4) walk.emplace_back(x, 60);
@@ -53,7 +53,7 @@ TEST_F(Animation, EachTickShowsTheMazeWithTheCarrotAndTheRunnerAtTheirNextFrames
     int runnerCounter = 0;
     for (int tick = 1; tick <= 40; ++tick) {
         window().Timer1Timer();
-        const QImage& shown = window().EkranasImage->Picture();
+        const QImage& shown = window().Pictures().Screen.Picture();
         const int carrotFrame = (tick - 1) % 7;
         if (tick < 23) {
             const int frame = runnerCounter % 4;
@@ -62,7 +62,7 @@ TEST_F(Animation, EachTickShowsTheMazeWithTheCarrotAndTheRunnerAtTheirNextFrames
                                              walk[tick - 1].second)) << "tick " << tick;
         } else if (tick == 23) {
             runnerCounter = runnerCounter % 4 + 1;
-            ASSERT_EQ(shown, window().MazeBitmap) << "the arrival shows the route without sprites";
+            ASSERT_EQ(shown, window().Pictures().Maze) << "the arrival shows the route without sprites";
         } else {
             const int frame = runnerCounter > 8 ? 0 : runnerCounter;
             runnerCounter = frame + 1;
@@ -71,7 +71,7 @@ TEST_F(Animation, EachTickShowsTheMazeWithTheCarrotAndTheRunnerAtTheirNextFrames
     }
 
     // The route: a disc on the start cell and a line through the centres of its cells.
-    const QImage& maze = window().MazeBitmap;
+    const QImage& maze = window().Pictures().Maze;
     for (const auto& [x, y] : {Cell{75, 75}, Cell{90, 75}, Cell{105, 75}, Cell{105, 90}, Cell{105, 105},
                                Cell{120, 105}, Cell{135, 105}, Cell{69, 75}, Cell{75, 81}})
         EXPECT_TRUE(isRed(maze, x, y)) << x << "," << y;
@@ -83,35 +83,35 @@ TEST_F(Animation, ARouteOfLengthZeroDrawsTheStartDiscAndSpinsThere)
 {
     search({4, 4}, {4, 4});
     ASSERT_EQ(messages.last(), QStringLiteral("The path length to the destination = 0"));
-    window().Timer1->stop();
+    window().Search().Timer().stop();
 
     window().Timer1Timer();
     EXPECT_EQ(world().RunnerArrived, 1);
-    EXPECT_TRUE(isRed(window().MazeBitmap, 135, 135));
-    EXPECT_FALSE(isRed(window().MazeBitmap, 135, 120)) << "no line, only the disc";
+    EXPECT_TRUE(isRed(window().Pictures().Maze, 135, 135));
+    EXPECT_FALSE(isRed(window().Pictures().Maze, 135, 120)) << "no line, only the disc";
     window().Timer1Timer();
-    EXPECT_EQ(window().EkranasImage->Picture(), expectedPicture(1, true, 1, 120, 109));
+    EXPECT_EQ(window().Pictures().Screen.Picture(), expectedPicture(1, true, 1, 120, 109));
 }
 
 TEST_F(Animation, TheRouteStaysUntilTheMazeIsComposedAgain)
 {
     search({2, 2}, {5, 2});
-    window().Timer1->stop();
+    window().Search().Timer().stop();
     while (!world().PathDrawn)
         window().Timer1Timer();
-    ASSERT_TRUE(isRed(window().MazeBitmap, 120, 75));
+    ASSERT_TRUE(isRed(window().Pictures().Maze, 120, 75));
 
     // A new search shows the old route until its own runner arrives.
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     EXPECT_FALSE(world().PathDrawn);
-    EXPECT_TRUE(isRed(window().EkranasImage->Picture(), 120, 75));
+    EXPECT_TRUE(isRed(window().Pictures().Screen.Picture(), 120, 75));
 
     // A map-editor press composes the maze afresh: the route is gone.
-    window().menuZemelapioRedaktorius->trigger();
-    EXPECT_TRUE(isRed(window().EkranasImage->Picture(), 120, 75));
+    item("menuZemelapioRedaktorius")->trigger();
+    EXPECT_TRUE(isRed(window().Pictures().Screen.Picture(), 120, 75));
     pressCell(10, 10);
-    EXPECT_FALSE(isRed(window().EkranasImage->Picture(), 120, 75));
-    EXPECT_FALSE(isRed(window().MazeBitmap, 120, 75));
+    EXPECT_FALSE(isRed(window().Pictures().Screen.Picture(), 120, 75));
+    EXPECT_FALSE(isRed(window().Pictures().Maze, 120, 75));
 }
 
 // What reaches the screen: every pixel a tick changes must be repainted, the places the last
@@ -119,15 +119,14 @@ TEST_F(Animation, TheRouteStaysUntilTheMazeIsComposedAgain)
 // walk, the arrival and the spinning after it.
 TEST_F(Animation, EveryTickRepaintsEveryPixelItChanges)
 {
-    ScreenCopy screen(*window().EkranasImage);
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ScreenCopy screen(window().Pictures().Screen);
+    ASSERT_TRUE(showWindow(Until::Exposed));
     ASSERT_EQ(screen.Shown(), screen.Wanted()) << "the first paint shows the whole picture";
 
     for (const int speed : {4, 7}) {
         world().RunnerSpeed = speed;
         search({2, 2}, {6, 4});
-        window().Timer1->stop();
+        window().Search().Timer().stop();
         ASSERT_EQ(screen.Shown(), screen.Wanted()) << "speed " << speed << ", after the search";
         for (int tick = 1; tick <= 60; ++tick) {
             window().Timer1Timer();
@@ -143,38 +142,37 @@ TEST_F(Animation, ChoosingAModeAfterARunShowsTheMazePictureAlone)
 {
     struct Case { const char* name; std::function<void(TPagrindineForm&)> choose; };
     const Case cases[] = {
-        {"search mode", [](TPagrindineForm& w) { w.MenuVantrell->trigger(); }},
-        {"map editor", [](TPagrindineForm& w) { w.menuZemelapioRedaktorius->trigger(); }},
+        {"search mode", [](TPagrindineForm& w) { MenuItem(w, "MenuVantrell")->trigger(); }},
+        {"map editor", [](TPagrindineForm& w) { MenuItem(w, "menuZemelapioRedaktorius")->trigger(); }},
     };
-    ScreenCopy screen(*window().EkranasImage);
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ScreenCopy screen(window().Pictures().Screen);
+    ASSERT_TRUE(showWindow(Until::Exposed));
     for (const Case& c : cases) {
         search({2, 2}, {5, 4});
-        window().Timer1->stop();
+        window().Search().Timer().stop();
         while (world().RunnerArrived == 0)
             window().Timer1Timer();
         for (int tick = 0; tick < 3; ++tick) // the spinner and the carrot are on the picture
             window().Timer1Timer();
-        ASSERT_NE(window().EkranasImage->Picture(), window().MazeBitmap) << c.name;
+        ASSERT_NE(window().Pictures().Screen.Picture(), window().Pictures().Maze) << c.name;
 
         c.choose(window());
-        EXPECT_FALSE(window().Timer1->isActive()) << c.name;
-        EXPECT_TRUE(isRed(window().MazeBitmap, 75, 75)) << c.name << ": the route stays";
-        EXPECT_EQ(opaque(window().EkranasImage->Picture()), opaque(window().MazeBitmap)) << c.name;
-        EXPECT_EQ(screen.Shown(), screen.Visible(window().MazeBitmap)) << c.name;
+        EXPECT_FALSE(window().Search().Timer().isActive()) << c.name;
+        EXPECT_TRUE(isRed(window().Pictures().Maze, 75, 75)) << c.name << ": the route stays";
+        EXPECT_EQ(opaque(window().Pictures().Screen.Picture()), opaque(window().Pictures().Maze)) << c.name;
+        EXPECT_EQ(screen.Shown(), screen.Visible(window().Pictures().Maze)) << c.name;
     }
 }
 
 TEST_F(Animation, TheTimerDrivesTheTicks)
 {
-    window().Timer1->setInterval(1);
+    window().Search().Timer().setInterval(1);
     search({2, 2}, {3, 2});
     QDeadlineTimer deadline(5000);
     while (world().RunnerArrived == 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_EQ(world().RunnerArrived, 1);
-    EXPECT_TRUE(isRed(window().MazeBitmap, 90, 75));
+    EXPECT_TRUE(isRed(window().Pictures().Maze, 90, 75));
 }
 
 } // namespace

@@ -27,21 +27,21 @@ protected:
         DesktopBehaviour::SetUp();
         window().show();
         window().resize(1000, 1000); // as if enlarged or maximised
-        ASSERT_GT(window().EkranasImage->width(), 960);
-        ASSERT_GT(window().EkranasImage->height(), 960);
+        ASSERT_GT(window().Pictures().Screen.width(), 960);
+        ASSERT_GT(window().Pictures().Screen.height(), 960);
     }
 
     std::unique_ptr<TMazeWorld> copyOfWorld() const
     {
-        auto copy = EmptyWorld(PagrindineForm->World.GridWidth, PagrindineForm->World.GridHeight);
+        auto copy = EmptyWorld(PagrindineForm->World().GridWidth, PagrindineForm->World().GridHeight);
         for (std::int32_t x = 0; x < copy->GridWidth; ++x)
             for (std::int32_t y = 0; y < copy->GridHeight; ++y)
-                copy->MazeGrid[x][y] = PagrindineForm->World.MazeGrid[x][y];
-        copy->InteractionMode = PagrindineForm->World.InteractionMode;
-        copy->ClickX = PagrindineForm->World.ClickX;
-        copy->ClickY = PagrindineForm->World.ClickY;
-        copy->StartX = PagrindineForm->World.StartX;
-        copy->StartY = PagrindineForm->World.StartY;
+                copy->MazeGrid[x][y] = PagrindineForm->World().MazeGrid[x][y];
+        copy->InteractionMode = PagrindineForm->World().InteractionMode;
+        copy->ClickX = PagrindineForm->World().ClickX;
+        copy->ClickY = PagrindineForm->World().ClickY;
+        copy->StartX = PagrindineForm->World().StartX;
+        copy->StartY = PagrindineForm->World().StartY;
         return copy;
     }
 
@@ -68,7 +68,7 @@ TEST_P(PressOutside, ChangesNothingInMapEditing)
 
 TEST_P(PressOutside, PicksNoStart)
 {
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     messages.clear();
     const auto before = copyOfWorld();
     press(GetParam().at);
@@ -77,7 +77,7 @@ TEST_P(PressOutside, PicksNoStart)
 
 TEST_P(PressOutside, PicksNoDestination)
 {
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     press(QPoint(15, 15));
     ASSERT_EQ(world().InteractionMode, -2);
     messages.clear();
@@ -110,12 +110,12 @@ TEST_F(DesktopBehaviour, ThePictureEdgesStillTakePresses)
 TEST_F(DesktopBehaviour, MenusHaveTheirAltKeysAndTheirCaptions)
 {
     const std::vector<std::tuple<QMenu*, QString, QKeySequence>> menus = {
-        {window().MenuFailas, QStringLiteral("File"), QKeySequence(Qt::ALT | Qt::Key_F)},
-        {window().MenuEdit, QStringLiteral("Edit"), QKeySequence(Qt::ALT | Qt::Key_E)},
-        {window().MenuRezimas, QStringLiteral("Mode"), QKeySequence(Qt::ALT | Qt::Key_M)},
-        {window().MenuNustatymai, QStringLiteral("Options"), QKeySequence(Qt::ALT | Qt::Key_O)},
-        {window().MenuView, QStringLiteral("View"), QKeySequence(Qt::ALT | Qt::Key_V)},
-        {window().MenuApie, QStringLiteral("Help"), QKeySequence(Qt::ALT | Qt::Key_H)},
+        {menu("MenuFailas"), QStringLiteral("File"), QKeySequence(Qt::ALT | Qt::Key_F)},
+        {menu("MenuEdit"), QStringLiteral("Edit"), QKeySequence(Qt::ALT | Qt::Key_E)},
+        {menu("MenuRezimas"), QStringLiteral("Mode"), QKeySequence(Qt::ALT | Qt::Key_M)},
+        {menu("MenuNustatymai"), QStringLiteral("Options"), QKeySequence(Qt::ALT | Qt::Key_O)},
+        {menu("MenuView"), QStringLiteral("View"), QKeySequence(Qt::ALT | Qt::Key_V)},
+        {menu("MenuApie"), QStringLiteral("Help"), QKeySequence(Qt::ALT | Qt::Key_H)},
     };
     for (const auto& [menu, caption, keys] : menus) {
         EXPECT_EQ(QKeySequence::mnemonic(menu->title()), keys) << caption.toStdString();
@@ -125,14 +125,12 @@ TEST_F(DesktopBehaviour, MenusHaveTheirAltKeysAndTheirCaptions)
 
 TEST_F(DesktopBehaviour, AltAndALetterOpensItsMenu)
 {
-    window().show();
-    window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    for (const auto& [key, menu] : {std::pair{Qt::Key_F, window().MenuFailas}, std::pair{Qt::Key_E, window().MenuEdit},
-                                    std::pair{Qt::Key_M, window().MenuRezimas},
-                                    std::pair{Qt::Key_O, window().MenuNustatymai},
-                                    std::pair{Qt::Key_V, window().MenuView},
-                                    std::pair{Qt::Key_H, window().MenuApie}}) {
+    ASSERT_TRUE(showWindow());
+    for (const auto& [key, menu] : {std::pair{Qt::Key_F, menu("MenuFailas")}, std::pair{Qt::Key_E, menu("MenuEdit")},
+                                    std::pair{Qt::Key_M, menu("MenuRezimas")},
+                                    std::pair{Qt::Key_O, menu("MenuNustatymai")},
+                                    std::pair{Qt::Key_V, menu("MenuView")},
+                                    std::pair{Qt::Key_H, menu("MenuApie")}}) {
         QTest::keyClick(&window(), key, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([menu = menu] { return menu->isVisible(); }, 2000))
             << menu->title().toStdString();

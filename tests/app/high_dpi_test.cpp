@@ -27,9 +27,9 @@ protected:
     // press on a physical pixel of a scaled screen.
     void pressAt(QPointF at)
     {
-        QMouseEvent press(QEvent::MouseButtonPress, at, window().EkranasImage->mapToGlobal(at),
+        QMouseEvent press(QEvent::MouseButtonPress, at, window().Pictures().Screen.mapToGlobal(at),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window().EkranasImage, &press);
+        QCoreApplication::sendEvent(&window().Pictures().Screen, &press);
     }
 
     // The cells that differ from an empty maze, and clears them again.
@@ -49,7 +49,7 @@ protected:
 TEST_F(HighDpi, RunsAtTheFactorCTestSet)
 {
     ASSERT_GT(factor(), 1.0);
-    EXPECT_DOUBLE_EQ(window().EkranasImage->devicePixelRatioF(), factor());
+    EXPECT_DOUBLE_EQ(window().Pictures().Screen.devicePixelRatioF(), factor());
 }
 
 // Every physical pixel along the first cells, at its left/top edge and at its centre, toggles the
@@ -90,7 +90,7 @@ TEST_F(HighDpi, ThePictureScalesCrisply)
     const int f = static_cast<int>(factor());
     world().MazeGrid[3][2] = 1;
     window().RedrawMaze();
-    const QImage shown = window().EkranasImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window().Pictures().Screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(f * 627, f * 416));
     const QImage wall = opaque(LoadBitmapResource(QStringLiteral("ID_SIENA_001")));
     const QImage grass = opaque(LoadBitmapResource(QStringLiteral("ID_TAKAS_001")));

@@ -9,7 +9,7 @@ namespace {
 
 class Interaction : public FormsTest {
 protected:
-    void chooseSearchMode() { window().MenuVantrell->trigger(); }
+    void chooseSearchMode() { item("MenuVantrell")->trigger(); }
 };
 
 TEST_F(Interaction, EveryButtonTogglesACellInMapEditing)
@@ -17,10 +17,10 @@ TEST_F(Interaction, EveryButtonTogglesACellInMapEditing)
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         pressCell(4, 5, button);
         EXPECT_EQ(world().MazeGrid[4][5], 1);
-        EXPECT_TRUE(CellShows(window().EkranasImage->Picture(), 4, 5, QStringLiteral("ID_SIENA_001")));
+        EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 4, 5, QStringLiteral("ID_SIENA_001")));
         pressCell(4, 5, button);
         EXPECT_EQ(world().MazeGrid[4][5], 0);
-        EXPECT_TRUE(CellShows(window().EkranasImage->Picture(), 4, 5, QStringLiteral("ID_TAKAS_001")));
+        EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 4, 5, QStringLiteral("ID_TAKAS_001")));
     }
     world().MazeGrid[6][6] = 2;
     pressCell(6, 6);
@@ -97,7 +97,7 @@ TEST_F(Interaction, PressesOutsideASmallGridPickAndToggleNothing)
     window().RedrawMaze();
     pressCell(10, 3);
     pressCell(3, 7);
-    EXPECT_TRUE(IsAllWhite(window().EkranasImage->Picture(), QRect(300, 0, 340, 480)));
+    EXPECT_TRUE(IsAllWhite(window().Pictures().Screen.Picture(), QRect(300, 0, 340, 480)));
 
     chooseSearchMode();
     pressCell(10, 3);
@@ -113,33 +113,33 @@ TEST_F(Interaction, SearchModeStopsTheAnimationAndAsksForTheStart)
 {
     chooseSearchMode();
     EXPECT_EQ(messages, QStringList{StartPrompt});
-    EXPECT_TRUE(window().MenuVantrell->isChecked());
-    EXPECT_FALSE(window().menuZemelapioRedaktorius->isChecked());
-    const QImage maze = window().MazeBitmap.copy();
+    EXPECT_TRUE(item("MenuVantrell")->isChecked());
+    EXPECT_FALSE(item("menuZemelapioRedaktorius")->isChecked());
+    const QImage maze = window().Pictures().Maze.copy();
     pressCell(2, 2);
-    EXPECT_NE(window().EkranasImage->Picture().copy(60, 60, 30, 30), maze.copy(60, 60, 30, 30))
+    EXPECT_NE(window().Pictures().Screen.Picture().copy(60, 60, 30, 30), maze.copy(60, 60, 30, 30))
         << "the runner stands on the start";
-    EXPECT_EQ(window().MazeBitmap, maze) << "sprites never go onto the maze picture";
+    EXPECT_EQ(window().Pictures().Maze, maze) << "sprites never go onto the maze picture";
     pressCell(5, 2);
-    EXPECT_TRUE(window().Timer1->isActive());
-    EXPECT_EQ(window().EkranasImage->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(window().Search().Timer().isActive());
+    EXPECT_EQ(window().Pictures().Screen.cursor().shape(), Qt::ArrowCursor);
 
-    window().menuZemelapioRedaktorius->trigger();
-    EXPECT_FALSE(window().Timer1->isActive());
+    item("menuZemelapioRedaktorius")->trigger();
+    EXPECT_FALSE(window().Search().Timer().isActive());
     EXPECT_EQ(world().InteractionMode, 1);
-    EXPECT_EQ(window().EkranasImage->Picture(), window().MazeBitmap) << "the sprites are gone";
-    EXPECT_EQ(window().EkranasImage->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window().Pictures().Screen.Picture(), window().Pictures().Maze) << "the sprites are gone";
+    EXPECT_EQ(window().Pictures().Screen.cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(Interaction, ChoosingTheCheckedModeItemClearsItsMarkAndKeepsTheMode)
 {
-    window().menuZemelapioRedaktorius->trigger();
-    EXPECT_FALSE(window().menuZemelapioRedaktorius->isChecked());
-    EXPECT_FALSE(window().MenuVantrell->isChecked());
+    item("menuZemelapioRedaktorius")->trigger();
+    EXPECT_FALSE(item("menuZemelapioRedaktorius")->isChecked());
+    EXPECT_FALSE(item("MenuVantrell")->isChecked());
     EXPECT_EQ(world().InteractionMode, 1);
     chooseSearchMode();
     chooseSearchMode();
-    EXPECT_FALSE(window().MenuVantrell->isChecked());
+    EXPECT_FALSE(item("MenuVantrell")->isChecked());
     EXPECT_EQ(world().InteractionMode, -1);
 }
 
@@ -150,16 +150,16 @@ TEST_F(Interaction, NewAfterASearchReturnsToAnEmptyMazeOfTheSameSize)
     chooseSearchMode();
     pressCell(0, 0);
     pressCell(5, 5);
-    ASSERT_TRUE(window().Timer1->isActive());
+    ASSERT_TRUE(window().Search().Timer().isActive());
 
-    window().MenuNaujas->trigger();
-    EXPECT_FALSE(window().Timer1->isActive());
+    item("MenuNaujas")->trigger();
+    EXPECT_FALSE(window().Search().Timer().isActive());
     EXPECT_EQ(world().InteractionMode, 1);
-    EXPECT_TRUE(window().menuZemelapioRedaktorius->isChecked());
+    EXPECT_TRUE(item("menuZemelapioRedaktorius")->isChecked());
     ASSERT_EQ(world().GridWidth, 10);
     ASSERT_EQ(world().GridHeight, 7);
     EXPECT_EQ(world().MazeGrid[3][3], 0);
-    EXPECT_TRUE(CellShows(window().EkranasImage->Picture(), 3, 3, QStringLiteral("ID_TAKAS_001")));
+    EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 3, 3, QStringLiteral("ID_TAKAS_001")));
 }
 
 } // namespace

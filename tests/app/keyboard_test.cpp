@@ -31,16 +31,9 @@ namespace {
 
 using CellSet = std::set<std::pair<int, int>>;
 
-class Keyboard : public FormsTest {
+class Keyboard : public ShownWindowTest {
 protected:
-    void SetUp() override
-    {
-        FormsTest::SetUp();
-        window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    }
-
-    PictureView* picture() { return window().EkranasImage; }
+    PictureView* picture() { return &window().Pictures().Screen; }
     KeyboardCursor& cursor() { return window().Cursor(); }
 
     // Tab into the picture: the cursor shows on its cell.
@@ -198,7 +191,7 @@ TEST_P(ChooseTable, EnterPicksAsAPressDoes)
     const ChooseCase& c = GetParam();
     world().MazeGrid[1][0] = 1;
     window().RedrawMaze();
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     tabIn();
     messages.clear();
 
@@ -235,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Keyboard, AHeldEnterDoesNotPickTwice)
 {
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     tabIn();
     type(QStringLiteral("Down"));
     QTest::keyPress(picture(), Qt::Key_Return);
@@ -256,20 +249,20 @@ TEST_P(ReplayKeys, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
     for (int y = 0; y <= 2; ++y)
         world().MazeGrid[3][y] = 1;
     window().RedrawMaze();
-    window().MenuShowSearch->setChecked(true);
-    window().MenuVantrell->trigger();
+    item("MenuShowSearch")->setChecked(true);
+    item("MenuVantrell")->trigger();
     tabIn();
     type(QStringLiteral("Right Down Return Right Right Right Right Return"));
     ASSERT_TRUE(window().Replay().has_value());
     const QPoint cell = cursor().Cell();
     ASSERT_EQ(cell, QPoint(5, 1));
     EXPECT_FALSE(cursor().Shown()) << "the replay hides the cursor";
-    EXPECT_TRUE(window().EkranasImage->Frame().isEmpty());
+    EXPECT_TRUE(window().Pictures().Screen.Frame().isEmpty());
     for (int tick = 0; tick < 3; ++tick)
         window().Timer1Timer();
 
     type(QStringLiteral("Space"));
-    EXPECT_TRUE(window().MenuPause->isChecked());
+    EXPECT_TRUE(item("MenuPause")->isChecked());
     const std::int32_t position = window().Replay()->Position();
     type(keypad + QStringLiteral("Right"));
     EXPECT_EQ(window().Replay()->Position(), position + 1);
@@ -329,8 +322,8 @@ TEST_F(Keyboard, OnThePictureTheExerciseTakesItsKeysFirstAndTheCursorAfterTheRep
 {
     world().UseLoopElimination = false;
     buildPocket();
-    window().MenuPredictSearch->trigger();
-    window().MenuVantrell->trigger();
+    item("MenuPredictSearch")->trigger();
+    item("MenuVantrell")->trigger();
     tabIn();
     type(QStringLiteral("Right Down Return Right Right Right Right Return"));
     ASSERT_TRUE(window().Replay().has_value());
@@ -352,13 +345,13 @@ TEST_F(Keyboard, OnThePictureTheExerciseTakesItsKeysFirstAndTheCursorAfterTheRep
     ASSERT_TRUE(exercise.ShowingRightCell());
     EXPECT_EQ(exercise.Asked(), 1);
     type(QStringLiteral("Space"));
-    EXPECT_FALSE(window().MenuPause->isChecked()) << "Space went on, it did not pause";
+    EXPECT_FALSE(item("MenuPause")->isChecked()) << "Space went on, it did not pause";
     EXPECT_EQ(window().Replay()->Position(), position + 1);
 
     // No question waits now: Space is the replay's Pause again, and the arrows its Step.
     ASSERT_FALSE(exercise.Waiting());
     type(QStringLiteral("Space"));
-    EXPECT_TRUE(window().MenuPause->isChecked());
+    EXPECT_TRUE(item("MenuPause")->isChecked());
     // Up and Down are nobody's during a replay: the cursor keeps its cell.
     type(QStringLiteral("Down Down"));
     EXPECT_EQ(cursor().Cell(), cell);
@@ -462,7 +455,7 @@ TEST_F(Keyboard, ThePictureHasANameADescriptionAndTheCursorsCellAsValue)
 
 TEST_F(Keyboard, TheValueNamesTheStartTheDestinationAndTheRoute)
 {
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     tabIn();
     type(QStringLiteral("Down Return"));
     EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 1, start"));
@@ -476,7 +469,7 @@ TEST_F(Keyboard, TheValueNamesTheStartTheDestinationAndTheRoute)
     EXPECT_EQ(accessibleValue(), QStringLiteral("column 1, row 3, pathway"));
 
     // In the map editor the route is gone and the cells are walls or pathways again.
-    window().menuZemelapioRedaktorius->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     type(QStringLiteral("Left Up Up"));
     EXPECT_EQ(accessibleValue(), QStringLiteral("column 0, row 1, pathway"));
 }
@@ -548,11 +541,11 @@ TEST_F(Keyboard, NoTwoActiveActionsShareAKeyInAnyState)
     for (int y = 0; y <= 2; ++y)
         world().MazeGrid[3][y] = 1;
     window().RedrawMaze();
-    window().MenuSearchReport->trigger();
-    window().MenuSearchSteps->trigger();
-    window().MenuZaidimoNustatymai->trigger();
-    window().MenuTeksturos->trigger();
-    window().MenuApiePrograma->trigger();
+    item("MenuSearchReport")->trigger();
+    item("MenuSearchSteps")->trigger();
+    item("MenuZaidimoNustatymai")->trigger();
+    item("MenuTeksturos")->trigger();
+    item("MenuApiePrograma")->trigger();
     const auto check = [](const char* state) {
         const QStringList shared = sharedKeys();
         EXPECT_TRUE(shared.isEmpty()) << state << ": " << shared.join(QLatin1Char('\n')).toStdString();
@@ -565,31 +558,31 @@ TEST_F(Keyboard, NoTwoActiveActionsShareAKeyInAnyState)
             dialog->reject();
         }
     });
-    window().MenuGenerateMaze->trigger();
+    item("MenuGenerateMaze")->trigger();
     EXPECT_EQ(generateShared.toStdString(), "") << "the generate dialog";
 
-    window().MenuShowSearch->setChecked(true);
-    window().MenuVantrell->trigger();
+    item("MenuShowSearch")->setChecked(true);
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
     ASSERT_TRUE(window().Replay().has_value());
     window().Timer1Timer();
     check("a replay running");
-    window().MenuPause->trigger();
+    item("MenuPause")->trigger();
     window().Timer1Timer();
     check("a replay paused");
-    window().MenuSkipToEnd->trigger();
+    item("MenuSkipToEnd")->trigger();
     check("the runner after the replay");
 
-    window().MenuPredictSearch->trigger();
-    window().MenuVantrell->trigger();
+    item("MenuPredictSearch")->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
     for (int tick = 0; tick < 100 && !window().Prediction().Waiting(); ++tick)
         window().Timer1Timer();
     ASSERT_TRUE(window().Prediction().Waiting());
     check("a question waiting");
-    window().MenuSkipToEnd->trigger();
+    item("MenuSkipToEnd")->trigger();
     check("the exercise over");
 }
 
@@ -599,10 +592,10 @@ TEST_F(Keyboard, CtrlOOpensAfterAltVAndEscape)
 {
     QTest::keyClick(&window(), Qt::Key_V, Qt::AltModifier);
     QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_EQ(menu, window().MenuView) << "Alt+V opens the View menu";
+    ASSERT_EQ(menu, FormsTest::menu("MenuView")) << "Alt+V opens the View menu";
     QTest::keyClick(menu, Qt::Key_Escape);
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
-    ASSERT_EQ(QApplication::focusWidget(), window().MainMenu1) << "the menu bar keeps the keys";
+    ASSERT_EQ(QApplication::focusWidget(), window().menuBar()) << "the menu bar keeps the keys";
 
     QString title;
     QTimer::singleShot(0, &testScope, [&title] {

@@ -24,15 +24,8 @@
 
 namespace {
 
-class LessonsInWindow : public FormsTest {
+class LessonsInWindow : public ShownWindowTest {
 protected:
-    void SetUp() override
-    {
-        FormsTest::SetUp();
-        window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    }
-
     QString write(const QString& name, const QByteArray& bytes)
     {
         const QString path = folder.filePath(name);
@@ -63,10 +56,10 @@ protected:
 
     SearchMethod methodChecked()
     {
-        for (const auto& [action, method] : {std::pair{window().MenuMethodDepthFirst, SearchMethod::DepthFirst},
-                                             std::pair{window().MenuMethodBreadthFirst, SearchMethod::BreadthFirst},
-                                             std::pair{window().MenuMethodGreedy, SearchMethod::GreedyBestFirst},
-                                             std::pair{window().MenuMethodAStar, SearchMethod::AStar}})
+        for (const auto& [action, method] : {std::pair{item("MenuMethodDepthFirst"), SearchMethod::DepthFirst},
+                                             std::pair{item("MenuMethodBreadthFirst"), SearchMethod::BreadthFirst},
+                                             std::pair{item("MenuMethodGreedy"), SearchMethod::GreedyBestFirst},
+                                             std::pair{item("MenuMethodAStar"), SearchMethod::AStar}})
             if (action->isChecked())
                 return method;
         ADD_FAILURE() << "no method checked";
@@ -85,10 +78,10 @@ protected:
     // A generated maze searched between its two farthest cells, as a teacher prepares a lesson.
     std::pair<RoutePoint, RoutePoint> prepare(std::uint64_t seed)
     {
-        window().GenerateMazeAccept(MazeRecipe{21, 14, seed, 0, 20});
+        window().Editor().GenerateAccepted(MazeRecipe{21, 14, seed, 0, 20});
         const auto ends = FarthestOpenCells(world());
         EXPECT_TRUE(ends.has_value());
-        window().MenuVantrell->trigger();
+        item("MenuVantrell")->trigger();
         pressCell(ends->first.X, ends->first.Y);
         pressCell(ends->second.X, ends->second.Y);
         runToEnd();
@@ -100,27 +93,27 @@ protected:
 
 TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
 {
-    window().MenuMethodBreadthFirst->trigger();
-    window().MenuPredictSearch->trigger();
+    item("MenuMethodBreadthFirst")->trigger();
+    item("MenuPredictSearch")->trigger();
     const auto [start, goal] = prepare(5);
     const std::vector<std::int32_t> maze = cells();
     const QString path = folder.filePath("week3"); // the extension is added
-    window().SaveLessonAccept(path, "Week 3", "Predict each cell the queue takes.");
+    window().Lessons().SaveAccepted(path, "Week 3", "Predict each cell the queue takes.");
     ASSERT_TRUE(QFile::exists(path + ".vlesson"));
     EXPECT_TRUE(window().windowTitle().contains("Week 3")) << window().windowTitle().toStdString();
 
     // Another maze, another method, no exercise: the lesson brings its own back.
     window().MenuNaujasClick();
-    window().MenuMethodDepthFirst->trigger();
-    window().MenuPredictSearch->trigger();
-    ASSERT_FALSE(window().MenuPredictSearch->isChecked());
+    item("MenuMethodDepthFirst")->trigger();
+    item("MenuPredictSearch")->trigger();
+    ASSERT_FALSE(item("MenuPredictSearch")->isChecked());
     messages.clear();
     open(path + ".vlesson");
     EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
     EXPECT_EQ(cells(), maze);
     EXPECT_EQ(methodChecked(), SearchMethod::BreadthFirst);
     EXPECT_EQ(window().Editor().Seed(), std::optional<std::uint64_t>(5));
-    EXPECT_TRUE(window().MenuPredictSearch->isChecked());
+    EXPECT_TRUE(item("MenuPredictSearch")->isChecked());
     EXPECT_EQ((RoutePoint{world().StartX, world().StartY}), start);
     EXPECT_EQ((RoutePoint{world().GoalX, world().GoalY}), goal);
     ASSERT_TRUE(FrontierReplayIn(window().Replay()) != nullptr) << "the lesson's search replays at once";
@@ -135,9 +128,9 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
     EXPECT_EQ(window().Worksheets().Content().Lesson, "Week 3") << "the worksheet's footer names the lesson";
 
     // The score names the student, the lesson and its cells.
-    window().MenuSkipToEnd->trigger();
+    item("MenuSkipToEnd")->trigger();
     window().Prediction().AskStudentName = [](QWidget*) { return std::optional<QString>(QStringLiteral(" Jonas ")); };
-    window().MenuCopyScore->trigger();
+    item("MenuCopyScore")->trigger();
     const QStringList fields = QGuiApplication::clipboard()->text().split('\t');
     ASSERT_EQ(fields.size(), 9) << QGuiApplication::clipboard()->text().toStdString();
     EXPECT_EQ(fields[0], "seed 5");
@@ -147,25 +140,25 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
     EXPECT_EQ(fields[8], QStringLiteral("%1,%2").arg(goal.X).arg(goal.Y));
 
     // The lesson is one step: Undo takes the maze back, and the title goes with it.
-    window().MenuUndoClick();
+    window().Editor().UndoStep();
     EXPECT_FALSE(window().windowTitle().contains("Week 3"));
     EXPECT_EQ(window().Worksheets().Content().Lesson, "");
 }
 
 TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
 {
-    window().MenuMethodGreedy->trigger();
-    window().MenuShowSearch->setChecked(true);
+    item("MenuMethodGreedy")->trigger();
+    item("MenuShowSearch")->setChecked(true);
     world().UseApriori = false;
     world().UseLoopElimination = false;
-    window().Timer1->setInterval(100 - 37);
+    window().Search().Timer().setInterval(100 - 37);
     world().RunnerSpeed = 7;
-    window().MenuNumberCells->setChecked(true);
-    window().MenuNumberCellsClick();
-    window().MenuOutlineCandidates->setChecked(false);
+    item("MenuNumberCells")->setChecked(true);
+    window().Search().NumberCellsSwitched();
+    item("MenuOutlineCandidates")->setChecked(false);
     const auto [start, goal] = prepare(12);
     const QString path = folder.filePath("every.vlesson");
-    window().SaveLessonAccept(path, QString::fromUtf8("Pamoka \u0161e\u0161ta"), "Line one\nLine two");
+    window().Lessons().SaveAccepted(path, QString::fromUtf8("Pamoka \u0161e\u0161ta"), "Line one\nLine two");
 
     const Lesson lesson = LessonFiles::Read(path);
     EXPECT_EQ(lesson.Title, "Pamoka \u0161e\u0161ta");
@@ -193,11 +186,11 @@ TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
     EXPECT_EQ(methodChecked(), SearchMethod::GreedyBestFirst);
     EXPECT_FALSE(world().UseApriori);
     EXPECT_FALSE(world().UseLoopElimination);
-    EXPECT_EQ(window().Timer1->interval(), 100 - 37);
+    EXPECT_EQ(window().Search().Timer().interval(), 100 - 37);
     EXPECT_EQ(world().RunnerSpeed, 7);
-    EXPECT_TRUE(window().MenuNumberCells->isChecked());
-    EXPECT_FALSE(window().MenuOutlineCandidates->isChecked());
-    EXPECT_FALSE(window().MenuPredictSearch->isChecked());
+    EXPECT_TRUE(item("MenuNumberCells")->isChecked());
+    EXPECT_FALSE(item("MenuOutlineCandidates")->isChecked());
+    EXPECT_FALSE(item("MenuPredictSearch")->isChecked());
     // Without the exercise, the instructions are said before the search, with the title.
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.first(), QString::fromUtf8("Pamoka \u0161e\u0161ta\n\nLine one\nLine two"));
@@ -215,7 +208,7 @@ TEST_F(LessonsInWindow, KeysANewerProgramWroteSurviveASaveInTheWindow)
     open(path);
     ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
     EXPECT_EQ(world().InteractionMode, InteractionModes::ChoosingStart) << "no cells: the student picks them";
-    window().SaveLessonAccept(path, "", "");
+    window().Lessons().SaveAccepted(path, "", "");
     const QString again = QString::fromUtf8(LessonToJson(LessonFiles::Read(path)));
     EXPECT_TRUE(again.contains("\"rubric\"")) << again.toStdString();
     EXPECT_TRUE(again.contains("\"zoom\": 2")) << again.toStdString();
@@ -241,7 +234,7 @@ TEST_F(LessonsInWindow, ABadLessonIsRefusedWholeAndTheMazeStays)
         {"outside.vlesson", head + R"("maze": "2,2,\r\n0,0,\r\n0,0,\r\n", "start": [0, 0], "destination": [2, 1]})", "destination (2,1) lies outside"},
         {"braced.txt", head + R"("maze": 5})", "\"maze\" is not text"}, // told by its text, whatever its name
     };
-    window().MenuMethodAStar->trigger();
+    item("MenuMethodAStar")->trigger();
     world().MazeGrid[4][4] = 1;
     window().RedrawMaze();
     const std::vector<std::int32_t> before = cells();
@@ -273,13 +266,13 @@ TEST_F(LessonsInWindow, AClassSetFromTheMazeToolOpensOnItsFirstQuestion)
     ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
     EXPECT_EQ(window().Editor().Seed(), std::optional<std::uint64_t>(41));
     EXPECT_EQ(methodChecked(), SearchMethod::AStar);
-    EXPECT_TRUE(window().MenuPredictSearch->isChecked());
+    EXPECT_TRUE(item("MenuPredictSearch")->isChecked());
     runToQuestion();
     ASSERT_TRUE(window().Prediction().Waiting());
     EXPECT_TRUE(window().Prediction().PanelLines().contains("Class set"));
     // The maze is the one the seed makes in the window.
     const std::vector<std::int32_t> opened = cells();
-    window().GenerateMazeAccept(MazeRecipe{21, 14, 41, 0, 20});
+    window().Editor().GenerateAccepted(MazeRecipe{21, 14, 41, 0, 20});
     EXPECT_EQ(cells(), opened);
 }
 
@@ -321,21 +314,21 @@ TEST_F(LessonsInWindow, ALessonsRecipeNamesItsMazeOnlyWhereItMakesIt)
 
 TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
 {
-    EXPECT_FALSE(window().MenuSearchAgain->isEnabled()) << "nothing to search again at first";
-    EXPECT_EQ(window().MenuSearchAgain->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_FALSE(item("MenuSearchAgain")->isEnabled()) << "nothing to search again at first";
+    EXPECT_EQ(item("MenuSearchAgain")->shortcut(), QKeySequence("Ctrl+R"));
     buildPocket();
-    window().MenuShowSearch->setChecked(false);
-    window().MenuVantrell->trigger();
+    item("MenuShowSearch")->setChecked(false);
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
-    EXPECT_TRUE(window().MenuSearchAgain->isEnabled());
-    const std::pair<QAction*, SearchMethod> methods[] = {{window().MenuMethodBreadthFirst, SearchMethod::BreadthFirst},
-                                                         {window().MenuMethodGreedy, SearchMethod::GreedyBestFirst},
-                                                         {window().MenuMethodAStar, SearchMethod::AStar},
-                                                         {window().MenuMethodDepthFirst, SearchMethod::DepthFirst}};
+    EXPECT_TRUE(item("MenuSearchAgain")->isEnabled());
+    const std::pair<QAction*, SearchMethod> methods[] = {{item("MenuMethodBreadthFirst"), SearchMethod::BreadthFirst},
+                                                         {item("MenuMethodGreedy"), SearchMethod::GreedyBestFirst},
+                                                         {item("MenuMethodAStar"), SearchMethod::AStar},
+                                                         {item("MenuMethodDepthFirst"), SearchMethod::DepthFirst}};
     for (const auto& [action, method] : methods) {
         action->trigger();
-        window().MenuEdit->setFocus(); // anything but the maze
+        menu("MenuEdit")->setFocus(); // anything but the maze
         messages.clear();
         QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
         ASSERT_EQ(messages.size(), 1) << MethodKey(method);
@@ -343,7 +336,7 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
         EXPECT_EQ(world().StartX, 1);
         EXPECT_EQ(world().GoalX, 5);
         EXPECT_EQ(world().InteractionMode, InteractionModes::Running);
-        EXPECT_TRUE(window().MenuVantrell->isChecked());
+        EXPECT_TRUE(item("MenuVantrell")->isChecked());
         // The shortest methods find 8 moves round the wall; the route ends at the destination.
         EXPECT_EQ(world().PathX[world().PathLength], 5) << MethodKey(method);
         EXPECT_EQ(world().PathY[world().PathLength], 1) << MethodKey(method);
@@ -351,20 +344,20 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
             EXPECT_EQ(world().PathLength, 8) << MethodKey(method);
     }
     // Shown, the search again replays with the method in use.
-    window().MenuShowSearch->setChecked(true);
-    window().MenuMethodBreadthFirst->trigger();
-    window().MenuSearchAgain->trigger();
+    item("MenuShowSearch")->setChecked(true);
+    item("MenuMethodBreadthFirst")->trigger();
+    item("MenuSearchAgain")->trigger();
     EXPECT_TRUE(FrontierReplayIn(window().Replay()) != nullptr);
-    window().MenuMethodDepthFirst->trigger();
-    window().MenuSearchAgain->trigger();
+    item("MenuMethodDepthFirst")->trigger();
+    item("MenuSearchAgain")->trigger();
     EXPECT_TRUE(DepthFirstReplayIn(window().Replay()) != nullptr);
 
     // A start walled in since is said, and nothing runs.
-    window().menuZemelapioRedaktorius->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     pressCell(1, 1);
     EXPECT_EQ(world().MazeGrid[1][1], 1);
     messages.clear();
-    window().MenuSearchAgain->trigger();
+    item("MenuSearchAgain")->trigger();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains("choose them again")) << messages.first().toStdString();
     EXPECT_EQ(world().InteractionMode, InteractionModes::Editing);
@@ -376,11 +369,11 @@ namespace {
 
 TEST_F(LessonsInWindow, LongInstructionsAreSaidWholeAndShownInPartInThePanel)
 {
-    window().MenuPredictSearch->trigger();
+    item("MenuPredictSearch")->trigger();
     prepare(8);
     const QString instructions = QString("Watch the queue. ").repeated(20).trimmed();
     const QString path = folder.filePath("long.vlesson");
-    window().SaveLessonAccept(path, "Long", instructions);
+    window().Lessons().SaveAccepted(path, "Long", instructions);
     window().MenuNaujasClick();
     messages.clear();
     open(path);

@@ -55,11 +55,11 @@ protected:
     {
         world().MazeGrid[7][7] = 1;
         window().RedrawMaze();
-        window().MenuVantrell->trigger();
+        item("MenuVantrell")->trigger();
         press(QPoint(15, 15));
         press(QPoint(95, 15));
         messages.clear();
-        ASSERT_TRUE(window().Timer1->isActive());
+        ASSERT_TRUE(window().Search().Timer().isActive());
     }
 
     void expectTheOldMazeStillInUse()
@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(world().GridWidth, 32);
         EXPECT_EQ(world().GridHeight, 32);
         EXPECT_EQ(world().MazeGrid[7][7], 1);
-        EXPECT_TRUE(CellShows(window().MazeBitmap, 7, 7, QStringLiteral("ID_SIENA_001")));
+        EXPECT_TRUE(CellShows(window().Pictures().Maze, 7, 7, QStringLiteral("ID_SIENA_001")));
         EXPECT_EQ(world().InteractionMode, 0);
     }
 
@@ -115,14 +115,14 @@ TEST_F(MazeFiles, AGoodFileReplacesTheMazeAndEntersTheSearchMode)
     EXPECT_EQ(world().MazeGrid[1][0], 1);
     EXPECT_EQ(world().MazeGrid[0][1], 1);
     EXPECT_EQ(world().MazeGrid[2][1], 0);
-    const QImage& picture = window().EkranasImage->Picture();
+    const QImage& picture = window().Pictures().Screen.Picture();
     EXPECT_TRUE(CellShows(picture, 1, 0, QStringLiteral("ID_SIENA_001")));
     EXPECT_TRUE(CellShows(picture, 2, 1, QStringLiteral("ID_TAKAS_001")));
     EXPECT_TRUE(IsAllWhite(picture, QRect(90, 0, 550, 480)));
     EXPECT_EQ(world().InteractionMode, -1);
-    EXPECT_TRUE(window().MenuVantrell->isChecked());
-    EXPECT_FALSE(window().menuZemelapioRedaktorius->isChecked());
-    EXPECT_FALSE(window().Timer1->isActive());
+    EXPECT_TRUE(item("MenuVantrell")->isChecked());
+    EXPECT_FALSE(item("menuZemelapioRedaktorius")->isChecked());
+    EXPECT_FALSE(window().Search().Timer().isActive());
     EXPECT_EQ(messages, QStringList{QStringLiteral("Please choose the starting position.")});
 }
 
@@ -143,7 +143,7 @@ TEST_F(MazeFiles, AMissingFileChangesNothingAndTheAnimationGoesOn)
 {
     startAnimation();
     window().FileOpen1Accept(folder.filePath(QStringLiteral("missing.txt")));
-    EXPECT_TRUE(window().Timer1->isActive());
+    EXPECT_TRUE(window().Search().Timer().isActive());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(errorMessages.isEmpty());
     expectTheOldMazeStillInUse();
@@ -165,11 +165,11 @@ TEST_F(MazeFiles, ARefusedFileLeavesEverythingButStopsTheAnimation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startAnimation();
-        const QImage picture = window().MazeBitmap.copy();
+        const QImage picture = window().Pictures().Maze.copy();
         errorMessages.clear();
         openThroughTheEventLoop(write(QStringLiteral("bad.txt"), c.bytes));
-        EXPECT_FALSE(window().Timer1->isActive());
-        EXPECT_EQ(window().MazeBitmap, picture);
+        EXPECT_FALSE(window().Search().Timer().isActive());
+        EXPECT_EQ(window().Pictures().Maze, picture);
         expectTheOldMazeStillInUse();
         if (c.errorBox) {
             EXPECT_TRUE(messages.isEmpty());
@@ -178,7 +178,7 @@ TEST_F(MazeFiles, ARefusedFileLeavesEverythingButStopsTheAnimation)
             EXPECT_EQ(messages, QStringList{Corrupted});
             EXPECT_TRUE(errorMessages.isEmpty());
         }
-        window().MenuNaujas->trigger();
+        item("MenuNaujas")->trigger();
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(MazeFiles, SavingAsksAboutTheFileReallyWritten)
         dialogQuestions.clear();
 
         acceptNextFileDialog(c.typed);
-        window().MenuIssaugoti->trigger();
+        item("MenuIssaugoti")->trigger();
 
         EXPECT_EQ(asked, c.asked);
         EXPECT_TRUE(dialogQuestions.isEmpty()) << "the dialog asked about the name typed";
@@ -322,9 +322,9 @@ TEST_F(MazeFiles, HostileFilesGiveOneShortMessage)
         EXPECT_TRUE(errorMessages[0].startsWith(c.errorStart)) << errorMessages[0].toStdString();
         EXPECT_LT(errorMessages[0].size(), 300);
         EXPECT_FALSE(errorMessages[0].contains(QChar(0)));
-        EXPECT_FALSE(window().Timer1->isActive());
+        EXPECT_FALSE(window().Search().Timer().isActive());
         expectTheOldMazeStillInUse();
-        window().MenuNaujas->trigger();
+        item("MenuNaujas")->trigger();
     }
 
     window().FileOpen1Accept(write(QStringLiteral("rows.txt"), manyBadRows));
@@ -340,14 +340,14 @@ TEST_F(MazeFiles, AFailedOpenEndsAtTheActionsEdge)
 {
     const QString bad = write(QStringLiteral("bad.txt"), "abc,def,\r\n");
     acceptNextFileDialog(QStringLiteral("bad.txt"));
-    EXPECT_NO_THROW(window().FileOpen1->trigger());
+    EXPECT_NO_THROW(item("FileOpen1")->trigger());
     EXPECT_EQ(errorMessages, QStringList{QStringLiteral("'abc' is not a valid integer value.")});
 
     // And from the event loop, as the menu and Ctrl+O do it, through Qt's event and action
     // frames. Under the sanitizers, a failure unwinding through those frames leaves memory
     // behind that the leak check reports when the program ends.
     errorMessages.clear();
-    QMetaObject::invokeMethod(window().FileOpen1, &QAction::trigger, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(item("FileOpen1"), &QAction::trigger, Qt::QueuedConnection);
     acceptNextFileDialog(QStringLiteral("bad.txt")); // answered once the dialog is up
     QCoreApplication::processEvents();
     EXPECT_EQ(errorMessages, QStringList{QStringLiteral("'abc' is not a valid integer value.")});
@@ -358,7 +358,7 @@ TEST_F(MazeFiles, AFailedOpenEndsAtTheActionsEdge)
     ASSERT_TRUE(folder.mkdir(QStringLiteral("plan.txt"))); // a folder where the file should go
     OverwriteQuestionOverride yes([](const QString&) { return true; });
     acceptNextFileDialog(QStringLiteral("plan.dat"));
-    EXPECT_NO_THROW(window().FileSaveAs1->trigger());
+    EXPECT_NO_THROW(item("FileSaveAs1")->trigger());
     EXPECT_EQ(errorMessages.size(), 1);
 }
 

@@ -21,7 +21,7 @@ protected:
     // One move of the pointer with the left button held, however far it jumps.
     void dragTo(QPoint at)
     {
-        QWidget* view = window().EkranasImage;
+        QWidget* view = &window().Pictures().Screen;
         QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(view, &move);
@@ -60,7 +60,7 @@ TEST_F(MazeMaking, AFastDragPaintsEveryCellItCrosses)
     ASSERT_EQ(crossed.size(), 18u + 11u + 1u);
     for (const CellIndex& cell : crossed) {
         EXPECT_EQ(world().MazeGrid[cell.X][cell.Y], 1) << cell.X << "," << cell.Y;
-        EXPECT_TRUE(CellShows(window().EkranasImage->Picture(), cell.X, cell.Y, Wall));
+        EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), cell.X, cell.Y, Wall));
     }
     EXPECT_EQ(wallCount(), static_cast<int>(crossed.size()));
 
@@ -103,18 +103,18 @@ TEST_F(MazeMaking, OneUndoTakesBackAWholeStrokeAndRedoPaintsItAgain)
     const auto afterStroke = grid();
     ASSERT_EQ(wallCount(), 1 + 7);
 
-    window().MenuUndo->trigger();
+    item("MenuUndo")->trigger();
     EXPECT_EQ(grid(), afterClick);
-    EXPECT_TRUE(CellShows(window().EkranasImage->Picture(), 4, 9, Pathway));
-    window().MenuRedo->trigger();
+    EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 4, 9, Pathway));
+    item("MenuRedo")->trigger();
     EXPECT_EQ(grid(), afterStroke);
-    EXPECT_TRUE(CellShows(window().EkranasImage->Picture(), 4, 9, Wall));
+    EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 4, 9, Wall));
 
-    window().MenuUndo->trigger();
-    window().MenuUndo->trigger();
+    item("MenuUndo")->trigger();
+    item("MenuUndo")->trigger();
     EXPECT_EQ(wallCount(), 0);
-    EXPECT_FALSE(window().MenuUndo->isEnabled());
-    EXPECT_TRUE(window().MenuRedo->isEnabled());
+    EXPECT_FALSE(item("MenuUndo")->isEnabled());
+    EXPECT_TRUE(item("MenuRedo")->isEnabled());
 }
 
 TEST_F(MazeMaking, NewAndGenerateAreStepsThatUndoTakesBack)
@@ -123,50 +123,50 @@ TEST_F(MazeMaking, NewAndGenerateAreStepsThatUndoTakesBack)
     release(centre(6, 6));
     const auto drawn = grid();
 
-    window().MenuNaujas->trigger();
+    item("MenuNaujas")->trigger();
     EXPECT_EQ(wallCount(), 0);
-    window().GenerateMazeAccept({15, 9, 7, 0});
+    window().Editor().GenerateAccepted({15, 9, 7, 0});
     EXPECT_EQ(world().GridWidth, 15);
     EXPECT_EQ(world().GridHeight, 9);
     const auto generated = grid();
 
-    window().MenuUndo->trigger(); // the generated maze
+    item("MenuUndo")->trigger(); // the generated maze
     EXPECT_EQ(world().GridWidth, 32);
     EXPECT_EQ(wallCount(), 0);
-    window().MenuUndo->trigger(); // New
+    item("MenuUndo")->trigger(); // New
     EXPECT_EQ(grid(), drawn);
-    EXPECT_TRUE(CellShows(window().EkranasImage->Picture(), 6, 6, Wall));
-    window().MenuRedo->trigger();
-    window().MenuRedo->trigger();
+    EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 6, 6, Wall));
+    item("MenuRedo")->trigger();
+    item("MenuRedo")->trigger();
     EXPECT_EQ(grid(), generated);
-    EXPECT_TRUE(CellShows(window().EkranasImage->Picture(), 0, 0, Wall));
+    EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), 0, 0, Wall));
 }
 
 TEST_F(MazeMaking, StepsBackReturnToTheMapEditor)
 {
     press(centre(6, 6));
     release(centre(6, 6));
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     ASSERT_EQ(world().InteractionMode, -1);
-    window().MenuUndo->trigger();
+    item("MenuUndo")->trigger();
     EXPECT_EQ(world().InteractionMode, 1);
-    EXPECT_TRUE(window().menuZemelapioRedaktorius->isChecked());
+    EXPECT_TRUE(item("menuZemelapioRedaktorius")->isChecked());
     EXPECT_EQ(world().MazeGrid[6][6], 0);
 }
 
 TEST_F(MazeMaking, AGeneratedMazeReplacesTheMazeAsNewDoes)
 {
-    window().MenuVantrell->trigger();
-    window().GenerateMazeAccept({21, 14, 3, 20});
+    item("MenuVantrell")->trigger();
+    window().Editor().GenerateAccepted({21, 14, 3, 20});
     EXPECT_EQ(world().InteractionMode, 1);
-    EXPECT_TRUE(window().menuZemelapioRedaktorius->isChecked());
+    EXPECT_TRUE(item("menuZemelapioRedaktorius")->isChecked());
     for (int x = 0; x < 21; ++x) {
         EXPECT_EQ(world().MazeGrid[x][0], 1);
         EXPECT_EQ(world().MazeGrid[x][13], 1);
     }
     for (int x = 0; x < 21; ++x)
         for (int y = 0; y < 14; ++y)
-            EXPECT_TRUE(CellShows(window().EkranasImage->Picture(), x, y,
+            EXPECT_TRUE(CellShows(window().Pictures().Screen.Picture(), x, y,
                                   world().MazeGrid[x][y] == 1 ? Wall : Pathway));
 }
 
@@ -175,7 +175,7 @@ TEST_F(MazeMaking, TheExportedPictureIsTheMazePicture)
 {
     world().MazeGrid[4][2] = 1;
     window().RedrawMaze();
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     press(centre(2, 2));
     press(centre(6, 2));
     for (int tick = 0; tick < 200 && !world().PathDrawn; ++tick)
@@ -185,31 +185,31 @@ TEST_F(MazeMaking, TheExportedPictureIsTheMazePicture)
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("maze.png"));
-    window().ExportPictureAccept(path);
+    window().Files().ExportPicture(path);
     const QImage exported(path);
     ASSERT_FALSE(exported.isNull());
-    EXPECT_EQ(opaque(exported), opaque(window().MazeBitmap));
-    EXPECT_NE(opaque(exported), opaque(window().EkranasImage->Picture()));
+    EXPECT_EQ(opaque(exported), opaque(window().Pictures().Maze));
+    EXPECT_NE(opaque(exported), opaque(window().Pictures().Screen.Picture()));
 }
 
 // A maze smaller than the picture is exported at its own size, without the blank band, with its
 // route when one is drawn.
 TEST_F(MazeMaking, TheExportOfASmallMazeLeavesOutTheBlankBand)
 {
-    window().GenerateMazeAccept(MazeRecipe{21, 10, 5, 0, 20});
+    window().Editor().GenerateAccepted(MazeRecipe{21, 10, 5, 0, 20});
     ASSERT_EQ(world().GridWidth, 21);
     ASSERT_EQ(world().GridHeight, 10);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("small.png"));
-    window().ExportPictureAccept(path);
+    window().Files().ExportPicture(path);
     const QImage exported(path);
     ASSERT_EQ(exported.size(), QSize(630, 300));
-    EXPECT_EQ(opaque(exported), opaque(window().MazeBitmap.copy(0, 0, 630, 300)));
+    EXPECT_EQ(opaque(exported), opaque(window().Pictures().Maze.copy(0, 0, 630, 300)));
 }
 
 TEST_F(MazeMaking, AnExportThatCannotBeWrittenSaysSo)
 {
-    EXPECT_THROW(window().ExportPictureAccept(QStringLiteral("/nonexistent-folder/maze.png")),
+    EXPECT_THROW(window().Files().ExportPicture(QStringLiteral("/nonexistent-folder/maze.png")),
                  std::runtime_error);
 }
 
@@ -252,7 +252,7 @@ TEST_F(MazeMaking, TheFirstProposalIsTheSearchRegionWithOpenSpaces)
         EXPECT_GT(dialog->OpenSpinBox->value(), 0);
         dialog->CancelButton->click();
     });
-    window().MenuGenerateMaze->trigger();
+    item("MenuGenerateMaze")->trigger();
     EXPECT_EQ(world().GridWidth, 32) << "cancelled: the maze stays";
 }
 

@@ -54,12 +54,11 @@ protected:
     void SetUp() override
     {
         FormsTest::SetUp();
-        window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(showWindow());
         ASSERT_EQ(picture()->size(), QSize(627, 416)) << "the picture area at actual size";
     }
 
-    PictureView* picture() { return window().EkranasImage; }
+    PictureView* picture() { return &window().Pictures().Screen; }
     PictureZoom& zoom() { return window().Zoom(); }
 
     // A press at a point of the widget (not of the picture): the zoom lies between the two.
@@ -185,7 +184,7 @@ TEST_F(Zoom, ADragPaintsTheCellsItCrossesAtEveryFactor)
 TEST_F(Zoom, TheStartAndTheDestinationAreTheCellsPressed)
 {
     zoom().SetFactor(3);
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     pressOnWidget({2 * 90 + 89, 1 * 90});
     pressOnWidget({9 * 90, 5 * 90 + 45});
     EXPECT_EQ(std::make_pair(world().StartX, world().StartY), std::make_pair(2, 1));
@@ -236,9 +235,9 @@ TEST_F(Zoom, TheEnlargedPictureIsTheActualSizeOneScaled)
         world().MazeGrid[x][y] = 1;
     world().UseApriori = false;
     window().RedrawMaze();
-    window().MenuNumberCells->trigger();
-    window().MenuPredictSearch->trigger();
-    window().MenuVantrell->trigger();
+    item("MenuNumberCells")->trigger();
+    item("MenuPredictSearch")->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
     for (int tick = 0; tick < 200 && !window().Prediction().Waiting(); ++tick)
@@ -355,9 +354,9 @@ TEST_F(Zoom, AReplayAndTheRunnerShowEveryAreaTheyChange)
     ZoomedScreenCopy screen(*picture());
     picture()->update();
     settle();
-    window().MenuShowSearch->trigger();
-    window().MenuNumberCells->trigger();
-    window().MenuVantrell->trigger();
+    item("MenuShowSearch")->trigger();
+    item("MenuNumberCells")->trigger();
+    item("MenuVantrell")->trigger();
     pressOnWidget(QPointF(centre(1, 1) * 2));
     pressOnWidget(QPointF(centre(5, 1) * 2));
     bool replayed = false;
@@ -389,8 +388,7 @@ TEST_F(Zoom, TheNextStartOpensAtTheZoomChosen)
         FormsTest::TearDown();
         FormsTest::SetUp();
         RestoreSettings(window(), *OpenSettings());
-        window().show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+        EXPECT_TRUE(showWindow());
     };
     FormsTest::TearDown();
     FormsTest::SetUp();
@@ -405,8 +403,7 @@ TEST_F(Zoom, TheNextStartOpensAtTheZoomChosen)
     FormsTest::TearDown();
     FormsTest::SetUp();
     RestoreSettings(window(), *OpenSettings());
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(showWindow());
     EXPECT_EQ(zoom().Factor(), 3);
 }
 
@@ -418,9 +415,9 @@ TEST_F(Zoom, TheExportedPictureIsAtActualSize)
     ASSERT_TRUE(folder.isValid());
     const QString plain = folder.filePath(QStringLiteral("plain.png"));
     const QString zoomed = folder.filePath(QStringLiteral("zoomed.png"));
-    window().ExportPictureAccept(plain);
+    window().Files().ExportPicture(plain);
     zoom().SetFactor(2);
-    window().ExportPictureAccept(zoomed);
+    window().Files().ExportPicture(zoomed);
     const QImage a(plain), b(zoomed);
     ASSERT_FALSE(a.isNull());
     EXPECT_EQ(b.size(), a.size());
@@ -487,13 +484,12 @@ TEST_F(ZoomBeforeShowing, TheWindowFirstShowsAtTheFactor)
     PictureZoom& zoom = window().Zoom();
     zoom.SetFactor(2);
     EXPECT_EQ(zoom.Factor(), 2);
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    EXPECT_EQ(window().EkranasImage->size(), QSize(1254, 832));
-    EXPECT_EQ(window().EkranasImage->ShownArea(), QRect(0, 0, 627, 416));
+    ASSERT_TRUE(showWindow(Until::Exposed));
+    EXPECT_EQ(window().Pictures().Screen.size(), QSize(1254, 832));
+    EXPECT_EQ(window().Pictures().Screen.ShownArea(), QRect(0, 0, 627, 416));
     EXPECT_TRUE(window().screen()->availableGeometry().contains(window().frameGeometry()));
     zoom.ActualSize();
-    EXPECT_EQ(window().EkranasImage->size(), QSize(627, 416));
+    EXPECT_EQ(window().Pictures().Screen.size(), QSize(627, 416));
 }
 
 // A window the user made larger keeps what it shows of the picture: the zoom enlarges it.
@@ -551,7 +547,7 @@ TEST_F(Zoom, TheKeysZoomAndNoOtherItemSharesThem)
 // The items come last on the View menu, after a separator, in their order.
 TEST_F(Zoom, TheItemsComeLastOnTheViewMenu)
 {
-    const QList<QAction*> items = window().MenuView->actions();
+    const QList<QAction*> items = menu("MenuView")->actions();
     ASSERT_GE(items.size(), 4);
     EXPECT_TRUE(items[items.size() - 4]->isSeparator());
     EXPECT_EQ(items[items.size() - 3], zoom().ZoomInAction());

@@ -47,8 +47,7 @@ protected:
 
     QImage shownPicture()
     {
-        window().show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        EXPECT_TRUE(showWindow(Until::Exposed));
         return window().grab().toImage();
     }
 
@@ -76,80 +75,79 @@ TEST_F(RememberedSettings, AFirstStartWithNothingRememberedIsTodaysWindowPixelFo
     const QImage first = shownPicture();
     EXPECT_EQ(first, today);
     EXPECT_EQ(window().windowTitle(), title);
-    EXPECT_TRUE(window().MenuMethodDepthFirst->isChecked());
-    EXPECT_FALSE(window().MenuShowSearch->isChecked());
+    EXPECT_TRUE(item("MenuMethodDepthFirst")->isChecked());
+    EXPECT_FALSE(item("MenuShowSearch")->isChecked());
     EXPECT_TRUE(world().UseApriori && world().UseLoopElimination);
     EXPECT_EQ(world().WallTexture, 1);
-    EXPECT_EQ(window().Timer1->interval(), 100);
-    EXPECT_TRUE(window().RecentFiles().isEmpty());
-    EXPECT_FALSE(window().MenuOpenRecent->isEnabled());
+    EXPECT_EQ(window().Search().Timer().interval(), 100);
+    EXPECT_TRUE(window().Recent().Names().isEmpty());
+    EXPECT_FALSE(window().Recent().Menu()->isEnabled());
 }
 
 TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
 {
-    window().MenuMethodAStar->trigger();
+    item("MenuMethodAStar")->trigger();
     world().UseLoopElimination = false;
     window().TexturesChosen(3, 7);
-    window().Timer1->setInterval(100 - 60);
+    window().Search().Timer().setInterval(100 - 60);
     world().RunnerSpeed = 9;
-    window().MenuPredictSearch->trigger(); // with the search shown
-    window().MenuOutlineCandidates->setChecked(false);
-    window().MenuShowShortestRoute->setChecked(true);
+    item("MenuPredictSearch")->trigger(); // with the search shown
+    item("MenuOutlineCandidates")->setChecked(false);
+    item("MenuShowShortestRoute")->setChecked(true);
     window().Worksheets().SetAnswerKey(false);
     const QString first = writeMaze("first.txt");
     const QString second = writeMaze("second.txt");
     window().FileOpen1Accept(first);
     window().FileOpen1Accept(second);
-    const QImage textured = window().MazeBitmap;
+    const QImage textured = window().Pictures().Maze;
 
     restart();
-    EXPECT_TRUE(window().MenuMethodAStar->isChecked());
-    EXPECT_EQ(window().MethodInUse(), SearchMethod::AStar);
+    EXPECT_TRUE(item("MenuMethodAStar")->isChecked());
+    EXPECT_EQ(window().Session().Method(), SearchMethod::AStar);
     EXPECT_TRUE(world().UseApriori);
     EXPECT_FALSE(world().UseLoopElimination);
     EXPECT_EQ(world().WallTexture, 3);
     EXPECT_EQ(world().PathwayTexture, 7);
-    EXPECT_EQ(window().Timer1->interval(), 40);
+    EXPECT_EQ(window().Search().Timer().interval(), 40);
     EXPECT_EQ(world().RunnerSpeed, 9);
-    EXPECT_TRUE(window().MenuShowSearch->isChecked());
-    EXPECT_TRUE(window().MenuPredictSearch->isChecked());
-    EXPECT_TRUE(window().MenuOutlineCandidates->isVisible()) << "the exercise's items come with it";
-    EXPECT_FALSE(window().MenuOutlineCandidates->isChecked());
-    EXPECT_TRUE(window().MenuShowShortestRoute->isChecked());
+    EXPECT_TRUE(item("MenuShowSearch")->isChecked());
+    EXPECT_TRUE(item("MenuPredictSearch")->isChecked());
+    EXPECT_TRUE(item("MenuOutlineCandidates")->isVisible()) << "the exercise's items come with it";
+    EXPECT_FALSE(item("MenuOutlineCandidates")->isChecked());
+    EXPECT_TRUE(item("MenuShowShortestRoute")->isChecked());
     EXPECT_FALSE(window().Worksheets().AnswerKey());
-    EXPECT_EQ(window().RecentFiles(), (QStringList{second, first}));
-    ASSERT_EQ(window().MenuOpenRecent->actions().size(), 2);
-    EXPECT_EQ(window().MenuOpenRecent->actions().first()->text(), "&1 second.txt");
-    EXPECT_EQ(window().FileOpen1Dialog.Folder, files.path());
+    EXPECT_EQ(window().Recent().Names(), (QStringList{second, first}));
+    ASSERT_EQ(window().Recent().Menu()->actions().size(), 2);
+    EXPECT_EQ(window().Recent().Menu()->actions().first()->text(), "&1 second.txt");
+    EXPECT_EQ(window().Files().OpenDialog().Folder, files.path());
     // The maze itself is not remembered: the window starts with its empty maze, in the textures.
     EXPECT_EQ(world().GridWidth, 32);
     window().FileOpen1Accept(second);
-    EXPECT_EQ(window().MazeBitmap.pixel(5, 5), textured.pixel(5, 5));
+    EXPECT_EQ(window().Pictures().Maze.pixel(5, 5), textured.pixel(5, 5));
 
     // A recent file opens as File -> Open opens it, and goes to the top of the list.
-    window().MenuOpenRecent->actions().at(1)->trigger();
+    window().Recent().Menu()->actions().at(1)->trigger();
     EXPECT_EQ(world().GridWidth, 3);
-    EXPECT_EQ(window().RecentFiles().first(), first);
+    EXPECT_EQ(window().Recent().Names().first(), first);
     // One gone since is said, and leaves the list.
     QFile::remove(second);
     errorMessages.clear();
-    window().MenuOpenRecent->actions().at(1)->trigger();
+    window().Recent().Menu()->actions().at(1)->trigger();
     EXPECT_EQ(errorMessages.size(), 1);
-    EXPECT_EQ(window().RecentFiles(), QStringList{first});
+    EXPECT_EQ(window().Recent().Names(), QStringList{first});
 }
 
 TEST_F(RememberedSettings, TheWindowsStandWhereTheyStoodAndComeBackOntoTheScreen)
 {
     // A first start: the main window centred, the report and the steps window beside it.
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(showWindow(Until::Exposed));
     const QPoint centred = window().pos();
-    window().MenuSearchReportClick();
-    window().MenuSearchStepsClick();
-    ASSERT_NE(window().SearchReport(), nullptr);
-    ASSERT_NE(window().SearchStepsView(), nullptr);
-    const QPoint reportBeside = window().SearchReport()->pos();
-    const QPoint stepsBeside = window().SearchStepsView()->pos();
+    window().Session().ShowReport(&window());
+    window().Steps().Show(&window());
+    ASSERT_NE(window().Session().Report(), nullptr);
+    ASSERT_NE(window().Steps().Window(), nullptr);
+    const QPoint reportBeside = window().Session().Report()->pos();
+    const QPoint stepsBeside = window().Steps().Window()->pos();
     const QPoint mainAfterReport = window().pos(); // the report may move it over to make room
 
     // Moved elsewhere, each stands there at the next start.
@@ -157,23 +155,22 @@ TEST_F(RememberedSettings, TheWindowsStandWhereTheyStoodAndComeBackOntoTheScreen
     const QPoint reportElsewhere(11, 13);
     const QPoint stepsElsewhere(23, 31);
     window().move(elsewhere);
-    window().SearchReport()->move(reportElsewhere);
-    window().SearchStepsView()->move(stepsElsewhere);
+    window().Session().Report()->move(reportElsewhere);
+    window().Steps().Window()->move(stepsElsewhere);
     QCoreApplication::processEvents();
     ASSERT_EQ(window().pos(), elsewhere);
     restart();
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(showWindow(Until::Exposed));
     EXPECT_EQ(window().pos(), elsewhere);
-    window().MenuSearchReportClick();
-    window().MenuSearchStepsClick();
-    EXPECT_EQ(window().SearchReport()->pos(), reportElsewhere);
-    EXPECT_EQ(window().SearchStepsView()->pos(), stepsElsewhere);
+    window().Session().ShowReport(&window());
+    window().Steps().Show(&window());
+    EXPECT_EQ(window().Session().Report()->pos(), reportElsewhere);
+    EXPECT_EQ(window().Steps().Window()->pos(), stepsElsewhere);
     EXPECT_EQ(window().pos(), elsewhere) << "a remembered report moves the main window nowhere";
     // Closed and shown again in the same run, the report is placed beside the window as ever.
-    window().SearchReport()->close();
-    window().MenuSearchReportClick();
-    EXPECT_NE(window().SearchReport()->pos(), reportElsewhere);
+    window().Session().Report()->close();
+    window().Session().ShowReport(&window());
+    EXPECT_NE(window().Session().Report()->pos(), reportElsewhere);
 
     // A screen gone since: each comes back onto the screen, as near as it was as keeps it whole.
     const QRect screen = window().screen()->availableGeometry();
@@ -183,13 +180,12 @@ TEST_F(RememberedSettings, TheWindowsStandWhereTheyStoodAndComeBackOntoTheScreen
     FormsTest::TearDown();
     FormsTest::SetUp();
     RestoreSettings(window(), *OpenSettings());
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(showWindow(Until::Exposed));
     EXPECT_EQ(window().pos(), QPoint(screen.left(), 40));
-    window().MenuSearchReportClick();
-    window().MenuSearchStepsClick();
-    const QRect report = window().SearchReport()->frameGeometry();
-    const QRect steps = window().SearchStepsView()->frameGeometry();
+    window().Session().ShowReport(&window());
+    window().Steps().Show(&window());
+    const QRect report = window().Session().Report()->frameGeometry();
+    const QRect steps = window().Steps().Window()->frameGeometry();
     EXPECT_EQ(report.topLeft(), QPoint(screen.right() + 1 - report.width(), screen.top() + 7));
     EXPECT_EQ(steps.topLeft(), QPoint(screen.left() + 9, screen.bottom() + 1 - steps.height()));
 
@@ -198,13 +194,12 @@ TEST_F(RememberedSettings, TheWindowsStandWhereTheyStoodAndComeBackOntoTheScreen
     FormsTest::TearDown();
     FormsTest::SetUp();
     RestoreSettings(window(), *OpenSettings());
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(showWindow(Until::Exposed));
     EXPECT_EQ(window().pos(), centred);
-    window().MenuSearchReportClick();
-    window().MenuSearchStepsClick();
-    EXPECT_EQ(window().SearchReport()->pos(), reportBeside);
-    EXPECT_EQ(window().SearchStepsView()->pos(), stepsBeside);
+    window().Session().ShowReport(&window());
+    window().Steps().Show(&window());
+    EXPECT_EQ(window().Session().Report()->pos(), reportBeside);
+    EXPECT_EQ(window().Steps().Window()->pos(), stepsBeside);
     EXPECT_EQ(window().pos(), mainAfterReport);
 }
 
@@ -247,7 +242,7 @@ PrintDialogSeen openPrintDialog(TPagrindineForm& window, const QString& printInt
         if (dialog->isVisible())
             dialog->reject();
     });
-    window.MenuPrintWorksheet->trigger();
+    MenuItem(window, "MenuPrintWorksheet")->trigger();
     return seen;
 }
 
@@ -320,9 +315,9 @@ TEST_F(RememberedSettings, AtMostEightRecentFilesNewestFirst)
     window().FileOpen1Accept(opened.at(3)); // again: to the top, not twice
     QStringList expected = opened.mid(0, 8);
     expected.move(3, 0);
-    EXPECT_EQ(window().RecentFiles(), expected);
+    EXPECT_EQ(window().Recent().Names(), expected);
     restart();
-    EXPECT_EQ(window().RecentFiles(), expected);
+    EXPECT_EQ(window().Recent().Names(), expected);
 }
 
 TEST_F(RememberedSettings, ValuesOutOfRangeAreIgnoredAndAResetForgetsEverything)
@@ -336,19 +331,19 @@ TEST_F(RememberedSettings, ValuesOutOfRangeAreIgnoredAndAResetForgetsEverything)
         settings->setValue("view/show_search", "perhaps");
     }
     RestoreSettings(window(), *OpenSettings());
-    EXPECT_TRUE(window().MenuMethodDepthFirst->isChecked());
+    EXPECT_TRUE(item("MenuMethodDepthFirst")->isChecked());
     EXPECT_EQ(world().WallTexture, 1);
     EXPECT_EQ(world().PathwayTexture, 1);
     EXPECT_EQ(world().RunnerSpeed, 4);
-    EXPECT_FALSE(window().MenuShowSearch->isChecked());
+    EXPECT_FALSE(item("MenuShowSearch")->isChecked());
 
-    window().MenuMethodGreedy->trigger();
+    item("MenuMethodGreedy")->trigger();
     StoreSettings(window(), *OpenSettings());
     OpenSettings()->clear(); // what --reset does
     FormsTest::TearDown();
     FormsTest::SetUp();
     RestoreSettings(window(), *OpenSettings());
-    EXPECT_TRUE(window().MenuMethodDepthFirst->isChecked());
+    EXPECT_TRUE(item("MenuMethodDepthFirst")->isChecked());
 }
 
 } // namespace

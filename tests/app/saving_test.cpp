@@ -63,7 +63,7 @@ protected:
         gate.set_value();
     }
 
-    FileSaveQueue& queue() { return *window().FileSaves; }
+    FileSaveQueue& queue() { return *&window().Files().Saves(); }
 
     // The file a save is to replace: a 1 x 1 maze.
     static bool writeEarlierFile(const QString& path)
@@ -101,7 +101,7 @@ TEST_F(Saving, ABigSaveReturnsBeforeTheFileIsWrittenAndTheFileArrivesWhole)
     window().FileSaveAs1Accept(target);
     EXPECT_TRUE(queue().Pending());
     EXPECT_EQ(read(target), "1,1,\r\n1,\r\n") << "the earlier file stays whole until the new one is";
-    window().MenuNaujas->trigger(); // the maze changes at once; the file keeps the maze saved
+    item("MenuNaujas")->trigger(); // the maze changes at once; the file keeps the maze saved
 
     release();
     queue().WaitForAll();
@@ -233,9 +233,9 @@ TEST_F(Saving, ClosingAsksToSaveAChangedMaze)
         {"an edit, saved", [&] { press(1, 1); answerSaveDialog(true); }, UnsavedChangesAnswer::Save, 1, true},
         {"an edit, the save dialog cancelled", [&] { press(1, 1); answerSaveDialog(false); },
          UnsavedChangesAnswer::Save, 1, false},
-        {"an edit taken back", [&] { press(1, 1); window().MenuUndo->trigger(); }, UnsavedChangesAnswer::Cancel, 0, true},
+        {"an edit taken back", [&] { press(1, 1); item("MenuUndo")->trigger(); }, UnsavedChangesAnswer::Cancel, 0, true},
         {"an edit saved before", [&] { press(1, 1); window().FileSaveAs1Accept(target); }, UnsavedChangesAnswer::Cancel, 0, true},
-        {"New", [this] { window().MenuNaujas->trigger(); }, UnsavedChangesAnswer::Cancel, 1, false},
+        {"New", [this] { item("MenuNaujas")->trigger(); }, UnsavedChangesAnswer::Cancel, 1, false},
         {"a file opened", [&] { window().FileOpen1Accept(target); }, UnsavedChangesAnswer::Cancel, 0, true},
         {"a big save that failed", [&] {
              treatEveryMazeAsBig();
@@ -297,7 +297,7 @@ TEST_F(Saving, OpeningWaitsForTheSavesStillBeingWritten)
     ASSERT_TRUE(writeEarlierFile(target));
     holdTheWriter();
     window().FileSaveAs1Accept(target);
-    window().MenuNaujas->trigger();
+    item("MenuNaujas")->trigger();
     ASSERT_TRUE(queue().Pending());
 
     // The open dialog, answered with the saved file as a user would; the writer goes on a while
@@ -314,7 +314,7 @@ TEST_F(Saving, OpeningWaitsForTheSavesStillBeingWritten)
             static_cast<QDialog*>(dialog)->accept();
         }
     });
-    window().FileOpen1->trigger();
+    item("FileOpen1")->trigger();
     ASSERT_TRUE(releaser.joinable()) << "the open dialog was not answered";
     releaser.join();
     EXPECT_EQ(world().GridWidth, 40);

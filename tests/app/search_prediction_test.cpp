@@ -23,17 +23,10 @@
 
 namespace {
 
-class PredictionInWindow : public FormsTest {
+// Shown and active, as a student sees it: the View items' keys work only in an active window, and
+// the exercise must take its keys before them.
+class PredictionInWindow : public ShownWindowTest {
 protected:
-    // Shown and active, as a student sees it: the View items' keys work only in an active window,
-    // and the exercise must take its keys before them.
-    void SetUp() override
-    {
-        FormsTest::SetUp();
-        window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    }
-
     // The pocket (see FormsTest), its route kept as found.
     void buildPocketWithoutLoopElimination()
     {
@@ -55,19 +48,19 @@ protected:
 
     void startExerciseOnTheFloor()
     {
-        window().MenuPredictSearch->trigger();
-        window().MenuVantrell->trigger();
+        item("MenuPredictSearch")->trigger();
+        item("MenuVantrell")->trigger();
         pressCell(0, 0);
         pressCell(4, 4);
     }
 
     // What a screen reader is given of the maze picture while the exercise runs.
-    QString spoken() { return window().EkranasImage->accessibleDescription(); }
+    QString spoken() { return window().Pictures().Screen.accessibleDescription(); }
 
     void startExercise()
     {
-        window().MenuPredictSearch->trigger();
-        window().MenuVantrell->trigger();
+        item("MenuPredictSearch")->trigger();
+        item("MenuVantrell")->trigger();
         pressCell(1, 1);
         pressCell(5, 1);
     }
@@ -98,7 +91,7 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
 {
     buildPocketWithoutLoopElimination();
     startExercise();
-    EXPECT_TRUE(window().MenuShowSearch->isChecked()) << "predicting implies showing the search";
+    EXPECT_TRUE(item("MenuShowSearch")->isChecked()) << "predicting implies showing the search";
 
     // The start has four open moves: the search waits, whatever the timer does.
     runToQuestion();
@@ -109,7 +102,7 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
     for (int tick = 0; tick < 20; ++tick)
         window().Timer1Timer();
     EXPECT_EQ(position(), 1);
-    EXPECT_FALSE(window().MenuStep->isEnabled());
+    EXPECT_FALSE(item("MenuStep")->isEnabled());
 
     // A wall, and a far-off pathway, say so and count nothing.
     pressCell(3, 0);
@@ -144,7 +137,7 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
     EXPECT_EQ(position(), atWrong) << "the replay waits for the student to go on";
     key(Qt::Key_Space);
     EXPECT_EQ(position(), atWrong + 1);
-    EXPECT_FALSE(window().MenuPause->isChecked()) << "Space went on, it did not pause";
+    EXPECT_FALSE(item("MenuPause")->isChecked()) << "Space went on, it did not pause";
 
     // Round the wall to 2,2, one open move at a time; there left and down are open: by the keys.
     runToQuestion();
@@ -161,8 +154,8 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
     EXPECT_EQ(prediction().Asked(), 3);
 
     // A step back over that answer takes it back; the question is asked again.
-    window().MenuPause->trigger();
-    window().MenuStepBack->trigger();
+    item("MenuPause")->trigger();
+    item("MenuStepBack")->trigger();
     EXPECT_EQ(prediction().Asked(), 2);
     EXPECT_EQ(prediction().Right(), 1);
     EXPECT_TRUE(prediction().Waiting());
@@ -170,7 +163,7 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
 
     // Skip to the end ends the exercise: its message, then the length message.
     messages.clear();
-    window().MenuSkipToEnd->trigger();
+    item("MenuSkipToEnd")->trigger();
     EXPECT_FALSE(prediction().Waiting());
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], QStringLiteral("Exercise over: 1 of 2 answered right.\n"
@@ -178,16 +171,16 @@ TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
                                           "Settings: distance ordering off, loop elimination off"));
     EXPECT_TRUE(messages[1].startsWith(QStringLiteral("The path length to the destination = ")));
 
-    EXPECT_TRUE(window().MenuCopyScore->isVisible());
-    ASSERT_TRUE(window().MenuCopyScore->isEnabled());
+    EXPECT_TRUE(item("MenuCopyScore")->isVisible());
+    ASSERT_TRUE(item("MenuCopyScore")->isEnabled());
     int asked = 0;
     window().Prediction().AskStudentName = [&asked](QWidget*) { ++asked; return std::optional<QString>(QStringLiteral("Ona\tK")); };
-    window().MenuCopyScore->trigger();
+    item("MenuCopyScore")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               window().Editor().Description()
                   + QStringLiteral("\tDepth-first with backtracking\t"
                                    "distance ordering off, loop elimination off\t1\t2\tOna K\t\t1,1\t5,1"));
-    window().MenuCopyScore->trigger();
+    item("MenuCopyScore")->trigger();
     EXPECT_EQ(asked, 1) << "the name is asked once per exercise";
 }
 
@@ -236,7 +229,7 @@ TEST_F(PredictionInWindow, OnAnOpenFloorTheTieAndItsRuleAreToldAndNoFalseReason)
     EXPECT_TRUE(spoken().contains(QStringLiteral("Right: 1 of 2")));
 
     // The exercise over, the picture has its own description again.
-    window().MenuPredictSearch->trigger();
+    item("MenuPredictSearch")->trigger();
     EXPECT_EQ(spoken(), ownDescription);
 }
 
@@ -244,14 +237,14 @@ TEST_F(PredictionInWindow, OnAnOpenFloorTheTieAndItsRuleAreToldAndNoFalseReason)
 TEST_F(PredictionInWindow, TurnedOnMidwayItSaysTheRuleWithItsFirstQuestion)
 {
     buildOpenFloor();
-    window().MenuShowSearch->setChecked(true);
-    window().MenuVantrell->trigger();
+    item("MenuShowSearch")->setChecked(true);
+    item("MenuVantrell")->trigger();
     pressCell(0, 0);
     pressCell(4, 4);
     for (int tick = 0; tick < 3; ++tick)
         window().Timer1Timer();
     ASSERT_EQ(position(), 3);
-    window().MenuPredictSearch->trigger();
+    item("MenuPredictSearch")->trigger();
     ASSERT_TRUE(prediction().Waiting());
     EXPECT_EQ(position(), 3);
     EXPECT_TRUE(panelSays(QStringLiteral("Ties: of moves equally near the destination")))
@@ -267,8 +260,8 @@ TEST_F(PredictionInWindow, TurnedOnMidwayItSaysTheRuleWithItsFirstQuestion)
 TEST_F(PredictionInWindow, TheStepsWindowGivesNothingOfAWaitingQuestionAway)
 {
     buildOpenFloor();
-    window().MenuSearchSteps->trigger();
-    SearchStepsWindow* steps = window().SearchStepsView();
+    item("MenuSearchSteps")->trigger();
+    SearchStepsWindow* steps = window().Steps().Window();
     ASSERT_NE(steps, nullptr);
     startExerciseOnTheFloor();
     runToQuestion();
@@ -298,26 +291,26 @@ TEST_F(PredictionInWindow, AListSearchsTieIsToldAndItsListKeptBack)
         QString first; // the list's first line, shown after the answer
     };
     const std::vector<Case> cases{
-        {window().MenuMethodGreedy,
+        {item("MenuMethodGreedy"),
          QStringLiteral("Ties: of cells equally near the destination, the search takes the one that joined the "
                         "list first."),
          QStringLiteral("0,1 is as near as 1,0; the tie goes to 1,0, which joined the list first."),
          QStringLiteral("1,0: 5.0 to go   the next")},
-        {window().MenuMethodAStar,
+        {item("MenuMethodAStar"),
          QStringLiteral("Ties: of cells with the same sum, the search takes the one that joined the list first."),
          QStringLiteral("0,1 has the same sum as 1,0; the tie goes to 1,0, which joined the list first."),
          QStringLiteral("1,0: 1 + 7 = 8   the next")},
     };
     buildOpenFloor();
-    window().MenuSearchSteps->trigger();
-    SearchStepsWindow* steps = window().SearchStepsView();
+    item("MenuSearchSteps")->trigger();
+    SearchStepsWindow* steps = window().Steps().Window();
     ASSERT_NE(steps, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method->text().toStdString());
         c.method->trigger();
-        if (!window().MenuPredictSearch->isChecked())
-            window().MenuPredictSearch->trigger();
-        window().MenuVantrell->trigger();
+        if (!item("MenuPredictSearch")->isChecked())
+            item("MenuPredictSearch")->trigger();
+        item("MenuVantrell")->trigger();
         pressCell(0, 0);
         pressCell(4, 4);
         runToQuestion();
@@ -336,14 +329,14 @@ TEST_F(PredictionInWindow, AListSearchsTieIsToldAndItsListKeptBack)
         ASSERT_TRUE(prediction().ShowingRightCell());
         EXPECT_TRUE(panelSays(c.verdict)) << prediction().PanelLines().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(steps->StackView->toPlainText().startsWith(c.first)) << steps->StackView->toPlainText().toStdString();
-        window().MenuSkipToEnd->trigger();
+        item("MenuSkipToEnd")->trigger();
     }
 }
 
 TEST_F(PredictionInWindow, ABreadthFirstSearchAsksWhichCellLeavesTheQueue)
 {
     buildPocketWithoutLoopElimination();
-    window().MenuMethodBreadthFirst->trigger();
+    item("MenuMethodBreadthFirst")->trigger();
     startExercise();
 
     // The start's four neighbours join the queue, left first: the queue's first cell leaves first.
@@ -383,7 +376,7 @@ TEST_P(PredictionKeys, TheArrowsOutlineAndEnterPicks)
 {
     const KeysCase& c = GetParam();
     buildPocketWithoutLoopElimination();
-    window().MenuMethodBreadthFirst->trigger();
+    item("MenuMethodBreadthFirst")->trigger();
     startExercise();
 
     // The start's four neighbours wait; the one on the left leaves the queue first.
@@ -423,8 +416,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, PredictionKeys,
 TEST_F(PredictionInWindow, TickedDuringAReplayItAsksTheNextQuestion)
 {
     buildPocketWithoutLoopElimination();
-    window().MenuShowSearch->setChecked(true);
-    window().MenuVantrell->trigger();
+    item("MenuShowSearch")->setChecked(true);
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
     for (int tick = 0; tick < 4; ++tick)
@@ -432,7 +425,7 @@ TEST_F(PredictionInWindow, TickedDuringAReplayItAsksTheNextQuestion)
     const std::int32_t ticked = position();
     ASSERT_GT(ticked, 1) << "past the first question";
 
-    window().MenuPredictSearch->trigger();
+    item("MenuPredictSearch")->trigger();
     runToQuestion();
     ASSERT_TRUE(prediction().Waiting()) << "no question until the next search";
     EXPECT_GE(position(), ticked);
@@ -449,30 +442,30 @@ TEST_F(PredictionInWindow, TickedDuringAReplayItAsksTheNextQuestion)
 TEST_F(PredictionInWindow, OffItChangesNothingAndTurnedOffMidwayLetsTheReplayGo)
 {
     buildPocketWithoutLoopElimination();
-    window().MenuShowSearch->setChecked(true);
-    window().MenuVantrell->trigger();
+    item("MenuShowSearch")->setChecked(true);
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
     window().Timer1Timer();
     window().Timer1Timer();
     EXPECT_EQ(position(), 2) << "no question stops a replay without the exercise";
     EXPECT_FALSE(prediction().Waiting());
-    EXPECT_FALSE(window().MenuCopyScore->isVisible());
+    EXPECT_FALSE(item("MenuCopyScore")->isVisible());
 
     startExercise();
-    ASSERT_TRUE(window().MenuPredictSearch->isChecked());
+    ASSERT_TRUE(item("MenuPredictSearch")->isChecked());
     runToQuestion();
     ASSERT_TRUE(prediction().Waiting());
-    window().MenuPredictSearch->trigger(); // off mid-question
+    item("MenuPredictSearch")->trigger(); // off mid-question
     EXPECT_FALSE(prediction().Waiting());
     const std::int32_t at = position();
     window().Timer1Timer();
     EXPECT_EQ(position(), at + 1);
 
     // Unchecking Show the search turns the exercise off too.
-    window().MenuPredictSearch->trigger();
-    window().MenuShowSearch->trigger();
-    EXPECT_FALSE(window().MenuPredictSearch->isChecked());
+    item("MenuPredictSearch")->trigger();
+    item("MenuShowSearch")->trigger();
+    EXPECT_FALSE(item("MenuPredictSearch")->isChecked());
 }
 
 } // namespace

@@ -40,14 +40,14 @@ protected:
     void searchWithReplay()
     {
         buildPocket();
-        window().MenuShowSearch->setChecked(true);
-        window().MenuVantrell->trigger();
+        item("MenuShowSearch")->setChecked(true);
+        item("MenuVantrell")->trigger();
         pressCell(1, 1);
         pressCell(5, 1);
     }
 
     const SearchReplay& replay() { return *window().Replay(); }
-    QImage screen() { return window().EkranasImage->Picture().copy(); }
+    QImage screen() { return window().Pictures().Screen.Picture().copy(); }
 };
 
 TEST_F(SearchReplayInWindow, ReplaysTheSearchBeforeTheMessageAndTheRunner)
@@ -55,8 +55,8 @@ TEST_F(SearchReplayInWindow, ReplaysTheSearchBeforeTheMessageAndTheRunner)
     searchWithReplay();
     ASSERT_TRUE(window().Replay().has_value());
     EXPECT_EQ(messages, QStringList({StartPrompt, DestinationPrompt})) << "no length message yet";
-    EXPECT_TRUE(window().Timer1->isActive());
-    EXPECT_TRUE(window().MenuPause->isEnabled());
+    EXPECT_TRUE(window().Search().Timer().isActive());
+    EXPECT_TRUE(item("MenuPause")->isEnabled());
 
     // One tick a step, and a second's worth of ticks on the detours loop elimination cuts out.
     for (int tick = 0; tick < 10000 && window().Replay(); ++tick)
@@ -64,7 +64,7 @@ TEST_F(SearchReplayInWindow, ReplaysTheSearchBeforeTheMessageAndTheRunner)
     EXPECT_FALSE(window().Replay().has_value());
     ASSERT_EQ(messages.size(), 3);
     EXPECT_TRUE(messages[2].startsWith(QStringLiteral("The path length to the destination = ")));
-    EXPECT_FALSE(window().MenuPause->isEnabled());
+    EXPECT_FALSE(item("MenuPause")->isEnabled());
 
     // Then the runner sets off as without the replay.
     const std::int32_t x = world().RunnerX;
@@ -98,10 +98,10 @@ TEST_F(SearchReplayInWindow, TheLastStepEndsTheReplayAndTheRunnerWaitsForTheMess
     const std::vector<Way> ways = {
         {"ticks", false, [&] { untilTheEnd([this] { window().Timer1Timer(); }); }},
         {"Step while paused", false, [&] {
-             window().MenuPause->trigger();
-             untilTheEnd([this] { window().MenuStep->trigger(); });
+             item("MenuPause")->trigger();
+             untilTheEnd([this] { item("MenuStep")->trigger(); });
          }},
-        {"Skip to the end", false, [this] { window().MenuSkipToEnd->trigger(); }},
+        {"Skip to the end", false, [this] { item("MenuSkipToEnd")->trigger(); }},
         {"the exercise's ticks and answers", true, [&] {
              untilTheEnd([&] {
                  if (!answer())
@@ -109,18 +109,18 @@ TEST_F(SearchReplayInWindow, TheLastStepEndsTheReplayAndTheRunnerWaitsForTheMess
              });
          }},
         {"the exercise, Step while paused", true, [&] {
-             window().MenuPause->trigger();
+             item("MenuPause")->trigger();
              untilTheEnd([&] {
                  if (!answer())
-                     window().MenuStep->trigger();
+                     item("MenuStep")->trigger();
              });
          }},
-        {"the exercise, Skip to the end", true, [this] { window().MenuSkipToEnd->trigger(); }},
+        {"the exercise, Skip to the end", true, [this] { item("MenuSkipToEnd")->trigger(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        if (window().MenuPredictSearch->isChecked() != way.exercise)
-            window().MenuPredictSearch->trigger();
+        if (item("MenuPredictSearch")->isChecked() != way.exercise)
+            item("MenuPredictSearch")->trigger();
         searchWithReplay();
         ASSERT_TRUE(window().Replay().has_value());
         window().Timer1Timer();
@@ -133,7 +133,7 @@ TEST_F(SearchReplayInWindow, TheLastStepEndsTheReplayAndTheRunnerWaitsForTheMess
         std::vector<Shown> shown;
         {
             const MessageInterceptor watch([&](MessageKind, const QString& text) {
-                shown.push_back({text, window().Timer1->isActive(), QPoint(world().RunnerX, world().RunnerY)});
+                shown.push_back({text, window().Search().Timer().isActive(), QPoint(world().RunnerX, world().RunnerY)});
             });
             way.end();
         }
@@ -147,10 +147,10 @@ TEST_F(SearchReplayInWindow, TheLastStepEndsTheReplayAndTheRunnerWaitsForTheMess
             EXPECT_FALSE(message.ticking) << message.text.toStdString();
             EXPECT_EQ(message.runner, QPoint(30, 30)) << "the runner waits on the start";
         }
-        EXPECT_TRUE(window().Timer1->isActive()) << "then it sets off";
+        EXPECT_TRUE(window().Search().Timer().isActive()) << "then it sets off";
         window().Timer1Timer();
         EXPECT_NE(QPoint(world().RunnerX, world().RunnerY), QPoint(30, 30));
-        window().menuZemelapioRedaktorius->trigger();
+        item("menuZemelapioRedaktorius")->trigger();
     }
 }
 
@@ -170,9 +170,9 @@ TEST_F(SearchReplayInWindow, TheLegendShowsTheStepWhereTheReplayStandsStill)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (window().MenuPredictSearch->isChecked() != c.exercise)
-            window().MenuPredictSearch->trigger();
-        window().Timer1->setInterval(1);
+        if (item("MenuPredictSearch")->isChecked() != c.exercise)
+            item("MenuPredictSearch")->trigger();
+        window().Search().Timer().setInterval(1);
         searchWithReplay();
         // Ticks faster than the legend follows.
         for (int tick = 0; tick < 1000 && window().Replay() && !c.standsStill(); ++tick) {
@@ -186,9 +186,9 @@ TEST_F(SearchReplayInWindow, TheLegendShowsTheStepWhereTheReplayStandsStill)
         const QImage still = screen();
         window().Timer1Timer();
         EXPECT_EQ(screen(), still) << "it stands still";
-        window().MenuPause->trigger(); // draws the legend of the step it stands on
+        item("MenuPause")->trigger(); // draws the legend of the step it stands on
         EXPECT_EQ(screen(), still) << "the legend showed an earlier step";
-        window().menuZemelapioRedaktorius->trigger();
+        item("menuZemelapioRedaktorius")->trigger();
     }
 }
 
@@ -198,19 +198,18 @@ TEST_F(SearchReplayInWindow, UndoAndRedoWaitWhileAReplayRuns)
 {
     pressCell(9, 9);
     pressCell(9, 9); // a step to take back and one to redo
-    window().MenuUndo->trigger();
-    ASSERT_TRUE(window().MenuUndo->isEnabled());
-    ASSERT_TRUE(window().MenuRedo->isEnabled());
+    item("MenuUndo")->trigger();
+    ASSERT_TRUE(item("MenuUndo")->isEnabled());
+    ASSERT_TRUE(item("MenuRedo")->isEnabled());
     searchWithReplay();
     ASSERT_TRUE(window().Replay().has_value());
-    EXPECT_FALSE(window().MenuUndo->isEnabled());
-    EXPECT_FALSE(window().MenuRedo->isEnabled());
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    EXPECT_FALSE(item("MenuUndo")->isEnabled());
+    EXPECT_FALSE(item("MenuRedo")->isEnabled());
+    ASSERT_TRUE(showWindow());
     window().Timer1Timer();
-    window().MenuPause->trigger();
+    item("MenuPause")->trigger();
     window().Timer1Timer();
-    window().MenuStep->trigger();
+    item("MenuStep")->trigger();
     const std::int32_t position = replay().Position();
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -220,10 +219,10 @@ TEST_F(SearchReplayInWindow, UndoAndRedoWaitWhileAReplayRuns)
     QTest::keyClick(&window(), Qt::Key_Left);
     EXPECT_EQ(replay().Position(), position - 1);
 
-    window().MenuSkipToEnd->trigger();
-    EXPECT_TRUE(window().MenuUndo->isEnabled());
-    EXPECT_TRUE(window().MenuRedo->isEnabled());
-    window().MenuRedo->trigger();
+    item("MenuSkipToEnd")->trigger();
+    EXPECT_TRUE(item("MenuUndo")->isEnabled());
+    EXPECT_TRUE(item("MenuRedo")->isEnabled());
+    item("MenuRedo")->trigger();
     EXPECT_EQ(world().MazeGrid[9][9], 0);
     EXPECT_EQ(world().InteractionMode, InteractionModes::Editing);
 }
@@ -233,47 +232,47 @@ TEST_F(SearchReplayInWindow, PausesStepsAndStepsBackToTheSamePixels)
     searchWithReplay();
     for (int tick = 0; tick < 3; ++tick)
         window().Timer1Timer();
-    window().MenuPause->trigger();
-    EXPECT_FALSE(window().Timer1->isActive());
-    EXPECT_TRUE(window().MenuStep->isEnabled());
-    EXPECT_TRUE(window().MenuStepBack->isEnabled());
+    item("MenuPause")->trigger();
+    EXPECT_FALSE(window().Search().Timer().isActive());
+    EXPECT_TRUE(item("MenuStep")->isEnabled());
+    EXPECT_TRUE(item("MenuStepBack")->isEnabled());
     ASSERT_EQ(replay().Position(), 3);
     EXPECT_EQ(replay().StateOf(0, 1), SearchReplay::CellState::BackedOut);
 
     const QImage atThree = screen();
-    const QImage mazeAtThree = window().MazeBitmap.copy();
-    window().MenuStepBack->trigger();
+    const QImage mazeAtThree = window().Pictures().Maze.copy();
+    item("MenuStepBack")->trigger();
     EXPECT_EQ(replay().Position(), 2);
     EXPECT_EQ(replay().StateOf(0, 1), SearchReplay::CellState::OnPath);
     EXPECT_NE(screen(), atThree);
-    window().MenuStep->trigger();
+    item("MenuStep")->trigger();
     EXPECT_EQ(replay().Position(), 3);
     EXPECT_EQ(screen(), atThree);
-    EXPECT_EQ(window().MazeBitmap, mazeAtThree);
+    EXPECT_EQ(window().Pictures().Maze, mazeAtThree);
 
     // Back down to the start, and no further.
     for (int i = 0; i < 5; ++i)
-        window().MenuStepBack->trigger();
+        item("MenuStepBack")->trigger();
     EXPECT_EQ(replay().Position(), 1);
-    EXPECT_FALSE(window().MenuStepBack->isEnabled());
+    EXPECT_FALSE(item("MenuStepBack")->isEnabled());
 
-    window().MenuPause->trigger();
-    EXPECT_TRUE(window().Timer1->isActive());
-    EXPECT_FALSE(window().MenuStep->isEnabled());
+    item("MenuPause")->trigger();
+    EXPECT_TRUE(window().Search().Timer().isActive());
+    EXPECT_FALSE(item("MenuStep")->isEnabled());
 }
 
 TEST_F(SearchReplayInWindow, SkipToTheEndShowsEveryTintAtOnce)
 {
     searchWithReplay();
     window().Timer1Timer();
-    window().MenuSkipToEnd->trigger();
+    item("MenuSkipToEnd")->trigger();
     EXPECT_FALSE(window().Replay().has_value());
     EXPECT_EQ(messages.size(), 3);
     // The pocket backed out of and the cells of the route are tinted on the maze picture.
     const QImage pathway = LoadBitmapResource(QStringLiteral("ID_TAKAS_001"));
-    EXPECT_FALSE(ShowsImageAt(window().MazeBitmap, pathway, QPoint(0, 30)));
-    EXPECT_FALSE(ShowsImageAt(window().MazeBitmap, pathway, QPoint(4 * 30, 3 * 30)));
-    EXPECT_TRUE(ShowsImageAt(window().MazeBitmap, pathway, QPoint(10 * 30, 10 * 30)))
+    EXPECT_FALSE(ShowsImageAt(window().Pictures().Maze, pathway, QPoint(0, 30)));
+    EXPECT_FALSE(ShowsImageAt(window().Pictures().Maze, pathway, QPoint(4 * 30, 3 * 30)));
+    EXPECT_TRUE(ShowsImageAt(window().Pictures().Maze, pathway, QPoint(10 * 30, 10 * 30)))
         << "a cell the search never entered";
 }
 
@@ -284,9 +283,9 @@ TEST_F(SearchReplayInWindow, TheLegendLiesOnTheScreenOnly)
     window().Timer1Timer();
     // The head is near the top left; the legend stands in the farthest corner, bottom right.
     const QRect corner(640 - 6 - 150, 480 - 6 - 70, 150, 70);
-    EXPECT_NE(opaque(screen()).copy(corner), opaque(window().MazeBitmap).copy(corner));
+    EXPECT_NE(opaque(screen()).copy(corner), opaque(window().Pictures().Maze).copy(corner));
     const QImage pathway = LoadBitmapResource(QStringLiteral("ID_TAKAS_001"));
-    EXPECT_TRUE(ShowsImageAt(window().MazeBitmap, pathway, QPoint(18 * 30, 13 * 30)));
+    EXPECT_TRUE(ShowsImageAt(window().Pictures().Maze, pathway, QPoint(18 * 30, 13 * 30)));
 }
 
 TEST_F(SearchReplayInWindow, ClicksAreIgnoredAndAModeEndsIt)
@@ -298,10 +297,10 @@ TEST_F(SearchReplayInWindow, ClicksAreIgnoredAndAModeEndsIt)
     EXPECT_EQ(world().MazeGrid[8][8], 0);
     EXPECT_EQ(replay().Position(), position);
 
-    window().menuZemelapioRedaktorius->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     EXPECT_FALSE(window().Replay().has_value());
-    EXPECT_FALSE(window().Timer1->isActive());
-    EXPECT_EQ(screen(), window().MazeBitmap) << "the mode shows the maze picture, without legend";
+    EXPECT_FALSE(window().Search().Timer().isActive());
+    EXPECT_EQ(screen(), window().Pictures().Maze) << "the mode shows the maze picture, without legend";
     EXPECT_EQ(messages.size(), 2) << "an abandoned replay shows no length";
 }
 
@@ -311,17 +310,17 @@ TEST_F(SearchReplayInWindow, ClicksAreIgnoredAndAModeEndsIt)
 TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
 {
     const auto composed = [this] {
-        return ComposeMaze(world(), window().BlankBitmap, window().WallTile, window().PathwayTile);
+        return ComposeMaze(world(), window().Pictures().Blank, window().Pictures().WallTile, window().Pictures().PathwayTile);
     };
     const auto tintedAtTheEnd = [this, &composed](const SearchRecord& record) {
         QImage picture = composed();
         SearchReplay replay(record);
         while (!replay.AtEnd())
             replay.Forward();
-        const ReplayTiles tiles(window().PathwayTile, ReplayPaletteFor(window().PathwayTile));
+        const ReplayTiles tiles(window().Pictures().PathwayTile, ReplayPaletteFor(window().Pictures().PathwayTile));
         QPainter painter(&picture);
         for (const RoutePoint cell : replay.Cells())
-            DrawReplayCell(painter, world(), window().WallTile, tiles, cell,
+            DrawReplayCell(painter, world(), window().Pictures().WallTile, tiles, cell,
                            replay.StateOf(cell.X, cell.Y), false);
         return picture;
     };
@@ -343,20 +342,20 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
              while (window().Replay())
                  window().Timer1Timer();
          }},
-        {"Skip to the end", true, [this] { window().MenuSkipToEnd->trigger(); }},
-        {"Map editor", false, [this] { window().menuZemelapioRedaktorius->trigger(); }},
+        {"Skip to the end", true, [this] { item("MenuSkipToEnd")->trigger(); }},
+        {"Map editor", false, [this] { item("menuZemelapioRedaktorius")->trigger(); }},
         {"Map editor while paused", false, [this] {
-             window().MenuPause->trigger();
-             window().menuZemelapioRedaktorius->trigger();
+             item("MenuPause")->trigger();
+             item("menuZemelapioRedaktorius")->trigger();
          }},
-        {"Vantrell", false, [this] { window().MenuVantrell->trigger(); }},
+        {"Vantrell", false, [this] { item("MenuVantrell")->trigger(); }},
         {"Vantrell while paused", false, [this] {
-             window().MenuPause->trigger();
-             window().MenuVantrell->trigger();
+             item("MenuPause")->trigger();
+             item("MenuVantrell")->trigger();
          }},
-        {"New", false, [this] { window().MenuNaujas->trigger(); }},
+        {"New", false, [this] { item("MenuNaujas")->trigger(); }},
         {"Open", false, [this, file] { window().FileOpen1Accept(file); }},
-        {"Generate", false, [this] { window().GenerateMazeAccept(MazeRecipe{}); }},
+        {"Generate", false, [this] { window().Editor().GenerateAccepted(MazeRecipe{}); }},
         {"new textures", false, [] {
              TeksturuForm->Show();
              TeksturuForm->Siena5ImageClick();
@@ -366,7 +365,7 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         ASSERT_TRUE(ReallocateGrids(world(), 32, 32)); // Open and Generate leave other sizes
-        window().MenuNaujas->trigger();
+        item("MenuNaujas")->trigger();
         pressCell(9, 9); // a step for Undo to take back
         SearchRecord record;
         {
@@ -388,7 +387,7 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
         way.end();
         EXPECT_FALSE(window().Replay().has_value());
         const QImage expected = way.reachesTheEnd ? tintedAtTheEnd(record) : composed();
-        EXPECT_EQ(opaque(window().MazeBitmap), opaque(expected));
+        EXPECT_EQ(opaque(window().Pictures().Maze), opaque(expected));
         if (!way.reachesTheEnd)
             continue;
 
@@ -398,10 +397,10 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
         ASSERT_TRUE(world().PathDrawn);
         QImage withRoute = expected;
         DrawRoute(withRoute, world());
-        EXPECT_EQ(opaque(window().MazeBitmap), opaque(withRoute));
-        window().MenuVantrell->trigger();
+        EXPECT_EQ(opaque(window().Pictures().Maze), opaque(withRoute));
+        item("MenuVantrell")->trigger();
         EXPECT_EQ(opaque(screen()), opaque(withRoute));
-        window().menuZemelapioRedaktorius->trigger();
+        item("menuZemelapioRedaktorius")->trigger();
     }
 }
 
@@ -409,7 +408,7 @@ TEST_F(SearchReplayInWindow, EveryWayOfEndingAReplayLeavesTheRightPicture)
 // "Back", however many digits each has: "Entered: 153  Back: 80".
 TEST_F(SearchReplayInWindow, TheLegendKeepsItsFiguresApart)
 {
-    const ReplayLegend legend(ReplayPaletteFor(window().PathwayTile), SearchReplay::Kind::DepthFirst);
+    const ReplayLegend legend(ReplayPaletteFor(window().Pictures().PathwayTile), SearchReplay::Kind::DepthFirst);
     const QSize size = ReplayLegendSize(SearchReplay::Kind::DepthFirst);
     // The gaps between the words and numbers of the last line, left to right: runs of columns
     // without ink at least three pixels wide (letters and digits stand closer).
@@ -467,7 +466,7 @@ protected:
             searchWithReplay();
             for (int tick = 0; tick < 10000 && !world().PathDrawn; ++tick)
                 window().Timer1Timer();
-            return {window().MazeBitmap.copy(), QString()};
+            return {window().Pictures().Maze.copy(), QString()};
         }
         if (ticks < 0)
             view.on(window());
@@ -484,14 +483,14 @@ protected:
         for (int tick = 0; tick < 10000 && !world().PathDrawn; ++tick)
             window().Timer1Timer();
         EXPECT_TRUE(world().PathDrawn);
-        return {window().MazeBitmap.copy(), view.shows ? view.shows(window()) : QString()};
+        return {window().Pictures().Maze.copy(), view.shows ? view.shows(window()) : QString()};
     }
 };
 
 TEST_P(ViewsMidway, EndAsWithTheViewOnFromTheStart)
 {
     const QImage without = searchWithTheViewOnAfter(0, false).first;
-    window().menuZemelapioRedaktorius->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     window().RedrawMaze();
     messages.clear();
 
@@ -500,7 +499,7 @@ TEST_P(ViewsMidway, EndAsWithTheViewOnFromTheStart)
     EXPECT_EQ(saidFromTheStart.isEmpty(), !GetParam().shows);
     const QStringList messagesFromTheStart = messages;
     GetParam().off(window());
-    window().menuZemelapioRedaktorius->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     window().RedrawMaze();
     messages.clear();
 
@@ -513,24 +512,24 @@ TEST_P(ViewsMidway, EndAsWithTheViewOnFromTheStart)
 INSTANTIATE_TEST_SUITE_P(
     Views, ViewsMidway,
     testing::Values(
-        MidwayView{"ShowTheShortestRoute", [](TPagrindineForm& w) { w.MenuShowShortestRoute->trigger(); },
-                   [](TPagrindineForm& w) { w.MenuShowShortestRoute->trigger(); }, {}, true},
-        MidwayView{"NumberTheCells", [](TPagrindineForm& w) { w.MenuNumberCells->trigger(); },
-                   [](TPagrindineForm& w) { w.MenuNumberCells->trigger(); }, {}, true},
-        MidwayView{"SearchSteps", [](TPagrindineForm& w) { w.MenuSearchSteps->trigger(); },
-                   [](TPagrindineForm& w) { w.SearchStepsView()->close(); },
+        MidwayView{"ShowTheShortestRoute", [](TPagrindineForm& w) { MenuItem(w, "MenuShowShortestRoute")->trigger(); },
+                   [](TPagrindineForm& w) { MenuItem(w, "MenuShowShortestRoute")->trigger(); }, {}, true},
+        MidwayView{"NumberTheCells", [](TPagrindineForm& w) { MenuItem(w, "MenuNumberCells")->trigger(); },
+                   [](TPagrindineForm& w) { MenuItem(w, "MenuNumberCells")->trigger(); }, {}, true},
+        MidwayView{"SearchSteps", [](TPagrindineForm& w) { MenuItem(w, "MenuSearchSteps")->trigger(); },
+                   [](TPagrindineForm& w) { w.Steps().Window()->close(); },
                    [](TPagrindineForm& w) {
-                       return w.SearchStepsView()->CaptionLabel->text() + QLatin1Char('\n')
-                           + w.SearchStepsView()->StackView->toPlainText() + QLatin1Char('\n')
-                           + w.SearchStepsView()->FiguresLabel->text();
+                       return w.Steps().Window()->CaptionLabel->text() + QLatin1Char('\n')
+                           + w.Steps().Window()->StackView->toPlainText() + QLatin1Char('\n')
+                           + w.Steps().Window()->FiguresLabel->text();
                    }},
-        MidwayView{"SearchReport", [](TPagrindineForm& w) { w.MenuSearchReport->trigger(); },
-                   [](TPagrindineForm& w) { w.SearchReport()->close(); },
+        MidwayView{"SearchReport", [](TPagrindineForm& w) { MenuItem(w, "MenuSearchReport")->trigger(); },
+                   [](TPagrindineForm& w) { w.Session().Report()->close(); },
                    [](TPagrindineForm& w) {
-                       QString said = w.SearchReport()->ShortestLabel->text();
-                       for (int row = 0; row < w.SearchReport()->Table->rowCount(); ++row)
-                           for (int column = 0; column < w.SearchReport()->Table->columnCount(); ++column)
-                               if (const QTableWidgetItem* item = w.SearchReport()->Table->item(row, column))
+                       QString said = w.Session().Report()->ShortestLabel->text();
+                       for (int row = 0; row < w.Session().Report()->Table->rowCount(); ++row)
+                           for (int column = 0; column < w.Session().Report()->Table->columnCount(); ++column)
+                               if (const QTableWidgetItem* item = w.Session().Report()->Table->item(row, column))
                                    said += QLatin1Char(' ') + item->text();
                        return said;
                    }}),
@@ -538,14 +537,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SearchReplayInWindow, NothingToReplayWithTheOptionOff)
 {
-    EXPECT_FALSE(window().MenuShowSearch->isChecked());
-    window().MenuVantrell->trigger();
+    EXPECT_FALSE(item("MenuShowSearch")->isChecked());
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(5, 1);
     EXPECT_FALSE(window().Replay().has_value());
     EXPECT_EQ(messages.size(), 3);
-    for (QAction* action : {window().MenuPause, window().MenuStep, window().MenuStepBack,
-                            window().MenuSkipToEnd})
+    for (QAction* action : {item("MenuPause"), item("MenuStep"), item("MenuStepBack"),
+                            item("MenuSkipToEnd")})
         EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
 }
 
@@ -569,8 +568,11 @@ protected:
         maze_ = plain_.copy();
         screen_.Assign(maze_);
         outcome_ = FindPath(*world_, &record_);
-        controller_ = std::make_unique<ReplayController>(
-            *world_, ReplayController::Pictures{maze_, screen_, wall_, pathway_, runner_, carrot_}, timer_);
+        pictures_.WallTile = wall_;
+        pictures_.PathwayTile = pathway_;
+        pictures_.Runner = std::make_unique<ImageList>(30, 30);
+        pictures_.Carrot = std::make_unique<ImageList>(30, 30);
+        controller_ = std::make_unique<ReplayController>(*world_, pictures_, timer_);
     }
 
     // The maze picture as a replay standing where `replay` stands leaves it: each cell it touched
@@ -601,10 +603,10 @@ protected:
     }
 
     std::unique_ptr<TMazeWorld> world_;
-    QImage wall_, pathway_, plain_, maze_;
+    QImage wall_, pathway_, plain_;
     PictureView screen_;
-    std::unique_ptr<ImageList> runner_ = std::make_unique<ImageList>(30, 30);
-    std::unique_ptr<ImageList> carrot_ = std::make_unique<ImageList>(30, 30);
+    MazePictures pictures_{screen_}; // its own, as the window's maze screen owns the window's
+    QImage& maze_ = pictures_.Maze;
     TickTimer timer_;
     SearchRecord record_;
     FindPathOutcome outcome_;

@@ -43,23 +43,23 @@ class SearchStepsInWindow : public FormsTest {
 protected:
     void search(bool replayed)
     {
-        window().MenuShowSearch->setChecked(replayed);
-        window().MenuVantrell->trigger();
+        item("MenuShowSearch")->setChecked(replayed);
+        item("MenuVantrell")->trigger();
         pressCell(1, 1);
         pressCell(5, 1);
     }
 
     SearchStepsWindow& steps()
     {
-        window().MenuSearchSteps->trigger();
-        SearchStepsWindow* shown = window().SearchStepsView();
+        item("MenuSearchSteps")->trigger();
+        SearchStepsWindow* shown = window().Steps().Window();
         EXPECT_NE(shown, nullptr);
         return *shown;
     }
 
     Shown shown()
     {
-        SearchStepsWindow& view = *window().SearchStepsView();
+        SearchStepsWindow& view = *window().Steps().Window();
         return {view.CaptionLabel->text(), view.StackView->toPlainText(), view.FiguresLabel->text(),
                 view.HighlightedLine()};
     }
@@ -67,7 +67,7 @@ protected:
     // The method's line the window highlights, as text.
     QString highlighted()
     {
-        SearchStepsWindow& view = *window().SearchStepsView();
+        SearchStepsWindow& view = *window().Steps().Window();
         const int line = view.HighlightedLine();
         return line < 0 ? QString() : view.MethodView->document()->findBlockByNumber(line).text();
     }
@@ -78,11 +78,11 @@ TEST_F(SearchStepsInWindow, FollowsTheReplayStepByStepAndBackExactly)
     buildPocket();
     SearchStepsWindow& view = steps();
     search(true);
-    window().MenuPause->trigger();
+    item("MenuPause")->trigger();
     EXPECT_EQ(view.CaptionLabel->text(), QStringLiteral("The search is about to start."));
     EXPECT_EQ(view.HighlightedLine(), -1);
 
-    window().MenuStep->trigger();
+    item("MenuStep")->trigger();
     EXPECT_EQ(view.CaptionLabel->text(), QStringLiteral("Started at 1,1; the destination is 5,1."));
     EXPECT_EQ(highlighted(), QStringLiteral("1. Put the start on the path; it is the head."));
     EXPECT_EQ(view.StackView->toPlainText(),
@@ -92,7 +92,7 @@ TEST_F(SearchStepsInWindow, FollowsTheReplayStepByStepAndBackExactly)
                              "      3. right: still to try\n"
                              "      4. down: still to try"));
 
-    window().MenuStep->trigger();
+    item("MenuStep")->trigger();
     EXPECT_EQ(view.CaptionLabel->text(),
               QStringLiteral("Entered 0,1 from 1,1: left is the first open move in the order left, up, "
                              "right, down."));
@@ -101,7 +101,7 @@ TEST_F(SearchStepsInWindow, FollowsTheReplayStepByStepAndBackExactly)
     EXPECT_TRUE(view.StackView->toPlainText().endsWith(QStringLiteral("1,1   the start")));
     const Shown inPocket = shown();
 
-    window().MenuStep->trigger();
+    item("MenuStep")->trigger();
     EXPECT_EQ(view.CaptionLabel->text(),
               QStringLiteral("0,1 is a dead end: left is outside the maze, up and down are walls, right is "
                              "on the path. Back to 1,1."));
@@ -116,25 +116,25 @@ TEST_F(SearchStepsInWindow, FollowsTheReplayStepByStepAndBackExactly)
               QStringLiteral("Step 3 of %1    Stack depth: 1\nCells entered: 2    Steps back: 1")
                   .arg(window().Replay()->Length()));
 
-    window().MenuStepBack->trigger();
+    item("MenuStepBack")->trigger();
     EXPECT_EQ(shown(), inPocket) << "a step back shows the earlier step exactly";
 
     // Every step of the replay up to the one before its last, forwards and then back, shows the
     // same thing both ways.
     std::vector<Shown> forwards{shown()};
     while (window().Replay()->Position() + 1 < window().Replay()->Length()) {
-        ASSERT_TRUE(window().MenuStep->isEnabled());
-        window().MenuStep->trigger();
+        ASSERT_TRUE(item("MenuStep")->isEnabled());
+        item("MenuStep")->trigger();
         forwards.push_back(shown());
     }
     for (std::size_t i = forwards.size() - 1; i-- > 0;) {
-        window().MenuStepBack->trigger();
+        item("MenuStepBack")->trigger();
         ASSERT_EQ(shown(), forwards[i]) << "step " << window().Replay()->Position();
     }
 
     // The last step ends the replay, and the window shows the search's end.
-    while (window().Replay() && window().MenuStep->isEnabled())
-        window().MenuStep->trigger();
+    while (window().Replay() && item("MenuStep")->isEnabled())
+        item("MenuStep")->trigger();
     EXPECT_FALSE(window().Replay().has_value());
     EXPECT_EQ(view.CaptionLabel->text(),
               QStringLiteral("Loop elimination, pass 2 cuts out nothing more: the route has 8 moves."));
@@ -146,12 +146,12 @@ TEST_F(SearchStepsInWindow, ShowsTheEndOfASkippedReplayAndOfASearchShownOnlyByIt
     buildPocket();
     SearchStepsWindow& view = steps();
     search(true);
-    window().MenuSkipToEnd->trigger();
+    item("MenuSkipToEnd")->trigger();
     const Shown skipped = shown();
     EXPECT_EQ(skipped.Caption, QStringLiteral("Loop elimination, pass 2 cuts out nothing more: the route has 8 moves."));
     EXPECT_EQ(highlighted(), QStringLiteral("11. Repeat the pass until it cuts out nothing."));
     EXPECT_TRUE(skipped.Figures.startsWith(QStringLiteral("Step 53 of 53")));
-    EXPECT_FALSE(window().MenuStep->isEnabled());
+    EXPECT_FALSE(item("MenuStep")->isEnabled());
 
     // The same search without its replay: the window, closed meanwhile, shows its end when opened.
     view.close();
@@ -160,7 +160,7 @@ TEST_F(SearchStepsInWindow, ShowsTheEndOfASkippedReplayAndOfASearchShownOnlyByIt
     EXPECT_EQ(shown(), skipped);
 
     // Once the maze changes, the steps of that search are no longer those of the maze shown.
-    window().menuZemelapioRedaktorius->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     pressCell(10, 10);
     EXPECT_TRUE(view.CaptionLabel->text().startsWith(QStringLiteral("The maze has changed since the last search.")));
     EXPECT_TRUE(view.StackView->toPlainText().isEmpty());
@@ -244,7 +244,7 @@ TEST_F(SearchStepsInWindow, ExplainsTheSearchAsItWasSetUpNotAsTheSettingsAreNow)
     // now explains the search that ran.
     world().UseApriori = true;
     world().UseLoopElimination = false;
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(6, 6);
     steps();
     EXPECT_EQ(shown().Caption, QStringLiteral("Loop elimination, pass 2 cuts out nothing more: the route has 8 moves."));
@@ -254,9 +254,9 @@ TEST_F(SearchStepsInWindow, FollowsAFastReplayAFewTimesASecondASlowOneAndAPaused
 {
     buildPocket();
     steps();
-    window().Timer1->setInterval(1); // the fastest speed
+    window().Search().Timer().setInterval(1); // the fastest speed
     search(true);
-    window().Timer1->stop(); // the ticks come from the test alone; the replay still runs freely
+    window().Search().Timer().stop(); // the ticks come from the test alone; the replay still runs freely
     const Shown atStart = shown();
     EXPECT_EQ(atStart.Caption, QStringLiteral("The search is about to start.")) << "nothing of its end";
     for (int tick = 0; tick < 5; ++tick)
@@ -264,14 +264,14 @@ TEST_F(SearchStepsInWindow, FollowsAFastReplayAFewTimesASecondASlowOneAndAPaused
     EXPECT_EQ(shown(), atStart) << "no update at every step of a fast replay";
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown().Figures.startsWith(QStringLiteral("Step 5 of")); }, 1000));
 
-    window().MenuPause->trigger();
-    window().MenuStep->trigger();
+    item("MenuPause")->trigger();
+    item("MenuStep")->trigger();
     EXPECT_TRUE(shown().Figures.startsWith(QStringLiteral("Step 6 of")));
 
     // At the slowest speed, ten steps a second, every step shows as it comes.
-    window().Timer1->setInterval(100);
-    window().MenuPause->trigger();
-    window().Timer1->stop();
+    window().Search().Timer().setInterval(100);
+    item("MenuPause")->trigger();
+    window().Search().Timer().stop();
     window().Timer1Timer();
     EXPECT_TRUE(shown().Figures.startsWith(QStringLiteral("Step 7 of")));
 }
@@ -285,7 +285,7 @@ TEST_F(SearchStepsInWindow, ItsKeysDriveTheReplayAndCtrlCCopiesTheCaptionAndTheS
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
 
     QTest::keyClick(&view, Qt::Key_Space);
-    EXPECT_TRUE(window().MenuPause->isChecked());
+    EXPECT_TRUE(item("MenuPause")->isChecked());
     QTest::keyClick(&view, Qt::Key_Right);
     QTest::keyClick(&view, Qt::Key_Right);
     EXPECT_EQ(window().Replay()->Position(), 2);
@@ -313,25 +313,25 @@ TEST_F(SearchStepsInWindow, ItsKeysDriveTheReplayAndCtrlCCopiesTheCaptionAndTheS
 TEST_F(SearchStepsInWindow, NumberingTheCellsAfterTheArrivalKeepsBothRoutesOverThem)
 {
     buildPocket();
-    window().MenuShowShortestRoute->setChecked(true);
+    item("MenuShowShortestRoute")->setChecked(true);
     search(true);
-    window().MenuSkipToEnd->trigger();
+    item("MenuSkipToEnd")->trigger();
     for (int tick = 0; tick < 5000 && !world().PathDrawn; ++tick)
         window().Timer1Timer();
     ASSERT_TRUE(world().PathDrawn);
-    const QImage before = window().MazeBitmap.copy();
+    const QImage before = window().Pictures().Maze.copy();
 
-    window().MenuNumberCells->trigger();
-    const QImage numbered = window().MazeBitmap.copy();
+    item("MenuNumberCells")->trigger();
+    const QImage numbered = window().Pictures().Maze.copy();
     EXPECT_NE(numbered, before);
     // The dead end (0,1) is off both routes: its number shows in its top-left corner; the start's
     // centre is still under the red route.
     EXPECT_NE(numbered.copy(0, 30, 15, 15), before.copy(0, 30, 15, 15));
     EXPECT_EQ(numbered.pixelColor(1 * 30 + 15, 1 * 30 + 15), QColor(Qt::red));
-    EXPECT_EQ(window().EkranasImage->Picture().copy(0, 0, 640, 480), numbered) << "shown at once";
+    EXPECT_EQ(window().Pictures().Screen.Picture().copy(0, 0, 640, 480), numbered) << "shown at once";
 
-    window().MenuNumberCells->trigger();
-    EXPECT_EQ(window().MazeBitmap, before) << "off again: the picture of the arrival, to the pixel";
+    item("MenuNumberCells")->trigger();
+    EXPECT_EQ(window().Pictures().Maze, before) << "off again: the picture of the arrival, to the pixel";
 }
 
 // The list the window shows, at every step of a greedy and an A* replay, is the list the search
@@ -340,18 +340,18 @@ TEST_F(SearchStepsInWindow, NumberingTheCellsAfterTheArrivalKeepsBothRoutesOverT
 TEST_F(SearchStepsInWindow, TheListShownIsTheListTheSearchKeepsAtEveryStep)
 {
     buildPocket();
-    for (QAction* method : {window().MenuMethodGreedy, window().MenuMethodAStar}) {
+    for (QAction* method : {item("MenuMethodGreedy"), item("MenuMethodAStar")}) {
         SCOPED_TRACE(method->text().toStdString());
         method->trigger();
         SearchStepsWindow& view = steps();
         search(true);
         ASSERT_TRUE(FrontierReplayIn(window().Replay()) != nullptr);
-        window().MenuPause->trigger();
+        item("MenuPause")->trigger();
         QString next;
         for (int step = 0; step < 400 && FrontierReplayIn(window().Replay()) && !FrontierReplayIn(window().Replay())->AtEnd();
              ++step) {
             const std::int32_t expandedBefore = FrontierReplayIn(window().Replay())->Figures().Entered;
-            window().MenuStep->trigger();
+            item("MenuStep")->trigger();
             if (!FrontierReplayIn(window().Replay()))
                 break; // the step to the end ends the replay, as End does
             const SearchReplay& replay = *FrontierReplayIn(window().Replay());
@@ -377,7 +377,7 @@ TEST_F(SearchStepsInWindow, TheListShownIsTheListTheSearchKeepsAtEveryStep)
                 EXPECT_TRUE(lines.front().endsWith(QStringLiteral("   the next"))) << lines.front().toStdString();
             }
         }
-        window().MenuSkipToEnd->trigger();
+        item("MenuSkipToEnd")->trigger();
     }
 }
 
@@ -386,29 +386,29 @@ TEST_F(SearchStepsInWindow, TheListShownIsTheListTheSearchKeepsAtEveryStep)
 TEST_F(SearchStepsInWindow, ABreadthFirstReplayShowsItsQueueBothWays)
 {
     buildPocket();
-    window().MenuMethodBreadthFirst->trigger();
+    item("MenuMethodBreadthFirst")->trigger();
     SearchStepsWindow& view = steps();
     search(true);
     ASSERT_TRUE(FrontierReplayIn(window().Replay()) != nullptr);
     EXPECT_FALSE(DepthFirstReplayIn(window().Replay()));
-    window().MenuPause->trigger();
+    item("MenuPause")->trigger();
     for (int step = 0; step < 4; ++step) // the start on the queue, taken off, and two neighbours
-        window().MenuStep->trigger();
+        item("MenuStep")->trigger();
     EXPECT_EQ(view.CaptionLabel->text(), QStringLiteral("1,0 joins the queue, reached from 1,1: 1 step from the start."))
         << "from 1,1 the left neighbour joined first, then the one above";
     EXPECT_EQ(highlighted(), QStringLiteral("7. put any other on the queue, reached from this cell. Then go to 2."));
     EXPECT_EQ(view.StackView->toPlainText(), QStringLiteral("0,1: 1 step   the next\n1,0: 1 step"));
     const Shown before = shown();
-    const QImage picture = window().EkranasImage->Picture().copy();
+    const QImage picture = window().Pictures().Screen.Picture().copy();
 
-    window().MenuStep->trigger();
+    item("MenuStep")->trigger();
     EXPECT_EQ(view.StackView->toPlainText(), QStringLiteral("0,1: 1 step   the next\n1,0: 1 step\n2,1: 1 step"));
-    window().MenuStepBack->trigger();
+    item("MenuStepBack")->trigger();
     EXPECT_EQ(shown(), before);
-    EXPECT_EQ(window().EkranasImage->Picture(), picture) << "a step back gives back the same pixels";
+    EXPECT_EQ(window().Pictures().Screen.Picture(), picture) << "a step back gives back the same pixels";
 
     // To the end: the route's length is the shortest, and the message says so.
-    window().MenuSkipToEnd->trigger();
+    item("MenuSkipToEnd")->trigger();
     EXPECT_EQ(messages.back(), QStringLiteral("The path length to the destination = 8"));
     EXPECT_TRUE(view.CaptionLabel->text().startsWith(QStringLiteral("The route has 8 moves")));
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QMenu>
 #include <QSet>
 #include <QTemporaryDir>
@@ -31,20 +32,20 @@ TEST_F(StartUp, OpensInMapEditingWithAnEmptyGrassMaze)
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Vantrell [*]"));
     EXPECT_FALSE(window().isWindowModified());
     window().show();
-    EXPECT_EQ(window().EkranasImage->size(), QSize(627, 416));
-    EXPECT_TRUE(window().menuZemelapioRedaktorius->isChecked());
-    EXPECT_FALSE(window().MenuVantrell->isChecked());
-    EXPECT_EQ(window().EkranasImage->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_FALSE(window().Timer1->isActive());
-    EXPECT_EQ(window().Timer1->interval(), 100);
+    EXPECT_EQ(window().Pictures().Screen.size(), QSize(627, 416));
+    EXPECT_TRUE(item("menuZemelapioRedaktorius")->isChecked());
+    EXPECT_FALSE(item("MenuVantrell")->isChecked());
+    EXPECT_EQ(window().Pictures().Screen.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(window().Search().Timer().isActive());
+    EXPECT_EQ(window().Search().Timer().interval(), 100);
     // Ctrl+O is File -> Open's, which runs FileOpen1's dialog; one action to the key.
-    EXPECT_EQ(window().MenuAtidaryti->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    EXPECT_TRUE(window().FileOpen1->shortcut().isEmpty());
+    EXPECT_EQ(item("MenuAtidaryti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_TRUE(item("FileOpen1")->shortcut().isEmpty());
     const QStringList filters{QStringLiteral("Maze TXT Files (*.txt)"), QStringLiteral("Maze TXT Files (*.txt)")};
     // Open also offers lessons, after the maze files' own two filters.
-    EXPECT_EQ(window().FileOpen1Dialog.Filters, filters + QStringList{QStringLiteral("Vantrell lessons (*.vlesson)")});
-    EXPECT_EQ(window().FileSaveAs1Dialog.Filters, filters);
-    EXPECT_EQ(window().FileSaveAs1Dialog.DefaultExtension, QStringLiteral("txt"));
+    EXPECT_EQ(window().Files().OpenDialog().Filters, filters + QStringList{QStringLiteral("Vantrell lessons (*.vlesson)")});
+    EXPECT_EQ(window().Files().SaveDialog().Filters, filters);
+    EXPECT_EQ(window().Files().SaveDialog().DefaultExtension, QStringLiteral("txt"));
     EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window().windowFlags() & Qt::WindowMinimizeButtonHint);
 
@@ -57,14 +58,14 @@ TEST_F(StartUp, OpensInMapEditingWithAnEmptyGrassMaze)
     EXPECT_EQ(world().GoalPixelY, 60);
 
     // The whole 640 x 480 picture is grass: 22 columns (the last cut to 10 pixels) and 16 rows.
-    const QImage& picture = window().EkranasImage->Picture();
+    const QImage& picture = window().Pictures().Screen.Picture();
     ASSERT_EQ(picture.size(), QSize(640, 480));
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 22; ++x)
             ASSERT_TRUE(CellShows(picture, x, y, QStringLiteral("ID_TAKAS_001"))) << x << "," << y;
-    EXPECT_EQ(window().RunnerSprites->Count(), 4);
-    EXPECT_EQ(window().SpinnerSprites->Count(), 9);
-    EXPECT_EQ(window().CarrotSprites->Count(), 7);
+    EXPECT_EQ(window().Pictures().Runner->Count(), 4);
+    EXPECT_EQ(window().Pictures().Spinner->Count(), 9);
+    EXPECT_EQ(window().Pictures().Carrot->Count(), 7);
 }
 
 // What File > Open says on being handed the name, or nothing when it opens it quietly.
@@ -106,7 +107,7 @@ TEST_F(StartUp, AMazeOnTheCommandLineThatCannotBeOpenedShowsOpensErrorBox)
         EXPECT_EQ(world().GridWidth, 32);
         EXPECT_EQ(world().GridHeight, 32);
         EXPECT_EQ(world().InteractionMode, InteractionModes::Editing);
-        EXPECT_TRUE(window().menuZemelapioRedaktorius->isChecked());
+        EXPECT_TRUE(item("menuZemelapioRedaktorius")->isChecked());
     }
 
     // A file that cannot be read (as root every file can).
@@ -157,7 +158,7 @@ TEST_F(Composition, ASmallGridCoversOnlyItsOwnCellsAndTheRestStaysWhite)
     ASSERT_TRUE(ReallocateGrids(world(), 5, 3));
     world().MazeGrid[4][2] = 1;
     window().RedrawMaze();
-    const QImage& picture = window().EkranasImage->Picture();
+    const QImage& picture = window().Pictures().Screen.Picture();
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
             EXPECT_TRUE(CellShows(picture, x, y,
@@ -176,7 +177,7 @@ TEST_F(Composition, ALargeGridShowsTheCellsThatFitAndOddCodesAsPathway)
     world().MazeGrid[21][15] = 1;
     world().MazeGrid[39][39] = 1;
     window().RedrawMaze();
-    const QImage& picture = window().EkranasImage->Picture();
+    const QImage& picture = window().Pictures().Screen.Picture();
     ASSERT_EQ(picture.size(), QSize(640, 480));
     EXPECT_TRUE(CellShows(picture, 0, 0, QStringLiteral("ID_TAKAS_001")));
     EXPECT_TRUE(CellShows(picture, 1, 0, QStringLiteral("ID_TAKAS_001")));
@@ -192,7 +193,7 @@ TEST_F(Composition, TextureNumbersOutsideOneToNineMeanTextureOne)
         world().PathwayTexture = number;
         window().LoadTextures();
         window().RedrawMaze();
-        const QImage& picture = window().EkranasImage->Picture();
+        const QImage& picture = window().Pictures().Screen.Picture();
         EXPECT_TRUE(CellShows(picture, 3, 3, QStringLiteral("ID_SIENA_001"))) << number;
         EXPECT_TRUE(CellShows(picture, 4, 3, QStringLiteral("ID_TAKAS_001"))) << number;
         EXPECT_EQ(world().WallTexture, number) << "the number itself stays";
@@ -204,12 +205,12 @@ TEST_F(Composition, AnotherWallTextureChangesOnlyTheWallCells)
     for (int x = 0; x < 32; x += 3)
         world().MazeGrid[x][x % 16] = 1;
     window().RedrawMaze();
-    const QImage before = window().EkranasImage->Picture().copy();
+    const QImage before = window().Pictures().Screen.Picture().copy();
 
     world().WallTexture = 3;
     window().LoadTextures();
     window().RedrawMaze();
-    const QImage& after = window().EkranasImage->Picture();
+    const QImage& after = window().Pictures().Screen.Picture();
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 22; ++x) {
             const bool wall = world().MazeGrid[x][y] == 1;
@@ -226,11 +227,11 @@ TEST_F(Composition, AnotherWallTextureChangesOnlyTheWallCells)
 // letter, none twice in one menu.
 TEST_F(StartUp, TheMenusShowTheirKeysAndMnemonics)
 {
-    EXPECT_EQ(window().MenuAtidaryti->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    EXPECT_EQ(window().MenuIssaugoti->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(window().MenuIseiti->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(item("MenuAtidaryti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(item("MenuIssaugoti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(item("MenuIseiti")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
-    for (QAction* menu : window().MainMenu1->actions()) {
+    for (QAction* menu : window().menuBar()->actions()) {
         SCOPED_TRACE(menu->text().toStdString());
         QSet<int> letters;
         for (QAction* item : menu->menu()->actions()) {
@@ -249,8 +250,7 @@ TEST_F(StartUp, TheMenusShowTheirKeysAndMnemonics)
     const auto dialogTitleAfter = [this](const std::function<void()>& act) {
         TearDown();
         SetUp();
-        window().show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+        EXPECT_TRUE(showWindow());
         QString title;
         QTimer::singleShot(0, &testScope, [&title] {
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
@@ -263,12 +263,11 @@ TEST_F(StartUp, TheMenusShowTheirKeysAndMnemonics)
     };
     EXPECT_FALSE(dialogTitleAfter([this] { QTest::keyClick(&window(), Qt::Key_O, Qt::ControlModifier); }).isEmpty());
     EXPECT_FALSE(dialogTitleAfter([this] { QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier); }).isEmpty());
-    EXPECT_EQ(dialogTitleAfter([this] { window().MenuExportPicture->trigger(); }), QStringLiteral("Export picture"));
+    EXPECT_EQ(dialogTitleAfter([this] { item("MenuExportPicture")->trigger(); }), QStringLiteral("Export picture"));
 
     TearDown();
     SetUp();
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(showWindow());
     QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window().isVisible()) << "Ctrl+Q closes the window";
 }

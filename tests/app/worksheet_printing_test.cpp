@@ -87,7 +87,7 @@ QRegularExpression recipeFooter(const MazeRecipe& recipe)
 TEST_F(WorksheetPrintingInWindow, PrintsTheGeneratedMazeItsSearchAndTheAnswerKey)
 {
     const MazeRecipe recipe{21, 14, 5, 10, 20};
-    window().GenerateMazeAccept(recipe);
+    window().Editor().GenerateAccepted(recipe);
     // Before any search there is no start nor destination: the sheet alone, whatever is asked.
     Printed sheet = print(true);
     EXPECT_EQ(sheet.Pages, 1);
@@ -95,7 +95,7 @@ TEST_F(WorksheetPrintingInWindow, PrintsTheGeneratedMazeItsSearchAndTheAnswerKey
     EXPECT_EQ(sheet.Text.count(QStringLiteral("Seed")), 1) << "the seed is named once";
     EXPECT_TRUE(window().Worksheets().Source().startsWith(QStringLiteral("No search yet")));
 
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(15, 1);
     pressCell(3, 5);
     ASSERT_TRUE(messages.back().startsWith(QStringLiteral("The path length to the destination = ")));
@@ -120,7 +120,7 @@ TEST_F(WorksheetPrintingInWindow, PrintsTheGeneratedMazeItsSearchAndTheAnswerKey
 
     // An edit makes the maze another: no seed to make it again, and no start or destination of a
     // search on the maze as it was.
-    window().menuZemelapioRedaktorius->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     pressCell(20, 13);
     const Printed edited = print(true);
     EXPECT_EQ(edited.Pages, 1);
@@ -133,8 +133,8 @@ TEST_F(WorksheetPrintingInWindow, PrintsTheGeneratedMazeItsSearchAndTheAnswerKey
 // with no search of the maze as it is, the menus, and the dialog says which.
 TEST_F(WorksheetPrintingInWindow, PrintsTheSearchTheReportShows)
 {
-    window().GenerateMazeAccept(MazeRecipe{21, 14, 9, 10, 20});
-    window().MenuMethodGreedy->trigger();
+    window().Editor().GenerateAccepted(MazeRecipe{21, 14, 9, 10, 20});
+    item("MenuMethodGreedy")->trigger();
     NustatymaiForm->Show(); // Options -> Program settings
     NustatymaiForm->AprioriCheckBox->click();
     ASSERT_FALSE(world().UseApriori);
@@ -142,14 +142,14 @@ TEST_F(WorksheetPrintingInWindow, PrintsTheSearchTheReportShows)
         QStringLiteral("the menus (Greedy best-first, distance ordering off, loop elimination on)")));
     EXPECT_TRUE(print(false).Text.contains(QStringLiteral("Method: Greedy best-first")));
 
-    window().MenuMethodDepthFirst->trigger();
-    window().MenuVantrell->trigger();
+    item("MenuMethodDepthFirst")->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(19, 11);
     ASSERT_TRUE(messages.back().startsWith(QStringLiteral("The path length to the destination = ")));
 
     // The menus change after the search: the sheet still shows the search made.
-    window().MenuMethodAStar->trigger();
+    item("MenuMethodAStar")->trigger();
     NustatymaiForm->AprioriCheckBox->click();
     NustatymaiForm->KelioKilpuApkarpymasCheckBox->click();
     ASSERT_TRUE(world().UseApriori);
@@ -165,7 +165,7 @@ TEST_F(WorksheetPrintingInWindow, PrintsTheSearchTheReportShows)
     EXPECT_TRUE(printed.Text.contains(QStringLiteral("entered"))) << "the key's table is filled in";
 
     // A search with the new menus is the one printed next.
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(19, 11);
     pressCell(1, 1);
     EXPECT_TRUE(window().Worksheets().Source().contains(QStringLiteral("A* from 19,11 to 1,1")));
@@ -205,7 +205,7 @@ TEST_F(WorksheetPrintingInWindow, TheDialogShowsTheAnswerKeyChoiceOnItsFirstPage
         return seen;
     };
     window().show();
-    window().GenerateMazeAccept(MazeRecipe{21, 14, 5, 10, 20});
+    window().Editor().GenerateAccepted(MazeRecipe{21, 14, 5, 10, 20});
     Seen seen = ask();
     ASSERT_TRUE(seen.Found);
     EXPECT_TRUE(seen.Visible) << "seen without opening the dialog's options";
@@ -213,7 +213,7 @@ TEST_F(WorksheetPrintingInWindow, TheDialogShowsTheAnswerKeyChoiceOnItsFirstPage
     EXPECT_FALSE(seen.Enabled) << "no start or destination to key yet";
     EXPECT_TRUE(seen.Source.startsWith(QStringLiteral("No search yet")));
 
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(19, 11);
     seen = ask();
@@ -234,7 +234,7 @@ protected:
     void SetUp() override
     {
         FormsTest::SetUp();
-        window().GenerateMazeAccept(MazeRecipe{21, 14, 5, 10, 0});
+        window().Editor().GenerateAccepted(MazeRecipe{21, 14, 5, 10, 0});
     }
 
     // Prints the worksheet into the file as the print dialog's "Print to File (PDF)" sets the
@@ -411,7 +411,7 @@ TEST_F(PrintingToAFile, ThroughThePrintDialogOnAFullDisk)
     {
         const FileReplacementFault fault(FileReplacementStep::Write, ENOSPC);
         answerThePrintDialog();
-        window().MenuPrintWorksheet->trigger();
+        item("MenuPrintWorksheet")->trigger();
     }
     ASSERT_TRUE(dialogSeen);
     ASSERT_EQ(errorMessages.size(), 1);
@@ -422,7 +422,7 @@ TEST_F(PrintingToAFile, ThroughThePrintDialogOnAFullDisk)
     errorMessages.clear();
     dialogSeen = false;
     answerThePrintDialog();
-    window().MenuPrintWorksheet->trigger();
+    item("MenuPrintWorksheet")->trigger();
     ASSERT_TRUE(dialogSeen);
     EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(pagesOf(target), 1);
@@ -456,7 +456,7 @@ TEST_F(PrintingToAFile, ThePrintDialogRefusesAPipeOrADeviceAndStaysOpen)
                 dialog->reject();
             });
         });
-        window().MenuPrintWorksheet->trigger();
+        item("MenuPrintWorksheet")->trigger();
         EXPECT_TRUE(stayedOpen);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages.constFirst(), QStringLiteral("Cannot write file \"%1\": it is not a regular file.").arg(target));

@@ -80,13 +80,13 @@ TEST_P(DialogWords, NoWindowShowsAnEnglishWord)
     GenerateMazeDialog generate(&window());
     generate.show();
     look("generate", generate);
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(2, 2);
     pressCell(9, 2);
-    window().MenuSearchReport->trigger();
-    look("report", *window().SearchReport());
-    window().MenuSearchSteps->trigger();
-    look("steps", *window().SearchStepsView());
+    item("MenuSearchReport")->trigger();
+    look("report", *window().Session().Report());
+    item("MenuSearchSteps")->trigger();
+    look("steps", *window().Steps().Window());
 
     // The boxes the program asks and tells with, as the user meets them.
     {
@@ -104,11 +104,11 @@ TEST_P(DialogWords, NoWindowShowsAnEnglishWord)
 
     // Qt's file dialogs, opened as the menus open them.
     WhenModalOpens(&testScope, [this](QWidget& dialog) { look("open", dialog); });
-    window().MenuAtidaryti->trigger();
+    item("MenuAtidaryti")->trigger();
     WhenModalOpens(&testScope, [this](QWidget& dialog) { look("save as", dialog); });
-    window().FileSaveAs1->trigger();
+    item("FileSaveAs1")->trigger();
     WhenModalOpens(&testScope, [this](QWidget& dialog) { look("export picture", dialog); });
-    window().MenuExportPicture->trigger();
+    item("MenuExportPicture")->trigger();
 
     // The print dialog with its options shown, and the printer's properties.
     bool printed = false;
@@ -123,7 +123,7 @@ TEST_P(DialogWords, NoWindowShowsAnEnglishWord)
         WhenModalOpens(&testScope, [this](QWidget& inner) { look("printer properties", inner); });
         properties->click();
     });
-    window().MenuPrintWorksheet->trigger();
+    item("MenuPrintWorksheet")->trigger();
 
     EXPECT_TRUE(printed);
     std::vector<std::string> looked;
@@ -156,8 +156,8 @@ TEST_P(DialogWords, ShortcutsNameTheKeysAsTheKeyboardPrintsThem)
     const std::vector<std::string> lithuanian{"Ctrl+O", "Ctrl+Shift+Z", "End"};
     const std::map<std::string, std::vector<std::string>> expected{
         {"en", lithuanian}, {"lt", lithuanian}, {"de", {"Strg+O", "Strg+Umschalt+Z", "Ende"}}};
-    EXPECT_EQ((std::vector<std::string>{shown(window().MenuAtidaryti), shown(window().MenuRedo),
-                                        shown(window().MenuSkipToEnd)}),
+    EXPECT_EQ((std::vector<std::string>{shown(item("MenuAtidaryti")), shown(item("MenuRedo")),
+                                        shown(item("MenuSkipToEnd"))}),
               expected.at(GetParam()));
 }
 

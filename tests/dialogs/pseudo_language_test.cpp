@@ -115,25 +115,25 @@ TEST_F(PseudoLanguage, EveryTextOnScreenIsTranslated)
     for (QWidget* shown : std::initializer_list<QWidget*>{&window(), NustatymaiForm, TeksturuForm, ApieForma, &generate})
         look("tool tips and accessible texts", HelpTexts(*shown));
 
-    window().MenuSearchReport->trigger();
-    look("report before a search", VisibleTexts(*window().SearchReport()));
-    window().MenuVantrell->trigger();
+    item("MenuSearchReport")->trigger();
+    look("report before a search", VisibleTexts(*window().Session().Report()));
+    item("MenuVantrell")->trigger();
     look("window choosing the start", VisibleTexts(window()));
     pressCell(2, 2);
     look("window choosing the destination", VisibleTexts(window()));
     pressCell(9, 2);
     look("window after a search", VisibleTexts(window()));
-    look("report of a search", VisibleTexts(*window().SearchReport()));
-    look("report's tool tips and accessible texts", HelpTexts(*window().SearchReport()));
+    look("report of a search", VisibleTexts(*window().Session().Report()));
+    look("report's tool tips and accessible texts", HelpTexts(*window().Session().Report()));
     look("window's tool tips and accessible texts after a search", HelpTexts(window()));
-    window().menuZemelapioRedaktorius->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     pressCell(1, 1);
     release(centre(1, 1));
-    look("report of a changed maze", VisibleTexts(*window().SearchReport()));
+    look("report of a changed maze", VisibleTexts(*window().Session().Report()));
     look("window in the map editor", VisibleTexts(window()));
 
-    window().MenuSearchSteps->trigger();
-    SearchStepsWindow& steps = *window().SearchStepsView();
+    item("MenuSearchSteps")->trigger();
+    SearchStepsWindow& steps = *window().Steps().Window();
     look("steps before a search", VisibleTexts(steps));
     TMazeWorld labyrinth;
     {
@@ -188,11 +188,11 @@ TEST_F(PseudoLanguage, EveryTextOnScreenIsTranslated)
         };
     };
     WhenModalOpens(&testScope, fileDialog("open"));
-    window().MenuAtidaryti->trigger();
+    item("MenuAtidaryti")->trigger();
     WhenModalOpens(&testScope, fileDialog("save as"));
-    window().FileSaveAs1->trigger();
+    item("FileSaveAs1")->trigger();
     WhenModalOpens(&testScope, fileDialog("export picture"));
-    window().MenuExportPicture->trigger();
+    item("MenuExportPicture")->trigger();
     int ownPages = 0;
     WhenModalOpens(&testScope, [&](QWidget& dialog) {
         QStringList texts{dialog.windowTitle()};
@@ -204,7 +204,7 @@ TEST_F(PseudoLanguage, EveryTextOnScreenIsTranslated)
         }
         look("print", texts);
     });
-    window().MenuPrintWorksheet->trigger();
+    item("MenuPrintWorksheet")->trigger();
     EXPECT_EQ(ownPages, 1);
     look("messages", messages);
     look("errors", errorMessages);
@@ -217,30 +217,29 @@ TEST_F(PseudoLanguage, EveryTextOnScreenIsTranslated)
 // and what a screen reader says of the maze picture and of each cell under the keyboard cursor.
 TEST_F(PseudoLanguage, TheExerciseAndTheScreenReadersTextsAreTranslated)
 {
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(showWindow());
     buildPocket();
     world().UseLoopElimination = false;
 
     // The screen reader's texts on the maze as drawn: walls, pathway, then the start and the
     // destination once chosen.
     const auto readCells = [this](const char* where) {
-        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(window().EkranasImage);
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(&window().Pictures().Screen);
         ASSERT_NE(picture, nullptr);
         QStringList texts{picture->text(QAccessible::Name), picture->text(QAccessible::Description)};
-        window().EkranasImage->clearFocus();
+        window().Pictures().Screen.clearFocus();
         QTest::keyClick(&window(), Qt::Key_Tab);
         for (int move = 0; move < 6; ++move) {
             texts.append(picture->text(QAccessible::Value));
-            QTest::keyClick(window().EkranasImage, move < 3 ? Qt::Key_Right : Qt::Key_Down);
+            QTest::keyClick(&window().Pictures().Screen, move < 3 ? Qt::Key_Right : Qt::Key_Down);
         }
         look(where, texts);
     };
     readCells("screen reader, map editor");
 
     SearchPrediction& prediction = window().Prediction();
-    window().MenuPredictSearch->trigger();
-    window().MenuVantrell->trigger();
+    item("MenuPredictSearch")->trigger();
+    item("MenuVantrell")->trigger();
     readCells("screen reader, choosing the start");
     pressCell(1, 1);
     pressCell(5, 1);

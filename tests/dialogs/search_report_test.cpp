@@ -29,19 +29,19 @@ protected:
             world().MazeGrid[6][y] = 1;
         world().UseApriori = apriori;
         window().RedrawMaze();
-        window().MenuVantrell->trigger();
+        item("MenuVantrell")->trigger();
         pressCell(2, 2);
         pressCell(9, 2);
     }
 
     QString cell(int row, int column) { return report().Table->item(row, column)->text(); }
-    SearchReportDialog& report() { return *window().SearchReport(); }
+    SearchReportDialog& report() { return *window().Session().Report(); }
 };
 
 TEST_F(SearchReport, ShowsAHintBeforeTheFirstSearch)
 {
-    window().MenuSearchReport->trigger();
-    ASSERT_NE(window().SearchReport(), nullptr);
+    item("MenuSearchReport")->trigger();
+    ASSERT_NE(window().Session().Report(), nullptr);
     EXPECT_TRUE(report().isVisible());
     EXPECT_EQ(report().Table->item(0, 0), nullptr);
     EXPECT_TRUE(report().HintLabel->text().startsWith(QStringLiteral("Choose a start")));
@@ -52,7 +52,7 @@ TEST_F(SearchReport, ShowsAHintBeforeTheFirstSearch)
 // the next search while it is open.
 TEST_F(SearchReport, FollowsEachSearchWithItsFourRows)
 {
-    window().MenuSearchReport->trigger();
+    item("MenuSearchReport")->trigger();
     search(false);
     const std::int32_t shortest = 3 + 2 * (13 - 2) + 4;
     EXPECT_EQ(report().ShortestLabel->text(), QStringLiteral("Shortest route: %1 moves").arg(shortest));
@@ -76,14 +76,14 @@ TEST_F(SearchReport, FollowsEachSearchWithItsFourRows)
 
     // A search with the other ordering moves the mark.
     world().UseApriori = true;
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(2, 2);
     pressCell(9, 2);
     EXPECT_EQ(cell(3, 0), QStringLiteral("yes"));
     EXPECT_EQ(cell(1, 0), QString());
 
     // One move is one.
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(2, 2);
     pressCell(3, 2);
     EXPECT_EQ(report().ShortestLabel->text(), QStringLiteral("Shortest route: 1 move"));
@@ -94,8 +94,8 @@ TEST_F(SearchReport, SaysSoWhenNoRouteExists)
     for (int y = 0; y < 32; ++y)
         world().MazeGrid[6][y] = 1;
     window().RedrawMaze();
-    window().MenuSearchReport->trigger();
-    window().MenuVantrell->trigger();
+    item("MenuSearchReport")->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(2, 2);
     pressCell(9, 2);
     EXPECT_EQ(report().ShortestLabel->text(),
@@ -108,7 +108,7 @@ TEST_F(SearchReport, SaysSoWhenNoRouteExists)
 
 TEST_F(SearchReport, CtrlCCopiesTheTableAsTabSeparatedText)
 {
-    window().MenuSearchReport->trigger();
+    item("MenuSearchReport")->trigger();
     search();
     QApplication::clipboard()->clear();
     report().activateWindow();
@@ -134,8 +134,8 @@ TEST_F(SearchReport, CtrlCCopiesTheTableAsTabSeparatedText)
 // breadth-first and A* find a shortest route, and the method in use is marked.
 TEST_F(SearchReport, ComparesTheFourMethodsInASecondTable)
 {
-    window().MenuSearchReport->trigger();
-    window().MenuMethodAStar->trigger();
+    item("MenuSearchReport")->trigger();
+    item("MenuMethodAStar")->trigger();
     search(false);
     const std::int32_t shortest = 3 + 2 * (13 - 2) + 4;
     const auto methodCell = [this](int row, int column) { return report().MethodTable->item(row, column)->text(); };
@@ -165,7 +165,7 @@ TEST_F(SearchReport, ComparesTheFourMethodsInASecondTable)
 // whether it was edited after that, with the start and the destination.
 TEST_F(SearchReport, NamesTheMazeTheStartAndTheDestination)
 {
-    window().MenuSearchReport->trigger();
+    item("MenuSearchReport")->trigger();
     search();
     EXPECT_EQ(report().SubjectLabel->text(), QStringLiteral("Maze: drawn   Start: 2,2   Destination: 9,2"));
 
@@ -173,16 +173,16 @@ TEST_F(SearchReport, NamesTheMazeTheStartAndTheDestination)
     const QString plan = QDir(folder.path()).filePath(QStringLiteral("plan.txt"));
     window().FileSaveAs1Accept(plan);
     const auto searchAgain = [this] {
-        window().MenuVantrell->trigger();
+        item("MenuVantrell")->trigger();
         pressCell(2, 2);
         pressCell(9, 2);
         return report().SubjectLabel->text();
     };
     EXPECT_TRUE(searchAgain().startsWith(QStringLiteral("Maze: plan.txt   "))) << "named as saved";
-    window().menuZemelapioRedaktorius->trigger();
+    item("menuZemelapioRedaktorius")->trigger();
     pressCell(12, 12);
     EXPECT_TRUE(searchAgain().startsWith(QStringLiteral("Maze: plan.txt, edited   ")));
-    window().MenuUndo->trigger();
+    item("MenuUndo")->trigger();
     EXPECT_TRUE(searchAgain().startsWith(QStringLiteral("Maze: plan.txt   "))) << "the edit taken back";
 
     window().FileOpen1Accept(plan);
@@ -192,8 +192,8 @@ TEST_F(SearchReport, NamesTheMazeTheStartAndTheDestination)
 
     MazeRecipe recipe;
     recipe.Seed = 7;
-    window().GenerateMazeAccept(recipe);
-    window().MenuVantrell->trigger();
+    window().Editor().GenerateAccepted(recipe);
+    item("MenuVantrell")->trigger();
     pressCell(1, 1);
     pressCell(3, 1);
     EXPECT_EQ(report().SubjectLabel->text(),
@@ -204,24 +204,24 @@ TEST_F(SearchReport, NamesTheMazeTheStartAndTheDestination)
 // the copy, until the next search.
 TEST_F(SearchReport, SaysWhenItsFiguresBelongToAMazeThatHasChanged)
 {
-    window().MenuSearchReport->trigger();
+    item("MenuSearchReport")->trigger();
     search();
     const QString current = report().HintLabel->text();
     EXPECT_FALSE(report().CopyText().contains(QStringLiteral("Note\t")));
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"an edit", [this] {
-             window().menuZemelapioRedaktorius->trigger();
+             item("menuZemelapioRedaktorius")->trigger();
              pressCell(12, 12);
          }},
-        {"Undo", [this] { window().MenuUndo->trigger(); }},
-        {"New", [this] { window().MenuNaujas->trigger(); }},
-        {"Generate", [this] { window().GenerateMazeAccept(MazeRecipe{}); }},
+        {"Undo", [this] { item("MenuUndo")->trigger(); }},
+        {"New", [this] { item("MenuNaujas")->trigger(); }},
+        {"Generate", [this] { window().Editor().GenerateAccepted(MazeRecipe{}); }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         ASSERT_TRUE(ReallocateGrids(world(), 32, 32));
-        window().MenuNaujas->trigger();
+        item("MenuNaujas")->trigger();
         search();
         EXPECT_EQ(report().HintLabel->text(), current);
         change();
@@ -231,15 +231,15 @@ TEST_F(SearchReport, SaysWhenItsFiguresBelongToAMazeThatHasChanged)
     }
     // Closed and opened again, it still says so.
     report().close();
-    window().MenuSearchReport->trigger();
+    item("MenuSearchReport")->trigger();
     EXPECT_TRUE(report().HintLabel->text().startsWith(QStringLiteral("The maze has changed")));
 }
 
 // While the search is being replayed the report shows no figure of it; they come at the end.
 TEST_F(SearchReport, ShowsNothingOfASearchWhileItIsReplayed)
 {
-    window().MenuSearchReport->trigger();
-    window().MenuShowSearch->setChecked(true);
+    item("MenuSearchReport")->trigger();
+    item("MenuShowSearch")->setChecked(true);
     search();
     ASSERT_TRUE(window().Replay().has_value());
     EXPECT_EQ(report().HintLabel->text(),
@@ -250,10 +250,10 @@ TEST_F(SearchReport, ShowsNothingOfASearchWhileItIsReplayed)
     EXPECT_EQ(report().SubjectLabel->text(), QStringLiteral("Maze: drawn   Start: 2,2   Destination: 9,2"));
 
     report().close(); // opened again during the replay: still nothing
-    window().MenuSearchReport->trigger();
+    item("MenuSearchReport")->trigger();
     EXPECT_TRUE(report().CopyText().isEmpty());
 
-    window().MenuSkipToEnd->trigger();
+    item("MenuSkipToEnd")->trigger();
     ASSERT_NE(report().Table->item(0, 3), nullptr);
     EXPECT_EQ(report().Table->item(3, 3)->text(), QString::number(world().PathLength));
 }
@@ -261,7 +261,7 @@ TEST_F(SearchReport, ShowsNothingOfASearchWhileItIsReplayed)
 // Within 640 pixels, every column in view; Escape closes it.
 TEST_F(SearchReport, FitsWithin640PixelsAndClosesWithEscape)
 {
-    window().MenuSearchReport->trigger();
+    item("MenuSearchReport")->trigger();
     search(false);
     EXPECT_LE(report().frameGeometry().width(), 640 + 16);
     EXPECT_LE(report().width(), 640);
@@ -279,7 +279,7 @@ TEST_F(SearchReport, OpeningItLaterShowsTheLastSearch)
 {
     search();
     world().UseApriori = false; // a change after the search does not move the mark
-    window().MenuSearchReport->trigger();
+    item("MenuSearchReport")->trigger();
     EXPECT_EQ(cell(3, 0), QStringLiteral("yes"));
 }
 
@@ -287,13 +287,13 @@ TEST_F(SearchReport, OpeningItLaterShowsTheLastSearch)
 // centres stay red where the two share cells.
 TEST_F(SearchReport, TheShortestRouteIsDrawnBesideTheRedOne)
 {
-    window().MenuShowShortestRoute->setChecked(true);
+    item("MenuShowShortestRoute")->setChecked(true);
     search(false);
     for (int tick = 0; tick < 5000 && !world().PathDrawn; ++tick)
         window().Timer1Timer();
     ASSERT_TRUE(world().PathDrawn);
     // Every shortest route goes through the gap from (5,13) to (7,13): dashes run there.
-    const QImage& maze = window().MazeBitmap;
+    const QImage& maze = window().Pictures().Maze;
     const int y = 13 * 30 + 15 + ShortestRouteOffset;
     int white = 0;
     int black = 0;
@@ -308,23 +308,23 @@ TEST_F(SearchReport, TheShortestRouteIsDrawnBesideTheRedOne)
 
     // Unticked and ticked again after the arrival, the dashes go and come back at once.
     const QImage withDashes = maze.copy();
-    window().MenuShowShortestRoute->trigger();
-    EXPECT_NE(window().MazeBitmap.pixel(6 * 30 + 15 + ShortestRouteOffset, y), qRgb(255, 255, 255));
-    EXPECT_EQ(window().EkranasImage->Picture(), window().MazeBitmap) << "shown at once";
-    window().MenuShowShortestRoute->trigger();
-    EXPECT_EQ(window().MazeBitmap, withDashes);
+    item("MenuShowShortestRoute")->trigger();
+    EXPECT_NE(window().Pictures().Maze.pixel(6 * 30 + 15 + ShortestRouteOffset, y), qRgb(255, 255, 255));
+    EXPECT_EQ(window().Pictures().Screen.Picture(), window().Pictures().Maze) << "shown at once";
+    item("MenuShowShortestRoute")->trigger();
+    EXPECT_EQ(window().Pictures().Maze, withDashes);
 
     // Without the option the picture has no dashes.
-    window().MenuShowShortestRoute->setChecked(false);
-    window().MenuVantrell->trigger();
+    item("MenuShowShortestRoute")->setChecked(false);
+    item("MenuVantrell")->trigger();
     window().RedrawMaze();
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(2, 2);
     pressCell(9, 2);
     for (int tick = 0; tick < 5000 && !world().PathDrawn; ++tick)
         window().Timer1Timer();
     for (int x = 5 * 30 + 22; x < 7 * 30 + 22; ++x)
-        EXPECT_NE(window().MazeBitmap.pixel(x, 13 * 30 + 22), qRgb(255, 255, 255)) << x;
+        EXPECT_NE(window().Pictures().Maze.pixel(x, 13 * 30 + 22), qRgb(255, 255, 255)) << x;
 }
 
 } // namespace

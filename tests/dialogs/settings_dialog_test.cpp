@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -29,20 +30,20 @@ protected:
 
     Settings current()
     {
-        return {window().Timer1->interval(), world().RunnerSpeed, world().UseApriori,
-                world().UseLoopElimination, window().Timer1->isActive()};
+        return {window().Search().Timer().interval(), world().RunnerSpeed, world().UseApriori,
+                world().UseLoopElimination, window().Search().Timer().isActive()};
     }
 
     void set(const Settings& s)
     {
-        window().Timer1->setInterval(s.interval);
+        window().Search().Timer().setInterval(s.interval);
         world().RunnerSpeed = s.speed;
         world().UseApriori = s.apriori;
         world().UseLoopElimination = s.loops;
         if (s.running)
-            window().Timer1->start();
+            window().Search().Timer().start();
         else
-            window().Timer1->stop();
+            window().Search().Timer().stop();
     }
 };
 
@@ -116,10 +117,10 @@ TEST_F(SettingsDialog, SlidersWriteEveryPositionUpToTheirEndsAndNoFurther)
         // From the middle of both ranges, so that every move is a real change.
         dialog().GreitisTrackBar->setValue(50);
         dialog().JudejimoGreitisTrackBar->setValue(5);
-        ASSERT_EQ(window().Timer1->interval(), 50);
+        ASSERT_EQ(window().Search().Timer().interval(), 50);
         ASSERT_EQ(world().RunnerSpeed, 5);
         c.move(dialog());
-        EXPECT_EQ(window().Timer1->interval(), c.interval);
+        EXPECT_EQ(window().Search().Timer().interval(), c.interval);
         EXPECT_EQ(world().RunnerSpeed, c.speed);
     }
 }
@@ -131,8 +132,8 @@ TEST_F(SettingsDialog, TheAnimationSliderChangesThePaceButNeverStartsOrStopsTheT
         set({100, 4, true, true, running});
         dialog().Show();
         dialog().GreitisTrackBar->setValue(80);
-        EXPECT_EQ(window().Timer1->interval(), 20);
-        EXPECT_EQ(window().Timer1->isActive(), running);
+        EXPECT_EQ(window().Search().Timer().interval(), 20);
+        EXPECT_EQ(window().Search().Timer().isActive(), running);
         dialog().close();
     }
 }
@@ -163,11 +164,11 @@ TEST_F(SettingsDialog, EachCheckBoxSwitchesItsOwnSearchOption)
 
 TEST_F(SettingsDialog, ASpeedChangedWhileTheRunnerWalksActsFromTheNextCell)
 {
-    window().MenuVantrell->trigger();
+    item("MenuVantrell")->trigger();
     pressCell(2, 2);
     pressCell(5, 2);
     ASSERT_EQ(messages.last(), QStringLiteral("The path length to the destination = 3"));
-    window().Timer1->stop(); // the test drives the ticks itself
+    window().Search().Timer().stop(); // the test drives the ticks itself
     ASSERT_EQ(world().RunnerDX, 4);
 
     window().Timer1Timer();
@@ -199,6 +200,71 @@ TEST_F(SettingsDialog, ShowingAVisibleDialogAgainDoesNotReadTheSettingsAgain)
     dialog().close();
     dialog().Show();
     EXPECT_EQ(dialog().JudejimoGreitisTrackBar->value(), 9);
+}
+
+// Each control hands back its own setting with the others as they are in use at that moment: a
+// setting changed elsewhere while the dialog stays open (a lesson opened, the settings restored)
+// is not put back to what the dialog showed.
+TEST_F(SettingsDialog, AControlChangesItsOwnSettingAndLeavesTheOthersAsTheyAreNow)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TNustatymaiForm&)> change;
+        Settings expected;
+    };
+    // Shown with the start values; then, behind the dialog's back, 37 ms and speed 7.
+    const Settings changedElsewhere{37, 7, true, true, false};
+    const Case cases[] = {
+        {"animation", [](TNustatymaiForm& d) { d.GreitisTrackBar->setValue(80); }, {20, 7, true, true, false}},
+        {"movement", [](TNustatymaiForm& d) { d.JudejimoGreitisTrackBar->setValue(2); }, {37, 2, true, true, false}},
+        {"apriori", [](TNustatymaiForm& d) { d.AprioriCheckBox->click(); }, {37, 7, false, true, false}},
+        {"loops", [](TNustatymaiForm& d) { d.KelioKilpuApkarpymasCheckBox->click(); }, {37, 7, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set({100, 4, true, true, false});
+        dialog().Show();
+        set(changedElsewhere);
+        c.change(dialog());
+        EXPECT_EQ(current(), c.expected);
+        dialog().close();
+    }
+}
+
+// The dialog on its own, with settings of a caller's: it writes nothing anywhere, and hands back
+// the settings it was shown with, one of them as its control now shows it.
+TEST(SettingsDialogAlone, HandsBackTheSettingsWithTheChangedOne)
+{
+    TNustatymaiForm dialog;
+    ProgramSettings inUse{30, 6, true, false};
+    std::vector<ProgramSettings> handedBack;
+    QObject::connect(&dialog, &TNustatymaiForm::settingsChanged,
+                     [&handedBack](const ProgramSettings& settings) { handedBack.push_back(settings); });
+
+    // Without a caller's settings there is nothing to show and nothing to hand back.
+    dialog.GreitisTrackBar->setValue(20);
+    dialog.AprioriCheckBox->click();
+    EXPECT_TRUE(handedBack.empty());
+
+    dialog.ShowSettingsOf([&inUse] { return inUse; });
+    dialog.Show();
+    EXPECT_EQ(dialog.GreitisTrackBar->value(), 70);
+    EXPECT_EQ(dialog.JudejimoGreitisTrackBar->value(), 6);
+    EXPECT_TRUE(dialog.AprioriCheckBox->isChecked());
+    EXPECT_FALSE(dialog.KelioKilpuApkarpymasCheckBox->isChecked());
+    // What showing set on the controls it hands back unchanged: the caller's settings stay.
+    for (const ProgramSettings& settings : handedBack)
+        EXPECT_EQ(settings, inUse);
+    handedBack.clear();
+
+    // Nothing is put in use by the dialog: the caller's settings are still its own.
+    dialog.GreitisTrackBar->setValue(99);
+    ASSERT_EQ(handedBack.size(), 1U);
+    EXPECT_EQ(handedBack.back(), (ProgramSettings{1, 6, true, false}));
+    EXPECT_EQ(inUse, (ProgramSettings{30, 6, true, false}));
+    dialog.KelioKilpuApkarpymasCheckBox->click();
+    ASSERT_EQ(handedBack.size(), 2U);
+    EXPECT_EQ(handedBack.back(), (ProgramSettings{30, 6, true, true}));
 }
 
 } // namespace

@@ -66,7 +66,7 @@ protected:
     // elsewhere.
     void expectMazeShows(int wallTexture, int pathwayTexture)
     {
-        const QImage& picture = window().EkranasImage->Picture();
+        const QImage& picture = window().Pictures().Screen.Picture();
         for (int x = 0; x * 30 < picture.width(); ++x)
             for (int y = 0; y * 30 < picture.height(); ++y) {
                 const bool wall = world().MazeGrid[x][y] == 1;
@@ -104,9 +104,9 @@ TEST_F(TextureDialog, OpeningPreviewsTheTexturesInUseAndChangesNothing)
         world().PathwayTexture = textures.second;
         window().LoadTextures();
         window().RedrawMaze();
-        const QImage wallTile = window().WallTile;
-        const QImage pathwayTile = window().PathwayTile;
-        const QImage picture = window().EkranasImage->Picture();
+        const QImage wallTile = window().Pictures().WallTile;
+        const QImage pathwayTile = window().Pictures().PathwayTile;
+        const QImage picture = window().Pictures().Screen.Picture();
 
         dialog().Show();
         EXPECT_EQ(dialog().PasirinktaSienaImage->Picture(), wallTile);
@@ -115,9 +115,9 @@ TEST_F(TextureDialog, OpeningPreviewsTheTexturesInUseAndChangesNothing)
         EXPECT_EQ(dialog().ChosenPathwayTexture, textures.second);
         EXPECT_EQ(world().WallTexture, textures.first);
         EXPECT_EQ(world().PathwayTexture, textures.second);
-        EXPECT_EQ(window().WallTile, wallTile);
-        EXPECT_EQ(window().PathwayTile, pathwayTile);
-        EXPECT_EQ(window().EkranasImage->Picture(), picture);
+        EXPECT_EQ(window().Pictures().WallTile, wallTile);
+        EXPECT_EQ(window().Pictures().PathwayTile, pathwayTile);
+        EXPECT_EQ(window().Pictures().Screen.Picture(), picture);
         dialog().close();
     }
 }
@@ -125,7 +125,7 @@ TEST_F(TextureDialog, OpeningPreviewsTheTexturesInUseAndChangesNothing)
 TEST_F(TextureDialog, ClickingThumbnailsChangesOnlyTheChoiceAndThePreviews)
 {
     buildWalls({{3, 3}});
-    const QImage picture = window().EkranasImage->Picture();
+    const QImage picture = window().Pictures().Screen.Picture();
     dialog().Show();
     click(wallImage(3));
     click(pathwayImage(7));
@@ -137,7 +137,7 @@ TEST_F(TextureDialog, ClickingThumbnailsChangesOnlyTheChoiceAndThePreviews)
     EXPECT_EQ(opaque(dialog().PasirinktasKeliasImage->Picture()), opaque(LoadBitmapResource(pathwayName(7))));
     EXPECT_EQ(world().WallTexture, 1);
     EXPECT_EQ(world().PathwayTexture, 1);
-    EXPECT_EQ(window().EkranasImage->Picture(), picture);
+    EXPECT_EQ(window().Pictures().Screen.Picture(), picture);
 }
 
 TEST_F(TextureDialog, OkWithNothingClickedKeepsTextureOneAndComposesTheMazeAfresh)
@@ -154,7 +154,7 @@ TEST_F(TextureDialog, OkWithNothingClickedKeepsTextureOneAndComposesTheMazeAfres
         world().PathwayTexture = 1;
         // A wall the picture does not show yet: only a new composition brings it in.
         world().MazeGrid[2][3] = world().MazeGrid[2][3] == 1 ? 0 : 1;
-        ASSERT_FALSE(CellShows(window().EkranasImage->Picture(), 2, 3,
+        ASSERT_FALSE(CellShows(window().Pictures().Screen.Picture(), 2, 3,
                                world().MazeGrid[2][3] == 1 ? wallName(1) : pathwayName(1)));
         if (c.shownFirst)
             dialog().Show();
@@ -163,8 +163,8 @@ TEST_F(TextureDialog, OkWithNothingClickedKeepsTextureOneAndComposesTheMazeAfres
         EXPECT_FALSE(dialog().isVisible());
         EXPECT_EQ(world().WallTexture, c.numbers);
         EXPECT_EQ(world().PathwayTexture, c.numbers);
-        EXPECT_EQ(opaque(window().WallTile), opaque(LoadBitmapResource(wallName(1))));
-        EXPECT_EQ(opaque(window().PathwayTile), opaque(LoadBitmapResource(pathwayName(1))));
+        EXPECT_EQ(opaque(window().Pictures().WallTile), opaque(LoadBitmapResource(wallName(1))));
+        EXPECT_EQ(opaque(window().Pictures().PathwayTile), opaque(LoadBitmapResource(pathwayName(1))));
         expectMazeShows(1, 1);
     }
 }
@@ -189,9 +189,9 @@ TEST_F(TextureDialog, CancelAndTheCloseButtonLeaveTheMainWindowAsItWas)
         Leave leave;
     };
     buildWalls({{1, 2}});
-    const QImage wallTile = window().WallTile;
-    const QImage pathwayTile = window().PathwayTile;
-    const QImage picture = window().EkranasImage->Picture();
+    const QImage wallTile = window().Pictures().WallTile;
+    const QImage pathwayTile = window().Pictures().PathwayTile;
+    const QImage picture = window().Pictures().Screen.Picture();
     const Case cases[] = {
         {"Cancel", [](TTeksturuForm& d) { d.CancelButton->click(); }},
         {"close button", [](TTeksturuForm& d) { d.close(); }},
@@ -206,9 +206,9 @@ TEST_F(TextureDialog, CancelAndTheCloseButtonLeaveTheMainWindowAsItWas)
         EXPECT_FALSE(dialog().isVisible());
         EXPECT_EQ(world().WallTexture, 1);
         EXPECT_EQ(world().PathwayTexture, 1);
-        EXPECT_EQ(window().WallTile, wallTile);
-        EXPECT_EQ(window().PathwayTile, pathwayTile);
-        EXPECT_EQ(window().EkranasImage->Picture(), picture);
+        EXPECT_EQ(window().Pictures().WallTile, wallTile);
+        EXPECT_EQ(window().Pictures().PathwayTile, pathwayTile);
+        EXPECT_EQ(window().Pictures().Screen.Picture(), picture);
     }
 
     // The choice left behind is not applied by a later "OK" without a click.
@@ -222,25 +222,25 @@ TEST_F(TextureDialog, CancelAndTheCloseButtonLeaveTheMainWindowAsItWas)
 
 TEST_F(TextureDialog, OkAfterTheRunnerArrivedTakesTheRouteOffThePicture)
 {
-    ASSERT_FALSE(containsRed(window().MazeBitmap)) << "only the route is pure red";
-    window().MenuVantrell->trigger();
+    ASSERT_FALSE(containsRed(window().Pictures().Maze)) << "only the route is pure red";
+    item("MenuVantrell")->trigger();
     pressCell(2, 2);
     pressCell(5, 2);
-    window().Timer1->stop(); // the test drives the ticks itself
+    window().Search().Timer().stop(); // the test drives the ticks itself
     while (!world().PathDrawn)
         window().Timer1Timer();
-    ASSERT_TRUE(containsRed(window().EkranasImage->Picture()));
+    ASSERT_TRUE(containsRed(window().Pictures().Screen.Picture()));
 
     dialog().Show();
     dialog().OKButton->click();
-    EXPECT_FALSE(containsRed(window().EkranasImage->Picture()));
-    EXPECT_FALSE(containsRed(window().MazeBitmap));
+    EXPECT_FALSE(containsRed(window().Pictures().Screen.Picture()));
+    EXPECT_FALSE(containsRed(window().Pictures().Maze));
     expectMazeShows(1, 1);
 
     // Later ticks draw the sprites again, never the route of the finished walk.
     window().Timer1Timer();
     window().Timer1Timer();
-    EXPECT_FALSE(containsRed(window().MazeBitmap));
+    EXPECT_FALSE(containsRed(window().Pictures().Maze));
 }
 
 TEST_F(TextureDialog, ShowingAVisibleDialogAgainKeepsTheChoiceLastClicked)
@@ -254,7 +254,7 @@ TEST_F(TextureDialog, ShowingAVisibleDialogAgainKeepsTheChoiceLastClicked)
     dialog().close();
     dialog().Show();
     EXPECT_EQ(dialog().ChosenWallTexture, 1);
-    EXPECT_EQ(dialog().PasirinktaSienaImage->Picture(), window().WallTile);
+    EXPECT_EQ(dialog().PasirinktaSienaImage->Picture(), window().Pictures().WallTile);
 }
 
 } // namespace

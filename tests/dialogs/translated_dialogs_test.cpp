@@ -160,25 +160,25 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
         {"generate", [&] () -> QDialog& { generate.show(); return generate; }},
         {"report before a search",
          [this] () -> QDialog& {
-             window().MenuSearchReport->trigger();
-             return *window().SearchReport();
+             item("MenuSearchReport")->trigger();
+             return *window().Session().Report();
          }},
         {"report of a search",
          [this] () -> QDialog& {
              for (int y = 0; y <= 12; ++y)
                  world().MazeGrid[6][y] = 1;
              window().RedrawMaze();
-             window().MenuVantrell->trigger();
+             item("MenuVantrell")->trigger();
              pressCell(2, 2);
              pressCell(9, 2);
-             return *window().SearchReport();
+             return *window().Session().Report();
          }},
         {"report of a changed maze",
          [this] () -> QDialog& {
-             window().menuZemelapioRedaktorius->trigger();
+             item("menuZemelapioRedaktorius")->trigger();
              pressCell(1, 1);
              release(centre(1, 1));
-             return *window().SearchReport();
+             return *window().Session().Report();
          }},
     };
     for (const Case& c : cases) {
@@ -187,7 +187,7 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
         ASSERT_TRUE(dialog.isVisible());
         EXPECT_EQ(cutTexts(dialog).join(QLatin1Char('\n')).toStdString(), "");
     }
-    EXPECT_TRUE(window().SearchReport()->HintLabel->isVisible());
+    EXPECT_TRUE(window().Session().Report()->HintLabel->isVisible());
     EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -197,8 +197,8 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
 // area grown for it, or scrolled to).
 TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
 {
-    window().MenuSearchSteps->trigger();
-    SearchStepsWindow& steps = *window().SearchStepsView();
+    item("MenuSearchSteps")->trigger();
+    SearchStepsWindow& steps = *window().Steps().Window();
     ASSERT_TRUE(steps.isVisible());
     const auto cutTexts = [&steps](QDialog& dialog) {
         QStringList cut = TranslatedDialogs::cutTexts(dialog);
@@ -325,11 +325,11 @@ TEST_P(TranslatedDialogs, CellsAndDecimalsAreWrittenInTheLanguagesWay)
 TEST_P(TranslatedDialogs, EveryWindowTitleFitsItsTitleBar)
 {
     GenerateMazeDialog generate(&window());
-    window().MenuSearchReport->trigger();
-    window().MenuSearchSteps->trigger();
+    item("MenuSearchReport")->trigger();
+    item("MenuSearchSteps")->trigger();
     const std::pair<const char*, QWidget*> windows[] = {
         {"settings", NustatymaiForm}, {"textures", TeksturuForm}, {"about", ApieForma}, {"generate", &generate},
-        {"report", window().SearchReport()}, {"steps", window().SearchStepsView()}};
+        {"report", window().Session().Report()}, {"steps", window().Steps().Window()}};
     QFont bold = QApplication::font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
@@ -354,8 +354,8 @@ TEST_P(TranslatedDialogs, TheReplayLegendHoldsItsTextWhole)
         std::function<QRect(QImage&)> draw;
         std::function<QSize()> size;
     };
-    const ReplayLegend depthFirst(ReplayPaletteFor(window().PathwayTile), SearchReplay::Kind::DepthFirst);
-    const ReplayLegend frontier(ReplayPaletteFor(window().PathwayTile), SearchReplay::Kind::Frontier);
+    const ReplayLegend depthFirst(ReplayPaletteFor(window().Pictures().PathwayTile), SearchReplay::Kind::DepthFirst);
+    const ReplayLegend frontier(ReplayPaletteFor(window().Pictures().PathwayTile), SearchReplay::Kind::Frontier);
     const auto depthFirstCase = [&](const char* name, ReplayFigures figures) {
         return Case{name, [&depthFirst, figures](QImage& picture) { return depthFirst.Draw(picture, {0, 0}, figures); },
                     [&depthFirst, figures] { return depthFirst.Size(figures); }};

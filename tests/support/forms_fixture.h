@@ -1,13 +1,24 @@
 #pragma once
 
 #include "app/forms.h"
+#include "app/lesson_files.h"
+#include "app/maze_editor.h"
+#include "app/maze_files.h"
 #include "app/pagrindine_forma.h"
+#include "app/recent_files.h"
+#include "app/replay_controller.h"
+#include "app/search_mode.h"
+#include "app/search_session.h"
+#include "app/search_steps.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
 #include "dialogs/teksturu_forma.h"
 #include "platform/application.h"
 #include "platform/messages.h"
+#include "platform/tick_timer.h"
 #include "platform/unsaved_changes_question.h"
+#include "scene/maze_pictures.h"
+#include "support/window_items.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +52,25 @@ protected:
     }
 
     TPagrindineForm& window() { return *PagrindineForm; }
-    TMazeWorld& world() { return PagrindineForm->World; }
+    TMazeWorld& world() { return PagrindineForm->World(); }
+
+    // A menu item or a menu of the main window, by its name.
+    QAction* item(const char* name) { return MenuItem(window(), name); }
+    QMenu* menu(const char* name) { return MenuOf(window(), name); }
+
+    // Shows the main window and waits until the window system has made it the active window (the
+    // keys go to it), or, Until::Exposed, only until it is on the screen to be painted.
+    enum class Until { Active, Exposed };
+    testing::AssertionResult showWindow(Until until = Until::Active)
+    {
+        window().show();
+        if (until == Until::Exposed)
+            return QTest::qWaitForWindowExposed(&window()) ? testing::AssertionSuccess()
+                                                           : testing::AssertionFailure() << "the main window never showed";
+        window().activateWindow();
+        return QTest::qWaitForWindowActive(&window()) ? testing::AssertionSuccess()
+                                                      : testing::AssertionFailure() << "the main window never became active";
+    }
 
     // The middle of cell (x, y) on the maze picture.
     static QPoint centre(int x, int y) { return {x * 30 + 15, y * 30 + 15}; }
@@ -49,11 +78,11 @@ protected:
     // A press, or a release, of a mouse button on the maze picture at a point of it.
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(window().EkranasImage, button, Qt::NoModifier, at);
+        QTest::mousePress(&window().Pictures().Screen, button, Qt::NoModifier, at);
     }
     void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseRelease(window().EkranasImage, button, Qt::NoModifier, at);
+        QTest::mouseRelease(&window().Pictures().Screen, button, Qt::NoModifier, at);
     }
 
     // A press in the middle of cell (x, y).
@@ -82,4 +111,15 @@ protected:
     // The context of a test's single-shot answers to dialogs: one still pending when the test ends
     // goes with it, instead of firing in a later test of the same program.
     QObject testScope;
+};
+
+// The forms, with the main window shown and active from the start: for the tests of keys and of
+// what the window shows on the screen.
+class ShownWindowTest : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        ASSERT_TRUE(showWindow());
+    }
 };
