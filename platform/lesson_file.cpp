@@ -719,8 +719,8 @@ std::optional<LessonParse> refusedBeforeReading(QByteArrayView& bytes)
 }
 
 // The lesson of a document Qt has read: `mazeText`, where given, is the text of its "maze" string
-// (the document then holds it empty).
-LessonParse lessonOfDocument(const QJsonDocument& document, const std::string* mazeText)
+// (the document then holds it empty); the lesson takes it over, as a big maze is not copied.
+LessonParse lessonOfDocument(const QJsonDocument& document, std::string* mazeText)
 {
     LessonParse result;
     if (!document.isObject()) {
@@ -752,7 +752,7 @@ LessonParse lessonOfDocument(const QJsonDocument& document, const std::string* m
                                             : LessonFile::notText(QStringLiteral("maze"));
         return result;
     }
-    lesson.Maze = mazeText != nullptr ? *mazeText : maze.toString().toStdString();
+    lesson.Maze = mazeText != nullptr ? std::move(*mazeText) : maze.toString().toStdString();
 
     QString problem = readText(object, QStringLiteral("title"), MaxLessonTitleCharacters, lesson.Title);
     if (problem.isEmpty())
