@@ -14,6 +14,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -596,6 +600,21 @@ private:
         ++At; // "
         for (;;) {
             const char* const run = At;
+#if defined(__SSE2__)
+            // Sixteen at a time where the processor can: a quote, a backslash, or a byte that is
+            // below 0x20 or above 0x7F as a signed byte is below 0x20.
+            while (End - At >= 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(At));
+                const __m128i stops = _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))),
+                    _mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)));
+                if (const int found = _mm_movemask_epi8(stops); found != 0) {
+                    At += __builtin_ctz(static_cast<unsigned>(found));
+                    break;
+                }
+                At += 16;
+            }
+#endif
             while (End - At >= 8) {
                 std::uint64_t word;
                 std::memcpy(&word, At, sizeof word);
@@ -719,8 +738,8 @@ std::optional<LessonParse> refusedBeforeReading(QByteArrayView& bytes)
 }
 
 // The lesson of a document Qt has read: `mazeText`, where given, is the text of its "maze" string
-// (the document then holds it empty).
-LessonParse lessonOfDocument(const QJsonDocument& document, const std::string* mazeText)
+// (the document then holds it empty); the lesson takes it over, as a big maze is not copied.
+LessonParse lessonOfDocument(const QJsonDocument& document, std::string* mazeText)
 {
     LessonParse result;
     if (!document.isObject()) {
@@ -752,7 +771,7 @@ LessonParse lessonOfDocument(const QJsonDocument& document, const std::string* m
                                             : LessonFile::notText(QStringLiteral("maze"));
         return result;
     }
-    lesson.Maze = mazeText != nullptr ? *mazeText : maze.toString().toStdString();
+    lesson.Maze = mazeText != nullptr ? std::move(*mazeText) : maze.toString().toStdString();
 
     QString problem = readText(object, QStringLiteral("title"), MaxLessonTitleCharacters, lesson.Title);
     if (problem.isEmpty())
