@@ -81,6 +81,8 @@ bool ReallocateGrids(TMazeWorld& world, std::int32_t newWidth, std::int32_t newH
     world.SearchGrid = search;
     world.GridWidth = newWidth;
     world.GridHeight = newHeight;
+    world.Terrain.clear();
+    world.Terrain.shrink_to_fit();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Number of points each route buffer holds. The search refuses to go deeper (see FindPath).
 inline constexpr std::int32_t RouteCapacity = 16384;
@@ -93,6 +94,9 @@ struct TMazeWorld {
 
     // Set by the search when the route buffers ran full; the program must then end.
     bool RouteBufferFull = false;
+    // The ground of each cell, as what a step into it costs (maze/terrain.h), column after column
+    // like the grids; empty while every cell is grass. New grids start all grass.
+    std::vector<std::uint8_t> Terrain;
 };
 
 // Replaces both grids by empty grids of the given size. The new grids are allocated before the
