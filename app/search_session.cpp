@@ -13,9 +13,10 @@ SearchSession::SearchSession(TMazeWorld& world, QObject* parent)
 void SearchSession::ShowReport(QWidget* window)
 {
     if (report_ == nullptr) {
-        report_ = new SearchReportDialog(window);
+        auto* const report = new SearchReportDialog(window);
         if (reportPosition_)
-            report_->SetRememberedPosition(*reportPosition_);
+            report->SetRememberedPosition(*reportPosition_);
+        report_ = report;
     }
     report_->Show();
     updateReport();
@@ -23,8 +24,8 @@ void SearchSession::ShowReport(QWidget* window)
 
 void SearchSession::updateReport()
 {
-    if (report_ != nullptr && report_->isVisible())
-        report_->ShowContent(content_);
+    if (SearchReportDialog* const report = report_; report != nullptr && report->isVisible())
+        report->ShowContent(content_);
 }
 
 FindPathOutcome SearchSession::Run(const QString& maze, Showing showing)

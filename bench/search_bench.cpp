@@ -196,7 +196,7 @@ void BM_EliminateLoops86Moves(benchmark::State& state)
     auto world = searchWorld(false, false);
     world->UseLoopElimination = false;
     FindPath(*world);
-    const Route route = RouteOf(*world);
+    const CellRoute route = RouteOf(*world);
     for (auto _ : state) {
         world->PathLength = static_cast<std::int32_t>(route.size()) - 1;
         for (std::size_t i = 0; i < route.size(); ++i)

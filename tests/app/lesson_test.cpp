@@ -345,8 +345,9 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
         // The shortest methods find 8 moves round the wall; the route ends at the destination.
         EXPECT_EQ(world().PathX[world().PathLength], 5) << MethodKey(method);
         EXPECT_EQ(world().PathY[world().PathLength], 1) << MethodKey(method);
-        if (method == SearchMethod::BreadthFirst || method == SearchMethod::AStar)
+        if (method == SearchMethod::BreadthFirst || method == SearchMethod::AStar) {
             EXPECT_EQ(world().PathLength, 8) << MethodKey(method);
+        }
     }
     // Shown, the search again replays with the method in use.
     window().MenuShowSearch->setChecked(true);

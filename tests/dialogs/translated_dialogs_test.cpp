@@ -15,6 +15,7 @@
 #include "search/search_explanation.h"
 #include "platform/translated_wording.h"
 #include "scene/replay_painting.h"
+#include "support/case_name.h"
 #include "support/forms_fixture.h"
 
 #include <QApplication>
@@ -719,6 +720,6 @@ TEST(Languages, TheUsersListOfLanguagesIsTakenInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs, testing::Values("en", "lt", "de"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         CaseName());
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "search/search_methods.h"
 #include "search/search_record.h"
 #include "search/shortest_route.h"
+#include "support/case_name.h"
 #include "support/route_checks.h"
 #include "support/worlds.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 using Kind = FrontierRecord::EventKind;
 
-RoutePoints pointsOf(const Route& cells)
+RoutePoints pointsOf(const CellRoute& cells)
 {
     RoutePoints points;
     for (const auto& [x, y] : cells)
@@ -61,8 +62,8 @@ struct OrderCase {
     std::vector<Cell> open;
     Cell start, goal;
     SearchMethod method;
-    Route expanded;
-    Route route; // empty: none
+    CellRoute expanded;
+    CellRoute route; // empty: none
     std::int32_t mostWaiting;
 };
 
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The start may lie just outside, as for the depth-first search.
         OrderCase{"StartOutsideTheRegionAStar", acrossTheEdge, {21, 3}, {19, 3}, AStar,
                   {{21, 3}, {20, 3}, {19, 3}}, {{21, 3}, {20, 3}, {19, 3}}, 1}),
-    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Every event of A* on the two ways round, with where each cell came from and its steps and
 // estimate: (1,2) joins from (2,2) with 5 steps, then again from (1,1) with 3, and is expanded

@@ -9,6 +9,7 @@
 #include "search/recorded_search.h"
 #include "search/search_questions.h"
 #include "search/search_region.h"
+#include "support/case_name.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST_P(DepthFirstQuestionsTable, AskWhereTheSearchHasAChoice)
 
 INSTANTIATE_TEST_SUITE_P(SearchQuestions, DepthFirstQuestionsTable,
                          ::testing::ValuesIn(depthFirstCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct FrontierCase {
     const char* name;
@@ -228,7 +229,7 @@ TEST_P(FrontierQuestionsTable, AskWhenTheListHoldsMoreThanOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(SearchQuestions, FrontierQuestionsTable, ::testing::ValuesIn(frontierCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(SearchQuestions, QuestionAtFindsTheQuestionOfAPositionOnly)
 {
