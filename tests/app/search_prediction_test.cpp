@@ -94,7 +94,7 @@ protected:
         QTest::keyClick(&window(), key, modifiers);
     }
 
-    bool panelSays(const QString& text) { return prediction().PanelLines().join('\n').contains(text); }
+    bool panelSays(const QString& text) { return prediction().PanelLines().join(QLatin1Char('\n')).contains(text); }
 };
 
 TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)

@@ -865,7 +865,8 @@ TEST_F(Worksheets, FrontierSearchesAreNumberedInTheOrderOfExpansion)
         {
             QPdfWriter writer(QString::fromStdString(pdf.string()));
             writer.setPageSize(QPageSize(QPageSize::A4));
-            PrintWorksheet(writer, {*world, RoutePoint{1, 1}, RoutePoint{19, 11}, "frontier", std::nullopt, method},
+            PrintWorksheet(writer,
+                           {*world, RoutePoint{1, 1}, RoutePoint{19, 11}, QStringLiteral("frontier"), std::nullopt, method},
                            true);
         }
         const fs::path trace = dir / "trace.txt";
@@ -921,7 +922,7 @@ TEST_F(Worksheets, FrontierSearchesAreNumberedInTheOrderOfExpansion)
     const fs::path pdf = dir / "open.pdf";
     {
         QPdfWriter writer(QString::fromStdString(pdf.string()));
-        PrintWorksheet(writer, {*world, std::nullopt, std::nullopt, "drawn", std::nullopt}, true);
+        PrintWorksheet(writer, {*world, std::nullopt, std::nullopt, QStringLiteral("drawn"), std::nullopt}, true);
     }
     EXPECT_EQ(pagesOfPdf(pdf), 1);
     const std::vector<SheetPageWords> pages = wordsOfPdf(pdf);
