@@ -27,6 +27,7 @@
 #include "search/search_questions.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
+#include "support/generated_worlds.h"
 #include "support/worlds.h"
 
 #include <benchmark/benchmark.h>
@@ -221,11 +222,7 @@ double cpuSecondsPer(const Search& search, int calls)
 // ways, searched from its top-left room to its bottom-right one.
 std::unique_ptr<TMazeWorld> generatedWorld()
 {
-    auto world = EmptyWorld();
-    GenerateMaze(*world, MazeRecipe{21, 14, 7, 20, 30});
-    world->StartX = 1; world->StartY = 1;
-    world->GoalX = 19; world->GoalY = 12;
-    return world;
+    return GeneratedWorld(MazeRecipe{21, 14, 7, 20, 30}, {1, 1}, {19, 12});
 }
 
 // One list search against the depth-first search on the same maze and against itself with its

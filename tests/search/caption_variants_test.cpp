@@ -4,7 +4,6 @@
 // the cells the search really takes.
 
 #include "maze/maze_generator.h"
-#include "maze/seeded_random.h"
 #include "scene/frontier_replay.h"
 #include "search/frontier_explanation.h"
 #include "search/path_search.h"
@@ -12,6 +11,7 @@
 #include "search/search_explanation.h"
 #include "search/search_methods.h"
 #include "support/case_name.h"
+#include "support/generated_worlds.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -282,16 +282,9 @@ TEST(Captions, ACellJoiningAgainWithFewerStepsIsWordedSo)
 {
     bool seen = false;
     for (std::uint64_t seed = 1; seed <= 60 && !seen; ++seed) {
-        auto world = EmptyWorld();
-        ASSERT_TRUE(GenerateMaze(*world, MazeRecipe{21, 14, seed, 20, 30}));
-        std::vector<RoutePoint> open;
-        for (std::int32_t x = 0; x <= 20; ++x)
-            for (std::int32_t y = 0; y <= 13; ++y)
-                if (world->MazeGrid[x][y] == 0)
-                    open.push_back({x, y});
-        SeededRandom pick(seed * 7919);
-        const RoutePoint start = open[pick.Below(open.size())];
-        const RoutePoint goal = open[pick.Below(open.size())];
+        const auto world = GeneratedWorldWithPickedEnds(MazeRecipe{21, 14, seed, 20, 30}, seed * 7919);
+        const RoutePoint start = StartOf(*world);
+        const RoutePoint goal = GoalOf(*world);
         const FrontierRecord record = RecordFrontierSearch(*world, SearchMethod::AStar, {start, goal, false, false});
         const FrontierExplanation explanation(record);
         std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> sums;
@@ -367,16 +360,9 @@ TEST(StepsWindowList, IsTheListTheSearchKeepsAtEveryStep)
     for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar}) {
         for (std::uint64_t seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE(std::string(MethodName(method)) + " seed " + std::to_string(seed));
-            auto world = EmptyWorld();
-            ASSERT_TRUE(GenerateMaze(*world, MazeRecipe{21, 14, seed, 25, 30}));
-            std::vector<RoutePoint> open;
-            for (std::int32_t x = 0; x <= 20; ++x)
-                for (std::int32_t y = 0; y <= 13; ++y)
-                    if (world->MazeGrid[x][y] == 0)
-                        open.push_back({x, y});
-            SeededRandom pick(seed * 104729);
-            const RoutePoint start = open[pick.Below(open.size())];
-            const RoutePoint goal = open[pick.Below(open.size())];
+            const auto world = GeneratedWorldWithPickedEnds(MazeRecipe{21, 14, seed, 25, 30}, seed * 104729);
+            const RoutePoint start = StartOf(*world);
+            const RoutePoint goal = GoalOf(*world);
             const FrontierRecord record = RecordFrontierSearch(*world, method, {start, goal, false, false});
             const FrontierExplanation explanation(record);
             FrontierReplay replay(record);

@@ -1,10 +1,10 @@
 #include "maze/maze_generator.h"
-#include "maze/seeded_random.h"
 #include "search/path_search.h"
 #include "search/search_methods.h"
 #include "search/search_record.h"
 #include "search/shortest_route.h"
 #include "support/case_name.h"
+#include "support/generated_worlds.h"
 #include "support/route_checks.h"
 #include "support/worlds.h"
 
@@ -278,20 +278,11 @@ TEST(SearchMethods, OnRandomMazesBreadthFirstAndAStarFindAShortestRoute)
     int openedAgain = 0;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        auto world = EmptyWorld();
         const MazeRecipe recipe{21, 14, seed, static_cast<std::int32_t>(5 + seed % 26),
                                 static_cast<std::int32_t>(10 + (seed * 7) % 40)};
-        ASSERT_TRUE(GenerateMaze(*world, recipe));
-        std::vector<RoutePoint> open;
-        for (std::int32_t x = 0; x < world->GridWidth; ++x)
-            for (std::int32_t y = 0; y < world->GridHeight; ++y)
-                if (world->MazeGrid[x][y] == 0)
-                    open.push_back({x, y});
-        SeededRandom pick(seed * 7919);
-        const RoutePoint start = open[pick.Below(open.size())];
-        const RoutePoint goal = open[pick.Below(open.size())];
-        world->StartX = start.X; world->StartY = start.Y;
-        world->GoalX = goal.X; world->GoalY = goal.Y;
+        const auto world = GeneratedWorldWithPickedEnds(recipe, seed * 7919);
+        const RoutePoint start = StartOf(*world);
+        const RoutePoint goal = GoalOf(*world);
 
         const std::int32_t shortest = static_cast<std::int32_t>(FindShortestRoute(*world).size()) - 1;
         const MethodOutcome bfs = RunFrontierSearch(*world, SearchMethod::BreadthFirst);

@@ -2,7 +2,6 @@
 // choose from and the right one, on small mazes traced by hand and on generated ones.
 
 #include "maze/maze_generator.h"
-#include "maze/seeded_random.h"
 #include "scene/frontier_replay.h"
 #include "scene/search_replay.h"
 #include "search/path_search.h"
@@ -10,6 +9,7 @@
 #include "search/search_questions.h"
 #include "search/search_region.h"
 #include "support/case_name.h"
+#include "support/generated_worlds.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -251,19 +251,7 @@ TEST(SearchQuestions, QuestionAtFindsTheQuestionOfAPositionOnly)
 // A generated maze with loops and open spaces, searched between two pathway cells the seed picks.
 std::unique_ptr<TMazeWorld> questionsMaze(std::uint64_t seed, bool distanceOrdering)
 {
-    auto world = EmptyWorld();
-    EXPECT_TRUE(GenerateMaze(*world, MazeRecipe{21, 14, seed, 20, 30}));
-    std::vector<RoutePoint> open;
-    const SearchRegion region = SearchRegion::Of(*world);
-    for (std::int32_t x = 0; x < region.Width; ++x)
-        for (std::int32_t y = 0; y < region.Height; ++y)
-            if (world->MazeGrid[x][y] == 0)
-                open.push_back({x, y});
-    SeededRandom pick(seed * 104729);
-    const RoutePoint start = open[pick.Below(open.size())];
-    const RoutePoint goal = open[pick.Below(open.size())];
-    world->StartX = start.X; world->StartY = start.Y;
-    world->GoalX = goal.X; world->GoalY = goal.Y;
+    auto world = GeneratedWorldWithPickedEnds(MazeRecipe{21, 14, seed, 20, 30}, seed * 104729);
     world->UseApriori = distanceOrdering;
     world->UseLoopElimination = true;
     return world;
