@@ -18,6 +18,7 @@
 // copy of the 640 x 480 picture, about 30 us: the goal is at most a quarter of it), and beside the
 // recording search itself (x_search).
 
+#include "fixtures.h"
 #include "maze/maze_generator.h"
 #include "scene/frontier_replay.h"
 #include "scene/search_replay.h"
@@ -66,52 +67,36 @@ void BM_CopyGrid32x32(benchmark::State& state)
 }
 BENCHMARK(BM_CopyGrid32x32);
 
-void BM_FindPathEmptyApriori(benchmark::State& state)
-{
-    auto world = searchWorld(true, false);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindPath(*world));
-}
-BENCHMARK(BM_FindPathEmptyApriori);
-
-void BM_FindPathEmptyPlainOrder(benchmark::State& state)
-{
-    auto world = searchWorld(false, false);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindPath(*world));
-}
-BENCHMARK(BM_FindPathEmptyPlainOrder);
-
-void BM_FindPathWalledApriori(benchmark::State& state)
-{
-    auto world = searchWorld(true, true);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindPath(*world));
-}
-BENCHMARK(BM_FindPathWalledApriori);
-
-// The same searches taking their record, one record reused as the window would: against the two
-// above, the price of showing the search.
-void BM_FindPathEmptyPlainOrderRecorded(benchmark::State& state)
-{
-    auto world = searchWorld(false, false);
-    SearchRecord record;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindPath(*world, &record));
-}
-BENCHMARK(BM_FindPathEmptyPlainOrderRecorded);
-
-void BM_FindPathWalledAprioriRecorded(benchmark::State& state)
-{
-    auto world = searchWorld(true, true);
-    SearchRecord record;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindPath(*world, &record));
-}
-BENCHMARK(BM_FindPathWalledAprioriRecorded);
-
 // How a search is recorded, from none to the fuller record.
 enum class Recording { None, Steps, TriedMoves };
+
+// The depth-first search of searchWorld(apriori, walled), without a record or taking one that is
+// reused as the window reuses it.
+void findPathIn(benchmark::State& state, bool apriori, bool walled, Recording recording)
+{
+    auto world = searchWorld(apriori, walled);
+    SearchRecord record;
+    record.KeepTriedMoves(recording == Recording::TriedMoves);
+    SearchRecord* const taken = recording == Recording::None ? nullptr : &record;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindPath(*world, taken));
+}
+
+void BM_FindPathEmptyApriori(benchmark::State& state) { findPathIn(state, true, false, Recording::None); }
+BENCHMARK(BM_FindPathEmptyApriori);
+
+void BM_FindPathEmptyPlainOrder(benchmark::State& state) { findPathIn(state, false, false, Recording::None); }
+BENCHMARK(BM_FindPathEmptyPlainOrder);
+
+void BM_FindPathWalledApriori(benchmark::State& state) { findPathIn(state, true, true, Recording::None); }
+BENCHMARK(BM_FindPathWalledApriori);
+
+// The same searches taking their record: against the two above, the price of showing the search.
+void BM_FindPathEmptyPlainOrderRecorded(benchmark::State& state) { findPathIn(state, false, false, Recording::Steps); }
+BENCHMARK(BM_FindPathEmptyPlainOrderRecorded);
+
+void BM_FindPathWalledAprioriRecorded(benchmark::State& state) { findPathIn(state, true, true, Recording::Steps); }
+BENCHMARK(BM_FindPathWalledAprioriRecorded);
 
 double cpuSecondsPerRecordedSearch(TMazeWorld& world, Recording recording, int searches)
 {
@@ -371,13 +356,7 @@ BENCHMARK(BM_SettingsAndMethodsReportGenerated);
 // and pathways in no regular pattern.
 std::unique_ptr<TMazeWorld> regionWorld(std::int32_t side)
 {
-    auto world = EmptyWorld(side, side);
-    std::uint32_t seed = 99;
-    for (std::int32_t x = 0; x < side; ++x)
-        for (std::int32_t y = 0; y < side; ++y) {
-            seed = seed * 1664525u + 1013904223u;
-            world->MazeGrid[x][y] = (seed >> 24) % 3 == 0 ? 1 : 0;
-        }
+    auto world = ScatteredWallsWorld(side, side, 99);
     const auto walled = searchWorld(true, true);
     for (std::int32_t x = 0; x <= walled->MaxCellX; ++x)
         for (std::int32_t y = 0; y <= walled->MaxCellY; ++y)
