@@ -11,7 +11,8 @@ cd "$(dirname "$0")"
 # the test programs while several end-to-end tests wait beside them.
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) * 2))}
 
-cmake --preset release
+# The release build fails on any warning in the program's own code.
+cmake --preset release -DVANTRELL_WARNINGS_AS_ERRORS=ON
 cmake --build --preset release
 
 # Jobs beside the tests run in the background at low priority, each with its output in a log and

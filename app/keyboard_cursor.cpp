@@ -81,8 +81,8 @@ QRect KeyboardCursor::reachable() const
 {
     const QRect shown = picture_.ShownArea();
     const std::int32_t size = std::max<std::int32_t>(world_.CellSize, 1);
-    const int columns = std::min<std::int64_t>(world_.GridWidth, (shown.width() + size - 1) / size);
-    const int rows = std::min<std::int64_t>(world_.GridHeight, (shown.height() + size - 1) / size);
+    const int columns = static_cast<int>(std::min<std::int64_t>(world_.GridWidth, (shown.width() + size - 1) / size));
+    const int rows = static_cast<int>(std::min<std::int64_t>(world_.GridHeight, (shown.height() + size - 1) / size));
     return QRect(0, 0, std::max(columns, 0), std::max(rows, 0));
 }
 

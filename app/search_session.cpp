@@ -22,9 +22,10 @@ void SearchSession::BindAction(QAction* report, QWidget& window)
 void SearchSession::ShowReport(QWidget* window)
 {
     if (report_ == nullptr) {
-        report_ = new SearchReportDialog(window);
+        auto* const report = new SearchReportDialog(window);
         if (reportPosition_)
-            report_->SetRememberedPosition(*reportPosition_);
+            report->SetRememberedPosition(*reportPosition_);
+        report_ = report;
     }
     report_->Show();
     updateReport();
@@ -32,8 +33,8 @@ void SearchSession::ShowReport(QWidget* window)
 
 void SearchSession::updateReport()
 {
-    if (report_ != nullptr && report_->isVisible())
-        report_->ShowContent(content_);
+    if (SearchReportDialog* const report = report_; report != nullptr && report->isVisible())
+        report->ShowContent(content_);
 }
 
 FindPathOutcome SearchSession::Run(const QString& maze, Showing showing)

@@ -62,10 +62,11 @@ void SearchSteps::FollowExercise(const SearchPrediction& prediction)
 void SearchSteps::Show(QWidget* window)
 {
     if (window_ == nullptr) {
-        window_ = new SearchStepsWindow(window);
-        window_->UseReplayActions(actions_[0], actions_[1], actions_[2], actions_[3]);
+        auto* const steps = new SearchStepsWindow(window);
+        steps->UseReplayActions(actions_[0], actions_[1], actions_[2], actions_[3]);
         if (windowPosition_)
-            window_->SetRememberedPosition(*windowPosition_);
+            steps->SetRememberedPosition(*windowPosition_);
+        window_ = steps;
     }
     window_->Show();
     refresh();
@@ -78,7 +79,7 @@ SearchStepsWindow* SearchSteps::Window() const
 
 void SearchSteps::positionChanged()
 {
-    if (window_ == nullptr || !window_->isVisible())
+    if (const SearchStepsWindow* const shown = window_; shown == nullptr || !shown->isVisible())
         return;
     const bool runsFreely = replay_.Active() && !replay_.Paused() && !replay_.AtEnd();
     if (!runsFreely || replay_.StepInterval() >= SlowStepInterval) {
@@ -97,7 +98,7 @@ void SearchSteps::positionChanged()
 
 void SearchSteps::refresh()
 {
-    if (window_ == nullptr || !window_->isVisible())
+    if (const SearchStepsWindow* const shown = window_; shown == nullptr || !shown->isVisible())
         return;
     // A search whose replay is about to start shows nothing of its end.
     const auto positionIn = [this](std::int32_t length) {
@@ -107,7 +108,8 @@ void SearchSteps::refresh()
     };
     // The end of a replay and the session's report both ask for the same step: it is shown once.
     // While a question of the exercise waits, the window keeps its answer back.
-    const bool pending = prediction_ != nullptr && replay_.Active() && prediction_->AnswerPending();
+    const SearchPrediction* const prediction = prediction_;
+    const bool pending = prediction != nullptr && replay_.Active() && prediction->AnswerPending();
     const auto alreadyShown = [this, pending](const void* explanation, std::int32_t position) {
         if (explanation == shownExplanation_ && position == shownPosition_ && pending == shownPending_)
             return true;

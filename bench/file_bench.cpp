@@ -7,6 +7,7 @@
 // file's size plus both grids (counter x_file_plus_grids).
 
 #include "files/maze_text.h"
+#include "fixtures.h"
 #include "maze/maze_world.h"
 #include "support/worlds.h"
 
@@ -30,14 +31,7 @@ constexpr std::int32_t Side = 4000;
 // A maze of the benchmark's size: about one cell in three a wall, in no regular pattern.
 std::unique_ptr<TMazeWorld> bigWorld()
 {
-    auto world = EmptyWorld(Side, Side);
-    std::uint32_t seed = 12345;
-    for (std::int32_t x = 0; x < Side; ++x)
-        for (std::int32_t y = 0; y < Side; ++y) {
-            seed = seed * 1664525u + 1013904223u;
-            world->MazeGrid[x][y] = (seed >> 24) % 3 == 0 ? 1 : 0;
-        }
-    return world;
+    return ScatteredWallsWorld(Side, Side, 12345);
 }
 
 const std::string& bigMazeText()
@@ -55,17 +49,10 @@ std::size_t countSeparators(std::string_view text)
     return count;
 }
 
-// Ratios are taken on the processor time this program used, kernel time for its page faults
-// included, so that other programs busy on the same machine do not skew them.
-struct CpuClock {
-    using time_point = std::clock_t;
-    static time_point now() { return std::clock(); }
-};
-using Clock = CpuClock;
-
-double secondsSince(Clock::time_point begin)
+// Ratios are taken on the processor time this program used (CpuSeconds).
+double secondsSince(double begin)
 {
-    return static_cast<double>(Clock::now() - begin) / CLOCKS_PER_SEC;
+    return CpuSeconds() - begin;
 }
 
 // The fastest of several raw passes, so a stray hiccup does not flatter the ratios.
@@ -73,13 +60,7 @@ double rawPassSeconds()
 {
     static const double seconds = [] {
         const std::string& text = bigMazeText();
-        double best = 1e9;
-        for (int i = 0; i < 20; ++i) {
-            const auto begin = Clock::now();
-            benchmark::DoNotOptimize(countSeparators(text));
-            best = std::min(best, secondsSince(begin));
-        }
-        return best;
+        return FastestCpuSeconds(20, [&] { benchmark::DoNotOptimize(countSeparators(text)); });
     }();
     return seconds;
 }
@@ -89,14 +70,10 @@ double rawWriteSeconds()
 {
     static const double seconds = [] {
         const std::string& text = bigMazeText();
-        double best = 1e9;
-        for (int i = 0; i < 10; ++i) {
-            const auto begin = Clock::now();
+        return FastestCpuSeconds(10, [&] {
             std::string copy(text);
             benchmark::DoNotOptimize(copy.data());
-            best = std::min(best, secondsSince(begin));
-        }
-        return best;
+        });
     }();
     return seconds;
 }
@@ -109,7 +86,7 @@ double fillGridSeconds()
         auto world = EmptyWorld(32, 32);
         double best = 1e9;
         for (int i = 0; i < 10; ++i) {
-            const auto begin = Clock::now();
+            const double begin = CpuSeconds();
             if (!ReallocateGrids(*world, Side, Side))
                 return 0.0;
             for (std::int32_t x = 0; x < Side; ++x)
@@ -122,12 +99,12 @@ double fillGridSeconds()
     return seconds;
 }
 
-double perIterationSince(benchmark::State& state, Clock::time_point begin)
+double perIterationSince(benchmark::State& state, double begin)
 {
     return secondsSince(begin) / static_cast<double>(state.iterations());
 }
 
-void reportAgainstFloor(benchmark::State& state, Clock::time_point begin)
+void reportAgainstFloor(benchmark::State& state, double begin)
 {
     const double perIteration = perIterationSince(state, begin);
     state.counters["x_raw_pass"] = perIteration / rawPassSeconds();
@@ -139,7 +116,7 @@ void BM_RawPass(benchmark::State& state)
 {
     const std::string& text = bigMazeText();
     rawPassSeconds();
-    const auto begin = Clock::now();
+    const double begin = CpuSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(countSeparators(text));
     reportAgainstFloor(state, begin);
@@ -152,7 +129,7 @@ void BM_ReadMaze(benchmark::State& state)
     rawPassSeconds();
     fillGridSeconds();
     auto world = EmptyWorld(32, 32);
-    const auto begin = Clock::now();
+    const double begin = CpuSeconds();
     for (auto _ : state) {
         const MazeReadResult result = ReadMazeText(*world, text);
         if (result.Status != MazeReadStatus::Read || !result.BadRows.empty())
@@ -170,7 +147,7 @@ void BM_ReadMazeCorner(benchmark::State& state)
     const std::string& text = bigMazeText();
     rawPassSeconds();
     auto world = EmptyWorld(32, 32);
-    const auto begin = Clock::now();
+    const double begin = CpuSeconds();
     for (auto _ : state) {
         const MazeCornerRead read = ReadMazeTextCorner(*world, text, 21, 14);
         if (read.Result.Status != MazeReadStatus::Read || !read.Result.BadRows.empty() || read.FileWidth != Side)
@@ -187,7 +164,7 @@ void BM_FillFreshGrid(benchmark::State& state)
 {
     rawPassSeconds();
     auto world = EmptyWorld(32, 32);
-    const auto begin = Clock::now();
+    const double begin = CpuSeconds();
     for (auto _ : state) {
         if (!ReallocateGrids(*world, Side, Side))
             state.SkipWithError("no memory for the grids");
@@ -204,7 +181,7 @@ void BM_WriteMaze(benchmark::State& state)
     const auto world = bigWorld();
     rawPassSeconds();
     rawWriteSeconds();
-    const auto begin = Clock::now();
+    const double begin = CpuSeconds();
     for (auto _ : state) {
         const std::string text = MazeToText(*world);
         benchmark::DoNotOptimize(text.data());

@@ -8,6 +8,8 @@
 //   slowest of its saves; and the time until the file is committed, which the writer thread
 //   finishes after the handler has returned.
 
+#include "application_main.h"
+
 #include "app/pagrindine_forma.h"
 #include "app/maze_files.h"
 #include "app/replay_controller.h"
@@ -212,12 +214,6 @@ BENCHMARK(BM_SaveHandler)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application application(argc, argv);
     const MessageInterceptor quiet([](MessageKind, const QString&) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWith<Application>(argc, argv);
 }

@@ -6,10 +6,10 @@
 // x_maze_file, in processor time).
 
 #include "files/maze_text.h"
+#include "fixtures.h"
 #include "maze/maze_world.h"
 #include "platform/lesson_file.h"
 #include "platform/text_file.h"
-#include "support/worlds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +17,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -39,13 +37,7 @@ const Files& filesFor(std::int32_t side)
         return found->second;
     const std::int32_t width = side == 21 ? 21 : side;
     const std::int32_t height = side == 21 ? 14 : side;
-    auto world = EmptyWorld(width, height);
-    std::uint32_t seed = 12345;
-    for (std::int32_t x = 0; x < width; ++x)
-        for (std::int32_t y = 0; y < height; ++y) {
-            seed = seed * 1664525u + 1013904223u;
-            world->MazeGrid[x][y] = (seed >> 24) % 3 == 0 ? 1 : 0;
-        }
+    auto world = ScatteredWallsWorld(width, height, 12345);
     world->MazeGrid[1][1] = 0;
     world->MazeGrid[5][7] = 0;
     Files files{folder.filePath(QStringLiteral("maze-%1.txt").arg(side)),
@@ -85,23 +77,14 @@ void openLesson(const QString& name)
         throw std::runtime_error("the lesson did not read");
 }
 
-double cpuSeconds()
-{
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
 // The fastest of several openings, so that a stray hiccup does not flatter the ratio.
 double bestSeconds(void (*open)(const QString&), const QString& name)
 {
-    double best = 1e9;
-    for (int i = 0; i < 7; ++i) {
-        const double begin = cpuSeconds();
-        const int rounds = name.contains(QStringLiteral("-21.")) ? 2000 : 1;
+    const int rounds = name.contains(QStringLiteral("-21.")) ? 2000 : 1;
+    return FastestCpuSeconds(7, [&] {
         for (int r = 0; r < rounds; ++r)
             open(name);
-        best = std::min(best, (cpuSeconds() - begin) / rounds);
-    }
-    return best;
+    }) / rounds;
 }
 
 void BM_OpenMazeFile(benchmark::State& state)

@@ -1,6 +1,8 @@
 // The cost of the pictures: composing mazes, one animation tick, and starting the window, each
 // beside its floor measured in the same run.
 
+#include "application_main.h"
+
 #include "app/maze_editor.h"
 #include "app/picture_zoom.h"
 #include "app/pagrindine_forma.h"
@@ -43,28 +45,22 @@ extern char** environ;
 
 namespace {
 
-// The floor of every picture operation: one full copy of the 640 x 480 picture.
-void BM_CopyPicture640x480(benchmark::State& state)
+// One full copy of the 640 x 480 picture enlarged zoom times.
+void copyPicture(benchmark::State& state, int zoom)
 {
-    QImage picture(640, 480, QImage::Format_RGB32);
+    QImage picture(640 * zoom, 480 * zoom, QImage::Format_RGB32);
     picture.fill(Qt::white);
     for (auto _ : state) {
         QImage copy = picture.copy();
         benchmark::DoNotOptimize(copy.constBits());
     }
 }
+
+// The floor of every picture operation, and the floor at zoom 3 (1920 x 1440).
+void BM_CopyPicture640x480(benchmark::State& state) { copyPicture(state, 1); }
 BENCHMARK(BM_CopyPicture640x480);
 
-// The floor at zoom 3: one full copy of the picture enlarged three times (1920 x 1440).
-void BM_CopyPictureZoomed3(benchmark::State& state)
-{
-    QImage picture(640 * 3, 480 * 3, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    for (auto _ : state) {
-        QImage copy = picture.copy();
-        benchmark::DoNotOptimize(copy.constBits());
-    }
-}
+void BM_CopyPictureZoomed3(benchmark::State& state) { copyPicture(state, 3); }
 BENCHMARK(BM_CopyPictureZoomed3);
 
 void BM_ComposeMaze(benchmark::State& state)
@@ -447,13 +443,7 @@ BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->ArgName("bare_en_de_lt")-
 
 int main(int argc, char** argv)
 {
-    // Offscreen, on a screen large enough for zoom 3.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BENCH_SCREEN);
-    Application application(argc, argv);
     const MessageInterceptor quiet([](MessageKind, const QString&) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // Offscreen, on a screen large enough for zoom 3.
+    return RunBenchmarksWith<Application>(argc, argv, "offscreen:configfile=" BENCH_SCREEN);
 }

@@ -18,6 +18,7 @@
 // copy of the 640 x 480 picture, about 30 us: the goal is at most a quarter of it), and beside the
 // recording search itself (x_search).
 
+#include "fixtures.h"
 #include "maze/maze_generator.h"
 #include "search/search_replay.h"
 #include "search/path_search.h"
@@ -26,6 +27,7 @@
 #include "search/search_questions.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
+#include "support/generated_worlds.h"
 #include "support/worlds.h"
 
 #include <benchmark/benchmark.h>
@@ -64,52 +66,36 @@ void BM_CopyGrid32x32(benchmark::State& state)
 }
 BENCHMARK(BM_CopyGrid32x32);
 
-void BM_FindPathEmptyApriori(benchmark::State& state)
-{
-    auto world = searchWorld(true, false);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindPath(*world));
-}
-BENCHMARK(BM_FindPathEmptyApriori);
-
-void BM_FindPathEmptyPlainOrder(benchmark::State& state)
-{
-    auto world = searchWorld(false, false);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindPath(*world));
-}
-BENCHMARK(BM_FindPathEmptyPlainOrder);
-
-void BM_FindPathWalledApriori(benchmark::State& state)
-{
-    auto world = searchWorld(true, true);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindPath(*world));
-}
-BENCHMARK(BM_FindPathWalledApriori);
-
-// The same searches taking their record, one record reused as the window would: against the two
-// above, the price of showing the search.
-void BM_FindPathEmptyPlainOrderRecorded(benchmark::State& state)
-{
-    auto world = searchWorld(false, false);
-    SearchRecord record;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindPath(*world, &record));
-}
-BENCHMARK(BM_FindPathEmptyPlainOrderRecorded);
-
-void BM_FindPathWalledAprioriRecorded(benchmark::State& state)
-{
-    auto world = searchWorld(true, true);
-    SearchRecord record;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FindPath(*world, &record));
-}
-BENCHMARK(BM_FindPathWalledAprioriRecorded);
-
 // How a search is recorded, from none to the fuller record.
 enum class Recording { None, Steps, TriedMoves };
+
+// The depth-first search of searchWorld(apriori, walled), without a record or taking one that is
+// reused as the window reuses it.
+void findPathIn(benchmark::State& state, bool apriori, bool walled, Recording recording)
+{
+    auto world = searchWorld(apriori, walled);
+    SearchRecord record;
+    record.KeepTriedMoves(recording == Recording::TriedMoves);
+    SearchRecord* const taken = recording == Recording::None ? nullptr : &record;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindPath(*world, taken));
+}
+
+void BM_FindPathEmptyApriori(benchmark::State& state) { findPathIn(state, true, false, Recording::None); }
+BENCHMARK(BM_FindPathEmptyApriori);
+
+void BM_FindPathEmptyPlainOrder(benchmark::State& state) { findPathIn(state, false, false, Recording::None); }
+BENCHMARK(BM_FindPathEmptyPlainOrder);
+
+void BM_FindPathWalledApriori(benchmark::State& state) { findPathIn(state, true, true, Recording::None); }
+BENCHMARK(BM_FindPathWalledApriori);
+
+// The same searches taking their record: against the two above, the price of showing the search.
+void BM_FindPathEmptyPlainOrderRecorded(benchmark::State& state) { findPathIn(state, false, false, Recording::Steps); }
+BENCHMARK(BM_FindPathEmptyPlainOrderRecorded);
+
+void BM_FindPathWalledAprioriRecorded(benchmark::State& state) { findPathIn(state, true, true, Recording::Steps); }
+BENCHMARK(BM_FindPathWalledAprioriRecorded);
 
 double cpuSecondsPerRecordedSearch(TMazeWorld& world, Recording recording, int searches)
 {
@@ -195,7 +181,7 @@ void BM_EliminateLoops86Moves(benchmark::State& state)
     auto world = searchWorld(false, false);
     world->UseLoopElimination = false;
     FindPath(*world);
-    const Route route = RouteOf(*world);
+    const CellRoute route = RouteOf(*world);
     for (auto _ : state) {
         world->PathLength = static_cast<std::int32_t>(route.size()) - 1;
         for (std::size_t i = 0; i < route.size(); ++i)
@@ -220,11 +206,7 @@ double cpuSecondsPer(const Search& search, int calls)
 // ways, searched from its top-left room to its bottom-right one.
 std::unique_ptr<TMazeWorld> generatedWorld()
 {
-    auto world = EmptyWorld();
-    GenerateMaze(*world, MazeRecipe{21, 14, 7, 20, 30});
-    world->StartX = 1; world->StartY = 1;
-    world->GoalX = 19; world->GoalY = 12;
-    return world;
+    return GeneratedWorld(MazeRecipe{21, 14, 7, 20, 30}, {1, 1}, {19, 12});
 }
 
 // One list search against the depth-first search on the same maze and against itself with its
@@ -373,13 +355,7 @@ BENCHMARK(BM_SettingsAndMethodsReportGenerated);
 // and pathways in no regular pattern.
 std::unique_ptr<TMazeWorld> regionWorld(std::int32_t side)
 {
-    auto world = EmptyWorld(side, side);
-    std::uint32_t seed = 99;
-    for (std::int32_t x = 0; x < side; ++x)
-        for (std::int32_t y = 0; y < side; ++y) {
-            seed = seed * 1664525u + 1013904223u;
-            world->MazeGrid[x][y] = (seed >> 24) % 3 == 0 ? 1 : 0;
-        }
+    auto world = ScatteredWallsWorld(side, side, 99);
     const auto walled = searchWorld(true, true);
     for (std::int32_t x = 0; x <= walled->MaxCellX; ++x)
         for (std::int32_t y = 0; y <= walled->MaxCellY; ++y)

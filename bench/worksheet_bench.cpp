@@ -2,6 +2,9 @@
 // made twice, for its sheet and for its key), beside the floor of making the same 30 mazes alone.
 // The class set should take well under 2 s and no page more than 60 KB of the file.
 
+#include "application_main.h"
+
+#include "fixtures.h"
 #include "maze/maze_generator.h"
 #include "scene/worksheet.h"
 #include "search/farthest_cells.h"
@@ -17,7 +20,6 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -25,13 +27,6 @@ namespace {
 
 constexpr int Students = 30;
 constexpr std::uint64_t FirstSeed = 100;
-
-// Ratios are taken on the processor time this program used, so that other programs busy on the
-// same machine do not skew them.
-double cpuSeconds()
-{
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
 
 std::vector<std::unique_ptr<TMazeWorld>> makeClassMazes()
 {
@@ -46,15 +41,7 @@ std::vector<std::unique_ptr<TMazeWorld>> makeClassMazes()
 // The fastest of several runs of the floor, so that a stray hiccup does not flatter the ratio.
 double generateSeconds()
 {
-    static const double seconds = [] {
-        double best = 1e9;
-        for (int i = 0; i < 10; ++i) {
-            const double begin = cpuSeconds();
-            benchmark::DoNotOptimize(makeClassMazes());
-            best = std::min(best, cpuSeconds() - begin);
-        }
-        return best;
-    }();
+    static const double seconds = FastestCpuSeconds(10, [] { benchmark::DoNotOptimize(makeClassMazes()); });
     return seconds;
 }
 
@@ -106,10 +93,10 @@ void BM_ClassSetWithAnswers(benchmark::State& state)
 {
     const double floor = generateSeconds();
     qint64 bytes = 0;
-    const double begin = cpuSeconds();
+    const double begin = CpuSeconds();
     for (auto _ : state)
         bytes = printClassSet().size();
-    const double perSet = (cpuSeconds() - begin) / static_cast<double>(state.iterations());
+    const double perSet = (CpuSeconds() - begin) / static_cast<double>(state.iterations());
     state.counters["set_s"] = perSet;
     state.counters["mazes_alone_s"] = floor;
     state.counters["x_mazes_alone"] = perSet / floor;
@@ -121,11 +108,5 @@ BENCHMARK(BM_ClassSetWithAnswers)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWith<QGuiApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/program_dialog.h"
 
 #include "dialogs/dialog_window.h"
+#include "platform/screen_centring.h"
 #include "platform/window_placement.h"
 
 #include <QHideEvent>
@@ -9,6 +10,12 @@
 
 ProgramDialog::ProgramDialog(QWidget* parent)
     : QDialog(parent)
+{
+}
+
+ProgramDialog::ProgramDialog(QWidget* parent, Placement placement)
+    : QDialog(parent)
+    , placement_(placement)
 {
 }
 
@@ -40,6 +47,25 @@ bool ProgramDialog::ReturnToRememberedPosition()
     return true;
 }
 
+void ProgramDialog::PlaceForShowing()
+{
+    if (ReturnToRememberedPosition())
+        return;
+    if (parentWidget() == nullptr || !placement_) {
+        CentreOnScreen(*this);
+        return;
+    }
+    QWidget& mainWindow = *parentWidget()->window();
+    switch (*placement_) {
+    case Placement::Beside:
+        PlaceBeside(*this, mainWindow);
+        break;
+    case Placement::RightOfOrCentred:
+        PlaceRightOfOrCentre(*this, mainWindow);
+        break;
+    }
+}
+
 void ProgramDialog::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
@@ -49,6 +75,10 @@ void ProgramDialog::hideEvent(QHideEvent* event)
 
 void ProgramDialog::keyPressEvent(QKeyEvent* event)
 {
+    if (placement_ && event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
     if (IsDialogWideKey(*event)) {
         event->ignore();
         return;

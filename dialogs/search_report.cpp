@@ -2,13 +2,11 @@
 
 #include "dialogs/dialog_window.h"
 #include "platform/translated_wording.h"
-#include "platform/window_placement.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 
 namespace {
 
@@ -44,7 +42,7 @@ QTableWidget* figuresTable(const QStringList& headings, QWidget* parent)
 } // namespace
 
 SearchReportDialog::SearchReportDialog(QWidget* parent)
-    : ProgramDialog(parent)
+    : ProgramDialog(parent, Placement::Beside)
 {
     setWindowTitle(tr("Search report"));
 
@@ -94,21 +92,7 @@ void SearchReportDialog::FormShow()
 {
     // Where it stood when the program last ended, or beside the main window, never over the maze
     // it reports on.
-    if (ReturnToRememberedPosition())
-        return;
-    if (parentWidget() != nullptr)
-        PlaceBeside(*this, *parentWidget()->window());
-    else
-        CentreOnScreen(*this);
-}
-
-void SearchReportDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Cancel)) {
-        close();
-        return;
-    }
-    ProgramDialog::keyPressEvent(event);
+    PlaceForShowing();
 }
 
 void SearchReportDialog::ShowContent(const SearchReportContent& content)

@@ -52,9 +52,6 @@ public:
     QTableWidget* MethodTable = nullptr;
     RouteLengthChart* MethodChart = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void showComparison(const SettingsComparison& comparison, std::size_t inUse,
                         const SearchReportSubject& subject);

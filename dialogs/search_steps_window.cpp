@@ -2,7 +2,6 @@
 
 #include "dialogs/dialog_window.h"
 #include "platform/translated_wording.h"
-#include "platform/window_placement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -11,7 +10,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QTextCursor>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -55,7 +53,7 @@ QString fromUtf8(std::string_view text)
 } // namespace
 
 SearchStepsWindow::SearchStepsWindow(QWidget* parent)
-    : ProgramDialog(parent)
+    : ProgramDialog(parent, Placement::RightOfOrCentred)
 {
     setWindowTitle(tr("Search steps"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -139,21 +137,7 @@ void SearchStepsWindow::FormShow()
     showHighlightedLine(); // the method's lines are wrapped to the view's width by now
     // Where it stood when the program last ended, or to the right of the main window, never over
     // the maze it explains, where the screen has room.
-    if (ReturnToRememberedPosition())
-        return;
-    if (parentWidget() != nullptr)
-        PlaceRightOfOrCentre(*this, *parentWidget()->window());
-    else
-        CentreOnScreen(*this);
-}
-
-void SearchStepsWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Cancel)) {
-        close();
-        return;
-    }
-    ProgramDialog::keyPressEvent(event);
+    PlaceForShowing();
 }
 
 void SearchStepsWindow::ShowHint(const QString& hint)

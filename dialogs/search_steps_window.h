@@ -62,9 +62,6 @@ public:
     QPlainTextEdit* StackView = nullptr;
     QLabel* FiguresLabel = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void showCaption(const QString& text);
     void showMethod(const std::vector<std::string>& lines);

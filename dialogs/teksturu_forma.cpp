@@ -12,19 +12,21 @@ namespace {
 
 using Handler = void (TTeksturuForm::*)();
 
-// The click handlers of thumbnails 1 to 9 of each page.
-constexpr std::array<Handler, 9> WallImageHandlers = {
-    &TTeksturuForm::Siena1ImageClick, &TTeksturuForm::Siena2ImageClick,
-    &TTeksturuForm::Siena3ImageClick, &TTeksturuForm::Siena4ImageClick,
-    &TTeksturuForm::Siena5ImageClick, &TTeksturuForm::Siena6ImageClick,
-    &TTeksturuForm::Siena7ImageClick, &TTeksturuForm::Siena8ImageClick,
-    &TTeksturuForm::Siena9ImageClick};
-constexpr std::array<Handler, 9> PathwayImageHandlers = {
-    &TTeksturuForm::Kelias1ImageClick, &TTeksturuForm::Kelias2ImageClick,
-    &TTeksturuForm::Kelias3ImageClick, &TTeksturuForm::Kelias4ImageClick,
-    &TTeksturuForm::Kelias5ImageClick, &TTeksturuForm::Kelias6ImageClick,
-    &TTeksturuForm::Kelias7ImageClick, &TTeksturuForm::Kelias8ImageClick,
-    &TTeksturuForm::Kelias9ImageClick};
+// The click handlers of thumbnails 1 to 9: the wall's and the pathway's of each number.
+struct ImageHandlers {
+    Handler Wall;
+    Handler Pathway;
+};
+constexpr std::array<ImageHandlers, 9> HandlersByNumber = {{
+    {&TTeksturuForm::Siena1ImageClick, &TTeksturuForm::Kelias1ImageClick},
+    {&TTeksturuForm::Siena2ImageClick, &TTeksturuForm::Kelias2ImageClick},
+    {&TTeksturuForm::Siena3ImageClick, &TTeksturuForm::Kelias3ImageClick},
+    {&TTeksturuForm::Siena4ImageClick, &TTeksturuForm::Kelias4ImageClick},
+    {&TTeksturuForm::Siena5ImageClick, &TTeksturuForm::Kelias5ImageClick},
+    {&TTeksturuForm::Siena6ImageClick, &TTeksturuForm::Kelias6ImageClick},
+    {&TTeksturuForm::Siena7ImageClick, &TTeksturuForm::Kelias7ImageClick},
+    {&TTeksturuForm::Siena8ImageClick, &TTeksturuForm::Kelias8ImageClick},
+    {&TTeksturuForm::Siena9ImageClick, &TTeksturuForm::Kelias9ImageClick}}};
 
 } // namespace
 
@@ -48,8 +50,8 @@ TTeksturuForm::TTeksturuForm(QWidget* parent)
         image->setCursor(Qt::PointingHandCursor);
 
     for (std::size_t i = 0; i < walls.size(); ++i) {
-        connect(walls[i], &PictureBox::clicked, this, AtHandlerEdge(this, WallImageHandlers[i]));
-        connect(pathways[i], &PictureBox::clicked, this, AtHandlerEdge(this, PathwayImageHandlers[i]));
+        connect(walls[i], &PictureBox::clicked, this, AtHandlerEdge(this, HandlersByNumber[i].Wall));
+        connect(pathways[i], &PictureBox::clicked, this, AtHandlerEdge(this, HandlersByNumber[i].Pathway));
     }
     connect(OKButton, &QPushButton::clicked, this, AtHandlerEdge(this, &TTeksturuForm::OKButtonClick));
     connect(CancelButton, &QPushButton::clicked, this, AtHandlerEdge(this, &TTeksturuForm::CancelButtonClick));

@@ -21,15 +21,19 @@ QString FileDialogAction::Execute()
         // The dialog would ask about the name typed, which need not be the file written.
         dialog_->setOption(QFileDialog::DontConfirmOverwrite, mode_ == Mode::Save);
     }
+    QFileDialog* dialog = dialog_;
     if (!Title.isEmpty())
-        dialog_->setWindowTitle(Title);
-    dialog_->setNameFilters(Filters);
-    dialog_->setDefaultSuffix(DefaultExtension);
+        dialog->setWindowTitle(Title);
+    dialog->setNameFilters(Filters);
+    dialog->setDefaultSuffix(DefaultExtension);
     if (!Folder.isEmpty())
-        dialog_->setDirectory(Folder);
-    if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty())
+        dialog->setDirectory(Folder);
+    const int result = dialog->exec();
+    // The dialog's own loop may have seen its owner, and with it the dialog, deleted.
+    dialog = dialog_;
+    if (result != QDialog::Accepted || dialog == nullptr || dialog->selectedFiles().isEmpty())
         return {};
-    const QString accepted = dialog_->selectedFiles().constFirst();
+    const QString accepted = dialog->selectedFiles().constFirst();
     Folder = QFileInfo(accepted).absolutePath();
     if (mode_ == Mode::Save) {
         const QString written = WrittenName ? WrittenName(accepted) : accepted;

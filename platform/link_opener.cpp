@@ -5,15 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <utility>
-
 namespace {
-
-LinkOpenerOverride::Opener& overridingOpener()
-{
-    static LinkOpenerOverride::Opener opener;
-    return opener;
-}
 
 // Starts the desktop's opener and reports its failure when it ends. The process object has no
 // parent and is deleted when the opener ends; one still running when the program ends is left
@@ -42,8 +34,8 @@ bool startDesktopOpener(const QString& opener, const QUrl& url, const QObject* c
 
 void OpenLink(const QUrl& url, const QObject* context, std::function<void()> onFailure)
 {
-    if (overridingOpener()) {
-        if (!overridingOpener()(url))
+    if (const LinkOpenerOverride::Opener& overriding = LinkOpenerOverride::Current()) {
+        if (!overriding(url))
             onFailure();
         return;
     }
@@ -53,15 +45,4 @@ void OpenLink(const QUrl& url, const QObject* context, std::function<void()> onF
                                           : startDesktopOpener(opener, url, context, onFailure);
     if (!started)
         onFailure();
-}
-
-LinkOpenerOverride::LinkOpenerOverride(Opener opener)
-    : previous_(std::move(overridingOpener()))
-{
-    overridingOpener() = std::move(opener);
-}
-
-LinkOpenerOverride::~LinkOpenerOverride()
-{
-    overridingOpener() = std::move(previous_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scoped_override.h"
+
 #include <QUrl>
 
 #include <functional>
@@ -18,14 +20,8 @@ void OpenLink(const QUrl& url, const QObject* context, std::function<void()> onF
 
 // While one of these lives, links go to its opener instead of the desktop (tests record them);
 // false counts as failure.
-class LinkOpenerOverride {
+class LinkOpenerOverride : public ScopedOverride<LinkOpenerOverride, std::function<bool(const QUrl& url)>> {
 public:
-    using Opener = std::function<bool(const QUrl& url)>;
-    explicit LinkOpenerOverride(Opener opener);
-    ~LinkOpenerOverride();
-    LinkOpenerOverride(const LinkOpenerOverride&) = delete;
-    LinkOpenerOverride& operator=(const LinkOpenerOverride&) = delete;
-
-private:
-    Opener previous_;
+    using Opener = Handler;
+    using ScopedOverride::ScopedOverride;
 };

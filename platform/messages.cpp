@@ -7,16 +7,10 @@
 
 namespace {
 
-MessageInterceptor::Sink& interceptor()
-{
-    static MessageInterceptor::Sink sink;
-    return sink;
-}
-
 void show(MessageKind kind, const QString& text)
 {
-    if (interceptor()) {
-        interceptor()(kind, text);
+    if (const MessageInterceptor::Sink& sink = MessageInterceptor::Current()) {
+        sink(kind, text);
         return;
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
@@ -36,15 +30,4 @@ void ShowMessage(const QString& text)
 void ShowException(const QString& text)
 {
     show(MessageKind::Error, text);
-}
-
-MessageInterceptor::MessageInterceptor(Sink sink)
-    : previous_(std::move(interceptor()))
-{
-    interceptor() = std::move(sink);
-}
-
-MessageInterceptor::~MessageInterceptor()
-{
-    interceptor() = std::move(previous_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scoped_override.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,14 +17,9 @@ void ShowMessage(const QString& text);
 void ShowException(const QString& text);
 
 // While one of these lives, the boxes are not shown but handed to it (tests record them).
-class MessageInterceptor {
+class MessageInterceptor
+    : public ScopedOverride<MessageInterceptor, std::function<void(MessageKind kind, const QString& text)>> {
 public:
-    using Sink = std::function<void(MessageKind kind, const QString& text)>;
-    explicit MessageInterceptor(Sink sink);
-    ~MessageInterceptor();
-    MessageInterceptor(const MessageInterceptor&) = delete;
-    MessageInterceptor& operator=(const MessageInterceptor&) = delete;
-
-private:
-    Sink previous_;
+    using Sink = Handler;
+    using ScopedOverride::ScopedOverride;
 };

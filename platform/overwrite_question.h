@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scoped_override.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,14 +14,9 @@ bool ConfirmOverwrite(QWidget* parent, const QString& fileName);
 
 // While one of these lives, the question goes to its answerer instead of the user (tests answer
 // it and record what was asked).
-class OverwriteQuestionOverride {
+class OverwriteQuestionOverride
+    : public ScopedOverride<OverwriteQuestionOverride, std::function<bool(const QString& fileName)>> {
 public:
-    using Answerer = std::function<bool(const QString& fileName)>;
-    explicit OverwriteQuestionOverride(Answerer answerer);
-    ~OverwriteQuestionOverride();
-    OverwriteQuestionOverride(const OverwriteQuestionOverride&) = delete;
-    OverwriteQuestionOverride& operator=(const OverwriteQuestionOverride&) = delete;
-
-private:
-    Answerer previous_;
+    using Answerer = Handler;
+    using ScopedOverride::ScopedOverride;
 };

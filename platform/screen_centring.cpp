@@ -66,11 +66,12 @@ protected:
 private:
     void look()
     {
-        if (window_.isNull() || !window_->isVisible() || done_ || frameExtent(*window_).isNull())
+        QWidget* const window = window_.data();
+        if (window == nullptr || !window->isVisible() || done_ || frameExtent(*window).isNull())
             return;
         done_ = true;
-        if (const auto frame = FrameExtents(*window_))
-            centreWithFrame(*window_, *frame);
+        if (const auto frame = FrameExtents(*window))
+            centreWithFrame(*window, *frame);
         deleteLater();
     }
 

@@ -5,15 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <utility>
-
 namespace {
-
-UnsavedChangesQuestionOverride::Answerer& overridingAnswerer()
-{
-    static UnsavedChangesQuestionOverride::Answerer answerer;
-    return answerer;
-}
 
 // The question's texts, found by the translators under its name.
 struct UnsavedChangesQuestion {
@@ -24,8 +16,8 @@ struct UnsavedChangesQuestion {
 
 UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* parent)
 {
-    if (overridingAnswerer())
-        return overridingAnswerer()();
+    if (const UnsavedChangesQuestionOverride::Answerer& overriding = UnsavedChangesQuestionOverride::Current())
+        return overriding();
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
                     UnsavedChangesQuestion::tr("The maze has been changed since it was last saved.\n"
                        "Do you want to save it before closing?"),
@@ -54,15 +46,4 @@ bool MayCloseWithUnsavedChanges(QWidget* parent, const std::function<bool()>& sa
         break;
     }
     return false;
-}
-
-UnsavedChangesQuestionOverride::UnsavedChangesQuestionOverride(Answerer answerer)
-    : previous_(std::move(overridingAnswerer()))
-{
-    overridingAnswerer() = std::move(answerer);
-}
-
-UnsavedChangesQuestionOverride::~UnsavedChangesQuestionOverride()
-{
-    overridingAnswerer() = std::move(previous_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scoped_override.h"
+
 #include <functional>
 
 class QWidget;
@@ -17,14 +19,9 @@ bool MayCloseWithUnsavedChanges(QWidget* parent, const std::function<bool()>& sa
 
 // While one of these lives, the question goes to its answerer instead of the user (tests answer
 // it and count how often it was asked).
-class UnsavedChangesQuestionOverride {
+class UnsavedChangesQuestionOverride
+    : public ScopedOverride<UnsavedChangesQuestionOverride, std::function<UnsavedChangesAnswer()>> {
 public:
-    using Answerer = std::function<UnsavedChangesAnswer()>;
-    explicit UnsavedChangesQuestionOverride(Answerer answerer);
-    ~UnsavedChangesQuestionOverride();
-    UnsavedChangesQuestionOverride(const UnsavedChangesQuestionOverride&) = delete;
-    UnsavedChangesQuestionOverride& operator=(const UnsavedChangesQuestionOverride&) = delete;
-
-private:
-    Answerer previous_;
+    using Answerer = Handler;
+    using ScopedOverride::ScopedOverride;
 };

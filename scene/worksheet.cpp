@@ -356,7 +356,7 @@ void drawSheetFooter(QPainter& painter, const SheetPage& page, const WorksheetCo
 {
     const QStringList lines = footerLines(content);
     const double lineHeight = 4.5 * page.Mm;
-    double top = page.Area.bottom() - lineHeight * lines.size();
+    double top = page.Area.bottom() - lineHeight * static_cast<double>(lines.size());
     painter.setPen(QPen(SheetInk, 0.2 * page.Mm));
     painter.drawLine(QPointF(page.Area.left(), top - page.Mm), QPointF(page.Area.right(), top - page.Mm));
     for (const QString& line : lines) {

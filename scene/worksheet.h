@@ -25,7 +25,7 @@ struct WorksheetContent {
     SearchMethod Method = SearchMethod::DepthFirst;
     bool DistanceOrdering = true;         // the depth-first search's two settings
     bool LoopElimination = true;
-    QString Lesson;                       // the title of the lesson printed from; empty: none
+    QString Lesson{};                     // the title of the lesson printed from; empty: none
 };
 
 // Prints a worksheet on the device's current page, in black and white and as vector drawing: a

@@ -28,7 +28,7 @@ struct SearchQuestion {
     RoutePoint Answer{0, 0};             // the cell the next step takes
     std::vector<RoutePoint> Candidates;  // the cells to choose from, the answer among them, in the
                                          // order the search would try or take them
-    std::vector<RoutePoint> Tied;        // the candidates as near as the answer (as low a sum), which
+    std::vector<RoutePoint> Tied{};      // the candidates as near as the answer (as low a sum), which
                                          // the method's rule for ties put after it; none for a
                                          // method that never ties (breadth-first, the fixed order)
     friend bool operator==(const SearchQuestion&, const SearchQuestion&) = default;

@@ -1,6 +1,7 @@
 // The main window as a desktop program: presses beyond the maze picture in an enlarged window,
 // and the menus' keyboard access.
 
+#include "support/case_name.h"
 #include "support/forms_fixture.h"
 
 #include <QKeySequence>
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OutsideCase{"FarCorner", {959, 959}},          // cell 31,31
                     OutsideCase{"JustRightOfTheEdge", {640, 0}},   // cell 21,0
                     OutsideCase{"JustBelowTheEdge", {0, 480}}),    // cell 0,16
-    [](const testing::TestParamInfo<OutsideCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DesktopBehaviour, ThePictureEdgesStillTakePresses)
 {

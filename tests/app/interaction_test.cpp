@@ -1,5 +1,6 @@
 // Mouse presses on the maze picture, the mode commands, and the search they start.
 
+#include "support/case_name.h"
 #include "support/forms_fixture.h"
 #include "support/pictures.h"
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("The path to the destination does not exist.")}},
         PressCase{"AnyPressWhileTheRunnerRuns", 0, {5, 5}, 0, 0, {}},
         PressCase{"MapEditing", 1, {5, 5}, 0, 1, {}}),
-    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(Interaction, PressesOutsideASmallGridPickAndToggleNothing)
 {

@@ -277,8 +277,8 @@ TEST_P(ReplayKeys, DuringAReplaySpaceRightLeftAndEndAreTheReplays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReplayKeys, testing::Values("", "Num+"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(*info.param == '\0' ? "MainKeys" : "Keypad");
+                         [](const testing::TestParamInfo<const char*>& tested) {
+                             return std::string(*tested.param == '\0' ? "MainKeys" : "Keypad");
                          });
 
 // ---- Who takes a key ---------------------------------------------------------------------------

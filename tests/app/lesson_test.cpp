@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class LessonsInWindow : public ShownWindowTest {
@@ -97,10 +99,10 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
     item("MenuPredictSearch")->trigger();
     const auto [start, goal] = prepare(5);
     const std::vector<std::int32_t> maze = cells();
-    const QString path = folder.filePath("week3"); // the extension is added
-    window().Lessons().SaveAccepted(path, "Week 3", "Predict each cell the queue takes.");
-    ASSERT_TRUE(QFile::exists(path + ".vlesson"));
-    EXPECT_TRUE(window().windowTitle().contains("Week 3")) << window().windowTitle().toStdString();
+    const QString path = folder.filePath(u"week3"_s); // the extension is added
+    window().Lessons().SaveAccepted(path, u"Week 3"_s, u"Predict each cell the queue takes."_s);
+    ASSERT_TRUE(QFile::exists(path + u".vlesson"_s));
+    EXPECT_TRUE(window().windowTitle().contains(u"Week 3"_s)) << window().windowTitle().toStdString();
 
     // Another maze, another method, no exercise: the lesson brings its own back.
     window().MenuNaujasClick();
@@ -108,8 +110,8 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
     item("MenuPredictSearch")->trigger();
     ASSERT_FALSE(item("MenuPredictSearch")->isChecked());
     messages.clear();
-    open(path + ".vlesson");
-    EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    open(path + u".vlesson"_s);
+    EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(cells(), maze);
     EXPECT_EQ(methodChecked(), SearchMethod::BreadthFirst);
     EXPECT_EQ(window().Editor().Seed(), std::optional<std::uint64_t>(5));
@@ -119,30 +121,30 @@ TEST_F(LessonsInWindow, ASavedLessonOpensStraightOnItsFirstQuestionWithItsTitle)
     ASSERT_TRUE(FrontierReplayIn(window().Replay()) != nullptr) << "the lesson's search replays at once";
     runToQuestion();
     ASSERT_TRUE(window().Prediction().Waiting());
-    const QString panel = window().Prediction().PanelLines().join('\n');
-    EXPECT_TRUE(panel.contains("Week 3")) << panel.toStdString();
-    EXPECT_TRUE(panel.contains("Predict each cell the queue takes.")) << panel.toStdString();
+    const QString panel = window().Prediction().PanelLines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(panel.contains(u"Week 3"_s)) << panel.toStdString();
+    EXPECT_TRUE(panel.contains(u"Predict each cell the queue takes."_s)) << panel.toStdString();
     EXPECT_FALSE(messages.contains(StartPrompt)) << "no prompt: the lesson names its cells";
-    EXPECT_TRUE(window().windowTitle().contains("Week 3"));
+    EXPECT_TRUE(window().windowTitle().contains(u"Week 3"_s));
 
-    EXPECT_EQ(window().Worksheets().Content().Lesson, "Week 3") << "the worksheet's footer names the lesson";
+    EXPECT_EQ(window().Worksheets().Content().Lesson, u"Week 3"_s) << "the worksheet's footer names the lesson";
 
     // The score names the student, the lesson and its cells.
     item("MenuSkipToEnd")->trigger();
     window().Prediction().AskStudentName = [](QWidget*) { return std::optional<QString>(QStringLiteral(" Jonas ")); };
     item("MenuCopyScore")->trigger();
-    const QStringList fields = QGuiApplication::clipboard()->text().split('\t');
+    const QStringList fields = QGuiApplication::clipboard()->text().split(QLatin1Char('\t'));
     ASSERT_EQ(fields.size(), 9) << QGuiApplication::clipboard()->text().toStdString();
-    EXPECT_EQ(fields[0], "seed 5");
-    EXPECT_EQ(fields[5], "Jonas");
-    EXPECT_EQ(fields[6], "Week 3");
+    EXPECT_EQ(fields[0], u"seed 5"_s);
+    EXPECT_EQ(fields[5], u"Jonas"_s);
+    EXPECT_EQ(fields[6], u"Week 3"_s);
     EXPECT_EQ(fields[7], QStringLiteral("%1,%2").arg(start.X).arg(start.Y));
     EXPECT_EQ(fields[8], QStringLiteral("%1,%2").arg(goal.X).arg(goal.Y));
 
     // The lesson is one step: Undo takes the maze back, and the title goes with it.
     window().Editor().UndoStep();
-    EXPECT_FALSE(window().windowTitle().contains("Week 3"));
-    EXPECT_EQ(window().Worksheets().Content().Lesson, "");
+    EXPECT_FALSE(window().windowTitle().contains(u"Week 3"_s));
+    EXPECT_EQ(window().Worksheets().Content().Lesson, u""_s);
 }
 
 TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
@@ -157,8 +159,8 @@ TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
     window().Search().NumberCellsSwitched();
     item("MenuOutlineCandidates")->setChecked(false);
     const auto [start, goal] = prepare(12);
-    const QString path = folder.filePath("every.vlesson");
-    window().Lessons().SaveAccepted(path, QString::fromUtf8("Pamoka \u0161e\u0161ta"), "Line one\nLine two");
+    const QString path = folder.filePath(u"every.vlesson"_s);
+    window().Lessons().SaveAccepted(path, QString::fromUtf8("Pamoka \u0161e\u0161ta"), u"Line one\nLine two"_s);
 
     const Lesson lesson = LessonFiles::Read(path);
     EXPECT_EQ(lesson.Title, "Pamoka \u0161e\u0161ta");
@@ -181,7 +183,7 @@ TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
     const std::vector<std::int32_t> none = cells();
     messages.clear();
     open(path);
-    EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
     EXPECT_NE(cells(), none);
     EXPECT_EQ(methodChecked(), SearchMethod::GreedyBestFirst);
     EXPECT_FALSE(world().UseApriori);
@@ -204,14 +206,14 @@ TEST_F(LessonsInWindow, KeysANewerProgramWroteSurviveASaveInTheWindow)
     lesson.Maze = MazeToText(*world5);
     lesson.UnknownKeys = R"({"rubric":{"points":3},"zoom":2})";
     const QByteArray json = LessonToJson(lesson);
-    const QString path = write("newer.vlesson", json);
+    const QString path = write(u"newer.vlesson"_s, json);
     open(path);
-    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(world().InteractionMode, InteractionModes::ChoosingStart) << "no cells: the student picks them";
-    window().Lessons().SaveAccepted(path, "", "");
+    window().Lessons().SaveAccepted(path, u""_s, u""_s);
     const QString again = QString::fromUtf8(LessonToJson(LessonFiles::Read(path)));
-    EXPECT_TRUE(again.contains("\"rubric\"")) << again.toStdString();
-    EXPECT_TRUE(again.contains("\"zoom\": 2")) << again.toStdString();
+    EXPECT_TRUE(again.contains(u"\"rubric\""_s)) << again.toStdString();
+    EXPECT_TRUE(again.contains(u"\"zoom\": 2"_s)) << again.toStdString();
 }
 
 // A bad lesson, and what its message must say.
@@ -241,11 +243,12 @@ TEST_F(LessonsInWindow, ABadLessonIsRefusedWholeAndTheMazeStays)
     const int steps = window().Editor().Steps().count();
     for (const BadLessonFile& bad : cases) {
         errorMessages.clear();
-        open(write(bad.Name, bad.Bytes));
+        open(write(QString::fromUtf8(bad.Name), bad.Bytes));
         ASSERT_EQ(errorMessages.size(), 1) << bad.Name;
         const QString text = errorMessages.first();
-        EXPECT_TRUE(text.contains(QStringLiteral("The lesson %1 cannot be opened").arg(bad.Name))) << text.toStdString();
-        EXPECT_TRUE(text.contains(bad.Says)) << bad.Name << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("The lesson %1 cannot be opened").arg(QString::fromUtf8(bad.Name))))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(bad.Says))) << bad.Name << ": " << text.toStdString();
         EXPECT_EQ(cells(), before) << bad.Name;
         EXPECT_EQ(window().Editor().Steps().count(), steps) << bad.Name << ": nothing for Undo";
         EXPECT_EQ(methodChecked(), SearchMethod::AStar) << bad.Name;
@@ -255,21 +258,21 @@ TEST_F(LessonsInWindow, ABadLessonIsRefusedWholeAndTheMazeStays)
 
 TEST_F(LessonsInWindow, AClassSetFromTheMazeToolOpensOnItsFirstQuestion)
 {
-    const std::string out = folder.filePath("class.vlesson").toStdString();
+    const std::string out = folder.filePath(u"class.vlesson"_s).toStdString();
     const ToolRun run = RunTool(VANTRELL_MAZE, "21 14 --seed 40 --open 20 --lesson '" + out
                                                    + "' --count 3 --title 'Class set' --method astar --predict");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     for (const char* name : {"class-01.vlesson", "class-02.vlesson", "class-03.vlesson"})
-        EXPECT_TRUE(QFile::exists(folder.filePath(name))) << name;
-    EXPECT_FALSE(QFile::exists(folder.filePath("class.vlesson")));
-    open(folder.filePath("class-02.vlesson"));
-    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+        EXPECT_TRUE(QFile::exists(folder.filePath(QString::fromUtf8(name)))) << name;
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"class.vlesson"_s)));
+    open(folder.filePath(u"class-02.vlesson"_s));
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(window().Editor().Seed(), std::optional<std::uint64_t>(41));
     EXPECT_EQ(methodChecked(), SearchMethod::AStar);
     EXPECT_TRUE(item("MenuPredictSearch")->isChecked());
     runToQuestion();
     ASSERT_TRUE(window().Prediction().Waiting());
-    EXPECT_TRUE(window().Prediction().PanelLines().contains("Class set"));
+    EXPECT_TRUE(window().Prediction().PanelLines().contains(u"Class set"_s));
     // The maze is the one the seed makes in the window.
     const std::vector<std::int32_t> opened = cells();
     window().Editor().GenerateAccepted(MazeRecipe{21, 14, 41, 0, 20});
@@ -281,14 +284,14 @@ TEST_F(LessonsInWindow, AClassSetFromTheMazeToolOpensOnItsFirstQuestion)
 // one its seed gives, and the window says nothing of a seed.
 TEST_F(LessonsInWindow, ALessonsRecipeNamesItsMazeOnlyWhereItMakesIt)
 {
-    const std::string out = folder.filePath("made.vlesson").toStdString();
+    const std::string out = folder.filePath(u"made.vlesson"_s).toStdString();
     ASSERT_EQ(RunTool(VANTRELL_MAZE, "21 14 --seed 40 --open 20 --lesson '" + out + "'").exitCode, 0);
     QFile made(QString::fromStdString(out));
     ASSERT_TRUE(made.open(QIODevice::ReadOnly));
     const QByteArray json = made.readAll();
     made.close();
     open(QString::fromStdString(out));
-    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(window().Editor().Seed(), std::optional<std::uint64_t>(40));
 
     LessonParse parse = ParseLesson(json);
@@ -307,7 +310,7 @@ TEST_F(LessonsInWindow, ALessonsRecipeNamesItsMazeOnlyWhereItMakesIt)
     file.write(LessonToJson(edited));
     file.close();
     open(editedPath);
-    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(window().Editor().Seed(), std::nullopt);
     EXPECT_FALSE(window().Worksheets().Content().Recipe.has_value());
 }
@@ -315,7 +318,7 @@ TEST_F(LessonsInWindow, ALessonsRecipeNamesItsMazeOnlyWhereItMakesIt)
 TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
 {
     EXPECT_FALSE(item("MenuSearchAgain")->isEnabled()) << "nothing to search again at first";
-    EXPECT_EQ(item("MenuSearchAgain")->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_EQ(item("MenuSearchAgain")->shortcut(), QKeySequence(u"Ctrl+R"_s));
     buildPocket();
     item("MenuShowSearch")->setChecked(false);
     item("MenuVantrell")->trigger();
@@ -332,7 +335,7 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
         messages.clear();
         QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
         ASSERT_EQ(messages.size(), 1) << MethodKey(method);
-        EXPECT_TRUE(messages.first().startsWith("The path length to the destination = ")) << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().startsWith(u"The path length to the destination = "_s)) << messages.first().toStdString();
         EXPECT_EQ(world().StartX, 1);
         EXPECT_EQ(world().GoalX, 5);
         EXPECT_EQ(world().InteractionMode, InteractionModes::Running);
@@ -340,8 +343,9 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
         // The shortest methods find 8 moves round the wall; the route ends at the destination.
         EXPECT_EQ(world().PathX[world().PathLength], 5) << MethodKey(method);
         EXPECT_EQ(world().PathY[world().PathLength], 1) << MethodKey(method);
-        if (method == SearchMethod::BreadthFirst || method == SearchMethod::AStar)
+        if (method == SearchMethod::BreadthFirst || method == SearchMethod::AStar) {
             EXPECT_EQ(world().PathLength, 8) << MethodKey(method);
+        }
     }
     // Shown, the search again replays with the method in use.
     item("MenuShowSearch")->setChecked(true);
@@ -359,7 +363,7 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
     messages.clear();
     item("MenuSearchAgain")->trigger();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().contains("choose them again")) << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains(u"choose them again"_s)) << messages.first().toStdString();
     EXPECT_EQ(world().InteractionMode, InteractionModes::Editing);
 }
 
@@ -371,20 +375,20 @@ TEST_F(LessonsInWindow, LongInstructionsAreSaidWholeAndShownInPartInThePanel)
 {
     item("MenuPredictSearch")->trigger();
     prepare(8);
-    const QString instructions = QString("Watch the queue. ").repeated(20).trimmed();
-    const QString path = folder.filePath("long.vlesson");
-    window().Lessons().SaveAccepted(path, "Long", instructions);
+    const QString instructions = u"Watch the queue. "_s.repeated(20).trimmed();
+    const QString path = folder.filePath(u"long.vlesson"_s);
+    window().Lessons().SaveAccepted(path, u"Long"_s, instructions);
     window().MenuNaujasClick();
     messages.clear();
     open(path);
-    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join('\n').toStdString();
+    ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.first(), "Long\n\n" + instructions);
+    EXPECT_EQ(messages.first(), u"Long\n\n"_s + instructions);
     runToQuestion();
     ASSERT_TRUE(window().Prediction().Waiting());
     const QStringList panel = window().Prediction().PanelLines();
     ASSERT_GE(panel.size(), 2);
-    EXPECT_EQ(panel[0], "Long");
+    EXPECT_EQ(panel[0], u"Long"_s);
     EXPECT_TRUE(panel[1].endsWith(QChar(0x2026))) << panel[1].toStdString();
     EXPECT_LE(panel[1].size(), 160);
     EXPECT_TRUE(instructions.startsWith(panel[1].chopped(1)));

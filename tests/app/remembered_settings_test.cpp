@@ -24,6 +24,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class RememberedSettings : public FormsTest {
@@ -53,7 +55,7 @@ protected:
 
     QString writeMaze(const char* name)
     {
-        const QString path = files.filePath(name);
+        const QString path = files.filePath(QString::fromUtf8(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("3,2,\r\n0,0,0,\r\n0,1,0,\r\n");
@@ -118,7 +120,7 @@ TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
     EXPECT_FALSE(window().Worksheets().AnswerKey());
     EXPECT_EQ(window().Recent().Names(), (QStringList{second, first}));
     ASSERT_EQ(window().Recent().Menu()->actions().size(), 2);
-    EXPECT_EQ(window().Recent().Menu()->actions().first()->text(), "&1 second.txt");
+    EXPECT_EQ(window().Recent().Menu()->actions().first()->text(), u"&1 second.txt"_s);
     EXPECT_EQ(window().Files().OpenDialog().Folder, files.path());
     // The maze itself is not remembered: the window starts with its empty maze, in the textures.
     EXPECT_EQ(world().GridWidth, 32);
@@ -272,11 +274,11 @@ TEST_F(RememberedSettings, ThePrintDialogOpensWithThePaperAndFolderUsedLast)
     const QString sheets = files.filePath(QStringLiteral("sheets"));
     ASSERT_TRUE(QDir().mkpath(sheets));
     window().Worksheets().SetPaper({QPageSize(QPageSize::A5), QPageLayout::Landscape, QString()});
-    const PrintDialogSeen chosen = openPrintDialog(window(), QDir(sheets).filePath("week3.pdf"));
+    const PrintDialogSeen chosen = openPrintDialog(window(), QDir(sheets).filePath(u"week3.pdf"_s));
     ASSERT_TRUE(chosen.Seen);
     EXPECT_EQ(chosen.Size, QPageSize::A5);
     EXPECT_EQ(chosen.Orientation, QPageLayout::Landscape);
-    ASSERT_TRUE(QFileInfo::exists(QDir(sheets).filePath("week3.pdf")));
+    ASSERT_TRUE(QFileInfo::exists(QDir(sheets).filePath(u"week3.pdf"_s)));
     restart();
     const WorksheetPrinting::PaperChoice& paper = window().Worksheets().Paper();
     ASSERT_TRUE(paper.Size && paper.Orientation);
@@ -293,7 +295,7 @@ TEST_F(RememberedSettings, ThePrintDialogOpensWithThePaperAndFolderUsedLast)
     // A folder gone since: the dialog's own name; a paper size out of reason: the dialog's own.
     ASSERT_TRUE(QDir(sheets).removeRecursively());
     OpenSettings()->setValue("print/paper_size", QSizeF(1, 1));
-    OpenSettings()->setValue("print/orientation", "sideways");
+    OpenSettings()->setValue(u"print/orientation"_s, u"sideways"_s);
     FormsTest::TearDown();
     FormsTest::SetUp();
     RestoreSettings(window(), *OpenSettings());
@@ -324,11 +326,11 @@ TEST_F(RememberedSettings, ValuesOutOfRangeAreIgnoredAndAResetForgetsEverything)
 {
     {
         const auto settings = OpenSettings();
-        settings->setValue("search/method", "dijkstra");
+        settings->setValue(u"search/method"_s, u"dijkstra"_s);
         settings->setValue("textures/wall", 42);
-        settings->setValue("textures/pathway", "x");
+        settings->setValue(u"textures/pathway"_s, u"x"_s);
         settings->setValue("speed/runner", 0);
-        settings->setValue("view/show_search", "perhaps");
+        settings->setValue(u"view/show_search"_s, u"perhaps"_s);
     }
     RestoreSettings(window(), *OpenSettings());
     EXPECT_TRUE(item("MenuMethodDepthFirst")->isChecked());

@@ -1,6 +1,7 @@
 // View -> Predict the search: the replay stops where the search has a choice, the student picks
 // the next cell with the mouse or the keys, and the score follows the answers and the steps back.
 
+#include "support/case_name.h"
 #include "support/forms_fixture.h"
 
 #include "app/maze_editor.h"
@@ -84,7 +85,7 @@ protected:
         QTest::keyClick(&window(), key, modifiers);
     }
 
-    bool panelSays(const QString& text) { return prediction().PanelLines().join('\n').contains(text); }
+    bool panelSays(const QString& text) { return prediction().PanelLines().join(QLatin1Char('\n')).contains(text); }
 };
 
 TEST_F(PredictionInWindow, AnswersRightWrongAndByKeysThenStepsBackAndSkips)
@@ -409,7 +410,7 @@ TEST_P(PredictionKeys, TheArrowsOutlineAndEnterPicks)
 INSTANTIATE_TEST_SUITE_P(Keys, PredictionKeys,
                          testing::Values(KeysCase{"MainKeys", Qt::NoModifier, Qt::Key_Return},
                                          KeysCase{"Keypad", Qt::KeypadModifier, Qt::Key_Enter}),
-                         [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // Ticked while a replay runs, the exercise asks from where the replay stands: the next question
 // waits, and the score counts only what was asked.

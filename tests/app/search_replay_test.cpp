@@ -1,5 +1,6 @@
 // View -> Show the search: the replay of the search on the maze before the runner sets off.
 
+#include "support/case_name.h"
 #include "support/forms_fixture.h"
 #include "support/pictures.h"
 
@@ -533,7 +534,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    said += QLatin1Char(' ') + item->text();
                        return said;
                    }}),
-    [](const testing::TestParamInfo<MidwayView>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SearchReplayInWindow, NothingToReplayWithTheOptionOff)
 {

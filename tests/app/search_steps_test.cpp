@@ -1,6 +1,7 @@
 // View -> Search steps: the window that explains each step of the search, in step with the replay.
 
 #include "support/forms_fixture.h"
+#include "support/generated_worlds.h"
 
 #include "dialogs/search_steps_window.h"
 #include "maze/maze_generator.h"
@@ -202,10 +203,7 @@ QString hiddenOf(const SearchStepsWindow& view)
 TEST_F(SearchStepsInWindow, EveryCaptionAndTheHighlightedLineShowWhole)
 {
     SearchStepsWindow& view = steps();
-    auto maze = std::make_unique<TMazeWorld>();
-    ASSERT_TRUE(GenerateMaze(*maze, MazeRecipe{21, 14, 3, 0, 60}));
-    maze->StartX = 1; maze->StartY = 1;
-    maze->GoalX = 19; maze->GoalY = 11;
+    const auto maze = GeneratedWorld(MazeRecipe{21, 14, 3, 0, 60}, {1, 1}, {19, 11});
     const int least = view.CaptionArea->height();
     int longest = 0;
     for (const bool apriori : {false, true}) {

@@ -8,6 +8,7 @@
 #include "dialogs/search_steps_window.h"
 #include "platform/messages.h"
 #include "platform/unsaved_changes_question.h"
+#include "support/case_name.h"
 #include "support/forms_fixture.h"
 #include "support/visible_texts.h"
 
@@ -150,18 +151,18 @@ TEST_P(DialogWords, NoWindowShowsAnEnglishWord)
 // "Vald", "Lyg2" and "Pab"; German ones say Strg, Umschalt and Ende.
 TEST_P(DialogWords, ShortcutsNameTheKeysAsTheKeyboardPrintsThem)
 {
-    const auto shown = [](const QAction* action) {
+    const auto keysOf = [](const QAction* action) {
         return action->shortcut().toString(QKeySequence::NativeText).toStdString();
     };
     const std::vector<std::string> lithuanian{"Ctrl+O", "Ctrl+Shift+Z", "End"};
     const std::map<std::string, std::vector<std::string>> expected{
         {"en", lithuanian}, {"lt", lithuanian}, {"de", {"Strg+O", "Strg+Umschalt+Z", "Ende"}}};
-    EXPECT_EQ((std::vector<std::string>{shown(item("MenuAtidaryti")), shown(item("MenuRedo")),
-                                        shown(item("MenuSkipToEnd"))}),
+    EXPECT_EQ((std::vector<std::string>{keysOf(item("MenuAtidaryti")), keysOf(item("MenuRedo")),
+                                        keysOf(item("MenuSkipToEnd"))}),
               expected.at(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogWords, testing::Values("en", "lt", "de"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         CaseName());
 
 } // namespace

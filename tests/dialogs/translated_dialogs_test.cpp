@@ -15,7 +15,9 @@
 #include "search/search_explanation.h"
 #include "platform/translated_wording.h"
 #include "scene/replay_painting.h"
+#include "support/case_name.h"
 #include "support/forms_fixture.h"
+#include "support/generated_worlds.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -244,10 +246,7 @@ TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
             }
         }
     }
-    auto open = std::make_unique<TMazeWorld>();
-    ASSERT_TRUE(GenerateMaze(*open, MazeRecipe{21, 14, 3, 0, 60}));
-    open->StartX = 1; open->StartY = 1;
-    open->GoalX = 19; open->GoalY = 11;
+    const auto open = GeneratedWorld(MazeRecipe{21, 14, 3, 0, 60}, {1, 1}, {19, 11});
     open->UseApriori = false;
     SearchRecord record;
     record.KeepTriedMoves(true);
@@ -289,12 +288,8 @@ TEST_P(TranslatedDialogs, CellsAndDecimalsAreWrittenInTheLanguagesWay)
     const QLocale before;
     SpeakLanguage(*QCoreApplication::instance(), QString::fromLatin1(GetParam()));
 
-    TMazeWorld open;
-    ASSERT_TRUE(GenerateMaze(open, MazeRecipe{21, 14, 5, 0, 100}));
-    open.StartX = 3;
-    open.StartY = 3;
-    open.GoalX = 11;
-    open.GoalY = 7;
+    const auto generated = GeneratedWorld(MazeRecipe{21, 14, 5, 0, 100}, {3, 3}, {11, 7});
+    TMazeWorld& open = *generated;
     ASSERT_EQ(open.MazeGrid[3][3], 0);
     ASSERT_EQ(open.MazeGrid[11][7], 0);
     FrontierRecord record;
@@ -722,6 +717,6 @@ TEST(Languages, TheUsersListOfLanguagesIsTakenInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs, testing::Values("en", "lt", "de"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         CaseName());
 
 } // namespace

@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleMaze,
                                          ExampleFile{"Labyrinth", "labyrinth.txt", 21, 14},
                                          ExampleFile{"NoRoute", "no-route.txt", 21, 14},
                                          ExampleFile{"Big", "big.txt", 48, 32}),
-                         [](const testing::TestParamInfo<ExampleFile>& info) {
-                             return std::string(info.param.testName);
+                         [](const testing::TestParamInfo<ExampleFile>& tested) {
+                             return std::string(tested.param.testName);
                          });
 
 constexpr std::int32_t NoRoute = -1;

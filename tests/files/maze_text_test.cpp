@@ -25,17 +25,17 @@ void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 class ReadingAFile : public testing::TestWithParam<ReadCase> {};
 
 // The two ways in: the lines of a file, and its whole text cut as it is read.
-enum class Reader { Lines, Text };
+enum class Reader { FromLines, FromText };
 
 MazeReadResult readWith(Reader reader, TMazeWorld& world, const Lines& lines)
 {
-    return reader == Reader::Lines ? ReadMazeLines(world, lines) : ReadMazeText(world, JoinLinesCrLf(lines));
+    return reader == Reader::FromLines ? ReadMazeLines(world, lines) : ReadMazeText(world, JoinLinesCrLf(lines));
 }
 
 TEST_P(ReadingAFile, GivesTheMazeOrLeavesTheOldOneWhole)
 {
-    for (const Reader reader : {Reader::Lines, Reader::Text}) {
-        SCOPED_TRACE(reader == Reader::Lines ? "from lines" : "from text");
+    for (const Reader reader : {Reader::FromLines, Reader::FromText}) {
+        SCOPED_TRACE(reader == Reader::FromLines ? "from lines" : "from text");
         const ReadCase& c = GetParam();
         auto world = EmptyWorld(6, 4);
         world->MazeGrid[5][3] = 1;
@@ -198,8 +198,8 @@ TEST(MazeText, BadValuesInABigMazeStopOnlyTheirOwnRows)
         lines.push_back(line);
     }
 
-    for (const Reader reader : {Reader::Lines, Reader::Text}) {
-        SCOPED_TRACE(reader == Reader::Lines ? "from lines" : "from text");
+    for (const Reader reader : {Reader::FromLines, Reader::FromText}) {
+        SCOPED_TRACE(reader == Reader::FromLines ? "from lines" : "from text");
         auto world = EmptyWorld(3, 3);
         const MazeReadResult result = readWith(reader, *world, lines);
 

@@ -142,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PerfectMaze,
                                          SizeCase{4, 4}, SizeCase{6, 3}, SizeCase{22, 15},
                                          SizeCase{22, 14}, SizeCase{101, 57},
                                          SizeCase{4000, 4000}),
-                         [](const testing::TestParamInfo<SizeCase>& info) {
-                             return std::to_string(info.param.width) + "x"
-                                 + std::to_string(info.param.height);
+                         [](const testing::TestParamInfo<SizeCase>& tested) {
+                             return std::to_string(tested.param.width) + "x"
+                                 + std::to_string(tested.param.height);
                          });
 
 // An even side adds a line to the maze of the odd size below it and changes nothing else there:

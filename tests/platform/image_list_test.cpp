@@ -116,8 +116,8 @@ TEST_P(SpriteLists, DrawLeavesTheSceneBehindBlueAndCoversItElsewhere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprites, SpriteLists, testing::ValuesIn(Lists),
-                         [](const testing::TestParamInfo<SpriteList>& info) {
-                             std::string name = info.param.family;
+                         [](const testing::TestParamInfo<SpriteList>& tested) {
+                             std::string name = tested.param.family;
                              name.pop_back();
                              return name;
                          });

@@ -6,8 +6,11 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QString>
 
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -127,11 +130,11 @@ TEST(LessonFileTest, SeedsWithinAJsonNumberAreWrittenAsNumbers)
     Lesson lesson;
     lesson.Generator = MazeRecipe{21, 14, 123456, 0, 20};
     const QJsonObject object = QJsonDocument::fromJson(LessonToJson(lesson)).object();
-    EXPECT_TRUE(object.value("generator").toObject().value("seed").isDouble());
-    EXPECT_EQ(object.value("format").toString(), "vantrell-lesson");
-    EXPECT_EQ(object.value("version").toInt(), 1);
-    EXPECT_FALSE(object.contains("title")); // nothing for what the lesson leaves out
-    EXPECT_FALSE(object.contains("views"));
+    EXPECT_TRUE(object.value(u"generator"_s).toObject().value(u"seed"_s).isDouble());
+    EXPECT_EQ(object.value(u"format"_s).toString(), u"vantrell-lesson"_s);
+    EXPECT_EQ(object.value(u"version"_s).toInt(), 1);
+    EXPECT_FALSE(object.contains(u"title"_s)); // nothing for what the lesson leaves out
+    EXPECT_FALSE(object.contains(u"views"_s));
 }
 
 // A lesson wrong in one way, and a piece of the message that says so.
@@ -302,7 +305,8 @@ TEST(LessonFileTest, BrokenJsonElsewhereGetsQtsOwnMessage)
         const std::string json = "\xEF\xBB\xBF\xEF\xBB\xBF" + head + "}";
         const QByteArrayView bytes(json.data(), static_cast<qsizetype>(json.size()));
         ASSERT_TRUE(ParseLessonWithQtAlone(bytes).Read.has_value());
-        EXPECT_NE(ParseLesson(bytes).Problem.indexOf("broken at byte 0 (a character JSON does not allow there)"), -1)
+        EXPECT_NE(ParseLesson(bytes).Problem.indexOf(u"broken at byte 0 (a character JSON does not allow there)"_s),
+                  -1)
             << ParseLesson(bytes).Problem.toStdString();
         EXPECT_TRUE(ParseLesson(QByteArrayView(json).sliced(3)).Read.has_value()) << "one mark is an editor's";
     }
@@ -310,7 +314,8 @@ TEST(LessonFileTest, BrokenJsonElsewhereGetsQtsOwnMessage)
     for (const char* number : {"1.", ".5"}) {
         const std::string json = head + R"(, "x": )" + number + "}";
         const LessonParse parse = ParseLesson(QByteArrayView(json.data(), static_cast<qsizetype>(json.size())));
-        EXPECT_NE(parse.Problem.indexOf("a number not written as JSON writes one"), -1) << parse.Problem.toStdString();
+        EXPECT_NE(parse.Problem.indexOf(u"a number not written as JSON writes one"_s), -1)
+            << parse.Problem.toStdString();
     }
 }
 
@@ -319,7 +324,7 @@ TEST(LessonFileTest, ALessonLargerThanAnyLessonIsRefusedUnread)
     const std::string huge(static_cast<std::size_t>(MaxLessonFileBytes) + 1, ' ');
     const LessonParse parse = ParseLesson(QByteArrayView(huge.data(), static_cast<qsizetype>(huge.size())));
     EXPECT_FALSE(parse.Read.has_value());
-    EXPECT_NE(parse.Problem.indexOf("more than a lesson may hold"), -1) << parse.Problem.toStdString();
+    EXPECT_NE(parse.Problem.indexOf(u"more than a lesson may hold"_s), -1) << parse.Problem.toStdString();
 }
 
 TEST(LessonFileTest, StartAndDestinationMustBePathwaysTheSearchCovers)
@@ -353,7 +358,7 @@ TEST(LessonFileTest, StartAndDestinationMustBePathwaysTheSearchCovers)
     Lesson lesson;
     lesson.Start = RoutePoint{0, 0};
     lesson.Destination = RoutePoint{5, 0};
-    EXPECT_NE(LessonProblemWithMaze(lesson, *small).indexOf("columns 0 to 4, rows 0 to 3"), -1);
+    EXPECT_NE(LessonProblemWithMaze(lesson, *small).indexOf(u"columns 0 to 4, rows 0 to 3"_s), -1);
 }
 
 TEST(LessonFileTest, LessonsAreToldFromMazeFiles)
@@ -363,13 +368,13 @@ TEST(LessonFileTest, LessonsAreToldFromMazeFiles)
     EXPECT_TRUE(LooksLikeLessonText("\xEF\xBB\xBF{"));
     EXPECT_FALSE(LooksLikeLessonText("21,14,\r\n"));
     EXPECT_FALSE(LooksLikeLessonText(""));
-    EXPECT_TRUE(IsLessonFileName("/tmp/a.vlesson"));
-    EXPECT_TRUE(IsLessonFileName("A.VLESSON"));
-    EXPECT_FALSE(IsLessonFileName("a.vlesson.txt"));
-    EXPECT_EQ(LessonFileName("/tmp/week.txt"), "/tmp/week.vlesson");
-    EXPECT_EQ(LessonFileName("/tmp/week"), "/tmp/week.vlesson");
-    EXPECT_EQ(LessonFileName("/tmp/week.vlesson"), "/tmp/week.vlesson");
-    EXPECT_EQ(LessonFileName("/tmp/v1.2/week"), "/tmp/v1.2/week.vlesson");
+    EXPECT_TRUE(IsLessonFileName(u"/tmp/a.vlesson"_s));
+    EXPECT_TRUE(IsLessonFileName(u"A.VLESSON"_s));
+    EXPECT_FALSE(IsLessonFileName(u"a.vlesson.txt"_s));
+    EXPECT_EQ(LessonFileName(u"/tmp/week.txt"_s), u"/tmp/week.vlesson"_s);
+    EXPECT_EQ(LessonFileName(u"/tmp/week"_s), u"/tmp/week.vlesson"_s);
+    EXPECT_EQ(LessonFileName(u"/tmp/week.vlesson"_s), u"/tmp/week.vlesson"_s);
+    EXPECT_EQ(LessonFileName(u"/tmp/v1.2/week"_s), u"/tmp/v1.2/week.vlesson"_s);
 }
 
 } // namespace

@@ -162,6 +162,35 @@ TEST_F(LinkOpener, AnOverrideTakesTheLinkAndItsAnswerCounts)
     }
 }
 
+// Stand-ins nest: the innermost takes the links, and each one ending puts back the one before it,
+// down to none.
+TEST_F(LinkOpener, OverridesNestAndEachEndingRestoresTheOneBefore)
+{
+    QStringList opened;
+    const auto open = [&](const char* link) {
+        QObject context;
+        OpenLink(QUrl(QString::fromUtf8(link)), &context, [] {});
+    };
+    const auto recorder = [&](const char* who) {
+        return [&opened, who](const QUrl& url) {
+            opened.append(QString::fromUtf8(who) + QLatin1Char(' ') + url.path());
+            return true;
+        };
+    };
+    {
+        const LinkOpenerOverride outer(recorder("outer"));
+        open("mailto:a@example.org");
+        {
+            const LinkOpenerOverride inner(recorder("inner"));
+            open("mailto:b@example.org");
+        }
+        open("mailto:c@example.org");
+    }
+    EXPECT_FALSE(LinkOpenerOverride::Current()) << "no stand-in is left in use";
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("outer a@example.org"), QStringLiteral("inner b@example.org"),
+                                   QStringLiteral("outer c@example.org")}));
+}
+
 } // namespace
 
 int main(int argc, char** argv)

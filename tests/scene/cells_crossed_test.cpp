@@ -1,4 +1,5 @@
 #include "scene/cells_crossed.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         CrossCase{"ThroughACorner", 0, 0, 59, 59, {{0, 0}, {1, 0}, {1, 1}}},
         CrossCase{"ShallowDiagonal", 5, 5, 95, 35, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {3, 1}}},
         CrossCase{"LeftOfThePicture", 10, 10, -5, 10, {{0, 0}, {-1, 0}}}),
-    [](const testing::TestParamInfo<CrossCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A fast move across the whole picture in one step: every cell joins the next by a side, from the
 // first cell to the last, in as few cells as a joined path can have.

@@ -130,7 +130,7 @@ SheetGrid gridOfPage(const SheetPageWords& page)
     std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->YMin < b->YMin; });
     const double firstCentre = (zero->XMin + zero->XMax) / 2;
     const double lastCentre = (last->XMin + last->XMax) / 2;
-    grid.Pitch = grid.Columns.size() > 1 ? (lastCentre - firstCentre) / (grid.Columns.size() - 1) : 0;
+    grid.Pitch = grid.Columns.size() > 1 ? (lastCentre - firstCentre) / static_cast<double>(grid.Columns.size() - 1) : 0;
     grid.Left = firstCentre - grid.Pitch / 2;
     // The row numbers stand flush right, one cell apart; the table's step numbers below do not.
     const SheetWord* previous = nullptr;
@@ -176,7 +176,7 @@ std::vector<int> stepNumbersOfTable(const SheetPageWords& page, const SheetGrid&
             footer = std::min(footer, word.YMin);
     std::vector<const SheetWord*> numbers;
     for (const SheetWord& word : page.Words)
-        if (isNumber(word.Text) && word.YMin > grid.Top + grid.Pitch * grid.Rows.size() && word.YMax < footer)
+        if (isNumber(word.Text) && word.YMin > grid.Top + grid.Pitch * static_cast<double>(grid.Rows.size()) && word.YMax < footer)
             numbers.push_back(&word);
     const auto half = [&](const SheetWord* word) { return word->XMin < page.Width / 2 ? 0 : 1; };
     std::sort(numbers.begin(), numbers.end(), [&](auto* a, auto* b) {
@@ -865,7 +865,8 @@ TEST_F(Worksheets, FrontierSearchesAreNumberedInTheOrderOfExpansion)
         {
             QPdfWriter writer(QString::fromStdString(pdf.string()));
             writer.setPageSize(QPageSize(QPageSize::A4));
-            PrintWorksheet(writer, {*world, RoutePoint{1, 1}, RoutePoint{19, 11}, "frontier", std::nullopt, method},
+            PrintWorksheet(writer,
+                           {*world, RoutePoint{1, 1}, RoutePoint{19, 11}, QStringLiteral("frontier"), std::nullopt, method},
                            true);
         }
         const fs::path trace = dir / "trace.txt";
@@ -921,7 +922,7 @@ TEST_F(Worksheets, FrontierSearchesAreNumberedInTheOrderOfExpansion)
     const fs::path pdf = dir / "open.pdf";
     {
         QPdfWriter writer(QString::fromStdString(pdf.string()));
-        PrintWorksheet(writer, {*world, std::nullopt, std::nullopt, "drawn", std::nullopt}, true);
+        PrintWorksheet(writer, {*world, std::nullopt, std::nullopt, QStringLiteral("drawn"), std::nullopt}, true);
     }
     EXPECT_EQ(pagesOfPdf(pdf), 1);
     const std::vector<SheetPageWords> pages = wordsOfPdf(pdf);

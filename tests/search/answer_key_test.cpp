@@ -22,9 +22,9 @@ SearchRecord::Setup setupOf(Cell start, Cell goal, bool distanceOrdering = false
     return {{start.first, start.second}, {goal.first, goal.second}, distanceOrdering, loopElimination};
 }
 
-Route cellsOf(const RoutePoints& points)
+CellRoute cellsOf(const RoutePoints& points)
 {
-    Route cells;
+    CellRoute cells;
     for (const RoutePoint& point : points)
         cells.emplace_back(point.X, point.Y);
     return cells;
@@ -64,7 +64,7 @@ TEST(AnswerKey, NumbersTheCellsInTheOrderTheDepthFirstSearchEnteredThemAndShades
     EXPECT_EQ(ordersOf(key), (std::map<Cell, std::int32_t>{{{2, 1}, 1}, {{1, 1}, 2}, {{3, 1}, 3}, {{4, 1}, 4}}));
     EXPECT_EQ(key.Entered(), 4);
     EXPECT_EQ(cellsWhere([&](std::int32_t x, std::int32_t y) { return key.DeadEndAt(x, y); }), (std::vector<Cell>{{1, 1}}));
-    EXPECT_EQ(cellsOf(key.Route()), (Route{{2, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(cellsOf(key.Route()), (CellRoute{{2, 1}, {3, 1}, {4, 1}}));
     EXPECT_FALSE(key.AnyCutOut());
     EXPECT_EQ(key.Steps(), (std::vector<AnswerKeyStep>{{{2, 1}, true}, {{1, 1}, true}, {{1, 1}, false},
                                                        {{3, 1}, true}, {{4, 1}, true}}));
@@ -97,7 +97,7 @@ TEST(AnswerKey, NumbersTheCellsInTheOrderAFrontierSearchTookThem)
         EXPECT_EQ(ordersOf(key), expected);
         EXPECT_EQ(key.Steps(), steps);
         EXPECT_EQ(cellsWhere([&](std::int32_t x, std::int32_t y) { return key.DeadEndAt(x, y); }), c.DeadEnds);
-        EXPECT_EQ(cellsOf(key.Route()), (Route{{2, 1}, {3, 1}, {4, 1}}));
+        EXPECT_EQ(cellsOf(key.Route()), (CellRoute{{2, 1}, {3, 1}, {4, 1}}));
         EXPECT_FALSE(key.AnyCutOut()) << "only loop elimination cuts cells out";
     }
 
@@ -117,7 +117,7 @@ TEST(AnswerKey, HatchesTheCellsLoopEliminationCutOutOfTheRoute)
     const auto world = WalledWorld({{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}});
     struct Case {
         bool LoopElimination;
-        Route Expected;
+        CellRoute Expected;
         std::vector<Cell> CutOut;
     };
     for (const Case& c : {Case{true, {{1, 2}, {2, 2}, {3, 2}}, {{1, 1}, {2, 1}}},

@@ -11,6 +11,8 @@
 #include "search/recorded_search.h"
 #include "search/search_explanation.h"
 #include "search/search_methods.h"
+#include "support/case_name.h"
+#include "support/generated_worlds.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +92,7 @@ TEST_P(DepthFirstTies, TheCaptionNamesTheTiedMovesAndTheRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, DepthFirstTies, ::testing::ValuesIn(depthFirstTieCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // The open 5 x 5 floor from 0,0 to 4,4 that a class starts with: every other step is a tie.
 TEST(Captions, AnOpenFloorNamesEveryTie)
@@ -131,25 +133,27 @@ void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<ReasonCase> reasonCases()
 {
-    using R = SearchRecord::Refusal;
+    using No = SearchRecord::Refusal; // why a move is refused
     using M = SearchRecord::Move;
     return {
-        {"OneWallEach", {{M::Left, R::Blocked, 1}, {M::Up, R::OutsideGrid, 0}, {M::Right, R::OutsideRegion, 0},
-                          {M::Down, R::Blocked, 7}},
+        {"OneWallEach", {{M::Left, No::Blocked, 1}, {M::Up, No::OutsideGrid, 0}, {M::Right, No::OutsideRegion, 0},
+                          {M::Down, No::Blocked, 7}},
          "left is a wall, up is outside the maze, right is outside the searched area, down is blocked by the "
          "value 7"},
-        {"FourWalls", {{M::Left, R::Blocked, 1}, {M::Up, R::Blocked, 1}, {M::Right, R::Blocked, 1}, {M::Down, R::Blocked, 1}},
+        {"FourWalls", {{M::Left, No::Blocked, 1}, {M::Up, No::Blocked, 1}, {M::Right, No::Blocked, 1},
+                        {M::Down, No::Blocked, 1}},
          "left, up, right and down are walls"},
-        {"TwoValuesApart", {{M::Left, R::Blocked, 7}, {M::Up, R::Blocked, 9}, {M::Right, R::Blocked, 7}, {M::Down, R::Blocked, 1}},
+        {"TwoValuesApart", {{M::Left, No::Blocked, 7}, {M::Up, No::Blocked, 9}, {M::Right, No::Blocked, 7},
+                             {M::Down, No::Blocked, 1}},
          "left and right are blocked by the value 7, up is blocked by the value 9, down is a wall"},
-        {"OutsideInPairs", {{M::Left, R::OutsideGrid, 0}, {M::Up, R::OutsideRegion, 0}, {M::Right, R::OutsideGrid, 0},
-                             {M::Down, R::OutsideRegion, 0}},
+        {"OutsideInPairs", {{M::Left, No::OutsideGrid, 0}, {M::Up, No::OutsideRegion, 0},
+                             {M::Right, No::OutsideGrid, 0}, {M::Down, No::OutsideRegion, 0}},
          "left and right are outside the maze, up and down are outside the searched area"},
-        {"ThreeOutsideTheRegion", {{M::Left, R::OutsideRegion, 0}, {M::Up, R::OutsideRegion, 0},
-                                    {M::Right, R::OutsideRegion, 0}, {M::Down, R::Blocked, 1}},
+        {"ThreeOutsideTheRegion", {{M::Left, No::OutsideRegion, 0}, {M::Up, No::OutsideRegion, 0},
+                                    {M::Right, No::OutsideRegion, 0}, {M::Down, No::Blocked, 1}},
          "left, up and right are outside the searched area, down is a wall"},
-        {"AllBlockedByOneValue", {{M::Left, R::Blocked, 3}, {M::Up, R::Blocked, 3}, {M::Right, R::Blocked, 3},
-                                   {M::Down, R::Blocked, 3}},
+        {"AllBlockedByOneValue", {{M::Left, No::Blocked, 3}, {M::Up, No::Blocked, 3}, {M::Right, No::Blocked, 3},
+                                   {M::Down, No::Blocked, 3}},
          "left, up, right and down are blocked by the value 3"},
     };
 }
@@ -182,7 +186,7 @@ TEST_P(RefusalReasons, GroupedInTheOrderTriedWithTheValuesTheyName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, RefusalReasons, ::testing::ValuesIn(reasonCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // On a dead end and on the path, with the rest: the reasons that come from the search's own marks.
 TEST(Captions, DeadEndsAndThePathAmongTheReasons)
@@ -272,23 +276,16 @@ TEST_P(FrontierTies, TheCaptionNamesTheTiedCellsAndWhoJoinedFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, FrontierTies, ::testing::ValuesIn(frontierTieCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // A* reaching a waiting cell again by fewer steps says so, with the sum it had.
 TEST(Captions, ACellJoiningAgainWithFewerStepsIsWordedSo)
 {
     bool seen = false;
     for (std::uint64_t seed = 1; seed <= 60 && !seen; ++seed) {
-        auto world = EmptyWorld();
-        ASSERT_TRUE(GenerateMaze(*world, MazeRecipe{21, 14, seed, 20, 30}));
-        std::vector<RoutePoint> open;
-        for (std::int32_t x = 0; x <= 20; ++x)
-            for (std::int32_t y = 0; y <= 13; ++y)
-                if (world->MazeGrid[x][y] == 0)
-                    open.push_back({x, y});
-        SeededRandom pick(seed * 7919);
-        const RoutePoint start = open[pick.Below(open.size())];
-        const RoutePoint goal = open[pick.Below(open.size())];
+        const auto world = GeneratedWorldWithPickedEnds(MazeRecipe{21, 14, seed, 20, 30}, seed * 7919);
+        const RoutePoint start = StartOf(*world);
+        const RoutePoint goal = GoalOf(*world);
         const FrontierRecord record = RecordFrontierSearch(*world, SearchMethod::AStar, {start, goal, false, false});
         const FrontierExplanation explanation(record);
         std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> sums;
@@ -364,16 +361,9 @@ TEST(StepsWindowList, IsTheListTheSearchKeepsAtEveryStep)
     for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar}) {
         for (std::uint64_t seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE(std::string(MethodName(method)) + " seed " + std::to_string(seed));
-            auto world = EmptyWorld();
-            ASSERT_TRUE(GenerateMaze(*world, MazeRecipe{21, 14, seed, 25, 30}));
-            std::vector<RoutePoint> open;
-            for (std::int32_t x = 0; x <= 20; ++x)
-                for (std::int32_t y = 0; y <= 13; ++y)
-                    if (world->MazeGrid[x][y] == 0)
-                        open.push_back({x, y});
-            SeededRandom pick(seed * 104729);
-            const RoutePoint start = open[pick.Below(open.size())];
-            const RoutePoint goal = open[pick.Below(open.size())];
+            const auto world = GeneratedWorldWithPickedEnds(MazeRecipe{21, 14, seed, 25, 30}, seed * 104729);
+            const RoutePoint start = StartOf(*world);
+            const RoutePoint goal = GoalOf(*world);
             const FrontierRecord record = RecordFrontierSearch(*world, method, {start, goal, false, false});
             const FrontierExplanation explanation(record);
             SearchReplay replay(record);
@@ -389,9 +379,10 @@ TEST(StepsWindowList, IsTheListTheSearchKeepsAtEveryStep)
                     cells.insert({waiting.Cell.X, waiting.Cell.Y});
                     EXPECT_EQ(replay.StateOf(waiting.Cell.X, waiting.Cell.Y), SearchReplay::CellState::Waiting);
                     EXPECT_EQ(waiting.Steps, steps.at({waiting.Cell.X, waiting.Cell.Y}));
-                    if (i > 0)
+                    if (i > 0) {
                         EXPECT_LE(ListKey(method, listed[i - 1].Cell, listed[i - 1].Steps, goal),
                                   ListKey(method, waiting.Cell, waiting.Steps, goal));
+                    }
                 }
                 EXPECT_EQ(cells.size(), listed.size()) << "a cell listed twice";
                 if (position == static_cast<std::int32_t>(events.size()))

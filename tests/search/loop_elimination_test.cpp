@@ -1,4 +1,5 @@
 #include "search/path_search.h"
+#include "support/case_name.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,9 @@ namespace {
 
 struct DetourCase {
     const char* name;
-    std::vector<Cell> open;     // the only pathway cells; the first is the start, the last the goal
-    Route searched;             // what the plain depth-first order returns
-    std::vector<Route> passes;  // the route after each pass that shortens it
+    std::vector<Cell> open;        // the only pathway cells; the first is the start, the last the goal
+    CellRoute searched;            // what the plain depth-first order returns
+    std::vector<CellRoute> passes; // the route after each pass that shortens it
 };
 
 void PrintTo(const DetourCase& c, std::ostream* os) { *os << c.name; }
@@ -29,7 +30,7 @@ TEST_P(Detours, EachPassCutsTheNearestDetour)
     FindPath(*world);
     ASSERT_EQ(RouteOf(*world), c.searched);
 
-    for (const Route& expected : c.passes) {
+    for (const CellRoute& expected : c.passes) {
         EXPECT_TRUE(EliminateLoopsOnce(*world));
         EXPECT_EQ(RouteOf(*world), expected);
     }
@@ -55,18 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {{5, 5}, {4, 5}, {4, 4}, {5, 4}, {6, 4}, {6, 5}, {6, 6}, {6, 7}},
                    {{{5, 5}, {5, 4}, {6, 4}, {6, 5}, {6, 6}, {6, 7}},
                     {{5, 5}, {6, 5}, {6, 6}, {6, 7}}}}),
-    [](const testing::TestParamInfo<DetourCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(EliminateLoops, LeavesRoutesWithoutDetoursAlone)
 {
-    const std::vector<Route> routes = {
+    const std::vector<CellRoute> routes = {
         {{3, 3}},
         {{3, 3}, {4, 3}},
         {{3, 3}, {4, 3}, {4, 4}},
         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}},
         {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}},
     };
-    for (const Route& route : routes) {
+    for (const CellRoute& route : routes) {
         auto world = EmptyWorld();
         world->PathLength = static_cast<std::int32_t>(route.size()) - 1;
         for (std::size_t i = 0; i < route.size(); ++i)

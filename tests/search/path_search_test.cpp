@@ -1,4 +1,5 @@
 #include "search/path_search.h"
+#include "support/case_name.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,15 @@ struct SearchCase {
     Cell goal;
     bool apriori;
     bool loopElimination;
-    Route expected; // empty: no route exists
+    CellRoute expected; // empty: no route exists
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
 
 // The 86 moves the plain depth-first order makes on an empty maze from (2,2) to (4,4).
-Route plainDepthFirstRoute()
+CellRoute plainDepthFirstRoute()
 {
-    Route route{{2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}};
+    CellRoute route{{2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}};
     for (int x = 1; x <= 20; ++x) route.emplace_back(x, 0);
     route.emplace_back(20, 1);
     for (int x = 19; x >= 3; --x) route.emplace_back(x, 1);
@@ -50,7 +51,7 @@ TEST_P(EmptyMazeSearch, FindsTheRouteTheDepthFirstOrderGives)
         EXPECT_EQ(outcome.Message, "The path to the destination does not exist.");
         EXPECT_FALSE(world->PathFound);
         EXPECT_EQ(world->PathLength, 0);
-        EXPECT_EQ(RouteOf(*world), Route{c.start});
+        EXPECT_EQ(RouteOf(*world), CellRoute{c.start});
     } else {
         EXPECT_EQ(outcome.Message,
                   "The path length to the destination = " + std::to_string(c.expected.size() - 1));
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"DestinationRightOfTheRegion", {2, 2}, {21, 5}, true, true, {}},
         SearchCase{"DestinationBelowTheRegion", {2, 2}, {5, 14}, false, true, {}},
         SearchCase{"DestinationFarBelowTheRegion", {2, 2}, {5, 15}, true, true, {}}),
-    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(FindPath, PlacesTheRunnerOnTheStartAimedAtTheSecondPoint)
 {
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockedCase{"ColumnOfCode2SplitsTheRegion", {2, 5}, {18, 5},
                     {{10, 0}, {10, 1}, {10, 2}, {10, 3}, {10, 4}, {10, 5}, {10, 6},
                      {10, 7}, {10, 8}, {10, 9}, {10, 10}, {10, 11}, {10, 12}, {10, 13}}, 2}),
-    [](const testing::TestParamInfo<BlockedCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A grid smaller than the search region: nothing outside the grid may be read or written (the
 // sanitizers watch), and the search still finds its way inside it.
@@ -162,7 +163,7 @@ TEST(FindPath, StaysInsideAGridSmallerThanTheRegion)
             if (apriori) {
                 EXPECT_EQ(world->PathLength, c.length) << c.width << " x " << c.height;
             }
-            const Route route = RouteOf(*world);
+            const CellRoute route = RouteOf(*world);
             EXPECT_EQ(route.front(), c.start);
             EXPECT_EQ(route.back(), c.goal);
             for (std::size_t i = 0; i < route.size(); ++i) {
@@ -183,7 +184,7 @@ TEST(FindPath, TwoSearchesInARowGiveTheSameRoute)
     world->UseApriori = false;
     world->MazeGrid[5][2] = 1;
     FindPath(*world);
-    const Route first = RouteOf(*world);
+    const CellRoute first = RouteOf(*world);
     world->PathX[first.size()] = 99; // stale points beyond the route are not part of it
     FindPath(*world);
     EXPECT_EQ(RouteOf(*world), first);
@@ -200,7 +201,7 @@ struct SearchResult {
     std::string message;
     bool mustTerminate = false;
     bool found = false;
-    Route route;
+    CellRoute route;
     std::int32_t runnerX = 0, runnerY = 0, runnerDX = 0, runnerDY = 0, targetX = 0, targetY = 0;
 
     bool operator==(const SearchResult&) const = default;

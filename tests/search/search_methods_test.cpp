@@ -1,9 +1,10 @@
 #include "maze/maze_generator.h"
-#include "maze/seeded_random.h"
 #include "search/path_search.h"
 #include "search/search_methods.h"
 #include "search/search_record.h"
 #include "search/shortest_route.h"
+#include "support/case_name.h"
+#include "support/generated_worlds.h"
 #include "support/route_checks.h"
 #include "support/worlds.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 using Kind = FrontierRecord::EventKind;
 
-RoutePoints pointsOf(const Route& cells)
+RoutePoints pointsOf(const CellRoute& cells)
 {
     RoutePoints points;
     for (const auto& [x, y] : cells)
@@ -61,8 +62,8 @@ struct OrderCase {
     std::vector<Cell> open;
     Cell start, goal;
     SearchMethod method;
-    Route expanded;
-    Route route; // empty: none
+    CellRoute expanded;
+    CellRoute route; // empty: none
     std::int32_t mostWaiting;
 };
 
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The start may lie just outside, as for the depth-first search.
         OrderCase{"StartOutsideTheRegionAStar", acrossTheEdge, {21, 3}, {19, 3}, AStar,
                   {{21, 3}, {20, 3}, {19, 3}}, {{21, 3}, {20, 3}, {19, 3}}, 1}),
-    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Every event of A* on the two ways round, with where each cell came from and its steps and
 // estimate: (1,2) joins from (2,2) with 5 steps, then again from (1,1) with 3, and is expanded
@@ -277,20 +278,11 @@ TEST(SearchMethods, OnRandomMazesBreadthFirstAndAStarFindAShortestRoute)
     int openedAgain = 0;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        auto world = EmptyWorld();
         const MazeRecipe recipe{21, 14, seed, static_cast<std::int32_t>(5 + seed % 26),
                                 static_cast<std::int32_t>(10 + (seed * 7) % 40)};
-        ASSERT_TRUE(GenerateMaze(*world, recipe));
-        std::vector<RoutePoint> open;
-        for (std::int32_t x = 0; x < world->GridWidth; ++x)
-            for (std::int32_t y = 0; y < world->GridHeight; ++y)
-                if (world->MazeGrid[x][y] == 0)
-                    open.push_back({x, y});
-        SeededRandom pick(seed * 7919);
-        const RoutePoint start = open[pick.Below(open.size())];
-        const RoutePoint goal = open[pick.Below(open.size())];
-        world->StartX = start.X; world->StartY = start.Y;
-        world->GoalX = goal.X; world->GoalY = goal.Y;
+        const auto world = GeneratedWorldWithPickedEnds(recipe, seed * 7919);
+        const RoutePoint start = StartOf(*world);
+        const RoutePoint goal = GoalOf(*world);
 
         const std::int32_t shortest = static_cast<std::int32_t>(FindShortestRoute(*world).size()) - 1;
         const MethodOutcome bfs = RunFrontierSearch(*world, SearchMethod::BreadthFirst);

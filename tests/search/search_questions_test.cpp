@@ -8,6 +8,8 @@
 #include "search/recorded_search.h"
 #include "search/search_questions.h"
 #include "search/search_region.h"
+#include "support/case_name.h"
+#include "support/generated_worlds.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +161,7 @@ TEST_P(DepthFirstQuestionsTable, AskWhereTheSearchHasAChoice)
 
 INSTANTIATE_TEST_SUITE_P(SearchQuestions, DepthFirstQuestionsTable,
                          ::testing::ValuesIn(depthFirstCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct FrontierCase {
     const char* name;
@@ -227,7 +229,7 @@ TEST_P(FrontierQuestionsTable, AskWhenTheListHoldsMoreThanOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(SearchQuestions, FrontierQuestionsTable, ::testing::ValuesIn(frontierCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(SearchQuestions, QuestionAtFindsTheQuestionOfAPositionOnly)
 {
@@ -249,19 +251,7 @@ TEST(SearchQuestions, QuestionAtFindsTheQuestionOfAPositionOnly)
 // A generated maze with loops and open spaces, searched between two pathway cells the seed picks.
 std::unique_ptr<TMazeWorld> questionsMaze(std::uint64_t seed, bool distanceOrdering)
 {
-    auto world = EmptyWorld();
-    EXPECT_TRUE(GenerateMaze(*world, MazeRecipe{21, 14, seed, 20, 30}));
-    std::vector<RoutePoint> open;
-    const SearchRegion region = SearchRegion::Of(*world);
-    for (std::int32_t x = 0; x < region.Width; ++x)
-        for (std::int32_t y = 0; y < region.Height; ++y)
-            if (world->MazeGrid[x][y] == 0)
-                open.push_back({x, y});
-    SeededRandom pick(seed * 104729);
-    const RoutePoint start = open[pick.Below(open.size())];
-    const RoutePoint goal = open[pick.Below(open.size())];
-    world->StartX = start.X; world->StartY = start.Y;
-    world->GoalX = goal.X; world->GoalY = goal.Y;
+    auto world = GeneratedWorldWithPickedEnds(MazeRecipe{21, 14, seed, 20, 30}, seed * 104729);
     world->UseApriori = distanceOrdering;
     world->UseLoopElimination = true;
     return world;

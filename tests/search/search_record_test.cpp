@@ -1,5 +1,6 @@
 #include "search/path_search.h"
 #include "search/search_record.h"
+#include "support/case_name.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,18 @@ using Kind = SearchRecord::StepKind;
 Step enter(std::int32_t x, std::int32_t y) { return {Kind::Enter, x, y}; }
 Step back(std::int32_t x, std::int32_t y) { return {Kind::Back, x, y}; }
 
-Route routeOf(const SearchRecord::Route& points)
+CellRoute routeOf(const SearchRecord::Route& points)
 {
-    Route route;
+    CellRoute route;
     for (const RoutePoint& p : points)
         route.emplace_back(p.X, p.Y);
     return route;
 }
 
 // Replays the steps as the search's stack: what is left on it at the end is the route found.
-Route stackAfter(const std::vector<Step>& steps)
+CellRoute stackAfter(const std::vector<Step>& steps)
 {
-    Route stack;
+    CellRoute stack;
     for (const Step& step : steps) {
         if (step.Kind == Kind::Enter) {
             stack.emplace_back(step.X, step.Y);
@@ -45,7 +46,7 @@ struct RecordCase {
     Cell start;
     Cell goal;
     std::vector<Step> steps;
-    Route found;            // empty: no route
+    CellRoute found;        // empty: no route
     std::int32_t deepest;
 };
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"StartIsTheDestination",
                    {{4, 4}, {5, 4}}, {4, 4}, {4, 4},
                    {enter(4, 4)}, {{4, 4}}, 0}),
-    [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The search with and without a record, under every setting: the record changes nothing, and its
 // steps replayed as a stack end on the route it found.

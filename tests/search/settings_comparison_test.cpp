@@ -1,6 +1,7 @@
 #include "search/path_search.h"
 #include "search/search_record.h"
 #include "search/settings_comparison.h"
+#include "support/case_name.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
         ComparisonCase{"StartFarOutsideTheRegion", 40, 40, {}, {30, 30}, {15, 9}},
         ComparisonCase{"MazeSmallerThanTheRegion", 9, 6, {{3, 0}, {3, 1}, {3, 2}, {3, 3}}, {0, 0}, {8, 0}},
         ComparisonCase{"MazeLargerThanTheRegion", 300, 200, columnOfWalls(10, 1, 13), {2, 2}, {18, 12}}),
-    [](const testing::TestParamInfo<ComparisonCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

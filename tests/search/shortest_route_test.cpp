@@ -1,5 +1,6 @@
 #include "search/path_search.h"
 #include "search/shortest_route.h"
+#include "support/case_name.h"
 #include "support/route_checks.h"
 #include "support/worlds.h"
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortestCase{"StartFarOutsideTheRegion", {}, {25, 5}, {18, 5}, -1},
         ShortestCase{"DestinationOutsideTheRegion", {}, {2, 2}, {21, 5}, -1},
         ShortestCase{"WalledIn", {{1, 2}, {3, 2}, {2, 1}, {2, 3}}, {2, 2}, {9, 9}, -1}),
-    [](const testing::TestParamInfo<ShortestCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // On mazes of scattered walls the breadth-first route is never longer than the route of any of
 // the four depth-first settings, and exists exactly when theirs does.

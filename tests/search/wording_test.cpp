@@ -87,9 +87,10 @@ TEST(Wording, WordsEveryTextOfTheDepthFirstExplanation)
         for (const std::string& line : explanation.Pseudocode())
             EXPECT_FALSE(hasSmallLetter(line)) << line;
         for (std::int32_t position = 0; position <= explanation.Length(); ++position)
-            if (const auto moves = explanation.HeadMovesAt(position))
+            if (const auto moves = explanation.HeadMovesAt(position)) {
                 for (const SearchExplanation::CellMove& move : *moves)
                     EXPECT_FALSE(hasSmallLetter(DescribeMove(shouting, move))) << DescribeMove(shouting, move);
+            }
         // The English explanation of the same record says the same, in small letters.
         const SearchExplanation english(record);
         ASSERT_EQ(english.Length(), explanation.Length());

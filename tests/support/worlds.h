@@ -9,7 +9,7 @@
 #include <vector>
 
 using Cell = std::pair<std::int32_t, std::int32_t>; // (column, row)
-using Route = std::vector<Cell>;
+using CellRoute = std::vector<Cell>;
 
 // The world is large (its route buffers live inside it), so tests keep it on the heap.
 inline std::unique_ptr<TMazeWorld> EmptyWorld(std::int32_t width = 32, std::int32_t height = 32)
@@ -42,9 +42,9 @@ inline std::unique_ptr<TMazeWorld> WalledWorld(const std::vector<Cell>& open,
     return world;
 }
 
-inline Route RouteOf(const TMazeWorld& world)
+inline CellRoute RouteOf(const TMazeWorld& world)
 {
-    Route route;
+    CellRoute route;
     for (std::int32_t i = 0; i <= world.PathLength; ++i)
         route.emplace_back(world.PathX[i], world.PathY[i]);
     return route;

@@ -9,20 +9,23 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 class LessonTools : public testing::Test {
 protected:
-    std::string path(const char* name) const { return folder.filePath(name).toStdString(); }
+    std::string path(const char* name) const { return folder.filePath(QString::fromUtf8(name)).toStdString(); }
     static std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
     Lesson read(const char* name) const
     {
-        QFile file(folder.filePath(name));
+        QFile file(folder.filePath(QString::fromUtf8(name)));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         LessonParse parse = ParseLesson(file.readAll());
         EXPECT_TRUE(parse.Read.has_value()) << parse.Problem.toStdString();
@@ -39,7 +42,7 @@ TEST_F(LessonTools, AClassSetHoldsEachSeedsMazeWithItsFarthestCellsAndTheMethod)
     const ToolRun made = RunTool(VANTRELL_MAZE, "21 14 --seed 70 --open 20 --count 3 --title 'Week 3' --method greedy "
                                                 "--no-loop-elimination --lesson " + quoted(path("set.vlesson")));
     ASSERT_EQ(made.exitCode, 0) << made.errors;
-    EXPECT_EQ(files(), (QStringList{"set-01.vlesson", "set-02.vlesson", "set-03.vlesson"}));
+    EXPECT_EQ(files(), (QStringList{u"set-01.vlesson"_s, u"set-02.vlesson"_s, u"set-03.vlesson"_s}));
     for (int i = 0; i < 3; ++i) {
         const std::string name = "set-0" + std::to_string(i + 1) + ".vlesson";
         const Lesson lesson = read(name.c_str());
@@ -58,7 +61,7 @@ TEST_F(LessonTools, AClassSetHoldsEachSeedsMazeWithItsFarthestCellsAndTheMethod)
 
         // The route tool searches the lesson as it searches its maze file with the same cells
         // and method.
-        QFile mazeFile(folder.filePath("maze.txt"));
+        QFile mazeFile(folder.filePath(u"maze.txt"_s));
         ASSERT_TRUE(mazeFile.open(QIODevice::WriteOnly));
         mazeFile.write(QByteArray::fromStdString(maze.out));
         mazeFile.close();
@@ -107,11 +110,11 @@ TEST_F(LessonTools, TheRouteToolsOwnCellsMethodAndSwitchesWinOverTheLessons)
 
 TEST_F(LessonTools, BadLessonsAndBadRequestsAreRefusedAndWriteNothing)
 {
-    QFile bad(folder.filePath("newer.vlesson"));
+    QFile bad(folder.filePath(u"newer.vlesson"_s));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write(R"({"format": "vantrell-lesson", "version": 3, "maze": "1,1,\r\n0,\r\n"})");
     bad.close();
-    QFile bare(folder.filePath("bare.vlesson"));
+    QFile bare(folder.filePath(u"bare.vlesson"_s));
     ASSERT_TRUE(bare.open(QIODevice::WriteOnly));
     bare.write(R"({"format": "vantrell-lesson", "version": 1, "maze": "1,1,\r\n0,\r\n"})");
     bare.close();
@@ -138,7 +141,7 @@ TEST_F(LessonTools, BadLessonsAndBadRequestsAreRefusedAndWriteNothing)
         EXPECT_EQ(run.exitCode, 2) << c.Arguments;
         EXPECT_NE(run.errors.find(c.Says), std::string::npos) << c.Arguments << ": " << run.errors;
     }
-    EXPECT_EQ(files(), (QStringList{"bare.vlesson", "newer.vlesson"})) << "nothing was written";
+    EXPECT_EQ(files(), (QStringList{u"bare.vlesson"_s, u"newer.vlesson"_s})) << "nothing was written";
 }
 
 } // namespace

@@ -318,17 +318,13 @@ int main(int argc, char** argv)
                 return Fail("--seed needs a whole number from 0 to 18446744073709551615");
             seedGiven = true;
             ++i;
-        } else if (argument == "--loops") {
-            const auto percent = value != nullptr ? parsePercent(value, MaxLoopPercent) : std::nullopt;
+        } else if (argument == "--loops" || argument == "--open") {
+            const bool loops = argument == "--loops";
+            const std::int32_t most = loops ? MaxLoopPercent : MaxOpenPercent;
+            const auto percent = value != nullptr ? parsePercent(value, most) : std::nullopt;
             if (!percent)
-                return Fail("--loops needs a percentage from 0 to " + std::to_string(MaxLoopPercent));
-            recipe.LoopPercent = *percent;
-            ++i;
-        } else if (argument == "--open") {
-            const auto percent = value != nullptr ? parsePercent(value, MaxOpenPercent) : std::nullopt;
-            if (!percent)
-                return Fail("--open needs a percentage from 0 to " + std::to_string(MaxOpenPercent));
-            recipe.OpenPercent = *percent;
+                return Fail(argument + " needs a percentage from 0 to " + std::to_string(most));
+            (loops ? recipe.LoopPercent : recipe.OpenPercent) = *percent;
             ++i;
         } else if (argument == "--worksheet") {
             if (value == nullptr || value[0] == '\0')

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace pictures {
 
@@ -92,19 +93,14 @@ Canvas drawContactSheet(const std::vector<Bitmap>& bitmaps, const std::vector<Ic
     std::vector<Section> sections{{"WALLS", {}},   {"PATHWAYS", {}},   {"TILES TOGETHER, 2X", {}},
                                   {"RUNNING", {}}, {"SPINNING", {}},   {"CARROT", {}},
                                   {"BIG RUNNING", {}}, {"LOGO", {}}, {"ICON: VANTRELL.ICO 4X, PNG SIZES 1X", {}}};
+    // The section of a bitmap by how its name begins; any other is the logo.
+    const std::pair<const char*, std::size_t> sectionsByPrefix[] = {
+        {"ID_SIENA", 0}, {"ID_TAKAS", 1}, {"ID_SMALL_TIVVEL_RUNNING", 3}, {"ID_SMALL_TIVVEL_SPINNING", 4},
+        {"ID_MORKIUKAS", 5}, {"ID_BIG", 6}};
     auto sectionFor = [&](const std::string& name) -> Section& {
-        if (name.rfind("ID_SIENA", 0) == 0)
-            return sections[0];
-        if (name.rfind("ID_TAKAS", 0) == 0)
-            return sections[1];
-        if (name.rfind("ID_SMALL_TIVVEL_RUNNING", 0) == 0)
-            return sections[3];
-        if (name.rfind("ID_SMALL_TIVVEL_SPINNING", 0) == 0)
-            return sections[4];
-        if (name.rfind("ID_MORKIUKAS", 0) == 0)
-            return sections[5];
-        if (name.rfind("ID_BIG", 0) == 0)
-            return sections[6];
+        for (const auto& [prefix, section] : sectionsByPrefix)
+            if (name.rfind(prefix, 0) == 0)
+                return sections[section];
         return sections[7];
     };
     auto find = [&](const std::string& name) -> const Canvas& {

@@ -56,6 +56,18 @@ Rgb step(Rgb c, int steps, int size = 7)
     return shift(c, steps * size);
 }
 
+// A ground of one colour, mottled: each pixel lighter or darker by the rounded amount(x, y) in
+// steps of the given size.
+template<typename F>
+Canvas mottled(Rgb base, int stepSize, F&& amount)
+{
+    Canvas c(T, T);
+    for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x)
+            c.set(x, y, step(base, static_cast<int>(std::lround(amount(x, y))), stepSize));
+    return c;
+}
+
 struct Grass {
     Rgb base;
     Rgb light;
@@ -72,13 +84,8 @@ struct Grass {
 // root and light at its tip.
 Canvas grass(std::uint64_t seed, const Grass& g)
 {
-    Canvas c(T, T);
     const TileNoise patches(seed * 31 + 7, 10);
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) {
-            const int s = static_cast<int>(std::lround(patches.at(x, y) * g.mottle));
-            c.set(x, y, step(g.base, s, 5));
-        }
+    Canvas c = mottled(g.base, 5, [&](int x, int y) { return patches.at(x, y) * g.mottle; });
     Rng rng(seed);
     for (int i = 0; i < g.blades; ++i) {
         const int x = rng.below(T);
@@ -111,6 +118,21 @@ void shadow(Canvas& c, double cx, double cy, double rx, double ry)
 }
 
 using Points = std::vector<std::pair<double, double>>;
+
+// A part lit from the top left: its dark edge and its three shades.
+struct Shades {
+    Rgb edge;
+    Rgb light;
+    Rgb mid;
+    Rgb dark;
+
+    // The shade where a point faces away from the light by `away`: the light one below `lit`,
+    // the dark one above `shaded`, the middle one between.
+    Rgb facing(double away, double lit, double shaded) const
+    {
+        return away < lit ? light : (away > shaded ? dark : mid);
+    }
+};
 
 // A part with a dark edge, filled by a function of its position.
 template<typename F>
@@ -250,11 +272,7 @@ Canvas firTree()
     Mask trunk(T, T);
     trunk.addRect(13, 22, 4, 7);
     part(c, trunk, barkEdge, [&](int x, int) { return x == 14 ? barkLight : bark; });
-
-    const Rgb edge{14, 50, 28};
-    const Rgb light{62, 140, 72};
-    const Rgb mid{38, 110, 58};
-    const Rgb dark{24, 82, 46};
+    const Shades needles{{14, 50, 28}, {62, 140, 72}, {38, 110, 58}, {24, 82, 46}};
     // Three tiers, bottom first, each with a ragged lower edge of drooping branch tips.
     struct Tier {
         double apex, base, half;
@@ -271,14 +289,9 @@ Canvas firTree()
         }
         Mask m(T, T);
         m.addPolygon(p);
-        part(c, m, edge, [&](int x, int y) {
+        part(c, m, needles.edge, [&](int x, int y) {
             const double width = t.half * (y + 0.5 - t.apex) / (t.base - t.apex);
-            const double u = (x + 0.5 - cx) / std::max(width, 1.0);
-            if (u < -0.3)
-                return light;
-            if (u > 0.35)
-                return dark;
-            return mid;
+            return needles.facing((x + 0.5 - cx) / std::max(width, 1.0), -0.3, 0.35);
         });
     }
     // Needles catching the light.
@@ -286,7 +299,7 @@ Canvas firTree()
     for (int i = 0; i < 10; ++i) {
         const int x = rng.between(9, 15);
         const int y = rng.between(4, 23);
-        if (c.at(x, y) == mid || c.at(x, y) == light)
+        if (c.at(x, y) == needles.mid || c.at(x, y) == needles.light)
             c.set(x, y, Rgb{92, 168, 88});
     }
     return c;
@@ -296,16 +309,13 @@ Canvas castle()
 {
     Canvas c = wallGrass(401);
     shadow(c, 17.0, 28.0, 14.0, 2.2);
-    const Rgb edge{62, 58, 62};
-    const Rgb light{204, 198, 186};
-    const Rgb mid{174, 168, 158};
-    const Rgb dark{134, 128, 124};
+    const Shades walls{{62, 58, 62}, {204, 198, 186}, {174, 168, 158}, {134, 128, 124}};
     auto stone = [&](int left, int right) {
         return [=](int x, int y) {
-            Rgb s = x <= left + 1 ? light : (x >= right - 1 ? dark : mid);
+            Rgb s = x <= left + 1 ? walls.light : (x >= right - 1 ? walls.dark : walls.mid);
             // Courses of masonry.
-            if (y % 4 == 0 && x % 2 == 0 && s == mid)
-                s = dark;
+            if (y % 4 == 0 && x % 2 == 0 && s == walls.mid)
+                s = walls.dark;
             return s;
         };
     };
@@ -314,14 +324,14 @@ Canvas castle()
     wall.addRect(8, 14, 14, 14);
     for (int x = 8; x < 22; x += 3)
         wall.addRect(x, 12, 2, 2);
-    part(c, wall, edge, stone(8, 21));
+    part(c, wall, walls.edge, stone(8, 21));
     // Two towers.
     for (int left : {2, 20}) {
         Mask tower(T, T);
         tower.addRect(left, 7, 8, 21);
         for (int x = left; x < left + 8; x += 3)
             tower.addRect(x, 5, 2, 2);
-        part(c, tower, edge, stone(left, left + 7));
+        part(c, tower, walls.edge, stone(left, left + 7));
         // An arrow slit.
         c.fillRect(left + 3, 11, 2, 4, Rgb{36, 30, 34});
         c.fillRect(left + 3, 19, 2, 3, Rgb{36, 30, 34});
@@ -345,10 +355,7 @@ Canvas castle()
 Canvas earthMounds()
 {
     Canvas c = wallGrass(501);
-    const Rgb edge{70, 44, 26};
-    const Rgb light{186, 134, 82};
-    const Rgb mid{156, 106, 62};
-    const Rgb dark{116, 76, 44};
+    const Shades earth{{70, 44, 26}, {186, 134, 82}, {156, 106, 62}, {116, 76, 44}};
     Rng rng(502);
     struct Mound {
         double cx, ground, rx, ry;
@@ -360,9 +367,9 @@ Canvas earthMounds()
         for (int i = 0; i < 9; ++i) {
             const int x = static_cast<int>(m.cx) + rng.between(-static_cast<int>(m.rx) - 3, static_cast<int>(m.rx) + 3);
             const int y = static_cast<int>(m.ground) + rng.between(-1, 1);
-            c.setWrapped(x, y, dark);
+            c.setWrapped(x, y, earth.dark);
             if (rng.percent(50))
-                c.setWrapped(x + 1, y, mid);
+                c.setWrapped(x + 1, y, earth.mid);
         }
         Mask hill(T, T);
         hill.addEllipse(m.cx, m.ground, m.rx, m.ry);
@@ -371,11 +378,11 @@ Canvas earthMounds()
         hill.subtract(below);
         // Keep a flat, slightly rounded foot.
         hill.addEllipse(m.cx, m.ground - 0.5, m.rx - 0.5, 1.6);
-        part(c, hill, edge, [&](int x, int y) {
+        part(c, hill, earth.edge, [&](int x, int y) {
             const double u = (x + 0.5 - m.cx) / m.rx;
             const double v = (y + 0.5 - (m.ground - m.ry)) / m.ry;
             const double light_ = -0.7 * u - 0.5 * (1 - v);
-            Rgb s = light_ > 0.05 ? light : (u > 0.35 ? dark : mid);
+            Rgb s = light_ > 0.05 ? earth.light : (u > 0.35 ? earth.dark : earth.mid);
             if (rng.percent(14))
                 s = shift(s, rng.percent(50) ? -22 : 16);
             return s;
@@ -384,10 +391,10 @@ Canvas earthMounds()
         for (int i = 0; i < 4; ++i) {
             const int x = static_cast<int>(m.cx) + rng.between(-5, 5);
             const int y = static_cast<int>(m.ground - m.ry * 0.5) + rng.between(-2, 4);
-            if (c.at(x, y) == mid || c.at(x, y) == light) {
-                c.set(x, y, dark);
-                c.set(x + 1, y, dark);
-                c.set(x, y - 1, light);
+            if (c.at(x, y) == earth.mid || c.at(x, y) == earth.light) {
+                c.set(x, y, earth.dark);
+                c.set(x + 1, y, earth.dark);
+                c.set(x, y - 1, earth.light);
             }
         }
     }
@@ -400,10 +407,7 @@ Canvas leafyTrees()
     const Rgb barkEdge{56, 34, 20};
     const Rgb bark{118, 76, 42};
     const Rgb barkLight{146, 100, 58};
-    const Rgb edge{18, 60, 24};
-    const Rgb light{110, 190, 74};
-    const Rgb mid{66, 150, 52};
-    const Rgb dark{38, 108, 40};
+    const Shades leaves{{18, 60, 24}, {110, 190, 74}, {66, 150, 52}, {38, 108, 40}};
     Rng rng(602);
     struct Tree {
         double cx, cy, r, trunkBottom;
@@ -421,26 +425,21 @@ Canvas leafyTrees()
         crown.addEllipse(t.cx - t.r * 0.55, t.cy + t.r * 0.3, t.r * 0.55, t.r * 0.5);
         crown.addEllipse(t.cx + t.r * 0.55, t.cy + t.r * 0.32, t.r * 0.55, t.r * 0.5);
         crown.addEllipse(t.cx - t.r * 0.2, t.cy - t.r * 0.6, t.r * 0.6, t.r * 0.5);
-        part(c, crown, edge, [&](int x, int y) {
+        part(c, crown, leaves.edge, [&](int x, int y) {
             const double u = (x + 0.5 - t.cx) / t.r;
             const double v = (y + 0.5 - t.cy) / t.r;
-            const double away = 0.6 * u + 0.8 * v;
-            if (away < -0.45)
-                return light;
-            if (away > 0.35)
-                return dark;
-            return mid;
+            return leaves.facing(0.6 * u + 0.8 * v, -0.45, 0.35);
         });
         // Leaf clumps: little highlights over light areas and shade spots over dark ones.
         for (int i = 0; i < 9; ++i) {
             const int x = static_cast<int>(t.cx) + rng.between(-5, 5);
             const int y = static_cast<int>(t.cy) + rng.between(-5, 5);
-            if (!(c.at(x, y) == mid))
+            if (!(c.at(x, y) == leaves.mid))
                 continue;
             const bool upper = (x - t.cx) + (y - t.cy) < 0;
-            const Rgb spot = upper ? light : dark;
+            const Rgb spot = upper ? leaves.light : leaves.dark;
             c.set(x, y, spot);
-            if (c.at(x + 1, y) == mid)
+            if (c.at(x + 1, y) == leaves.mid)
                 c.set(x + 1, y, spot);
         }
     }
@@ -510,12 +509,8 @@ Canvas whiteSnow()
 
 Canvas blueWater()
 {
-    Canvas c(T, T);
     const TileNoise swell(901, 10);
-    const Rgb base{44, 108, 194};
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x)
-            c.set(x, y, step(base, static_cast<int>(std::lround(swell.at(x, y) * 1.4)), 10));
+    Canvas c = mottled(Rgb{44, 108, 194}, 10, [&](int x, int y) { return swell.at(x, y) * 1.4; });
     // Little wave crests in staggered rows: a light arc with a dark trough below.
     const Rgb foam{226, 242, 255};
     const Rgb crest{140, 192, 238};
@@ -590,14 +585,9 @@ Canvas yellowSand()
 // A flat yellow-green with only the faintest unevenness; the flowered meadow shares it.
 Canvas yellowGreenGround(std::uint64_t seed)
 {
-    Canvas c(T, T);
     const TileNoise broad(seed, 15);
     const TileNoise fine(seed + 1, 5);
-    const Rgb base{178, 206, 86};
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x)
-            c.set(x, y, shift(base, static_cast<int>(std::lround(broad.at(x, y) * 4 + fine.at(x, y) * 2))));
-    return c;
+    return mottled(Rgb{178, 206, 86}, 1, [&](int x, int y) { return broad.at(x, y) * 4 + fine.at(x, y) * 2; });
 }
 
 Canvas plainYellowGreen()
@@ -674,25 +664,16 @@ Canvas daisyGrass()
 
 Canvas deepGreen()
 {
-    Canvas c(T, T);
     const TileNoise broad(1009, 10);
     const TileNoise fine(1010, 3);
-    const Rgb base{36, 104, 44};
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x)
-            c.set(x, y, shift(base, static_cast<int>(std::lround(broad.at(x, y) * 7 + fine.at(x, y) * 3))));
-    return c;
+    return mottled(Rgb{36, 104, 44}, 1, [&](int x, int y) { return broad.at(x, y) * 7 + fine.at(x, y) * 3; });
 }
 
 Canvas deepMoss()
 {
     // A darker, cooler green than the plain deep green, with a fine cushion of moss.
-    Canvas c(T, T);
     const TileNoise broad(1011, 6);
-    const Rgb base{26, 88, 56};
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x)
-            c.set(x, y, shift(base, static_cast<int>(std::lround(broad.at(x, y) * 5))));
+    Canvas c = mottled(Rgb{26, 88, 56}, 1, [&](int x, int y) { return broad.at(x, y) * 5; });
     Rng rng(1012);
     for (int y = 0; y < T; y += 3)
         for (int x = (y / 3) % 2 * 2; x < T; x += 4) {
