@@ -114,7 +114,11 @@ std::optional<FileReplacementProblem> StagedFile::Stage(const std::string& fileN
     target_ = fileBehind(fileName);
     const fs::path path(target_);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // Built by appending: GCC 12 takes "." + name for an overlapping copy and warns (-Wrestrict).
+    std::string hidden(1, '.');
+    hidden += path.filename().string();
+    hidden += ".XXXXXX";
+    std::string temporary = (folder / hidden).string();
     if (const FileReplacementFault* fault = faultAt(FileReplacementStep::Create))
         return problemAt(FileReplacementStep::Create, fault->ErrorNumber);
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
