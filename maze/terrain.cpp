@@ -33,3 +33,57 @@ bool SetGround(TMazeWorld& world, std::int32_t x, std::int32_t y, Ground ground)
         = static_cast<std::uint8_t>(ground);
     return true;
 }
+
+std::vector<std::string> TerrainRows(const TMazeWorld& world)
+{
+    std::vector<std::string> rows;
+    if (!HasTerrain(world))
+        return rows;
+    rows.assign(static_cast<std::size_t>(world.GridHeight), std::string(static_cast<std::size_t>(world.GridWidth), '1'));
+    for (std::int32_t x = 0; x < world.GridWidth; ++x)
+        for (std::int32_t y = 0; y < world.GridHeight; ++y)
+            rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = static_cast<char>('0' + StepCost(world, x, y));
+    return rows;
+}
+
+std::string TerrainRowsProblem(const TMazeWorld& world, const std::vector<std::string>& rows)
+{
+    if (rows.empty())
+        return {};
+    if (rows.size() != static_cast<std::size_t>(world.GridHeight))
+        return "the terrain has " + std::to_string(rows.size()) + " rows, the maze " + std::to_string(world.GridHeight);
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        if (rows[y].size() != static_cast<std::size_t>(world.GridWidth))
+            return "row " + std::to_string(y) + " of the terrain has " + std::to_string(rows[y].size())
+                + " cells, the maze " + std::to_string(world.GridWidth) + " columns";
+        for (std::size_t x = 0; x < rows[y].size(); ++x) {
+            const char digit = rows[y][x];
+            if (digit < '0' || digit > '9' || !GroundOfCost(digit - '0'))
+                return "cell " + std::to_string(x) + "," + std::to_string(y)
+                    + " of the terrain is no ground's cost (1, 2, 3 or 5)";
+        }
+    }
+    return {};
+}
+
+bool UseTerrainRows(TMazeWorld& world, const std::vector<std::string>& rows)
+{
+    if (!TerrainRowsProblem(world, rows).empty())
+        return false;
+    std::vector<std::uint8_t> terrain;
+    if (!rows.empty()) {
+        try {
+            terrain.resize(static_cast<std::size_t>(world.GridWidth) * static_cast<std::size_t>(world.GridHeight));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        for (std::int32_t x = 0; x < world.GridWidth; ++x)
+            for (std::int32_t y = 0; y < world.GridHeight; ++y)
+                terrain[static_cast<std::size_t>(x) * static_cast<std::size_t>(world.GridHeight) + static_cast<std::size_t>(y)]
+                    = static_cast<std::uint8_t>(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] - '0');
+    }
+    world.Terrain = std::move(terrain);
+    if (!HasTerrain(world))
+        world.Terrain.clear();
+    return true;
+}

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The grounds a pathway cell may have, each as what a step into the cell costs. Walls are walls
 // (MazeGrid), whatever their ground; a step onto grass costs 1, as every step did before there
@@ -40,3 +42,15 @@ bool HasTerrain(const TMazeWorld& world);
 // Gives the cell of the grids its ground; the terrain is kept from the first cell that is not
 // grass on. False, changing nothing, when memory for it runs out.
 bool SetGround(TMazeWorld& world, std::int32_t x, std::int32_t y, Ground ground);
+
+// The terrain as a lesson keeps it: one string per row, one digit per cell, the cost of a step
+// into it. None at all while every cell is grass.
+std::vector<std::string> TerrainRows(const TMazeWorld& world);
+
+// Why rows of terrain do not fit the world's grids; empty when they do: as many rows as the grids
+// have, each with a digit for every column, and every digit a ground's cost (1, 2, 3 or 5).
+std::string TerrainRowsProblem(const TMazeWorld& world, const std::vector<std::string>& rows);
+
+// Gives the world the terrain of the rows (none: all grass). False, changing nothing, when they do
+// not fit (TerrainRowsProblem) or memory runs out.
+bool UseTerrainRows(TMazeWorld& world, const std::vector<std::string>& rows);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A lesson: a maze and what a teacher set up on it, as a .vlesson file holds it (see
 // docs/lesson-format.md). Everything but the maze is optional: what a lesson leaves out, the
@@ -56,6 +57,9 @@ struct Lesson {
     std::optional<MazeRecipe> Generator;
     std::optional<LessonSpeed> Speed;
     std::optional<LessonViews> Views;
+    // The ground of every cell (maze/terrain.h): one string per row, one digit per cell, the cost
+    // of a step into it, 1 for grass and for walls. Empty: every cell is grass.
+    std::vector<std::string> Terrain;
     // The keys this program does not know, as the JSON text of one object, kept so that a lesson
     // saved again loses nothing a newer program wrote into it. Empty: none.
     std::string UnknownKeys;

@@ -45,3 +45,39 @@ TEST(Terrain, EveryCostNamesOneGround)
     for (const std::int32_t cost : {0, 4, 6, 255, -1})
         EXPECT_FALSE(GroundOfCost(cost).has_value()) << cost;
 }
+
+TEST(Terrain, RowsRoundTripAndRefuseWhatDoesNotFit)
+{
+    auto world = EmptyWorld(3, 2);
+    EXPECT_TRUE(TerrainRows(*world).empty()) << "all grass keeps no rows";
+    ASSERT_TRUE(SetGround(*world, 2, 0, Ground::Water));
+    ASSERT_TRUE(SetGround(*world, 0, 1, Ground::Sand));
+    const std::vector<std::string> rows{"115", "211"};
+    EXPECT_EQ(TerrainRows(*world), rows);
+
+    auto copy = EmptyWorld(3, 2);
+    ASSERT_TRUE(UseTerrainRows(*copy, rows));
+    EXPECT_EQ(GroundAt(*copy, 2, 0), Ground::Water);
+    EXPECT_EQ(GroundAt(*copy, 0, 1), Ground::Sand);
+    EXPECT_EQ(StepCost(*copy, 1, 1), 1);
+
+    const struct {
+        std::vector<std::string> Rows;
+        const char* Problem;
+    } refused[] = {
+        {{"111"}, "the terrain has 1 rows, the maze 2"},
+        {{"111", "11"}, "row 1 of the terrain has 2 cells, the maze 3 columns"},
+        {{"111", "141"}, "cell 1,1 of the terrain is no ground's cost (1, 2, 3 or 5)"},
+        {{"1x1", "111"}, "cell 1,0 of the terrain is no ground's cost (1, 2, 3 or 5)"},
+        {{"101", "111"}, "cell 1,0 of the terrain is no ground's cost (1, 2, 3 or 5)"},
+    };
+    for (const auto& bad : refused) {
+        EXPECT_EQ(TerrainRowsProblem(*copy, bad.Rows), bad.Problem);
+        EXPECT_FALSE(UseTerrainRows(*copy, bad.Rows));
+        EXPECT_EQ(GroundAt(*copy, 2, 0), Ground::Water) << "a refused terrain changes nothing";
+    }
+    ASSERT_TRUE(UseTerrainRows(*copy, {"111", "111"}));
+    EXPECT_TRUE(copy->Terrain.empty()) << "rows of grass alone keep no terrain";
+    ASSERT_TRUE(UseTerrainRows(*world, {}));
+    EXPECT_FALSE(HasTerrain(*world));
+}
