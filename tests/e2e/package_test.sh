@@ -82,6 +82,10 @@ fi
 [[ $("$(dirname "$program")/vantrell-maze" --version) == "vantrell-maze $version" ]] \
   || fail "vantrell-maze --version"
 [[ $(env -u DISPLAY "$program" --version) == "Vantrell $version" ]] || fail "vantrell --version"
+# The worksheets are a library of the tool's own, loaded from where the package put it.
+env -u DISPLAY "$(dirname "$program")/vantrell-maze" 21 14 --seed 1 --worksheet "$E2E_WORK/installed-sheet.pdf" \
+  || fail "the installed vantrell-maze does not print worksheets"
+[[ $(head -c 5 "$E2E_WORK/installed-sheet.pdf") == "%PDF-" ]] || fail "the installed vantrell-maze wrote no PDF"
 start_desktop
 start_program "$program"
 window=$(wait_window "Vantrell ")
