@@ -109,8 +109,10 @@ mutant app/search_steps.cpp \
   'return length;' \
   'the steps window shows the end of a search whose replay is about to start'
 mutant app/search_session.cpp \
-  'if (content_.Outdated || lastMethod_ != SearchMethod::DepthFirst)' \
-  'if (lastMethod_ != SearchMethod::DepthFirst)' \
+  'if (content_.Outdated)
+        return nullptr;' \
+  'if (false)
+        return nullptr;' \
   'the steps window explains a search on a maze that has changed since'
 mutant dialogs/search_steps_window.cpp \
   'cursor.insertText(text.left(text.size() - common));' \
