@@ -60,12 +60,12 @@ constexpr const char* WaitingSum = VANTRELL_TEXT("FrontierExplanation", "%1: %2 
 constexpr const char* Rejoins = VANTRELL_TEXT(
     "FrontierExplanation",
     "%1 joins the list again with fewer steps, reached now from %2: %3 so far + %4 to go = %5, in place of %6.");
-// A* and uniform cost on costs: a waiting cell reached again more cheaply; %6 its sum (its cost) before.
+// A* on costs: a waiting cell reached again more cheaply; %6 its sum before. (The uniform-cost
+// search never reaches a waiting cell more cheaply: a step costs what the cell it enters costs,
+// whichever way it comes, and the list is taken in the order of cost.)
 constexpr const char* RejoinsCheaper = VANTRELL_TEXT(
     "FrontierExplanation",
     "%1 joins the list again at a lower cost, reached now from %2: cost %3 so far + %4 to go = %5, in place of %6.");
-constexpr const char* RejoinsCheaperCost = VANTRELL_TEXT(
-    "FrontierExplanation", "%1 joins the list again at a lower cost, reached now from %2: cost %3, in place of %6.");
 // A* (uniform cost): the destination taken at a tie (a greedy search has none there), after the caption.
 constexpr const char* GoalSumTie = VANTRELL_TEXT("FrontierExplanation", "%1 had the same sum, %3; %2 joined the list first.");
 constexpr const char* GoalCostTie = VANTRELL_TEXT("FrontierExplanation", "%1 had the same cost, %3; %2 joined the list first.");
@@ -334,9 +334,7 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
                 captions_.push_back(fill(w, texts.Started, {cell, CellName(w, goal_)}));
                 lines_.push_back(LinePutStart);
             } else if (before != waiting.end()) {
-                const char* text = method_ == SearchMethod::UniformCost ? RejoinsCheaperCost
-                    : saysCost                                          ? RejoinsCheaper
-                                                                        : Rejoins;
+                const char* text = saysCost ? RejoinsCheaper : Rejoins;
                 captions_.push_back(fill(w, text, {cell, CellName(w, event.From), steps, estimate, sum,
                                                    std::to_string(before->second.Sum)}));
                 lines_.push_back(LinePut);

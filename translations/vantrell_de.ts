@@ -212,10 +212,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 kommt erneut in die Liste, mit geringeren Kosten, jetzt erreicht von %2 aus: Kosten %3 bisher + noch %4 = %5 statt %6.</translation>
     </message>
     <message>
-        <source>%1 joins the list again at a lower cost, reached now from %2: cost %3, in place of %6.</source>
-        <translation>%1 kommt erneut in die Liste, mit geringeren Kosten, jetzt erreicht von %2 aus: Kosten %3 statt %6.</translation>
-    </message>
-    <message>
         <source>%1 had the same cost, %3; %2 joined the list first.</source>
         <translation>%1 hatte dieselben Kosten, %3; %2 kam zuerst in die Liste.</translation>
     </message>

@@ -214,10 +214,6 @@ Ar norite jį pakeisti?</translation>
         <translation>%1 vėl įdedamas į sąrašą su mažesne kaina, dabar pasiektas iš %2: kaina iki šiol %3 + liko %4 = %5 vietoj %6.</translation>
     </message>
     <message>
-        <source>%1 joins the list again at a lower cost, reached now from %2: cost %3, in place of %6.</source>
-        <translation>%1 vėl įdedamas į sąrašą su mažesne kaina, dabar pasiektas iš %2: kaina %3 vietoj %6.</translation>
-    </message>
-    <message>
         <source>%1 had the same cost, %3; %2 joined the list first.</source>
         <translation>Tokią pat kainą, %3, turėjo ir %1; %2 įdėtas į sąrašą anksčiausiai.</translation>
     </message>
