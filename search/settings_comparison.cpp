@@ -20,7 +20,9 @@ SettingsComparison CompareSettings(const TMazeWorld& world)
     SettingsComparison comparison;
     const RoutePoints shortest = FindShortestRoute(world);
     comparison.ShortestLength = static_cast<std::int32_t>(shortest.size()) - 1;
-    comparison.CheapestCost = RunFrontierSearch(world, SearchMethod::UniformCost).Cost;
+    // On grass alone every step costs 1: the shortest route is a cheapest one.
+    comparison.CheapestCost = HasTerrain(world) ? RunFrontierSearch(world, SearchMethod::UniformCost).Cost
+                                                : comparison.ShortestLength;
 
     const std::unique_ptr<TMazeWorld> copy = SearchCopy(world);
     if (copy == nullptr)

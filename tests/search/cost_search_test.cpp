@@ -5,6 +5,8 @@
 #include "search/cell_names.h"
 #include "search/frontier_explanation.h"
 #include "search/frontier_record.h"
+#include "search/recorded_search.h"
+#include "search/search_copy.h"
 #include "search/search_methods.h"
 #include "search/search_region.h"
 #include "search/settings_comparison.h"
@@ -237,6 +239,27 @@ TEST(CostSearch, OnlyAStarReachesAWaitingCellMoreCheaply)
         }
     }
     EXPECT_GT(rejoins, 0) << "no maze had a cell reached again";
+}
+
+// The steps window and the exercise record a search afresh on a copy of the maze: the copy weighs
+// the steps as the maze does.
+TEST(CostSearch, ARecordTakenOnACopyWeighsTheStepsAsTheMazeDoes)
+{
+    auto world = drawnWorld({"S555G", "11111"});
+    const SearchRecord::Setup setup{{0, 0}, {4, 0}, true, true};
+    for (const SearchMethod method : {SearchMethod::UniformCost, SearchMethod::AStar, SearchMethod::BreadthFirst}) {
+        SCOPED_TRACE(std::string(MethodKey(method)));
+        const FrontierRecord copied = RecordFrontierSearch(*world, method, setup);
+        FrontierRecord own;
+        RunFrontierSearch(*world, method, &own);
+        EXPECT_EQ(copied.Events(), own.Events());
+        EXPECT_TRUE(copied.Weighted());
+    }
+    const std::unique_ptr<TMazeWorld> copy = SearchCopy(*world);
+    ASSERT_NE(copy, nullptr);
+    for (std::int32_t x = 0; x < copy->GridWidth; ++x)
+        for (std::int32_t y = 0; y < copy->GridHeight; ++y)
+            EXPECT_EQ(StepCost(*copy, x, y), StepCost(*world, x, y)) << x << "," << y;
 }
 
 // On grass alone every method's figures are the ones it had before costs: the uniform-cost search
