@@ -13,6 +13,7 @@
 #include <QJsonValue>
 #include <QStringDecoder>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -295,6 +296,13 @@ QString readTerrain(const QJsonObject& object, std::vector<std::string>& into)
     };
     if (!value.isArray())
         return notRows();
+    // Which digits are grounds' costs, looked up once: a big maze's terrain has millions of them.
+    static const std::array<bool, 10> groundDigits = [] {
+        std::array<bool, 10> digits{};
+        for (const Ground ground : AllGrounds)
+            digits[static_cast<std::size_t>(ground)] = true;
+        return digits;
+    }();
     const QJsonArray rows = value.toArray();
     std::vector<std::string> terrain;
     terrain.reserve(static_cast<std::size_t>(rows.size()));
@@ -304,9 +312,10 @@ QString readTerrain(const QJsonObject& object, std::vector<std::string>& into)
             return notRows();
         const QString text = row.toString();
         std::string digits(static_cast<std::size_t>(text.size()), '1');
+        const QChar* const characters = text.constData();
         for (qsizetype x = 0; x < text.size(); ++x) {
-            const char16_t digit = text.at(x).unicode();
-            if (digit < u'0' || digit > u'9' || !GroundOfCost(digit - u'0'))
+            const char16_t digit = characters[x].unicode();
+            if (digit < u'0' || digit > u'9' || !groundDigits[digit - u'0'])
                 return LessonFile::tr("The lesson's \"terrain\" has %1 at cell %2,%3, which is no ground's cost "
                                       "(1 grass, 2 sand, 3 mud, 5 water).")
                     .arg(quoted(QJsonValue(text.mid(x, 1))))
