@@ -143,6 +143,12 @@ TEST_F(SearchReport, ComparesTheFiveMethodsInASecondTable)
     const QStringList names{QStringLiteral("Depth-first with backtracking"), QStringLiteral("Breadth-first"),
                             QStringLiteral("Greedy best-first"), QStringLiteral("A*"), QStringLiteral("Uniform cost")};
     ASSERT_EQ(report().MethodTable->rowCount(), names.size());
+    // Every row shows whole, without scrolling.
+    const QTableWidget& table = *report().MethodTable;
+    EXPECT_FALSE(table.verticalScrollBar()->isVisible());
+    const int last = table.rowCount() - 1;
+    EXPECT_LE(table.rowViewportPosition(last) + table.rowHeight(last), table.viewport()->height());
+    EXPECT_GE(table.rowHeight(last), table.fontMetrics().height()) << "a row as tall as its text";
     for (int row = 0; row < names.size(); ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(methodCell(row, 1), names[row]);
