@@ -192,6 +192,15 @@ TEST_F(LessonTools, TheRouteToolWeighsTheLessonsTerrain)
     EXPECT_NE(report.out.find("{\"method\": \"ucs\", \"length\": 12, \"cost\": 12, "), std::string::npos) << report.out;
     EXPECT_NE(report.out.find("{\"method\": \"astar\", \"length\": 12, \"cost\": 12, "), std::string::npos) << report.out;
 
+    const std::string steps = path("steps.txt");
+    ASSERT_EQ(RunTool(VANTRELL_ROUTE, lesson + " --method ucs --explain " + quoted(steps)).exitCode, 0);
+    QFile explained(QString::fromStdString(steps));
+    ASSERT_TRUE(explained.open(QIODevice::ReadOnly));
+    const QByteArray captions = explained.readAll();
+    EXPECT_TRUE(captions.contains("2,2 joins the list, reached from 3,2: cost 1 from the start.\n")) << captions.left(400).toStdString();
+    EXPECT_TRUE(captions.contains(" joins the list, reached from 3,4: cost 7 from the start.\n")) << "into the water";
+    EXPECT_TRUE(captions.endsWith("Its cost is 12.\n"));
+
     const std::string trace = path("trace.txt");
     for (const auto& [method, first] : {std::pair{"ucs", "open 3,2 cost 0\nexpand 3,2 cost 0\nopen 2,2 cost 1\n"},
                                         std::pair{"astar", "open 3,2 cost 0\nexpand 3,2 cost 0\nopen 2,2 cost 1\n"},
