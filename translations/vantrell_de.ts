@@ -217,7 +217,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Its cost is %1.</source>
-        <translation>Ihre Kosten betragen %1.</translation>
+        <translation>Die Route kostet %1.</translation>
     </message>
     <message>
         <source>%1: cost %2</source>

@@ -219,7 +219,7 @@ Ar norite jį pakeisti?</translation>
     </message>
     <message>
         <source>Its cost is %1.</source>
-        <translation>Jo kaina – %1.</translation>
+        <translation>Maršruto kaina – %1.</translation>
     </message>
     <message>
         <source>%1: cost %2</source>
