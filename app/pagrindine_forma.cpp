@@ -74,7 +74,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
 
     // Each binds its own items.
     searchMode_->BindActions({ui.MenuVantrell, ui.menuZemelapioRedaktorius, ui.MenuSearchAgain,
-                              {ui.MenuMethodDepthFirst, ui.MenuMethodBreadthFirst, ui.MenuMethodGreedy, ui.MenuMethodAStar},
+                              {ui.MenuMethodDepthFirst, ui.MenuMethodBreadthFirst, ui.MenuMethodGreedy, ui.MenuMethodAStar,
+                               ui.MenuMethodUniformCost},
                               ui.MenuShowSearch, ui.MenuShowShortestRoute, ui.MenuNumberCells, ui.MenuPredictSearch,
                               ui.MenuOutlineCandidates, ui.MenuCopyScore},
                              *prediction_, *lessons_);

@@ -71,13 +71,11 @@ void SearchMode::BindActions(const Actions& actions, SearchPrediction& exercise,
     modeGroup_->addAction(actions.Vantrell);
     modeGroup_->addAction(actions.MapEditor);
 
-    // Options -> Search method: one of four, the depth-first search at first.
+    // Options -> Search method: one of five, the depth-first search at first.
     methodGroup_ = new QActionGroup(this);
-    const SearchMethod methods[] = {SearchMethod::DepthFirst, SearchMethod::BreadthFirst,
-                                    SearchMethod::GreedyBestFirst, SearchMethod::AStar};
     for (std::size_t i = 0; i < actions.Methods.size(); ++i) {
         methodGroup_->addAction(actions.Methods[i]);
-        actions.Methods[i]->setData(static_cast<int>(methods[i]));
+        actions.Methods[i]->setData(static_cast<int>(AllSearchMethods[i]));
     }
     connect(methodGroup_, &QActionGroup::triggered, &session_, [this](QAction* action) {
         session_.SetMethod(static_cast<SearchMethod>(action->data().toInt()));

@@ -5,6 +5,7 @@
 #include "maze/maze_world.h"
 #include "platform/tick_timer.h"
 #include "search/path_search.h"
+#include "search/search_method.h"
 
 #include <QObject>
 #include <QRegion>
@@ -39,7 +40,7 @@ public:
         QAction* Vantrell;          // Mode -> Vantrell
         QAction* MapEditor;         // Mode -> Map editor
         QAction* SearchAgain;       // Mode -> Search again
-        std::array<QAction*, 4> Methods; // Options -> Search method, in the order of SearchMethod
+        std::array<QAction*, AllSearchMethods.size()> Methods; // Options -> Search method, in the order of SearchMethod
         QAction* ShowSearch;        // View -> Show the search
         QAction* ShowShortestRoute; // View -> Show the shortest route
         QAction* NumberCells;       // View -> Number the cells

@@ -43,7 +43,7 @@ public:
     };
     std::optional<Searched> LastSearch() const;
 
-    // Compares the four settings and the four methods, then searches from the world's start to
+    // Compares the four settings and the five methods, then searches from the world's start to
     // its destination with the method and settings in use (searchRan tells). `maze` names the
     // maze for the report. For a replay, the search is recorded (LastRecord, the depth-first
     // search with its tried moves), and the report shows none of it until ReplayEnded.

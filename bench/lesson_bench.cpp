@@ -3,11 +3,13 @@
 // the disk (the page cache) and puts the maze in a world, as File -> Open does; the lesson is
 // also parsed as JSON and its start and destination judged on the maze. BM_OpenLesson reports its
 // time as a multiple of BM_OpenMazeFile's for the same maze, measured in the same run (counter
-// x_maze_file, in processor time).
+// x_maze_file, in processor time). BM_OpenLessonWithTerrain does the same for the lesson with a
+// ground on every cell (one string of digits per row), its terrain put in the world too.
 
 #include "files/maze_text.h"
 #include "fixtures.h"
 #include "maze/maze_world.h"
+#include "maze/terrain.h"
 #include "platform/lesson_file.h"
 #include "platform/text_file.h"
 
@@ -26,6 +28,7 @@ namespace {
 struct Files {
     QString Maze;
     QString Lesson;
+    QString LessonWithTerrain;
 };
 
 // A maze of the size, about one cell in three a wall, written both ways.
@@ -41,7 +44,8 @@ const Files& filesFor(std::int32_t side)
     world->MazeGrid[1][1] = 0;
     world->MazeGrid[5][7] = 0;
     Files files{folder.filePath(QStringLiteral("maze-%1.txt").arg(side)),
-                folder.filePath(QStringLiteral("lesson-%1.vlesson").arg(side))};
+                folder.filePath(QStringLiteral("lesson-%1.vlesson").arg(side)),
+                folder.filePath(QStringLiteral("terrain-%1.vlesson").arg(side))};
     Lesson lesson;
     lesson.Maze = MazeToText(*world);
     lesson.Title = "Week 3";
@@ -52,6 +56,19 @@ const Files& filesFor(std::int32_t side)
     SaveTextToFile(lesson.Maze, files.Maze);
     const QByteArray json = LessonToJson(lesson);
     SaveTextToFile(std::string_view(json.constData(), static_cast<std::size_t>(json.size())), files.Lesson);
+    const char digits[] = {'1', '1', '2', '3', '5'};
+    std::uint64_t state = 99;
+    for (std::int32_t y = 0; y < height; ++y) {
+        std::string row(static_cast<std::size_t>(width), '1');
+        for (char& digit : row) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            digit = digits[(state >> 33) % 5];
+        }
+        lesson.Terrain.push_back(std::move(row));
+    }
+    const QByteArray withTerrain = LessonToJson(lesson);
+    SaveTextToFile(std::string_view(withTerrain.constData(), static_cast<std::size_t>(withTerrain.size())),
+                   files.LessonWithTerrain);
     return made.emplace(side, files).first->second;
 }
 
@@ -73,7 +90,7 @@ void openLesson(const QString& name)
     const LargeBuffer text = LoadFileText(name, MaxLessonFileBytes);
     const LessonParse parse = ParseLesson(QByteArrayView(text.View().data(), static_cast<qsizetype>(text.View().size())));
     if (!parse.Read || ReadMazeText(world(), parse.Read->Maze).Status != MazeReadStatus::Read
-        || !LessonProblemWithMaze(*parse.Read, world()).isEmpty())
+        || !LessonProblemWithMaze(*parse.Read, world()).isEmpty() || !UseTerrainRows(world(), parse.Read->Terrain))
         throw std::runtime_error("the lesson did not read");
 }
 
@@ -81,7 +98,8 @@ void openLesson(const QString& name)
 double bestSeconds(void (*open)(const QString&), const QString& name)
 {
     const int rounds = name.contains(QStringLiteral("-21.")) ? 2000 : 1;
-    return FastestCpuSeconds(7, [&] {
+    const int tries = name.contains(QStringLiteral("-4000.")) ? 3 : 7;
+    return FastestCpuSeconds(tries, [&] {
         for (int r = 0; r < rounds; ++r)
             open(name);
     }) / rounds;
@@ -103,6 +121,16 @@ void BM_OpenLesson(benchmark::State& state)
     state.counters["x_maze_file"] = bestSeconds(openLesson, files.Lesson) / bestSeconds(openMazeFile, files.Maze);
 }
 BENCHMARK(BM_OpenLesson)->Arg(21)->Arg(500)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenLessonWithTerrain(benchmark::State& state)
+{
+    const Files& files = filesFor(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state)
+        openLesson(files.LessonWithTerrain);
+    state.counters["x_maze_file"]
+        = bestSeconds(openLesson, files.LessonWithTerrain) / bestSeconds(openMazeFile, files.Maze);
+}
+BENCHMARK(BM_OpenLessonWithTerrain)->Arg(21)->Arg(500)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

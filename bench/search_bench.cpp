@@ -13,6 +13,10 @@
 // beside not taking it (x_no_record, goal at most 2); and the whole search report, the four
 // settings and the four methods, beside one depth-first search (x_dfs, goal under 20).
 //
+// The uniform-cost search and A* on costs over the whole of a 4000 x 4000 generated lesson with
+// terrain in patches, beside breadth-first on the same maze (counter x_bfs, goal at most 3): the
+// list ordered by cost is a heap where breadth-first's is a queue.
+//
 // Building the questions of Predict the search from the depth-first and the breadth-first records
 // of a generated 21 x 14 maze: per step of the replay (counter ns_per_step, to be set beside a
 // copy of the 640 x 480 picture, about 30 us: the goal is at most a quarter of it), and beside the
@@ -20,6 +24,8 @@
 
 #include "fixtures.h"
 #include "maze/maze_generator.h"
+#include "maze/seeded_random.h"
+#include "maze/terrain.h"
 #include "search/search_replay.h"
 #include "search/path_search.h"
 #include "search/search_explanation.h"
@@ -269,6 +275,64 @@ void BM_AStarGenerated(benchmark::State& state)
     methodBesideDepthFirst(state, SearchMethod::AStar, generatedWorld());
 }
 BENCHMARK(BM_AStarGenerated);
+
+// A 4000 x 4000 generated maze searched whole, from its top-left room to its bottom-right one, its
+// cells in patches of 16 x 16 of one ground each, half of them grass: made once for every
+// benchmark that asks.
+TMazeWorld& bigLesson()
+{
+    static const std::unique_ptr<TMazeWorld> world = [] {
+        constexpr std::int32_t side = 4000;
+        auto made = GeneratedWorld(MazeRecipe{side, side, 11, 20, 30}, {1, 1}, {side - 3, side - 3});
+        made->MaxCellX = side - 1;
+        made->MaxCellY = side - 1;
+        constexpr std::int32_t patch = 16;
+        SeededRandom grounds(41);
+        std::vector<Ground> patches(static_cast<std::size_t>(side / patch) * (side / patch));
+        for (Ground& ground : patches)
+            ground = grounds.Below(2) == 0 ? Ground::Grass : AllGrounds[1 + grounds.Below(AllGrounds.size() - 1)];
+        for (std::int32_t x = 0; x < side; ++x)
+            for (std::int32_t y = 0; y < side; ++y)
+                if (!SetGround(*made, x, y, patches[static_cast<std::size_t>(x / patch) * (side / patch) + static_cast<std::size_t>(y / patch)]))
+                    throw std::bad_alloc();
+        return made;
+    }();
+    return *world;
+}
+
+// A search by costs against breadth-first on the big lesson: the faster of two rounds of each,
+// taking turns within a round.
+void costSearchBesideBreadthFirst(benchmark::State& state, SearchMethod method)
+{
+    const TMazeWorld& world = bigLesson();
+    double wide = 1e9;
+    double weighed = 1e9;
+    MethodOutcome outcome;
+    MethodOutcome wideOutcome;
+    for (int round = 0; round < 2; ++round) {
+        wide = std::min(wide, cpuSecondsPer([&] { wideOutcome = RunFrontierSearch(world, SearchMethod::BreadthFirst); }, 1));
+        weighed = std::min(weighed, cpuSecondsPer([&] { outcome = RunFrontierSearch(world, method); }, 1));
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunFrontierSearch(world, method).Cost);
+    state.counters["x_bfs"] = weighed / wide;
+    state.counters["expanded"] = outcome.Expanded;
+    state.counters["bfs_expanded"] = wideOutcome.Expanded;
+    state.counters["cost"] = outcome.Cost;
+    state.counters["bfs_cost"] = wideOutcome.Cost;
+}
+
+void BM_UniformCostBigLesson(benchmark::State& state)
+{
+    costSearchBesideBreadthFirst(state, SearchMethod::UniformCost);
+}
+BENCHMARK(BM_UniformCostBigLesson)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AStarBigLesson(benchmark::State& state)
+{
+    costSearchBesideBreadthFirst(state, SearchMethod::AStar);
+}
+BENCHMARK(BM_AStarBigLesson)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Building a record's questions, against the search that made the record: the fastest of several
 // rounds of each, taking turns within a round.

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-// A bar chart of the route length each of the four search settings, or each of the four methods,
+// A bar chart of the route length each of the four search settings, or each of the five methods,
 // found, against the length of a shortest route, which a line across the bars marks. A setting or
 // method that found no route has no bar.
 class RouteLengthChart : public QWidget {

@@ -23,10 +23,10 @@ QStringList twoLineHeadings(QStringList headings)
     return headings;
 }
 
-// A table of four rows of figures under these headings, to read, not to edit or select.
-QTableWidget* figuresTable(const QStringList& headings, QWidget* parent)
+// A table of rows of figures under these headings, to read, not to edit or select.
+QTableWidget* figuresTable(int rows, const QStringList& headings, QWidget* parent)
 {
-    auto* table = new QTableWidget(4, static_cast<int>(headings.size()), parent);
+    auto* table = new QTableWidget(rows, static_cast<int>(headings.size()), parent);
     table->setHorizontalHeaderLabels(twoLineHeadings(headings));
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -57,7 +57,7 @@ SearchReportDialog::SearchReportDialog(QWidget* parent)
     SubjectLabel->setGeometry(8, 36, ReportWidth - 16, 16);
     SubjectLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    Table = figuresTable(ReportHeadings(), this);
+    Table = figuresTable(4, ReportHeadings(), this);
     Table->setGeometry(8, 56, ReportWidth - 16, 142);
 
     ShortestLabel = new QLabel(this);
@@ -66,11 +66,11 @@ SearchReportDialog::SearchReportDialog(QWidget* parent)
     Chart = new RouteLengthChart(this);
     Chart->setGeometry(8, 226, ReportWidth - 16, 116);
 
-    MethodsLabel = new QLabel(tr("The four search methods on the same maze, start and destination; the row "
+    MethodsLabel = new QLabel(tr("The five search methods on the same maze, start and destination; the row "
                                  "of the method in use is in bold."),
                               this);
     MethodsLabel->setGeometry(8, 350, ReportWidth - 16, 16);
-    MethodTable = figuresTable(MethodHeadings(), this);
+    MethodTable = figuresTable(static_cast<int>(AllSearchMethods.size()), MethodHeadings(), this);
     MethodTable->setGeometry(8, 370, ReportWidth - 16, 142);
     MethodChart = new RouteLengthChart(this);
     MethodChart->setGeometry(8, 518, ReportWidth - 16, ReportHeight - 526);
@@ -188,7 +188,7 @@ void SearchReportDialog::showMethods(const std::optional<MethodComparison>& meth
     MethodTable->clearContents();
     std::vector<RouteLengthChart::Bar> bars;
     if (methods) {
-        for (int row = 0; row < 4; ++row) {
+        for (int row = 0; row < MethodTable->rowCount(); ++row) {
             const auto index = static_cast<std::size_t>(row);
             const MethodOutcome& outcome = (*methods)[index];
             const QStringList cells = MethodCells(AllSearchMethods[index], outcome, shortestLength, index == inUse);

@@ -17,7 +17,7 @@ struct SearchReportContent {
     SearchReportSubject Subject;                  // what the search was made on
     bool Replaying = false; // the search is still being replayed: none of its figures show
     bool Outdated = false;  // the maze has changed since the search
-    std::optional<MethodComparison> Methods; // the four methods on the same maze, start and destination
+    std::optional<MethodComparison> Methods; // the five methods on the same maze, start and destination
     std::size_t MethodInUse = 0;             // the row of the method the search used
 };
 

@@ -34,8 +34,8 @@ QString NoRouteText();
 QStringList ReportHeadings();
 QStringList ReportCells(const SettingsRun& run, std::int32_t shortestLength, bool inUse);
 
-// The four methods compared: what each found, in the order of AllSearchMethods.
-using MethodComparison = std::array<MethodOutcome, 4>;
+// The methods compared: what each found, in the order of AllSearchMethods.
+using MethodComparison = MethodOutcomes;
 
 // The column headings of the methods' table, and its cells for one method, in the same order.
 QStringList MethodHeadings();

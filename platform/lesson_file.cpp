@@ -1,5 +1,7 @@
 #include "platform/lesson_file.h"
 
+#include "maze/terrain.h"
+
 #include "files/maze_text.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QJsonValue>
 #include <QStringDecoder>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -80,7 +83,7 @@ const QStringList KnownKeys = {
     QStringLiteral("title"),    QStringLiteral("instructions"),      QStringLiteral("start"),
     QStringLiteral("destination"), QStringLiteral("method"),         QStringLiteral("distance_ordering"),
     QStringLiteral("loop_elimination"), QStringLiteral("generator"), QStringLiteral("speed"),
-    QStringLiteral("views"),
+    QStringLiteral("views"),    QStringLiteral("terrain"),
 };
 
 // The names of the views in "views", and where each is kept.
@@ -281,6 +284,50 @@ QString readViews(const QJsonObject& object, std::optional<LessonViews>& into)
     return {};
 }
 
+// "terrain": a list of strings, one per row, each of digits that are grounds' costs. Whether it
+// fits the maze is judged with the maze (TerrainProblem).
+QString readTerrain(const QJsonObject& object, std::vector<std::string>& into)
+{
+    const QJsonValue value = object.value(QStringLiteral("terrain"));
+    if (value.isUndefined())
+        return {};
+    const auto notRows = [] {
+        return LessonFile::tr("The lesson's \"terrain\" is not a list of rows, each a string of one digit per cell.");
+    };
+    if (!value.isArray())
+        return notRows();
+    // Which digits are grounds' costs, looked up once: a big maze's terrain has millions of them.
+    static const std::array<bool, 10> groundDigits = [] {
+        std::array<bool, 10> digits{};
+        for (const Ground ground : AllGrounds)
+            digits[static_cast<std::size_t>(ground)] = true;
+        return digits;
+    }();
+    const QJsonArray rows = value.toArray();
+    std::vector<std::string> terrain;
+    terrain.reserve(static_cast<std::size_t>(rows.size()));
+    for (qsizetype y = 0; y < rows.size(); ++y) {
+        const QJsonValue row = rows.at(y);
+        if (!row.isString())
+            return notRows();
+        const QString text = row.toString();
+        std::string digits(static_cast<std::size_t>(text.size()), '1');
+        const QChar* const characters = text.constData();
+        for (qsizetype x = 0; x < text.size(); ++x) {
+            const char16_t digit = characters[x].unicode();
+            if (digit < u'0' || digit > u'9' || !groundDigits[digit - u'0'])
+                return LessonFile::tr("The lesson's \"terrain\" has %1 at cell %2,%3, which is no ground's cost "
+                                      "(1 grass, 2 sand, 3 mud, 5 water).")
+                    .arg(quoted(QJsonValue(text.mid(x, 1))))
+                    .arg(x)
+                    .arg(y);
+            digits[static_cast<std::size_t>(x)] = static_cast<char>(digit);
+        }
+        terrain.push_back(std::move(digits));
+    }
+    into = std::move(terrain);
+    return {};
+}
 
 // Why the maze string is not left to Qt: Qt 6.4's JSON reader builds a string holding any escape
 // one character at a time, and a lesson's maze is one string of the whole maze file with a line
@@ -788,7 +835,8 @@ LessonParse lessonOfDocument(const QJsonDocument& document, std::string* mazeTex
         if (!method.isUndefined()) {
             lesson.Method = MethodFromKey(method.toString().toStdString());
             if (!method.isString() || !lesson.Method)
-                problem = LessonFile::tr("The lesson's \"method\" is none of \"dfs\", \"bfs\", \"greedy\" and \"astar\".");
+                problem = LessonFile::tr(
+                    "The lesson's \"method\" is none of \"dfs\", \"bfs\", \"greedy\", \"astar\" and \"ucs\".");
         }
     }
     if (problem.isEmpty())
@@ -801,6 +849,8 @@ LessonParse lessonOfDocument(const QJsonDocument& document, std::string* mazeTex
         problem = readSpeed(object, lesson.Speed);
     if (problem.isEmpty())
         problem = readViews(object, lesson.Views);
+    if (problem.isEmpty())
+        problem = readTerrain(object, lesson.Terrain);
     if (!problem.isEmpty()) {
         result.Problem = problem;
         return result;
@@ -922,11 +972,34 @@ QByteArray LessonToJson(const Lesson& lesson)
                 names.append(QLatin1String(view.Name));
         object.insert(QStringLiteral("views"), names);
     }
+    if (!lesson.Terrain.empty()) {
+        QJsonArray rows;
+        for (const std::string& row : lesson.Terrain)
+            rows.append(QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size())));
+        object.insert(QStringLiteral("terrain"), rows);
+    }
     return jsonText(QJsonDocument(object), QJsonDocument::Indented);
+}
+
+QString TerrainProblem(const std::vector<std::string>& terrain, std::int32_t width, std::int32_t height)
+{
+    if (terrain.empty())
+        return {};
+    if (terrain.size() != static_cast<std::size_t>(height))
+        return LessonFile::tr("The lesson's \"terrain\" has %1 rows; its maze has %2.").arg(terrain.size()).arg(height);
+    for (std::size_t y = 0; y < terrain.size(); ++y)
+        if (terrain[y].size() != static_cast<std::size_t>(width))
+            return LessonFile::tr("Row %1 of the lesson's \"terrain\" has %2 cells; its maze has %3 columns.")
+                .arg(y)
+                .arg(terrain[y].size())
+                .arg(width);
+    return {};
 }
 
 QString LessonProblemWithMaze(const Lesson& lesson, const TMazeWorld& world)
 {
+    if (QString problem = TerrainProblem(lesson.Terrain, world.GridWidth, world.GridHeight); !problem.isEmpty())
+        return problem;
     const std::int32_t columns = std::min(world.GridWidth, world.MaxCellX + 1);
     const std::int32_t rows = std::min(world.GridHeight, world.MaxCellY + 1);
     for (const bool start : {true, false}) {

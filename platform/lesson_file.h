@@ -7,7 +7,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The lesson file (.vlesson): UTF-8 JSON read and written with Qt's JSON classes, as
 // docs/lesson-format.md describes it. The plain lesson (files/lesson.h) knows nothing of JSON;
@@ -38,9 +41,15 @@ LessonParse ParseLessonWithQtAlone(QByteArrayView bytes);
 // read from a file did not know are written back as they were.
 QByteArray LessonToJson(const Lesson& lesson);
 
-// What is wrong with the lesson's start and destination on its maze, read into the world: a cell
-// outside the part of the maze the search covers, or on a wall. Empty when nothing is.
+// What is wrong with the lesson on its maze, read into the world: a terrain that does not fit it
+// (TerrainProblem), a start or destination outside the part of the maze the search covers, or on
+// a wall. Empty when nothing is.
 QString LessonProblemWithMaze(const Lesson& lesson, const TMazeWorld& world);
+
+// Why a lesson's terrain does not fit a maze of width x height cells: a row for each of its rows,
+// a digit for each of its columns (the digits themselves are checked as the lesson is read).
+// Empty when it fits, or when there is none.
+QString TerrainProblem(const std::vector<std::string>& terrain, std::int32_t width, std::int32_t height);
 
 // True when the file named is to be read as a lesson: its name ends in .vlesson, or its first
 // byte past any blanks is '{' (no maze file starts with one).

@@ -314,6 +314,26 @@ mutant scene/maze_pictures.cpp \
   'std::min(world.GridHeight * world.CellSize, Maze.height())' \
   'Maze.height()' \
   'export: the picture of a low maze keeps the blank band below it'
+mutant search/frontier_policy.h \
+  'static std::int64_t Key(std::int32_t cost, std::int64_t) { return cost; }' \
+  'static std::int64_t Key(std::int32_t, std::int64_t) { return 0; }' \
+  'uniform cost orders its list by nothing and takes the cells as they came'
+mutant search/search_methods.cpp \
+  'const std::int32_t cost = state.Cost + stepCost(next);' \
+  'const std::int32_t cost = state.Cost + 1;' \
+  'a step costs 1 whatever the cell it enters'
+mutant search/frontier_policy.h \
+  'static std::int64_t Key(std::int32_t cost, std::int64_t distance) { return cost + distance; }' \
+  'static std::int64_t Key(std::int32_t cost, std::int64_t distance) { return cost + 3 * distance; }' \
+  'A* guesses more than the cost left and misses the cheapest route'
+mutant search/search_copy.cpp \
+  '    if (!world.Terrain.empty()) {' \
+  '    if (false) {' \
+  'a search recorded on a copy of the maze walks on grass'
+mutant platform/lesson_file.cpp \
+  "digit > u'9' || !groundDigits[digit - u'0'])" \
+  "digit > u'9')" \
+  "a lesson's terrain takes any digit for a ground"
 
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }

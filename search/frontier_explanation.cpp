@@ -56,14 +56,25 @@ constexpr const char* ManySteps = VANTRELL_COUNTED_TEXT("FrontierExplanation", "
 constexpr const char* WaitingSteps = VANTRELL_TEXT("FrontierExplanation", "%1: %2");
 constexpr const char* WaitingToGo = VANTRELL_TEXT("FrontierExplanation", "%1: %2 to go");
 constexpr const char* WaitingSum = VANTRELL_TEXT("FrontierExplanation", "%1: %2 + %3 = %4");
-// A* only: a waiting cell reached again by fewer steps; %6 its sum before.
+// A* on grass: a waiting cell reached again by fewer steps; %6 its sum before.
 constexpr const char* Rejoins = VANTRELL_TEXT(
     "FrontierExplanation",
     "%1 joins the list again with fewer steps, reached now from %2: %3 so far + %4 to go = %5, in place of %6.");
-// A* only: the destination taken at a tie (a greedy search has none there), after the caption.
+// A* on costs: a waiting cell reached again more cheaply; %6 its sum before. (The uniform-cost
+// search never reaches a waiting cell more cheaply: a step costs what the cell it enters costs,
+// whichever way it comes, and the list is taken in the order of cost.)
+constexpr const char* RejoinsCheaper = VANTRELL_TEXT(
+    "FrontierExplanation",
+    "%1 joins the list again at a lower cost, reached now from %2: cost %3 so far + %4 to go = %5, in place of %6.");
+// A* (uniform cost): the destination taken at a tie (a greedy search has none there), after the caption.
 constexpr const char* GoalSumTie = VANTRELL_TEXT("FrontierExplanation", "%1 had the same sum, %3; %2 joined the list first.");
+constexpr const char* GoalCostTie = VANTRELL_TEXT("FrontierExplanation", "%1 had the same cost, %3; %2 joined the list first.");
+// After the route's caption, on a maze with ground other than grass (and always for uniform cost).
+constexpr const char* RouteCostText = VANTRELL_TEXT("FrontierExplanation", "Its cost is %1.");
+//: a waiting cell and its cost from the start ("4,3: cost 7")
+constexpr const char* WaitingCost = VANTRELL_TEXT("FrontierExplanation", "%1: cost %2");
 
-const Texts& textsOf(SearchMethod method)
+const Texts& textsOf(SearchMethod method, bool weighted)
 {
     static const Texts breadthFirst{
         VANTRELL_TEXT("FrontierExplanation", "Put the start on the queue."),
@@ -131,10 +142,80 @@ const Texts& textsOf(SearchMethod method)
                       "the list first."),
         VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: the only cell on it, %3 so far + %4 to go = %5."),
     };
+    // On a maze with ground other than grass the lines say how each method treats costs: the
+    // breadth-first and greedy searches pass them by, A* and uniform cost order by them.
+    static const Texts breadthFirstWeighted = [] {
+        Texts texts = breadthFirst;
+        texts.PutStart = VANTRELL_TEXT("FrontierExplanation",
+                                       "Put the start on the queue; the queue counts moves and ignores what the ground costs.");
+        return texts;
+    }();
+    static const Texts greedyWeighted = [] {
+        Texts texts = greedy;
+        texts.PutStart = VANTRELL_TEXT("FrontierExplanation",
+                                       "Put the start on the list, which keeps first the cells nearest the destination in a "
+                                       "straight line and ignores what the ground costs.");
+        return texts;
+    }();
+    static const Texts aStarWeighted{
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Put the start on the list, which keeps first the cells with the lowest cost from the start plus "
+                      "the Manhattan distance to the destination times the cheapest step's cost, never more than the "
+                      "cost left, so the route found is a cheapest one."),
+        aStar.Empty,
+        aStar.Take,
+        VANTRELL_TEXT("FrontierExplanation",
+                      "skip a cell that is a wall, outside the searched area, taken off the list before, or "
+                      "waiting at as low a cost;"),
+        VANTRELL_TEXT("FrontierExplanation",
+                      "put any other on the list with its cost so far (what entering it costs added) and that sum, "
+                      "reached from this cell. Then go to 2."),
+        aStar.Started,
+        VANTRELL_TEXT("FrontierExplanation", "%1 joins the list, reached from %2: cost %3 so far + %4 to go = %5."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: the lowest sum, cost %3 so far + %4 to go = %5."),
+        aStar.TakenGoal,
+        aStar.NoRoute,
+        //: %6 the one other cell with the same sum %5
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Took %1 off the list: the lowest sum, cost %3 so far + %4 to go = %5; %6 has %5 too; %1 joined "
+                      "the list first."),
+        //: %6 the other cells with the same sum %5 ("4,3 and 3,4")
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Took %1 off the list: the lowest sum, cost %3 so far + %4 to go = %5; %6 have %5 too; %1 joined "
+                      "the list first."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: the only cell on it, cost %3 so far + %4 to go = %5."),
+    };
+    static const Texts uniformCost{
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Put the start on the list, which keeps first the cells with the lowest cost from the start, "
+                      "each step costing what the cell it enters costs."),
+        aStar.Empty,
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Take the first cell off the list; of cells with equal costs, the one that joined the list first."),
+        aStarWeighted.Skip,
+        VANTRELL_TEXT("FrontierExplanation",
+                      "put any other on the list with its cost so far (what entering it costs added), reached from "
+                      "this cell. Then go to 2."),
+        aStar.Started,
+        VANTRELL_TEXT("FrontierExplanation", "%1 joins the list, reached from %2: cost %3 from the start."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: the lowest cost from the start, %3."),
+        aStar.TakenGoal,
+        aStar.NoRoute,
+        //: %6 the one other cell with the same cost %3
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Took %1 off the list: the lowest cost from the start, %3; %6 has %3 too; %1 joined the list "
+                      "first."),
+        //: %6 the other cells with the same cost %3 ("4,3 and 3,4")
+        VANTRELL_TEXT("FrontierExplanation",
+                      "Took %1 off the list: the lowest cost from the start, %3; %6 have %3 too; %1 joined the list "
+                      "first."),
+        VANTRELL_TEXT("FrontierExplanation", "Took %1 off the list: the only cell on it, cost %3 from the start."),
+    };
     switch (method) {
-    case SearchMethod::GreedyBestFirst: return greedy;
-    case SearchMethod::AStar: return aStar;
-    default: return breadthFirst;
+    case SearchMethod::GreedyBestFirst: return weighted ? greedyWeighted : greedy;
+    case SearchMethod::AStar: return weighted ? aStarWeighted : aStar;
+    case SearchMethod::UniformCost: return uniformCost;
+    default: return weighted ? breadthFirstWeighted : breadthFirst;
     }
 }
 
@@ -197,9 +278,9 @@ std::string cellList(const Wording& w, const std::vector<RoutePoint>& cells)
 
 } // namespace
 
-std::vector<std::string> FrontierPseudocode(SearchMethod method, const Wording& w)
+std::vector<std::string> FrontierPseudocode(SearchMethod method, const Wording& w, bool weighted)
 {
-    const Texts& texts = textsOf(method);
+    const Texts& texts = textsOf(method, weighted);
     const std::vector<std::string> lines{
         texts.PutStart, texts.Empty, texts.Take, LineDestinationText, LineMovesText, texts.Skip, texts.Put,
     };
@@ -215,9 +296,13 @@ std::vector<std::string> FrontierPseudocode(SearchMethod method, const Wording& 
 FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wording& w)
     : method_(record.Method())
     , goal_(record.Goal())
-    , pseudocode_(FrontierPseudocode(record.Method(), w))
+    , weighted_(record.Weighted())
+    , pseudocode_(FrontierPseudocode(record.Method(), w, record.Weighted()))
 {
-    const Texts& texts = textsOf(method_);
+    const Texts& texts = textsOf(method_, weighted_);
+    // What the captions give as the way so far: the cost where the list orders by it and steps
+    // and costs differ (uniform cost always, whose every text speaks of costs), else the steps.
+    const bool saysCost = method_ == SearchMethod::UniformCost || (weighted_ && ListWeighsCosts(method_));
     Figures figures;
     // The cells waiting, with what the list orders them by, when each joined (for the ties) and
     // the steps and sum they joined with (for a cell that joins again).
@@ -234,14 +319,14 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
     std::size_t index = 0;
     for (; index < timeline.size() && IsSearchStep(timeline[index]);) {
         const FrontierRecord::Event& event = record.Events()[index];
-        events_.push_back({event.Kind, event.Cell, event.Steps, event.Estimate});
+        events_.push_back({event.Kind, event.Cell, event.Steps, event.Cost, event.Estimate});
         const std::string cell = CellName(w, event.Cell);
-        const std::string steps = stepsText(w, event.Steps);
+        const std::string steps = saysCost ? std::to_string(event.Cost) : stepsText(w, event.Steps);
         const std::string estimate = estimateText(w, method_, event.Cell, goal_, event.Estimate);
-        const std::int32_t sumValue = event.Steps + static_cast<std::int32_t>(event.Estimate);
+        const std::int32_t sumValue = event.Cost + static_cast<std::int32_t>(event.Estimate);
         const std::string sum = std::to_string(sumValue);
         const auto key = std::make_pair(event.Cell.X, event.Cell.Y);
-        const std::int64_t listKey = ListKey(method_, event.Cell, event.Steps, goal_);
+        const std::int64_t listKey = ListKey(method_, event.Cell, event.Cost, goal_);
         ++figures.Steps;
         if (event.Kind == FrontierRecord::EventKind::Open) {
             const auto before = waiting.find(key);
@@ -249,8 +334,9 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
                 captions_.push_back(fill(w, texts.Started, {cell, CellName(w, goal_)}));
                 lines_.push_back(LinePutStart);
             } else if (before != waiting.end()) {
-                captions_.push_back(fill(w, Rejoins, {cell, CellName(w, event.From), steps, estimate, sum,
-                                                      std::to_string(before->second.Sum)}));
+                const char* text = saysCost ? RejoinsCheaper : Rejoins;
+                captions_.push_back(fill(w, text, {cell, CellName(w, event.From), steps, estimate, sum,
+                                                   std::to_string(before->second.Sum)}));
                 lines_.push_back(LinePut);
             } else {
                 captions_.push_back(fill(w, texts.Joins, {cell, CellName(w, event.From), steps, estimate, sum}));
@@ -274,8 +360,10 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
             if (event.Cell == goal_) {
                 std::string caption = fill(w, texts.TakenGoal, {cell});
                 if (!tied.empty())
-                    caption = FillText(w.Text(ExplanationContext, TextOf(ExplanationText::TwoSentences)),
-                                       {caption, fill(w, GoalSumTie, {others, cell, sum})});
+                    caption = FillText(
+                        w.Text(ExplanationContext, TextOf(ExplanationText::TwoSentences)),
+                        {caption, fill(w, method_ == SearchMethod::UniformCost ? GoalCostTie : GoalSumTie,
+                                       {others, cell, sum})});
                 captions_.push_back(std::move(caption));
                 lines_.push_back(LineDestination);
             } else {
@@ -309,8 +397,13 @@ FrontierExplanation::FrontierExplanation(const FrontierRecord& record, const Wor
     }
     ++figures.Steps;
     const std::size_t moves = route.size() - 1;
-    captions_.push_back(FillText(w.Counted(Context, RouteOneMove, RouteMoves, static_cast<std::int64_t>(moves)),
-                                 {std::to_string(moves)}));
+    std::string routeCaption =
+        FillText(w.Counted(Context, RouteOneMove, RouteMoves, static_cast<std::int64_t>(moves)), {std::to_string(moves)});
+    // The destination's cost is the route's: the route goes back the way the destination was reached.
+    if ((weighted_ || method_ == SearchMethod::UniformCost) && index > 0)
+        routeCaption = FillText(w.Text(ExplanationContext, TextOf(ExplanationText::TwoSentences)),
+                                {routeCaption, fill(w, RouteCostText, {std::to_string(record.Events()[index - 1].Cost)})});
+    captions_.push_back(std::move(routeCaption));
     lines_.push_back(LineDestination);
     figures_.push_back(figures);
 }
@@ -344,7 +437,7 @@ std::vector<FrontierExplanation::Waiting> FrontierExplanation::WaitingAt(std::in
         const Event& event = events_[i];
         const auto key = std::make_pair(event.Cell.X, event.Cell.Y);
         if (event.Kind == FrontierRecord::EventKind::Open)
-            list[key] = {{event.Cell, event.Steps, event.Estimate}, i};
+            list[key] = {{event.Cell, event.Steps, event.Estimate, event.Cost}, i};
         else
             list.erase(key);
     }
@@ -356,7 +449,7 @@ std::vector<FrontierExplanation::Waiting> FrontierExplanation::WaitingAt(std::in
         std::size_t Serial;
     };
     const auto placeOf = [this](const Entry& entry) {
-        return Placed{ListKey(method_, entry.Cell.Cell, entry.Cell.Steps, goal_), entry.Joined};
+        return Placed{ListKey(method_, entry.Cell.Cell, entry.Cell.Cost, goal_), entry.Joined};
     };
     std::sort(entries.begin(), entries.end(),
               [&](const Entry& a, const Entry& b) { return TakenBefore(placeOf(a), placeOf(b)); });
@@ -374,8 +467,10 @@ std::string FrontierExplanation::DescribeWaiting(const Waiting& waiting, const W
     case SearchMethod::GreedyBestFirst:
         return fill(w, WaitingToGo, {cell, StraightLineText(squaredDistance(waiting.Cell, goal_), w)});
     case SearchMethod::AStar:
-        return fill(w, WaitingSum, {cell, std::to_string(waiting.Steps), std::to_string(estimate),
-                                 std::to_string(waiting.Steps + estimate)});
+        return fill(w, WaitingSum, {cell, std::to_string(waiting.Cost), std::to_string(estimate),
+                                 std::to_string(waiting.Cost + estimate)});
+    case SearchMethod::UniformCost:
+        return fill(w, WaitingCost, {cell, std::to_string(waiting.Cost)});
     default:
         return fill(w, WaitingSteps, {cell, stepsText(w, waiting.Steps)});
     }

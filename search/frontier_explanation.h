@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-// The explanation of a recorded frontier search (breadth-first, greedy best-first, A*), step by
+// The explanation of a recorded frontier search (breadth-first, greedy best-first, A*, uniform
+// cost), step by
 // step, for the steps window: one caption for each step of its replay (one for each event of the
 // record, then one for the route when there is one), the method as numbered lines and the line each step carries
 // out, and at each position of the replay the cells waiting on the list in the order they would be
@@ -21,6 +22,7 @@ public:
         RoutePoint Cell{0, 0};
         std::int32_t Steps = 0;
         double Estimate = 0.0;
+        std::int32_t Cost = 0; // what the steps to it cost (its Steps on grass)
         friend bool operator==(const Waiting&, const Waiting&) = default;
     };
 
@@ -49,7 +51,8 @@ public:
     Figures FiguresAt(std::int32_t position) const;
 
     // How the window names one waiting cell: "4,3: 6 steps" for breadth-first, "4,3: 2.8 to go"
-    // for greedy best-first, "4,3: 6 + 4 = 10" for A*.
+    // for greedy best-first, "4,3: 6 + 4 = 10" for A* (the cost so far plus the guess of the cost
+    // left), "4,3: cost 7" for uniform cost.
     std::string DescribeWaiting(const Waiting& waiting, const Wording& wording = EnglishWording()) const;
 
 private:
@@ -57,11 +60,13 @@ private:
         FrontierRecord::EventKind Kind;
         RoutePoint Cell;
         std::int32_t Steps;
+        std::int32_t Cost;
         double Estimate;
     };
 
     SearchMethod method_ = SearchMethod::BreadthFirst;
     RoutePoint goal_{0, 0};
+    bool weighted_ = false; // the maze had ground other than grass
     std::vector<Event> events_;
     std::vector<std::string> captions_;
     std::vector<std::string> pseudocode_;
@@ -74,5 +79,7 @@ private:
 // the decimal mark of the wording's language.
 std::string StraightLineText(std::int64_t squared, const Wording& wording = EnglishWording());
 
-// The method's lines, numbered, for a frontier method.
-std::vector<std::string> FrontierPseudocode(SearchMethod method, const Wording& wording = EnglishWording());
+// The method's lines, numbered, for a frontier method; `weighted` for a maze with ground other than
+// grass, where the lines say how the method treats what a step costs.
+std::vector<std::string> FrontierPseudocode(SearchMethod method, const Wording& wording = EnglishWording(),
+                                            bool weighted = false);

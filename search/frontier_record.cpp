@@ -25,6 +25,7 @@ void FrontierRecord::Clear()
     // wiped.
     method_ = SearchMethod::BreadthFirst;
     reopens_ = false;
+    weighted_ = false;
     start_ = {0, 0};
     goal_ = {0, 0};
     events_.clear();
@@ -39,9 +40,10 @@ void FrontierRecord::Clear()
     }
 }
 
-void FrontierRecord::Begin(SearchMethod method, RoutePoint start, RoutePoint goal)
+void FrontierRecord::Begin(SearchMethod method, RoutePoint start, RoutePoint goal, bool weighted)
 {
     method_ = method;
+    weighted_ = weighted;
     reopens_ = ListReopens(method);
     start_ = start;
     goal_ = goal;
@@ -73,11 +75,11 @@ FrontierRecord::CellSlot& FrontierRecord::slotOf(RoutePoint cell)
     }
 }
 
-// Only a method whose list takes a cell again (A*) opens a cell that is waiting already; for the other methods every Open adds a cell to
+// Only a method whose list takes a cell again (A*, uniform cost) opens a cell that is waiting already; for the other methods every Open adds a cell to
 // those waiting, and they need not be looked up.
-void FrontierRecord::Open(RoutePoint cell, RoutePoint from, std::int32_t steps, double estimate)
+void FrontierRecord::Open(RoutePoint cell, RoutePoint from, std::int32_t steps, std::int32_t cost, double estimate)
 {
-    events_.push_back({EventKind::Open, cell, from, steps, estimate});
+    events_.push_back({EventKind::Open, cell, from, steps, estimate, cost});
     if (reopens_) {
         CellSlot& slot = slotOf(cell);
         if (slot.Waiting)
@@ -88,9 +90,9 @@ void FrontierRecord::Open(RoutePoint cell, RoutePoint from, std::int32_t steps, 
 }
 
 // A cell is expanded only while it waits, and never opens again afterwards.
-void FrontierRecord::Expand(RoutePoint cell, RoutePoint from, std::int32_t steps, double estimate)
+void FrontierRecord::Expand(RoutePoint cell, RoutePoint from, std::int32_t steps, std::int32_t cost, double estimate)
 {
-    events_.push_back({EventKind::Expand, cell, from, steps, estimate});
+    events_.push_back({EventKind::Expand, cell, from, steps, estimate, cost});
     ++expanded_;
     --waiting_;
     if (reopens_)

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-// What a frontier search (breadth-first, greedy best-first, A*) did, event by event, for its
-// replay and its explanation: each cell joining the list of cells waiting (Open) and each cell
-// taken from it to be expanded (Expand), in the order they happened, with what the list orders
-// them by; then the route. A cell reached again by fewer steps while it waits (A* only) opens
-// again with its new steps. The search fills it only when it is handed one.
+// What a frontier search (breadth-first, greedy best-first, A*, uniform cost) did, event by event,
+// for its replay and its explanation: each cell joining the list of cells waiting (Open) and each
+// cell taken from it to be expanded (Expand), in the order they happened, with what the list
+// orders them by; then the route. A cell reached again at a lower cost while it waits (A* and
+// uniform cost) opens again with its new steps and cost. The search fills it only when it is
+// handed one.
 class FrontierRecord {
 public:
     enum class EventKind : std::uint8_t { Open, Expand };
@@ -21,9 +22,11 @@ public:
         RoutePoint Cell;
         RoutePoint From{0, 0};    // the cell it was reached from; the start's own for the start
         std::int32_t Steps = 0;   // moves from the start along the way it was reached
-        double Estimate = 0.0;    // the method's guess of the moves left: none (0) for
-                                  // breadth-first, the straight-line distance for greedy
-                                  // best-first, the Manhattan distance for A*
+        double Estimate = 0.0;    // the method's guess of the way left: none (0) for
+                                  // breadth-first and uniform cost, the straight-line distance for
+                                  // greedy best-first, the Manhattan distance times the cheapest
+                                  // step for A*
+        std::int32_t Cost = 0;    // what the steps along that way cost (its Steps on grass)
         friend bool operator==(const Event&, const Event&) = default;
     };
 
@@ -31,12 +34,24 @@ public:
     void Clear();
 
     // Called by the search, in the order things happen.
-    void Begin(SearchMethod method, RoutePoint start, RoutePoint goal);
-    void Open(RoutePoint cell, RoutePoint from, std::int32_t steps, double estimate);
-    void Expand(RoutePoint cell, RoutePoint from, std::int32_t steps, double estimate);
+    // `weighted`: the maze has ground other than grass, so that costs and steps differ.
+    void Begin(SearchMethod method, RoutePoint start, RoutePoint goal, bool weighted = false);
+    void Open(RoutePoint cell, RoutePoint from, std::int32_t steps, std::int32_t cost, double estimate);
+    void Expand(RoutePoint cell, RoutePoint from, std::int32_t steps, std::int32_t cost, double estimate);
+    // On grass, where a cell's cost is its steps.
+    void Open(RoutePoint cell, RoutePoint from, std::int32_t steps, double estimate)
+    {
+        Open(cell, from, steps, steps, estimate);
+    }
+    void Expand(RoutePoint cell, RoutePoint from, std::int32_t steps, double estimate)
+    {
+        Expand(cell, from, steps, steps, estimate);
+    }
     void RouteFound(const RoutePoints& route);
 
     SearchMethod Method() const { return method_; }
+    // Whether the maze searched had ground other than grass.
+    bool Weighted() const { return weighted_; }
     RoutePoint Start() const { return start_; }
     RoutePoint Goal() const { return goal_; }
     const std::vector<Event>& Events() const { return events_; }
@@ -59,6 +74,7 @@ private:
 
     SearchMethod method_ = SearchMethod::BreadthFirst;
     bool reopens_ = false; // the method opens waiting cells again
+    bool weighted_ = false;
     RoutePoint start_{0, 0};
     RoutePoint goal_{0, 0};
     std::vector<Event> events_;

@@ -1,5 +1,7 @@
 #include "search/search_copy.h"
 
+#include "maze/terrain.h"
+
 #include <algorithm>
 #include <new>
 
@@ -29,6 +31,19 @@ std::unique_ptr<TMazeWorld> SearchCopy(const TMazeWorld& world, RoutePoint start
         return nullptr;
     for (std::int32_t x = 0; x < width; ++x)
         std::copy_n(world.MazeGrid[x], height, copy->MazeGrid[x]);
+    // The grounds of the cells copied, laid out for the copy's grids: a search on the copy weighs
+    // its steps as on the world.
+    if (!world.Terrain.empty()) {
+        try {
+            copy->Terrain.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+        for (std::int32_t x = 0; x < width; ++x)
+            for (std::int32_t y = 0; y < height; ++y)
+                copy->Terrain[static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y)]
+                    = static_cast<std::uint8_t>(StepCost(world, x, y));
+    }
     return copy;
 }
 

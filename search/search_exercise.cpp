@@ -44,12 +44,17 @@ constexpr const char* GreedyRuleText = VANTRELL_TEXT(
                         "first.");
 constexpr const char* AStarRuleText = VANTRELL_TEXT(
     "SearchPrediction", "Ties: of cells with the same sum, the search takes the one that joined the list first.");
+constexpr const char* UniformCostRuleText = VANTRELL_TEXT(
+    "SearchPrediction", "Ties: of cells with the same cost from the start, the search takes the one that joined the "
+                        "list first.");
 constexpr const char* DepthFirstTieText = VANTRELL_TEXT(
     "SearchPrediction", "%1 is as near as %2; the tie goes to %2: %3 comes before %4 in the order %5.");
 constexpr const char* GreedyTieText =
     VANTRELL_TEXT("SearchPrediction", "%1 is as near as %2; the tie goes to %2, which joined the list first.");
 constexpr const char* AStarTieText =
     VANTRELL_TEXT("SearchPrediction", "%1 has the same sum as %2; the tie goes to %2, which joined the list first.");
+constexpr const char* UniformCostTieText =
+    VANTRELL_TEXT("SearchPrediction", "%1 has the same cost as %2; the tie goes to %2, which joined the list first.");
 
 std::string say(const Wording& wording, const char* text, std::initializer_list<std::string_view> arguments = {})
 {
@@ -257,6 +262,8 @@ std::string SearchExercise::tieRule(const Wording& wording) const
         return say(wording, GreedyRuleText);
     case SearchMethod::AStar:
         return say(wording, AStarRuleText);
+    case SearchMethod::UniformCost:
+        return say(wording, UniformCostRuleText);
     case SearchMethod::BreadthFirst:
         break;
     }
@@ -283,6 +290,8 @@ std::string SearchExercise::tieVerdict(const Wording& wording) const
         return say(wording, GreedyTieText, {picked, answer});
     case SearchMethod::AStar:
         return say(wording, AStarTieText, {picked, answer});
+    case SearchMethod::UniformCost:
+        return say(wording, UniformCostTieText, {picked, answer});
     case SearchMethod::BreadthFirst:
         break;
     }

@@ -1,5 +1,6 @@
 #include "search/search_methods.h"
 
+#include "maze/terrain.h"
 #include "search/frontier_record.h"
 #include "search/search_copy.h"
 #include "search/search_messages.h"
@@ -26,6 +27,8 @@ std::string_view MethodName(SearchMethod method)
         return VANTRELL_TEXT("SearchMethod", "Greedy best-first");
     case SearchMethod::AStar:
         return VANTRELL_TEXT("SearchMethod", "A*");
+    case SearchMethod::UniformCost:
+        return VANTRELL_TEXT("SearchMethod", "Uniform cost");
     }
     return {};
 }
@@ -41,6 +44,8 @@ std::string_view MethodKey(SearchMethod method)
         return "greedy";
     case SearchMethod::AStar:
         return "astar";
+    case SearchMethod::UniformCost:
+        return "ucs";
     }
     return {};
 }
@@ -61,17 +66,18 @@ enum class Mark : std::uint8_t { Unseen, Waiting, Expanded };
 struct CellState {
     RoutePoint From{0, 0};
     std::int32_t Steps = 0;
+    std::int32_t Cost = 0;
     Mark State = Mark::Unseen;
 };
 
 // A cell on the list: what the list orders it by, then when it joined (a tie goes to the cell
-// that joined first), and the steps it joined with, which tell a stale entry (A* only: the cell
-// opened again since with fewer steps) from the live one.
+// that joined first), and the cost it joined with, which tells a stale entry (A* and uniform cost
+// only: the cell opened again since at a lower cost) from the live one.
 struct Entry {
     std::int64_t Key;
     std::uint32_t Serial;
     RoutePoint Cell;
-    std::int32_t Steps;
+    std::int32_t Cost;
 };
 
 // The heap keeps the cell taken first on top: its order is "taken later".
@@ -116,8 +122,16 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
     const RoutePoint goal{world.GoalX, world.GoalY};
     if (record != nullptr) {
         record->Clear();
-        record->Begin(Policy::Method, start, goal);
+        record->Begin(Policy::Method, start, goal, HasTerrain(world));
     }
+    // What a step into a cell costs: its ground's cost, 1 everywhere on a maze of grass alone.
+    const std::uint8_t* const terrain = world.Terrain.empty() ? nullptr : world.Terrain.data();
+    const auto height = static_cast<std::size_t>(world.GridHeight);
+    const auto stepCost = [&](RoutePoint cell) -> std::int32_t {
+        return terrain == nullptr
+            ? CheapestStepCost
+            : terrain[static_cast<std::size_t>(cell.X) * height + static_cast<std::size_t>(cell.Y)];
+    };
 
     // Each region cell has its state at its index; the start may lie outside the region, so it
     // takes one more, after them.
@@ -133,30 +147,31 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
     std::int32_t waiting = 0;
     std::uint32_t serial = 0;
     WaitingList<Policy> list(cells.size());
-    const auto open = [&](RoutePoint cell, RoutePoint from, std::int32_t steps, CellState& state) {
+    const auto open = [&](RoutePoint cell, RoutePoint from, std::int32_t steps, std::int32_t cost, CellState& state) {
         const std::int64_t distance = Policy::Distance(cell, goal);
         if (state.State != Mark::Waiting)
             outcome.MostWaiting = std::max(outcome.MostWaiting, ++waiting);
         // Field by field: a whole struct built on the stack and copied costs a stalled load.
         state.From = from;
         state.Steps = steps;
+        state.Cost = cost;
         state.State = Mark::Waiting;
-        list.Push({Policy::Key(steps, distance), serial++, cell, steps});
+        list.Push({Policy::Key(cost, distance), serial++, cell, cost});
         if (record != nullptr)
-            record->Open(cell, from, steps, Policy::Estimate(distance));
+            record->Open(cell, from, steps, cost, Policy::Estimate(distance));
     };
 
-    open(start, start, 0, cells[startIndex]);
+    open(start, start, 0, 0, cells[startIndex]);
     while (!list.Empty()) {
         const Entry entry = list.Take();
         CellState& state = stateOf(entry.Cell);
-        if (state.State != Mark::Waiting || state.Steps != entry.Steps)
-            continue; // stale: the cell opened again with fewer steps, and that entry came first
+        if (state.State != Mark::Waiting || state.Cost != entry.Cost)
+            continue; // stale: the cell opened again at a lower cost, and that entry came first
         state.State = Mark::Expanded;
         --waiting;
         ++outcome.Expanded;
         if (record != nullptr)
-            record->Expand(entry.Cell, state.From, state.Steps,
+            record->Expand(entry.Cell, state.From, state.Steps, state.Cost,
                            Policy::Estimate(Policy::Distance(entry.Cell, goal)));
 
         if (entry.Cell == goal) {
@@ -169,6 +184,7 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
             }
             outcome.Found = true;
             outcome.Length = state.Steps;
+            outcome.Cost = state.Cost;
             if (record != nullptr)
                 record->RouteFound(route);
             return outcome;
@@ -179,17 +195,25 @@ MethodOutcome frontierSearch(const TMazeWorld& world, FrontierRecord* record)
             if (!region.MayEnter(world, next.X, next.Y))
                 continue;
             CellState& nextState = cells[region.IndexOf(next.X, next.Y)];
-            const std::int32_t steps = state.Steps + 1;
+            const std::int32_t cost = state.Cost + stepCost(next);
             if (nextState.State == Mark::Unseen
                 || (Policy::Reopens && nextState.State == Mark::Waiting
-                    && steps < nextState.Steps))
-                open(next, entry.Cell, steps, nextState);
+                    && cost < nextState.Cost))
+                open(next, entry.Cell, state.Steps + 1, cost, nextState);
         }
     }
     return outcome;
 }
 
 } // namespace
+
+std::int64_t RouteCost(const TMazeWorld& world, const RoutePoints& route)
+{
+    std::int64_t cost = 0;
+    for (std::size_t i = 1; i < route.size(); ++i)
+        cost += StepCost(world, route[i].X, route[i].Y);
+    return cost;
+}
 
 MethodOutcome RunFrontierSearch(const TMazeWorld& world, SearchMethod method, FrontierRecord* record)
 {
@@ -234,9 +258,9 @@ FindPathOutcome FindPathWith(TMazeWorld& world, SearchMethod method, FrontierRec
     return outcome;
 }
 
-std::array<MethodOutcome, 4> CompareMethods(const TMazeWorld& world)
+MethodOutcomes CompareMethods(const TMazeWorld& world)
 {
-    std::array<MethodOutcome, 4> outcomes;
+    MethodOutcomes outcomes;
 
     // The depth-first search works on the world's route buffers and working grid: on a copy.
     const std::unique_ptr<TMazeWorld> copy = SearchCopy(world);
@@ -250,6 +274,7 @@ std::array<MethodOutcome, 4> CompareMethods(const TMazeWorld& world)
         depthFirst.Length = copy->PathLength;
         for (std::int32_t i = 0; i <= copy->PathLength; ++i)
             depthFirst.Route.push_back({copy->PathX[i], copy->PathY[i]});
+        depthFirst.Cost = static_cast<std::int32_t>(RouteCost(world, depthFirst.Route));
     }
     depthFirst.Expanded = record.CellsEntered();
     depthFirst.MostWaiting = record.DeepestPoint() + 1;

@@ -14,15 +14,21 @@
 #include <vector>
 
 // What one method finds: the route (empty when none; the start alone when it is the
-// destination), its moves (-1 without a route), the cells expanded and the most cells waiting at
-// once. For the depth-first search, the cells entered and the most cells on its stack at once.
+// destination), its moves and its cost (-1 without a route), the cells expanded and the most cells
+// waiting at once. For the depth-first search, the cells entered and the most cells on its stack at
+// once.
 struct MethodOutcome {
     bool Found = false;
     RoutePoints Route;
     std::int32_t Length = -1;
+    std::int32_t Cost = -1;
     std::int32_t Expanded = 0;
     std::int32_t MostWaiting = 0;
 };
+
+// What a route costs on the world's maze: what a step into each of its cells after the first costs
+// (maze/terrain.h), summed; its moves on a maze of grass alone. 0 for a route of one cell or none.
+std::int64_t RouteCost(const TMazeWorld& world, const RoutePoints& route);
 
 // Runs a frontier method (not DepthFirst) from (StartX, StartY) to (GoalX, GoalY) on the world's
 // maze. The search ends when the destination is taken from the list (it counts among the cells
@@ -36,7 +42,8 @@ MethodOutcome RunFrontierSearch(const TMazeWorld& world, SearchMethod method, Fr
 // method only.
 FindPathOutcome FindPathWith(TMazeWorld& world, SearchMethod method, FrontierRecord* record = nullptr);
 
-// Each of the four methods on the world's maze, start and destination, in the order of
+// Each of the five methods on the world's maze, start and destination, in the order of
 // AllSearchMethods; the depth-first search with the world's own two settings. The world is not
 // changed.
-std::array<MethodOutcome, 4> CompareMethods(const TMazeWorld& world);
+using MethodOutcomes = std::array<MethodOutcome, AllSearchMethods.size()>;
+MethodOutcomes CompareMethods(const TMazeWorld& world);

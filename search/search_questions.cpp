@@ -167,7 +167,7 @@ std::vector<SearchQuestion> FrontierQuestions(const FrontierRecord& record)
         if (event.Kind == FrontierRecord::EventKind::Open) {
             if (at != waiting.end())
                 waiting.erase(at);
-            const WaitingCell joining{ListKey(method, event.Cell, event.Steps, record.Goal()), serial++, event.Cell};
+            const WaitingCell joining{ListKey(method, event.Cell, event.Cost, record.Goal()), serial++, event.Cell};
             waiting.insert(std::upper_bound(waiting.begin(), waiting.end(), joining, TakenBefore<WaitingCell>),
                            joining);
             continue;

@@ -1,7 +1,9 @@
 #include "search/settings_comparison.h"
 
+#include "maze/terrain.h"
 #include "search/path_search.h"
 #include "search/search_copy.h"
+#include "search/search_methods.h"
 #include "search/search_record.h"
 #include "search/shortest_route.h"
 
@@ -18,6 +20,9 @@ SettingsComparison CompareSettings(const TMazeWorld& world)
     SettingsComparison comparison;
     const RoutePoints shortest = FindShortestRoute(world);
     comparison.ShortestLength = static_cast<std::int32_t>(shortest.size()) - 1;
+    // On grass alone every step costs 1: the shortest route is a cheapest one.
+    comparison.CheapestCost = HasTerrain(world) ? RunFrontierSearch(world, SearchMethod::UniformCost).Cost
+                                                : comparison.ShortestLength;
 
     const std::unique_ptr<TMazeWorld> copy = SearchCopy(world);
     if (copy == nullptr)
@@ -33,6 +38,12 @@ SettingsComparison CompareSettings(const TMazeWorld& world)
             run.UseLoopElimination = elimination;
             run.Found = copy->PathFound;
             run.Length = copy->PathFound ? copy->PathLength : -1;
+            if (copy->PathFound) {
+                std::int64_t cost = 0;
+                for (std::int32_t i = 1; i <= copy->PathLength; ++i)
+                    cost += StepCost(world, copy->PathX[i], copy->PathY[i]);
+                run.Cost = static_cast<std::int32_t>(cost);
+            }
             run.CellsEntered = record.CellsEntered();
             run.StepsBack = record.StepsBack();
             run.RouteBufferFull = copy->RouteBufferFull;

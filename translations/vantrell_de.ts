@@ -207,6 +207,99 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Took %1 off the list: the only cell on it, %3 so far + %4 to go = %5.</source>
         <translation>%1 aus der Liste genommen: Es ist das einzige Feld darin, %3 bisher + noch %4 = %5.</translation>
     </message>
+    <message>
+        <source>%1 joins the list again at a lower cost, reached now from %2: cost %3 so far + %4 to go = %5, in place of %6.</source>
+        <translation>%1 kommt erneut in die Liste, mit geringeren Kosten, jetzt erreicht von %2 aus: Kosten %3 bisher + noch %4 = %5 statt %6.</translation>
+    </message>
+    <message>
+        <source>%1 had the same cost, %3; %2 joined the list first.</source>
+        <translation>%1 hatte dieselben Kosten, %3; %2 kam zuerst in die Liste.</translation>
+    </message>
+    <message>
+        <source>Its cost is %1.</source>
+        <translation>Die Route kostet %1.</translation>
+    </message>
+    <message>
+        <source>%1: cost %2</source>
+        <extracomment>a waiting cell and its cost from the start (&quot;4,3: cost 7&quot;)</extracomment>
+        <translation>%1: Kosten %2</translation>
+    </message>
+    <message>
+        <source>Put the start on the queue; the queue counts moves and ignores what the ground costs.</source>
+        <translation>Den Start in die Warteschlange stellen; die Warteschlange zählt Schritte und übergeht die Kosten der Felder.</translation>
+    </message>
+    <message>
+        <source>Put the start on the list, which keeps first the cells nearest the destination in a straight line and ignores what the ground costs.</source>
+        <translation>Den Start in die Liste setzen; vorn in ihr stehen die Felder, die in Luftlinie dem Ziel am nächsten sind, und die Kosten der Felder übergeht sie.</translation>
+    </message>
+    <message>
+        <source>Put the start on the list, which keeps first the cells with the lowest cost from the start plus the Manhattan distance to the destination times the cheapest step&apos;s cost, never more than the cost left, so the route found is a cheapest one.</source>
+        <translation>Den Start in die Liste setzen; sie führt die Felder zuerst, bei denen die Kosten vom Start plus die Manhattan-Distanz zum Ziel mal die Kosten des billigsten Schritts am kleinsten sind; das ist nie mehr als die restlichen Kosten, darum ist die gefundene Route eine billigste.</translation>
+    </message>
+    <message>
+        <source>skip a cell that is a wall, outside the searched area, taken off the list before, or waiting at as low a cost;</source>
+        <translation>ein Feld überspringen, das eine Wand ist, außerhalb des Suchbereichs liegt, schon aus der Liste genommen wurde oder mit ebenso geringen Kosten wartet;</translation>
+    </message>
+    <message>
+        <source>%1 joins the list, reached from %2: cost %3 so far + %4 to go = %5.</source>
+        <translation>%1 kommt in die Liste, erreicht von %2 aus: Kosten %3 bisher + noch %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, cost %3 so far + %4 to go = %5.</source>
+        <translation>%1 aus der Liste genommen: die kleinste Summe, Kosten %3 bisher + noch %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, cost %3 so far + %4 to go = %5; %6 has %5 too; %1 joined the list first.</source>
+        <extracomment>%6 the one other cell with the same sum %5</extracomment>
+        <translation>%1 aus der Liste genommen: die kleinste Summe, Kosten %3 bisher + noch %4 = %5; %6 hat ebenfalls %5; %1 kam zuerst in die Liste.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, cost %3 so far + %4 to go = %5; %6 have %5 too; %1 joined the list first.</source>
+        <extracomment>%6 the other cells with the same sum %5 (&quot;4,3 and 3,4&quot;)</extracomment>
+        <translation>%1 aus der Liste genommen: die kleinste Summe, Kosten %3 bisher + noch %4 = %5; %6 haben ebenfalls %5; %1 kam zuerst in die Liste.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the only cell on it, cost %3 so far + %4 to go = %5.</source>
+        <translation>%1 aus der Liste genommen: Es ist das einzige Feld darin, Kosten %3 bisher + noch %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Put the start on the list, which keeps first the cells with the lowest cost from the start, each step costing what the cell it enters costs.</source>
+        <translation>Den Start in die Liste setzen; sie führt die Felder mit den geringsten Kosten vom Start zuerst, wobei jeder Schritt kostet, was das Feld kostet, das er betritt.</translation>
+    </message>
+    <message>
+        <source>Take the first cell off the list; of cells with equal costs, the one that joined the list first.</source>
+        <translation>Das erste Feld aus der Liste nehmen; bei gleichen Kosten das, das zuerst in die Liste kam.</translation>
+    </message>
+    <message>
+        <source>%1 joins the list, reached from %2: cost %3 from the start.</source>
+        <translation>%1 kommt in die Liste, erreicht von %2 aus: Kosten %3 vom Start.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest cost from the start, %3.</source>
+        <translation>%1 aus der Liste genommen: die geringsten Kosten vom Start, %3.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest cost from the start, %3; %6 has %3 too; %1 joined the list first.</source>
+        <extracomment>%6 the one other cell with the same cost %3</extracomment>
+        <translation>%1 aus der Liste genommen: die geringsten Kosten vom Start, %3; %6 hat ebenfalls %3; %1 kam zuerst in die Liste.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest cost from the start, %3; %6 have %3 too; %1 joined the list first.</source>
+        <extracomment>%6 the other cells with the same cost %3 (&quot;4,3 and 3,4&quot;)</extracomment>
+        <translation>%1 aus der Liste genommen: die geringsten Kosten vom Start, %3; %6 haben ebenfalls %3; %1 kam zuerst in die Liste.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the only cell on it, cost %3 from the start.</source>
+        <translation>%1 aus der Liste genommen: Es ist das einzige Feld darin, Kosten %3 vom Start.</translation>
+    </message>
+    <message>
+        <source>put any other on the list with its cost so far (what entering it costs added) and that sum, reached from this cell. Then go to 2.</source>
+        <translation>jedes andere mit seinen bisherigen Kosten (die Kosten, es zu betreten, hinzugezählt) und dieser Summe in die Liste setzen, erreicht von diesem Feld aus. Dann weiter bei 2.</translation>
+    </message>
+    <message>
+        <source>put any other on the list with its cost so far (what entering it costs added), reached from this cell. Then go to 2.</source>
+        <translation>jedes andere mit seinen bisherigen Kosten (die Kosten, es zu betreten, hinzugezählt) in die Liste setzen, erreicht von diesem Feld aus. Dann weiter bei 2.</translation>
+    </message>
 </context>
 <context>
     <name>GenerateMazeDialog</name>
@@ -408,10 +501,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Lektion hat einen „start“ ohne „destination“ oder umgekehrt: Geben Sie beide an oder keines.</translation>
     </message>
     <message>
-        <source>The lesson&apos;s &quot;method&quot; is none of &quot;dfs&quot;, &quot;bfs&quot;, &quot;greedy&quot; and &quot;astar&quot;.</source>
-        <translation>Die „method“ der Lektion ist keine von „dfs“, „bfs“, „greedy“ und „astar“.</translation>
-    </message>
-    <message>
         <source>The lesson&apos;s start (%1,%2) lies outside the part of its maze the search covers (columns 0 to %3, rows 0 to %4).</source>
         <translation>Der Start der Lektion (%1,%2) liegt außerhalb des Teils ihres Labyrinths, den die Suche abdeckt (Spalten 0 bis %3, Zeilen 0 bis %4).</translation>
     </message>
@@ -450,6 +539,26 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>a character JSON does not allow there</source>
         <translation>ein Zeichen, das JSON an dieser Stelle nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;terrain&quot; is not a list of rows, each a string of one digit per cell.</source>
+        <translation>In der Lektion ist „terrain“ keine Liste von Zeilen, jede eine Zeichenkette mit einer Ziffer je Feld.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;terrain&quot; has %1 at cell %2,%3, which is no ground&apos;s cost (1 grass, 2 sand, 3 mud, 5 water).</source>
+        <translation>In der Lektion hat „terrain“ im Feld %2,%3 %1; das sind nicht die Kosten eines Bodens (1 Gras, 2 Sand, 3 Schlamm, 5 Wasser).</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;method&quot; is none of &quot;dfs&quot;, &quot;bfs&quot;, &quot;greedy&quot;, &quot;astar&quot; and &quot;ucs&quot;.</source>
+        <translation>Die „method“ der Lektion ist keine von „dfs“, „bfs“, „greedy“, „astar“ und „ucs“.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;terrain&quot; has %1 rows; its maze has %2.</source>
+        <translation>In der Lektion hat „terrain“ %1 Zeilen, ihr Labyrinth %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 of the lesson&apos;s &quot;terrain&quot; has %2 cells; its maze has %3 columns.</source>
+        <translation>Zeile %1 von „terrain“ der Lektion hat %2 Felder, ihr Labyrinth %3 Spalten.</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1065,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>A*</source>
         <translation>A*</translation>
     </message>
+    <message>
+        <source>Uniform cost</source>
+        <translation>Uniforme Kostensuche</translation>
+    </message>
 </context>
 <context>
     <name>SearchPrediction</name>
@@ -1071,6 +1184,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Your name, to go with the score (optional):</source>
         <translation>Ihr Name zum Punktestand (freiwillig):</translation>
     </message>
+    <message>
+        <source>Ties: of cells with the same cost from the start, the search takes the one that joined the list first.</source>
+        <translation>Bei Gleichstand: Von Feldern mit denselben Kosten vom Start nimmt die Suche das, das zuerst in die Liste kam.</translation>
+    </message>
+    <message>
+        <source>%1 has the same cost as %2; the tie goes to %2, which joined the list first.</source>
+        <translation>%1 hat dieselben Kosten wie %2; der Gleichstand geht an %2, das zuerst in die Liste kam.</translation>
+    </message>
 </context>
 <context>
     <name>SearchReport</name>
@@ -1181,10 +1302,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wählen Sie unter Modus → Vantrell einen Start und ein Ziel: Hier werden die vier Einstellungen der Suche verglichen.</translation>
     </message>
     <message>
-        <source>The four search methods on the same maze, start and destination; the row of the method in use is in bold.</source>
-        <translation>Die vier Suchverfahren im selben Labyrinth mit gleichem Start und Ziel; das aktive Verfahren ist fett.</translation>
-    </message>
-    <message>
         <source>The last search under each of the four settings; the row of the settings in use is in bold.</source>
         <translation>Die letzte Suche mit jeder der vier Einstellungen; die Zeile der aktiven Einstellungen ist fett.</translation>
     </message>
@@ -1198,6 +1315,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No route exists between the start and the destination.</source>
         <translation>Zwischen Start und Ziel gibt es keine Route.</translation>
+    </message>
+    <message>
+        <source>The five search methods on the same maze, start and destination; the row of the method in use is in bold.</source>
+        <translation>Die fünf Suchverfahren im selben Labyrinth mit gleichem Start und Ziel; das aktive Verfahren ist fett.</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1688,10 @@ Expandierte Felder: %3</translation>
     <message>
         <source>%1 – Vantrell [*]</source>
         <translation>%1 – Vantrell [*]</translation>
+    </message>
+    <message>
+        <source>&amp;Uniform cost</source>
+        <translation>&amp;Uniforme Kostensuche</translation>
     </message>
 </context>
 <context>

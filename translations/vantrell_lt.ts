@@ -209,6 +209,99 @@ Ar norite jį pakeisti?</translation>
         <source>Took %1 off the list: the only cell on it, %3 so far + %4 to go = %5.</source>
         <translation>Iš sąrašo paimtas %1: jis vienintelis jame, nueita %3 + liko %4 = %5.</translation>
     </message>
+    <message>
+        <source>%1 joins the list again at a lower cost, reached now from %2: cost %3 so far + %4 to go = %5, in place of %6.</source>
+        <translation>%1 vėl įdedamas į sąrašą su mažesne kaina, dabar pasiektas iš %2: kaina iki šiol %3 + liko %4 = %5 vietoj %6.</translation>
+    </message>
+    <message>
+        <source>%1 had the same cost, %3; %2 joined the list first.</source>
+        <translation>Tokią pat kainą, %3, turėjo ir %1; %2 įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Its cost is %1.</source>
+        <translation>Maršruto kaina – %1.</translation>
+    </message>
+    <message>
+        <source>%1: cost %2</source>
+        <extracomment>a waiting cell and its cost from the start (&quot;4,3: cost 7&quot;)</extracomment>
+        <translation>%1: kaina %2</translation>
+    </message>
+    <message>
+        <source>Put the start on the queue; the queue counts moves and ignores what the ground costs.</source>
+        <translation>Įdėti pradžią į eilę; eilė skaičiuoja žingsnius ir nepaiso langelių kainos.</translation>
+    </message>
+    <message>
+        <source>Put the start on the list, which keeps first the cells nearest the destination in a straight line and ignores what the ground costs.</source>
+        <translation>Įdėti pradžią į sąrašą, kurio priekyje laikomi tiesia linija arčiausiai tikslo esantys langeliai; langelių kainos jis nepaiso.</translation>
+    </message>
+    <message>
+        <source>Put the start on the list, which keeps first the cells with the lowest cost from the start plus the Manhattan distance to the destination times the cheapest step&apos;s cost, never more than the cost left, so the route found is a cheapest one.</source>
+        <translation>Įdėti pradžią į sąrašą, kurio priekyje laikomi langeliai, kurių kainos nuo pradžios ir Manhatano atstumo iki tikslo, padauginto iš pigiausio žingsnio kainos, suma mažiausia; šis įvertis niekada neviršija likusios kainos, todėl rastas maršrutas yra vienas pigiausių.</translation>
+    </message>
+    <message>
+        <source>skip a cell that is a wall, outside the searched area, taken off the list before, or waiting at as low a cost;</source>
+        <translation>praleisti langelį, kuris yra siena, yra už paieškos srities ribų, jau buvo paimtas iš sąrašo arba laukia su tokia pat ar mažesne kaina;</translation>
+    </message>
+    <message>
+        <source>%1 joins the list, reached from %2: cost %3 so far + %4 to go = %5.</source>
+        <translation>%1 įdedamas į sąrašą, pasiektas iš %2: kaina iki šiol %3 + liko %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, cost %3 so far + %4 to go = %5.</source>
+        <translation>Iš sąrašo paimtas %1: mažiausia suma, kaina iki šiol %3 + liko %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, cost %3 so far + %4 to go = %5; %6 has %5 too; %1 joined the list first.</source>
+        <extracomment>%6 the one other cell with the same sum %5</extracomment>
+        <translation>Iš sąrašo paimtas %1: mažiausia suma, kaina iki šiol %3 + liko %4 = %5; tokią pat sumą, %5, turi ir %6; %1 įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest sum, cost %3 so far + %4 to go = %5; %6 have %5 too; %1 joined the list first.</source>
+        <extracomment>%6 the other cells with the same sum %5 (&quot;4,3 and 3,4&quot;)</extracomment>
+        <translation>Iš sąrašo paimtas %1: mažiausia suma, kaina iki šiol %3 + liko %4 = %5; tokią pat sumą, %5, turi ir %6; %1 įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the only cell on it, cost %3 so far + %4 to go = %5.</source>
+        <translation>Iš sąrašo paimtas %1: jis vienintelis jame, kaina iki šiol %3 + liko %4 = %5.</translation>
+    </message>
+    <message>
+        <source>Put the start on the list, which keeps first the cells with the lowest cost from the start, each step costing what the cell it enters costs.</source>
+        <translation>Įdėti pradžią į sąrašą, kurio priekyje laikomi langeliai, kurių kaina nuo pradžios mažiausia; kiekvienas žingsnis kainuoja tiek, kiek kainuoja langelis, į kurį įeinama.</translation>
+    </message>
+    <message>
+        <source>Take the first cell off the list; of cells with equal costs, the one that joined the list first.</source>
+        <translation>Paimti iš sąrašo pirmąjį langelį; iš turinčių vienodą kainą – tą, kuris įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>%1 joins the list, reached from %2: cost %3 from the start.</source>
+        <translation>%1 įdedamas į sąrašą, pasiektas iš %2: kaina nuo pradžios %3.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest cost from the start, %3.</source>
+        <translation>Iš sąrašo paimtas %1: mažiausia kaina nuo pradžios, %3.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest cost from the start, %3; %6 has %3 too; %1 joined the list first.</source>
+        <extracomment>%6 the one other cell with the same cost %3</extracomment>
+        <translation>Iš sąrašo paimtas %1: mažiausia kaina nuo pradžios, %3; tokią pat kainą, %3, turi ir %6; %1 įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the lowest cost from the start, %3; %6 have %3 too; %1 joined the list first.</source>
+        <extracomment>%6 the other cells with the same cost %3 (&quot;4,3 and 3,4&quot;)</extracomment>
+        <translation>Iš sąrašo paimtas %1: mažiausia kaina nuo pradžios, %3; tokią pat kainą, %3, turi ir %6; %1 įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>Took %1 off the list: the only cell on it, cost %3 from the start.</source>
+        <translation>Iš sąrašo paimtas %1: jis vienintelis jame, kaina nuo pradžios %3.</translation>
+    </message>
+    <message>
+        <source>put any other on the list with its cost so far (what entering it costs added) and that sum, reached from this cell. Then go to 2.</source>
+        <translation>kiekvieną kitą įdėti į sąrašą su jo kaina iki šiol (pridėjus įėjimo į jį kainą) ir ta suma kaip pasiektą iš šio langelio. Tada eiti į 2.</translation>
+    </message>
+    <message>
+        <source>put any other on the list with its cost so far (what entering it costs added), reached from this cell. Then go to 2.</source>
+        <translation>kiekvieną kitą įdėti į sąrašą su jo kaina iki šiol (pridėjus įėjimo į jį kainą) kaip pasiektą iš šio langelio. Tada eiti į 2.</translation>
+    </message>
 </context>
 <context>
     <name>GenerateMazeDialog</name>
@@ -410,10 +503,6 @@ Ar norite jį pakeisti?</translation>
         <translation>Pamoka turi „start“ be „destination“ arba atvirkščiai: nurodykite abu arba nė vieno.</translation>
     </message>
     <message>
-        <source>The lesson&apos;s &quot;method&quot; is none of &quot;dfs&quot;, &quot;bfs&quot;, &quot;greedy&quot; and &quot;astar&quot;.</source>
-        <translation>Pamokos „method“ nėra nė vienas iš „dfs“, „bfs“, „greedy“ ir „astar“.</translation>
-    </message>
-    <message>
         <source>The lesson&apos;s start (%1,%2) lies outside the part of its maze the search covers (columns 0 to %3, rows 0 to %4).</source>
         <translation>Pamokos pradžia (%1,%2) yra už labirinto dalies, kurią apima paieška (stulpeliai nuo 0 iki %3, eilutės nuo 0 iki %4).</translation>
     </message>
@@ -452,6 +541,26 @@ Ar norite jį pakeisti?</translation>
     <message>
         <source>a character JSON does not allow there</source>
         <translation>simbolis, kurio JSON toje vietoje neleidžia</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;terrain&quot; is not a list of rows, each a string of one digit per cell.</source>
+        <translation>Pamokos „terrain“ nėra eilučių sąrašas, kurio kiekviena eilutė – po vieną skaitmenį kiekvienam langeliui.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;terrain&quot; has %1 at cell %2,%3, which is no ground&apos;s cost (1 grass, 2 sand, 3 mud, 5 water).</source>
+        <translation>Pamokos „terrain“ langelyje %2,%3 yra %1, o tai nėra jokio paviršiaus kaina (1 žolė, 2 smėlis, 3 purvas, 5 vanduo).</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;method&quot; is none of &quot;dfs&quot;, &quot;bfs&quot;, &quot;greedy&quot;, &quot;astar&quot; and &quot;ucs&quot;.</source>
+        <translation>Pamokos „method“ nėra nė vienas iš „dfs“, „bfs“, „greedy“, „astar“ ir „ucs“.</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s &quot;terrain&quot; has %1 rows; its maze has %2.</source>
+        <translation>Pamokos „terrain“ eilučių: %1, o jos labirinto – %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 of the lesson&apos;s &quot;terrain&quot; has %2 cells; its maze has %3 columns.</source>
+        <translation>Pamokos „terrain“ %1 eilutėje langelių: %2, o jos labirinte stulpelių: %3.</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1072,10 @@ Ar norite jį pakeisti?</translation>
         <source>A*</source>
         <translation>A*</translation>
     </message>
+    <message>
+        <source>Uniform cost</source>
+        <translation>Vienodos kainos paieška</translation>
+    </message>
 </context>
 <context>
     <name>SearchPrediction</name>
@@ -1078,6 +1191,14 @@ Ar norite jį pakeisti?</translation>
         <source>Your name, to go with the score (optional):</source>
         <translation>Jūsų vardas prie rezultato (nebūtina):</translation>
     </message>
+    <message>
+        <source>Ties: of cells with the same cost from the start, the search takes the one that joined the list first.</source>
+        <translation>Lygiosios: iš langelių su vienoda kaina nuo pradžios paieška pasirenka tą, kuris įdėtas į sąrašą anksčiausiai.</translation>
+    </message>
+    <message>
+        <source>%1 has the same cost as %2; the tie goes to %2, which joined the list first.</source>
+        <translation>%1 turi tokią pat kainą kaip %2; esant lygiosioms pasirenkamas %2, nes jis įdėtas į sąrašą anksčiau.</translation>
+    </message>
 </context>
 <context>
     <name>SearchReport</name>
@@ -1188,10 +1309,6 @@ Ar norite jį pakeisti?</translation>
         <translation>Pasirinkite pradžią ir tikslą meniu „Režimas → Vantrell“: čia palyginami keturi paieškos nustatymai.</translation>
     </message>
     <message>
-        <source>The four search methods on the same maze, start and destination; the row of the method in use is in bold.</source>
-        <translation>Keturi paieškos metodai tame pačiame labirinte su ta pačia pradžia ir tikslu; naudojamasis paryškintas.</translation>
-    </message>
-    <message>
         <source>The last search under each of the four settings; the row of the settings in use is in bold.</source>
         <translation>Paskutinė paieška su kiekvienu iš keturių nustatymų; naudojamų nustatymų eilutė paryškinta.</translation>
     </message>
@@ -1206,6 +1323,10 @@ Ar norite jį pakeisti?</translation>
     <message>
         <source>No route exists between the start and the destination.</source>
         <translation>Tarp pradžios ir tikslo maršruto nėra.</translation>
+    </message>
+    <message>
+        <source>The five search methods on the same maze, start and destination; the row of the method in use is in bold.</source>
+        <translation>Penki paieškos metodai tame pačiame labirinte su ta pačia pradžia ir tikslu; naudojamasis paryškintas.</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1696,10 @@ Išskleista langelių: %3</translation>
     <message>
         <source>%1 – Vantrell [*]</source>
         <translation>%1 – Vantrell [*]</translation>
+    </message>
+    <message>
+        <source>&amp;Uniform cost</source>
+        <translation>&amp;Vienodos kainos paieška</translation>
     </message>
 </context>
 <context>

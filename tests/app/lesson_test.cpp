@@ -61,7 +61,8 @@ protected:
         for (const auto& [action, method] : {std::pair{item("MenuMethodDepthFirst"), SearchMethod::DepthFirst},
                                              std::pair{item("MenuMethodBreadthFirst"), SearchMethod::BreadthFirst},
                                              std::pair{item("MenuMethodGreedy"), SearchMethod::GreedyBestFirst},
-                                             std::pair{item("MenuMethodAStar"), SearchMethod::AStar}})
+                                             std::pair{item("MenuMethodAStar"), SearchMethod::AStar},
+                                             std::pair{item("MenuMethodUniformCost"), SearchMethod::UniformCost}})
             if (action->isChecked())
                 return method;
         ADD_FAILURE() << "no method checked";
@@ -328,6 +329,7 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
     const std::pair<QAction*, SearchMethod> methods[] = {{item("MenuMethodBreadthFirst"), SearchMethod::BreadthFirst},
                                                          {item("MenuMethodGreedy"), SearchMethod::GreedyBestFirst},
                                                          {item("MenuMethodAStar"), SearchMethod::AStar},
+                                                         {item("MenuMethodUniformCost"), SearchMethod::UniformCost},
                                                          {item("MenuMethodDepthFirst"), SearchMethod::DepthFirst}};
     for (const auto& [action, method] : methods) {
         action->trigger();
@@ -343,10 +345,20 @@ TEST_F(LessonsInWindow, SearchAgainRunsTheLastCellsWithEachMethodWithoutAPrompt)
         // The shortest methods find 8 moves round the wall; the route ends at the destination.
         EXPECT_EQ(world().PathX[world().PathLength], 5) << MethodKey(method);
         EXPECT_EQ(world().PathY[world().PathLength], 1) << MethodKey(method);
-        if (method == SearchMethod::BreadthFirst || method == SearchMethod::AStar) {
+        if (method == SearchMethod::BreadthFirst || method == SearchMethod::AStar
+            || method == SearchMethod::UniformCost) {
             EXPECT_EQ(world().PathLength, 8) << MethodKey(method);
+            EXPECT_EQ(window().Session().Method(), method);
         }
     }
+    // Uniform cost is the radio item after A*, one of five.
+    const QList<QAction*> methodItems = menu("MenuSearchMethod")->actions();
+    ASSERT_EQ(methodItems.size(), 5);
+    EXPECT_EQ(methodItems[3], item("MenuMethodAStar"));
+    EXPECT_EQ(methodItems[4], item("MenuMethodUniformCost"));
+    EXPECT_EQ(methodItems[4]->text(), u"&Uniform cost"_s);
+    EXPECT_EQ(methodItems[4]->actionGroup(), methodItems[0]->actionGroup());
+
     // Shown, the search again replays with the method in use.
     item("MenuShowSearch")->setChecked(true);
     item("MenuMethodBreadthFirst")->trigger();

@@ -223,7 +223,7 @@ TEST_F(SearchStepsInWindow, EveryCaptionAndTheHighlightedLineShowWhole)
         }
     }
     EXPECT_GT(longest, least) << "a caption longer than the area's first height";
-    for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::AStar}) {
+    for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::AStar, SearchMethod::UniformCost}) {
         FrontierRecord record;
         RunFrontierSearch(*maze, method, &record);
         const auto explanation = std::make_shared<const FrontierExplanation>(record, TranslatedWording());
@@ -332,13 +332,13 @@ TEST_F(SearchStepsInWindow, NumberingTheCellsAfterTheArrivalKeepsBothRoutesOverT
     EXPECT_EQ(window().Pictures().Maze, before) << "off again: the picture of the arrival, to the pixel";
 }
 
-// The list the window shows, at every step of a greedy and an A* replay, is the list the search
-// keeps: the cells the replay shows waiting, each once, and the one marked the next is the one the
-// search takes when it next takes one.
+// The list the window shows, at every step of a greedy, an A* and a uniform-cost replay, is the list
+// the search keeps: the cells the replay shows waiting, each once, and the one marked the next is
+// the one the search takes when it next takes one. The uniform-cost search names each cell's cost.
 TEST_F(SearchStepsInWindow, TheListShownIsTheListTheSearchKeepsAtEveryStep)
 {
     buildPocket();
-    for (QAction* method : {item("MenuMethodGreedy"), item("MenuMethodAStar")}) {
+    for (QAction* method : {item("MenuMethodGreedy"), item("MenuMethodAStar"), item("MenuMethodUniformCost")}) {
         SCOPED_TRACE(method->text().toStdString());
         method->trigger();
         SearchStepsWindow& view = steps();
@@ -368,6 +368,10 @@ TEST_F(SearchStepsInWindow, TheListShownIsTheListTheSearchKeepsAtEveryStep)
                 EXPECT_EQ(replay.StateOf(xy[0].toInt(), xy[1].toInt()), SearchReplay::CellState::Waiting)
                     << "step " << step << ": " << line.toStdString();
                 EXPECT_FALSE(cells.contains(cell)) << "listed twice: " << cell.toStdString();
+                if (method == item("MenuMethodUniformCost")) {
+                    EXPECT_TRUE(line.section(QLatin1Char(':'), 1).startsWith(QStringLiteral(" cost ")))
+                        << line.toStdString();
+                }
                 cells << cell;
             }
             next = lines.isEmpty() ? QString() : cells.front();

@@ -115,7 +115,7 @@ TEST_F(SearchReport, CtrlCCopiesTheTableAsTabSeparatedText)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&report()));
     QTest::keyClick(&report(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 9 + 5) << "the settings' table, then the methods' table";
+    ASSERT_EQ(lines.size(), 9 + 6) << "the settings' table, then the methods' table";
     // A cell's column and row each in a column of their own, whatever the language writes for a cell.
     EXPECT_EQ(lines.mid(0, 3), QStringList({QStringLiteral("Maze\tdrawn"), QStringLiteral("Start\t2\t2"),
                                             QStringLiteral("Destination\t9\t2")}));
@@ -128,11 +128,12 @@ TEST_F(SearchReport, CtrlCCopiesTheTableAsTabSeparatedText)
                                        "Longer than shortest"));
     EXPECT_TRUE(lines[10].startsWith(QStringLiteral("yes\tDepth-first with backtracking\t")));
     EXPECT_TRUE(lines[13].startsWith(QStringLiteral("\tA*\t%1\t").arg(3 + 2 * 11 + 4)));
+    EXPECT_TRUE(lines[14].startsWith(QStringLiteral("\tUniform cost\t%1\t").arg(3 + 2 * 11 + 4)));
 }
 
-// The second table sets the four methods side by side on the same maze, start and destination:
+// The second table sets the five methods side by side on the same maze, start and destination:
 // breadth-first and A* find a shortest route, and the method in use is marked.
-TEST_F(SearchReport, ComparesTheFourMethodsInASecondTable)
+TEST_F(SearchReport, ComparesTheFiveMethodsInASecondTable)
 {
     item("MenuSearchReport")->trigger();
     item("MenuMethodAStar")->trigger();
@@ -140,8 +141,15 @@ TEST_F(SearchReport, ComparesTheFourMethodsInASecondTable)
     const std::int32_t shortest = 3 + 2 * (13 - 2) + 4;
     const auto methodCell = [this](int row, int column) { return report().MethodTable->item(row, column)->text(); };
     const QStringList names{QStringLiteral("Depth-first with backtracking"), QStringLiteral("Breadth-first"),
-                            QStringLiteral("Greedy best-first"), QStringLiteral("A*")};
-    for (int row = 0; row < 4; ++row) {
+                            QStringLiteral("Greedy best-first"), QStringLiteral("A*"), QStringLiteral("Uniform cost")};
+    ASSERT_EQ(report().MethodTable->rowCount(), names.size());
+    // Every row shows whole, without scrolling.
+    const QTableWidget& table = *report().MethodTable;
+    EXPECT_FALSE(table.verticalScrollBar()->isVisible());
+    const int last = table.rowCount() - 1;
+    EXPECT_LE(table.rowViewportPosition(last) + table.rowHeight(last), table.viewport()->height());
+    EXPECT_GE(table.rowHeight(last), table.fontMetrics().height()) << "a row as tall as its text";
+    for (int row = 0; row < names.size(); ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(methodCell(row, 1), names[row]);
         EXPECT_EQ(methodCell(row, 0), row == 3 ? QStringLiteral("yes") : QString());
@@ -153,6 +161,7 @@ TEST_F(SearchReport, ComparesTheFourMethodsInASecondTable)
     }
     EXPECT_EQ(methodCell(1, 2).toInt(), shortest) << "breadth-first finds a shortest route";
     EXPECT_EQ(methodCell(3, 2).toInt(), shortest) << "so does A*";
+    EXPECT_EQ(methodCell(4, 2).toInt(), shortest) << "and on grass the uniform-cost search";
     EXPECT_LE(methodCell(3, 3).toInt(), methodCell(1, 3).toInt()) << "A* expands no more cells than breadth-first";
     // The depth-first row is the first table's row of the settings in use.
     EXPECT_EQ(methodCell(0, 2), cell(1, 3)) << "distance ordering off, loop elimination on";

@@ -62,12 +62,12 @@ xdotool key --clearmodifiers ctrl+c
 sleep 0.3
 copied=$(xclip -o -selection clipboard)
 json=$("$route_tool" "$maze" "${start[@]}" "${goal[@]}" --report)
-names=("Depth-first with backtracking" "Breadth-first" "Greedy best-first" "A*")
-keys=(dfs bfs greedy astar)
-for row in 0 1 2 3; do
+names=("Depth-first with backtracking" "Breadth-first" "Greedy best-first" "A*" "Uniform cost")
+keys=(dfs bfs greedy astar ucs)
+for row in 0 1 2 3 4; do
   line=$(grep -F -- $'\t'"${names[$row]}"$'\t' <<<"$copied") || fail "the copied report has no row for ${names[$row]}"
-  figures=$(grep -o "\"method\": \"${keys[$row]}\", \"length\": [0-9a-z]*, \"expanded\": [0-9]*, \"most_waiting\": [0-9]*" <<<"$json" |
-    sed -E 's/.*"length": ([0-9a-z]*), "expanded": ([0-9]*), "most_waiting": ([0-9]*)/\1\t\2\t\3/')
+  figures=$(grep -o "\"method\": \"${keys[$row]}\", \"length\": [0-9a-z]*, \"cost\": [0-9a-z]*, \"expanded\": [0-9]*, \"most_waiting\": [0-9]*" <<<"$json" |
+    sed -E 's/.*"length": ([0-9a-z]*), "cost": [0-9a-z]*, "expanded": ([0-9]*), "most_waiting": ([0-9]*)/\1\t\2\t\3/')
   [[ $(cut -f3-5 <<<"$line") == "$figures" ]] || fail "report row ${names[$row]}: '$line', --report: '$figures'"
   in_use=$([[ $row == 3 ]] && echo yes || true)
   [[ $(cut -f1 <<<"$line") == "$in_use" ]] || fail "report row ${names[$row]} is marked '$(cut -f1 <<<"$line")'"

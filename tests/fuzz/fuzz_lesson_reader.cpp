@@ -17,6 +17,7 @@
 
 #include "files/maze_text.h"
 #include "maze/maze_world.h"
+#include "maze/terrain.h"
 #include "platform/lesson_file.h"
 
 #include <QJsonDocument>
@@ -62,6 +63,9 @@ void checkRanges(const Lesson& lesson)
         check(lesson.Speed->Replay >= 0 && lesson.Speed->Replay <= MaxReplaySpeed && lesson.Speed->Runner >= MinRunnerSpeed
                   && lesson.Speed->Runner <= MaxRunnerSpeed,
               "a speed out of range");
+    for (const std::string& row : lesson.Terrain)
+        for (const char digit : row)
+            check(digit >= '0' && digit <= '9' && GroundOfCost(digit - '0').has_value(), "a terrain digit of no ground");
     check(QString::fromStdString(lesson.Title).size() <= MaxLessonTitleCharacters, "a title too long");
     check(QString::fromStdString(lesson.Instructions).size() <= MaxLessonInstructionsCharacters,
           "instructions too long");
@@ -87,6 +91,7 @@ void checkRoundTrip(const Lesson& lesson)
                   && read.Generator->OpenPercent == lesson.Generator->OpenPercent,
               "the generator changed");
     check(read.Speed == lesson.Speed && read.Views == lesson.Views, "the speeds or views changed");
+    check(read.Terrain == lesson.Terrain, "the terrain changed");
     check(QJsonDocument::fromJson(QByteArray::fromStdString(read.UnknownKeys))
               == QJsonDocument::fromJson(QByteArray::fromStdString(lesson.UnknownKeys)),
           "the unknown keys changed");
@@ -146,7 +151,7 @@ void checkAgainstQt(QByteArrayView bytes, const LessonParse& parse)
               && fast.Destination == qt.Destination && fast.Method == qt.Method
               && fast.DistanceOrdering == qt.DistanceOrdering && fast.LoopElimination == qt.LoopElimination
               && fast.Generator.has_value() == qt.Generator.has_value() && fast.Speed == qt.Speed
-              && fast.Views == qt.Views && fast.UnknownKeys == qt.UnknownKeys,
+              && fast.Views == qt.Views && fast.Terrain == qt.Terrain && fast.UnknownKeys == qt.UnknownKeys,
           "the lesson is not the one Qt reads");
 }
 

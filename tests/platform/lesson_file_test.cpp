@@ -29,6 +29,7 @@ Lesson everyField()
     lesson.Generator = MazeRecipe{33, 17, 18446744073709551615ull, 12, 55};
     lesson.Speed = LessonSpeed{42, 9};
     lesson.Views = LessonViews{true, false, true, true, false};
+    lesson.Terrain = {"151", "231"};
     lesson.UnknownKeys = R"({"teacher":"Ms K","x-rubric":[1,2,{"a":null}]})";
     return lesson;
 }
@@ -61,6 +62,7 @@ TEST(LessonFileTest, EveryFieldReadsBackAsWritten)
     EXPECT_EQ(read.Generator->OpenPercent, 55);
     EXPECT_EQ(read.Speed, written.Speed);
     EXPECT_EQ(read.Views, written.Views);
+    EXPECT_EQ(read.Terrain, written.Terrain);
     // The keys this program does not know come back, and none of its own joins them.
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(read.UnknownKeys)),
               QJsonDocument::fromJson(QByteArray::fromStdString(written.UnknownKeys)));
@@ -95,6 +97,8 @@ TEST(LessonFileTest, TheFewestKeysLeaveEverythingElseUnset)
     EXPECT_TRUE(lesson.Title.empty());
     EXPECT_FALSE(lesson.Start || lesson.Destination || lesson.Method || lesson.DistanceOrdering
                  || lesson.LoopElimination || lesson.Generator || lesson.Speed || lesson.Views);
+    EXPECT_TRUE(lesson.Terrain.empty()) << "a lesson without terrain is all grass";
+    EXPECT_EQ(LessonToJson(lesson).indexOf("terrain"), -1) << "and is written without it";
     EXPECT_TRUE(lesson.UnknownKeys.empty());
     // An empty "views" list turns every view off, which is not the same as leaving them be.
     const LessonParse none = ParseLesson(R"({"format":"vantrell-lesson","version":1,"maze":"","views":[]})");
@@ -190,6 +194,12 @@ TEST(LessonFileTest, BadLessonsAreRefusedWithTheirFault)
         {"views an object", lessonWith(R"(, "views": {"predict": true})"), "\"views\" is not a list"},
         {"unknown view", lessonWith(R"(, "views": ["predict", "zoom"])"), "names \"zoom\", which is no view"},
         {"view a number", lessonWith(R"(, "views": [3])"), "names 3, which is no view"},
+        {"terrain a string", lessonWith(R"(, "terrain": "1")"), "\"terrain\" is not a list of rows"},
+        {"terrain row a number", lessonWith(R"(, "terrain": [1])"), "\"terrain\" is not a list of rows"},
+        {"terrain of no ground", lessonWith(R"(, "terrain": ["14"])"), "has \"4\" at cell 1,0, which is no ground's cost"},
+        {"terrain of a letter", lessonWith(R"(, "terrain": ["1", "1w"])"), "has \"w\" at cell 1,1"},
+        {"terrain of a zero", lessonWith(R"(, "terrain": ["0"])"), "has \"0\" at cell 0,0"},
+        {"terrain beyond ASCII", lessonWith(R"(, "terrain": ["1\u0665"])"), "at cell 1,0, which is no ground's cost"},
     };
     for (const BadLesson& bad : cases) {
         const LessonParse parse = ParseLesson(QByteArrayView(bad.Json.data(), static_cast<qsizetype>(bad.Json.size())));
@@ -359,6 +369,35 @@ TEST(LessonFileTest, StartAndDestinationMustBePathwaysTheSearchCovers)
     lesson.Start = RoutePoint{0, 0};
     lesson.Destination = RoutePoint{5, 0};
     EXPECT_NE(LessonProblemWithMaze(lesson, *small).indexOf(u"columns 0 to 4, rows 0 to 3"_s), -1);
+}
+
+// The terrain is judged with its maze: a row for each of its rows and a digit for each of its
+// columns, or none at all.
+TEST(LessonFileTest, TheTerrainMustFitItsMaze)
+{
+    const auto world = EmptyWorld(3, 2);
+    struct Case {
+        std::vector<std::string> Terrain;
+        const char* Says; // empty: it fits
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"151", "123"}, ""},
+        {{"151"}, "\"terrain\" has 1 rows; its maze has 2."},
+        {{"151", "123", "111"}, "\"terrain\" has 3 rows; its maze has 2."},
+        {{"151", "12"}, "Row 1 of the lesson's \"terrain\" has 2 cells; its maze has 3 columns."},
+        {{"1511", "123"}, "Row 0 of the lesson's \"terrain\" has 4 cells"},
+    };
+    for (const Case& c : cases) {
+        Lesson lesson;
+        lesson.Terrain = c.Terrain;
+        const std::string problem = LessonProblemWithMaze(lesson, *world).toStdString();
+        if (*c.Says == '\0')
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_NE(problem.find(c.Says), std::string::npos) << problem;
+        EXPECT_EQ(TerrainProblem(c.Terrain, 3, 2).toStdString(), problem);
+    }
 }
 
 TEST(LessonFileTest, LessonsAreToldFromMazeFiles)

@@ -266,6 +266,8 @@ TEST(ExerciseRule, IsSaidOnceWithTheFirstQuestionAsked)
          "Ties: of cells equally near the destination, the search takes the one that joined the list first."},
         {SearchMethod::AStar, false,
          "Ties: of cells with the same sum, the search takes the one that joined the list first."},
+        {SearchMethod::UniformCost, false,
+         "Ties: of cells with the same cost from the start, the search takes the one that joined the list first."},
     };
     const auto world = crossWorld();
     for (const Case& c : cases) {
@@ -311,6 +313,7 @@ TEST(ExerciseVerdict, NamesTheTieAndItsRule)
         {SearchMethod::GreedyBestFirst, {2, 3}, "2,3 is as near as 3,2; the tie goes to 3,2, which joined the list first."},
         {SearchMethod::AStar, {2, 3}, "2,3 has the same sum as 3,2; the tie goes to 3,2, which joined the list first."},
         {SearchMethod::AStar, {1, 2}, "Not this one: the search takes 3,2."},
+        {SearchMethod::UniformCost, {2, 3}, "2,3 has the same cost as 3,2; the tie goes to 3,2, which joined the list first."},
         {SearchMethod::BreadthFirst, {2, 3}, "Not this one: the search takes 3,2."},
     };
     const auto world = crossWorld();

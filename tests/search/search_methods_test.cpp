@@ -193,7 +193,10 @@ TEST(FrontierRecord, AStarOpensAWaitingCellAgainWhenItIsReachedByFewerSteps)
         {Kind::Expand, {2, 4}, {2, 3}, 6, 1}, {Kind::Open, {3, 4}, {2, 4}, 7, 0},
         {Kind::Expand, {3, 4}, {2, 4}, 7, 0},
     };
-    EXPECT_EQ(record.Events(), expected);
+    std::vector<E> onGrass = expected;
+    for (E& event : onGrass)
+        event.Cost = event.Steps; // every step into grass costs 1
+    EXPECT_EQ(record.Events(), onGrass);
     EXPECT_EQ(record.Expanded(), 11);
     EXPECT_EQ(record.MostWaiting(), 3) << "(1,2) opened again is still one cell waiting";
 }
@@ -448,7 +451,7 @@ TEST(CompareMethods, GivesEachMethodsOwnFiguresAndChangesNothing)
         auto before = EmptyWorld();
         dirty(*before);
 
-        const std::array<MethodOutcome, 4> rows = CompareMethods(*world);
+        const MethodOutcomes rows = CompareMethods(*world);
 
         expectSameWorldAfterSearch(*world, *before);
         EXPECT_EQ(world->SearchGrid[5][5], 42);
@@ -465,10 +468,12 @@ TEST(CompareMethods, GivesEachMethodsOwnFiguresAndChangesNothing)
         EXPECT_EQ(rows[0].Route, pointsOf(RouteOf(*alone)));
         EXPECT_EQ(rows[0].Expanded, record.CellsEntered());
         EXPECT_EQ(rows[0].MostWaiting, record.DeepestPoint() + 1);
-        for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(rows[0].Cost, rows[0].Length) << "on grass a route costs its moves";
+        for (std::size_t i = 1; i < rows.size(); ++i) {
             const MethodOutcome own = RunFrontierSearch(*alone, AllSearchMethods[i]);
             EXPECT_EQ(rows[i].Route, own.Route) << i;
             EXPECT_EQ(rows[i].Length, 4) << i;
+            EXPECT_EQ(rows[i].Cost, 4) << i;
             EXPECT_EQ(rows[i].Expanded, own.Expanded) << i;
             EXPECT_EQ(rows[i].MostWaiting, own.MostWaiting) << i;
         }

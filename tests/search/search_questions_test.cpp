@@ -1,6 +1,7 @@
 // The questions of Predict the search: where each method stops for the student, the cells to
 // choose from and the right one, on small mazes traced by hand and on generated ones.
 
+#include "maze/terrain.h"
 #include "maze/maze_generator.h"
 #include "maze/seeded_random.h"
 #include "search/search_replay.h"
@@ -354,10 +355,18 @@ TEST(SearchQuestions, FrontierQuestionsFollowTheReplayOnGeneratedMazes)
 {
     std::int32_t reopened = 0;
     for (const SearchMethod method :
-         {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar}) {
+         {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar, SearchMethod::UniformCost}) {
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             SCOPED_TRACE(std::string(MethodName(method)) + " seed " + std::to_string(seed));
             auto world = questionsMaze(seed, false);
+            // Every other maze with grounds that cost more, so that the lists ordered by cost differ
+            // from the count of steps.
+            if (seed % 2 == 0) {
+                SeededRandom grounds(seed);
+                for (std::int32_t x = 0; x < world->GridWidth; ++x)
+                    for (std::int32_t y = 0; y < world->GridHeight; ++y)
+                        ASSERT_TRUE(SetGround(*world, x, y, AllGrounds[grounds.Below(AllGrounds.size())]));
+            }
             const FrontierRecord record = RecordFrontierSearch(*world, method, setupOf(*world));
             const std::vector<SearchQuestion> questions = FrontierQuestions(record);
             const std::vector<FrontierRecord::Event>& events = record.Events();

@@ -144,4 +144,88 @@ TEST_F(LessonTools, BadLessonsAndBadRequestsAreRefusedAndWriteNothing)
     EXPECT_EQ(files(), (QStringList{u"bare.vlesson"_s, u"newer.vlesson"_s})) << "nothing was written";
 }
 
+// A lesson whose maze is wider and taller than the part the search covers, open but for a band of
+// water across rows 5 and 6 from column 1 to column 25: the direct way from 3,2 to 3,8 wades
+// through it (6 moves, cost 14), the dry way goes round its left end at column 0 (12 moves, cost 12).
+Lesson wetLesson()
+{
+    constexpr int width = 30;
+    constexpr int height = 20;
+    Lesson lesson;
+    lesson.Maze = std::to_string(width) + "," + std::to_string(height) + ",\r\n";
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            lesson.Maze += "0,";
+        lesson.Maze += "\r\n";
+    }
+    for (int y = 0; y < height; ++y)
+        lesson.Terrain.push_back(y == 5 || y == 6 ? "1" + std::string(25, '5') + std::string(width - 26, '1') : std::string(width, '1'));
+    lesson.Start = RoutePoint{3, 2};
+    lesson.Destination = RoutePoint{3, 8};
+    return lesson;
+}
+
+// The route tool reads the lesson's terrain: breadth-first wades, the uniform-cost search and A*
+// go round at the same cost, the trace and the report give the costs.
+TEST_F(LessonTools, TheRouteToolWeighsTheLessonsTerrain)
+{
+    QFile file(folder.filePath(u"wet.vlesson"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(LessonToJson(wetLesson()));
+    file.close();
+    const std::string lesson = quoted(path("wet.vlesson"));
+
+    const ToolRun wide = RunTool(VANTRELL_ROUTE, lesson + " --method bfs");
+    EXPECT_EQ(wide.out.substr(0, wide.out.find('\n')), "The path length to the destination = 6");
+    EXPECT_NE(wide.out.find("\n3,5\n"), std::string::npos) << "through the water";
+    for (const char* method : {"ucs", "astar"}) {
+        const ToolRun cheap = RunTool(VANTRELL_ROUTE, lesson + " --method " + method);
+        EXPECT_EQ(cheap.exitCode, 0) << method << cheap.errors;
+        // Three columns left to column 0, down six rows, three back: 12 moves of grass.
+        EXPECT_EQ(cheap.out.substr(0, cheap.out.find('\n')), "The path length to the destination = 12") << method;
+        EXPECT_NE(cheap.out.find("\n0,5\n"), std::string::npos) << method << ": round the water's end";
+    }
+
+    const ToolRun report = RunTool(VANTRELL_ROUTE, lesson + " --report");
+    EXPECT_NE(report.out.find("\"shortest_length\": 6,\n  \"cheapest_cost\": 12,"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("{\"method\": \"bfs\", \"length\": 6, \"cost\": 14, "), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("{\"method\": \"ucs\", \"length\": 12, \"cost\": 12, "), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("{\"method\": \"astar\", \"length\": 12, \"cost\": 12, "), std::string::npos) << report.out;
+
+    const std::string steps = path("steps.txt");
+    ASSERT_EQ(RunTool(VANTRELL_ROUTE, lesson + " --method ucs --explain " + quoted(steps)).exitCode, 0);
+    QFile explained(QString::fromStdString(steps));
+    ASSERT_TRUE(explained.open(QIODevice::ReadOnly));
+    const QByteArray captions = explained.readAll();
+    EXPECT_TRUE(captions.contains("2,2 joins the list, reached from 3,2: cost 1 from the start.\n")) << captions.left(400).toStdString();
+    EXPECT_TRUE(captions.contains(" joins the list, reached from 3,4: cost 7 from the start.\n")) << "into the water";
+    EXPECT_TRUE(captions.endsWith("Its cost is 12.\n"));
+
+    const std::string trace = path("trace.txt");
+    for (const auto& [method, first] : {std::pair{"ucs", "open 3,2 cost 0\nexpand 3,2 cost 0\nopen 2,2 cost 1\n"},
+                                        std::pair{"astar", "open 3,2 cost 0\nexpand 3,2 cost 0\nopen 2,2 cost 1\n"},
+                                        std::pair{"bfs", "open 3,2\nexpand 3,2\nopen 2,2\n"}}) {
+        ASSERT_EQ(RunTool(VANTRELL_ROUTE, lesson + " --method " + method + " --trace " + quoted(trace)).exitCode, 0);
+        QFile traced(QString::fromStdString(trace));
+        ASSERT_TRUE(traced.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(traced.readAll().startsWith(first)) << method;
+    }
+}
+
+// A terrain that does not fit the lesson's maze is refused, by the tool as by the window.
+TEST_F(LessonTools, TheRouteToolRefusesATerrainThatDoesNotFit)
+{
+    Lesson lesson = wetLesson();
+    lesson.Terrain.pop_back();
+    QFile file(folder.filePath(u"short.vlesson"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(LessonToJson(lesson));
+    file.close();
+    const ToolRun run = RunTool(VANTRELL_ROUTE, quoted(path("short.vlesson")) + " --method ucs");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.errors.find("short.vlesson: The lesson's \"terrain\" has 19 rows; its maze has 20."), std::string::npos)
+        << run.errors;
+}
+
 } // namespace

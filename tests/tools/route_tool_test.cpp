@@ -229,7 +229,7 @@ TEST_F(RouteTool, ExplainsItselfOnHelp)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("Usage: vantrell-route MAZE.txt SX SY GX GY"), std::string::npos);
     EXPECT_NE(run.out.find("--explain FILE"), std::string::npos);
-    EXPECT_NE(run.out.find("[--method dfs|bfs|greedy|astar]"), std::string::npos);
+    EXPECT_NE(run.out.find("[--method dfs|bfs|greedy|astar|ucs]"), std::string::npos);
     EXPECT_NE(run.out.find("'open X,Y'"), std::string::npos);
 }
 
@@ -274,27 +274,30 @@ TEST_F(RouteTool, ReportPrintsTheFourSettingsAsJson)
             expected += std::string("    {\"distance_ordering\": ") + (apriori ? "true" : "false")
                 + ", \"loop_elimination\": " + (elimination ? "true" : "false")
                 + ", \"route_length\": " + std::to_string(world->PathLength)
+                + ", \"cost\": " + std::to_string(world->PathLength) // on grass a step costs 1
                 + ", \"cells_entered\": " + std::to_string(record.CellsEntered())
                 + ", \"steps_back\": " + std::to_string(record.StepsBack()) + "}"
                 + (apriori && elimination ? "" : ",") + "\n";
         }
     }
-    expected += "  ],\n  \"shortest_length\": 4,\n  \"methods\": [\n";
+    expected += "  ],\n  \"shortest_length\": 4,\n  \"cheapest_cost\": 4,\n  \"methods\": [\n";
     {
         auto world = EmptyWorldFrom({2, 2}, {4, 4});
         world->MazeGrid[10][10] = 1;
         SearchRecord record;
         FindPath(*world, &record);
         expected += "    {\"method\": \"dfs\", \"length\": " + std::to_string(world->PathLength)
+            + ", \"cost\": " + std::to_string(world->PathLength)
             + ", \"expanded\": " + std::to_string(record.CellsEntered())
             + ", \"most_waiting\": " + std::to_string(record.DeepestPoint() + 1) + "},\n";
-        for (const SearchMethod method :
-             {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar}) {
+        for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst,
+                                          SearchMethod::AStar, SearchMethod::UniformCost}) {
             const MethodOutcome outcome = RunFrontierSearch(*world, method);
             expected += "    {\"method\": \"" + std::string(MethodKey(method)) + "\", \"length\": "
-                + std::to_string(outcome.Length) + ", \"expanded\": " + std::to_string(outcome.Expanded)
+                + std::to_string(outcome.Length) + ", \"cost\": " + std::to_string(outcome.Length)
+                + ", \"expanded\": " + std::to_string(outcome.Expanded)
                 + ", \"most_waiting\": " + std::to_string(outcome.MostWaiting) + "}"
-                + (method == SearchMethod::AStar ? "" : ",") + "\n";
+                + (method == SearchMethod::UniformCost ? "" : ",") + "\n";
         }
     }
     expected += "  ]\n}\n";
@@ -306,12 +309,13 @@ TEST_F(RouteTool, ReportPrintsTheFourSettingsAsJson)
     EXPECT_NE(none.out.find("\"shortest_length\": null"), std::string::npos);
     // Every method searches the whole region in vain.
     EXPECT_NE(none.out.find("  \"methods\": [\n"
-                            "    {\"method\": \"dfs\", \"length\": null, \"expanded\": 293, "),
+                            "    {\"method\": \"dfs\", \"length\": null, \"cost\": null, \"expanded\": 293, "),
               std::string::npos)
         << none.out;
-    for (const char* key : {"bfs", "greedy", "astar"})
+    EXPECT_NE(none.out.find("\"cheapest_cost\": null"), std::string::npos);
+    for (const char* key : {"bfs", "greedy", "astar", "ucs"})
         EXPECT_NE(none.out.find(std::string("{\"method\": \"") + key
-                                + "\", \"length\": null, \"expanded\": 293, "),
+                                + "\", \"length\": null, \"cost\": null, \"expanded\": 293, "),
                   std::string::npos)
             << key;
 }
@@ -434,9 +438,9 @@ TEST_F(RouteTool, RefusesABadMethod)
     const std::string maze = (dir / "empty.txt").string() + " 2 2 4 4";
     const std::filesystem::path explained = dir / "explained.txt";
     const std::pair<std::string, const char*> cases[] = {
-        {maze + " --method dijkstra", "vantrell-route: unknown search method dijkstra; the methods are dfs, bfs, greedy and astar\n"},
+        {maze + " --method dijkstra", "vantrell-route: unknown search method dijkstra; the methods are dfs, bfs, greedy, astar and ucs\n"},
         {maze + " --method BFS", "vantrell-route: unknown search method BFS; "},
-        {maze + " --method", "vantrell-route: --method needs a method: dfs, bfs, greedy or astar\n"},
+        {maze + " --method", "vantrell-route: --method needs a method: dfs, bfs, greedy, astar or ucs\n"},
         {maze + " --method dijkstra --explain " + explained.string(), "vantrell-route: unknown search method dijkstra"},
     };
     for (const auto& [arguments, says] : cases) {

@@ -5,6 +5,7 @@
 #include "platform/lesson_file.h"
 #include "maze/large_block.h"
 #include "maze/maze_world.h"
+#include "maze/terrain.h"
 #include "search/path_search.h"
 #include "search/frontier_explanation.h"
 #include "search/search_explanation.h"
@@ -40,14 +41,14 @@ namespace {
 constexpr int UsageOrInputError = 2;
 
 constexpr const char* Usage =
-    "Usage: vantrell-route MAZE.txt SX SY GX GY [--method dfs|bfs|greedy|astar]\n"
+    "Usage: vantrell-route MAZE.txt SX SY GX GY [--method dfs|bfs|greedy|astar|ucs]\n"
     "                      [--no-apriori] [--no-loop-elimination] [--trace FILE]\n"
     "                      [--explain FILE] [--report]\n"
     "       vantrell-route LESSON.vlesson [SX SY GX GY] [options]\n";
 
 constexpr const char* Help =
     "Finds a route through a Vantrell maze file with the program's own depth-first search, or\n"
-    "with one of the three searches that keep a list of cells waiting to be expanded.\n"
+    "with one of the four searches that keep a list of cells waiting to be expanded.\n"
     "\n"
     "  MAZE.txt               a maze file as the program saves it\n"
     "  SX SY                  the start cell (column, row), counted from 0 at the top left\n"
@@ -55,18 +56,24 @@ constexpr const char* Help =
     "  --method M             the search: dfs, the depth-first search with backtracking (the\n"
     "                         default); bfs, breadth-first (the cell waiting longest first);\n"
     "                         greedy, greedy best-first (the cell nearest the destination in a\n"
-    "                         straight line first); astar, A* (the fewest steps from the start\n"
-    "                         plus the Manhattan distance to the destination first). bfs and\n"
-    "                         astar find a shortest route\n"
+    "                         straight line first); astar, A* (the lowest cost from the start\n"
+    "                         plus the Manhattan distance to the destination times the cheapest\n"
+    "                         step's cost first); ucs, uniform cost (the lowest cost from the\n"
+    "                         start first). bfs finds a shortest route, astar and ucs a cheapest\n"
+    "                         one; dfs, bfs and greedy ignore costs. A step costs what the cell it\n"
+    "                         enters costs: 1 on grass, everywhere in a maze file; a lesson's\n"
+    "                         \"terrain\" gives sand 2, mud 3 and water 5\n"
     "  --no-apriori           try the moves in the fixed order left, up, right, down instead of\n"
     "                         nearest to the destination first (dfs only)\n"
     "  --no-loop-elimination  keep the detours of the route as the search found it (dfs only)\n"
     "  --trace FILE           also write the record of the search to FILE, one event a line:\n"
     "                         'enter X,Y' for a cell entered (the start first), 'back X,Y' for a\n"
     "                         cell backed out of, 'pass N LENGTH' after each loop-elimination pass;\n"
-    "                         for bfs, greedy and astar, 'open X,Y' for a cell joining the list\n"
-    "                         (again, for astar, when reached by fewer steps) and 'expand X,Y' for\n"
-    "                         a cell taken from it (the destination last, when reached).\n"
+    "                         for bfs, greedy, astar and ucs, 'open X,Y' for a cell joining the\n"
+    "                         list (again, for astar and ucs, when reached at a lower cost) and\n"
+    "                         'expand X,Y' for a cell taken from it (the destination last, when\n"
+    "                         reached). For ucs, and for astar on a lesson with terrain, each\n"
+    "                         such line ends in ' cost C', the cost so far the list orders by.\n"
     "                         FILE is replaced only once the whole record is written, and only\n"
     "                         when the explanation and what the tool prints went through too:\n"
     "                         all are replaced or none. The maze file itself and anything but a\n"
@@ -74,15 +81,17 @@ constexpr const char* Help =
     "  --explain FILE         also write the search explained in plain words to FILE, a line\n"
     "                         for each step of the program's replay of it: the cell entered and\n"
     "                         why that move, each dead end and what blocks it, each\n"
-    "                         loop-elimination pass; for bfs, greedy and astar, each cell joining\n"
-    "                         the list and each taken from it, and why. Written as the trace\n"
+    "                         loop-elimination pass; for bfs, greedy, astar and ucs, each cell\n"
+    "                         joining the list and each taken from it, and why, with its cost\n"
+    "                         where the method orders by costs. Written as the trace\n"
     "                         is, and refused for the same files and for the trace's own file\n"
     "  --report               print instead, as JSON, what the search finds under each of its four\n"
-    "                         settings (route length, cells entered, steps back) and the length of\n"
-    "                         a shortest route; then, under \"methods\", for each of dfs (with\n"
-    "                         the settings given), bfs, greedy and astar, the route's length, the\n"
-    "                         cells expanded (entered, for dfs) and the most cells waiting at once\n"
-    "                         (on its stack, for dfs). A length is null where no route exists.\n"
+    "                         settings (route length, its cost, cells entered, steps back), the\n"
+    "                         length of a shortest route and the cost of a cheapest one; then,\n"
+    "                         under \"methods\", for each of dfs (with the settings given), bfs,\n"
+    "                         greedy, astar and ucs, the route's length and cost, the cells\n"
+    "                         expanded (entered, for dfs) and the most cells waiting at once (on\n"
+    "                         its stack, for dfs). A length or cost is null where no route exists.\n"
     "                         With --trace or --explain, these still follow the search with the\n"
     "                         method and settings given\n"
     "\n"
@@ -90,11 +99,11 @@ constexpr const char* Help =
     "equally near the destination, the first in the order down, right, up, left (without it there\n"
     "are none). bfs: none, first come, first taken. greedy: of cells equally near the destination,\n"
     "the one that joined the list first. astar: of cells with the same sum, the one that joined the\n"
-    "list first.\n"
+    "list first. ucs: of cells with the same cost, the one that joined the list first.\n"
     "\n"
     "A lesson (a .vlesson file, saved by the program or made by vantrell-maze --lesson) holds\n"
-    "its maze, and may hold a start and a destination, a method and the two settings: those the\n"
-    "command line does not give are taken from the lesson; those it gives win.\n"
+    "its maze, and may hold a start and a destination, a method, the two settings and the terrain:\n"
+    "those the command line does not give are taken from the lesson; those it gives win.\n"
     "\n"
     "The first line printed is the program's message; the route follows, one point x,y a line,\n"
     "from the start to the destination (the start alone when no route exists). The search covers\n"
@@ -211,12 +220,20 @@ void writeTrace(std::ostream& out, const SearchRecord& record)
         out << "pass " << i + 1 << ' ' << passes[i].size() - 1 << '\n';
 }
 
-// The record of a breadth-first, greedy best-first or A* search as the --trace file holds it.
+// The record of a breadth-first, greedy best-first, A* or uniform-cost search as the --trace file
+// holds it; with the cost so far where the list orders by costs and they differ from the steps
+// (uniform cost always, whose every line speaks of costs).
 void writeTrace(std::ostream& out, const FrontierRecord& record)
 {
-    for (const FrontierRecord::Event& event : record.Events())
+    const bool costs = record.Method() == SearchMethod::UniformCost
+        || (record.Weighted() && ListWeighsCosts(record.Method()));
+    for (const FrontierRecord::Event& event : record.Events()) {
         out << (event.Kind == FrontierRecord::EventKind::Open ? "open " : "expand ") << event.Cell.X
-            << ',' << event.Cell.Y << '\n';
+            << ',' << event.Cell.Y;
+        if (costs)
+            out << " cost " << event.Cost;
+        out << '\n';
+    }
 }
 
 // The explanation as the --explain file holds it: the steps window's captions, one a line.
@@ -237,7 +254,7 @@ std::string jsonLength(std::int32_t length)
 
 // The comparisons as --report prints them.
 void writeReport(std::ostream& out, const SettingsComparison& comparison,
-                 const std::array<MethodOutcome, 4>& methods)
+                 const MethodOutcomes& methods)
 {
     out << "{\n  \"settings\": [\n";
     for (std::size_t i = 0; i < comparison.Runs.size(); ++i) {
@@ -245,15 +262,18 @@ void writeReport(std::ostream& out, const SettingsComparison& comparison,
         out << "    {\"distance_ordering\": " << (run.UseApriori ? "true" : "false")
             << ", \"loop_elimination\": " << (run.UseLoopElimination ? "true" : "false")
             << ", \"route_length\": " << jsonLength(run.Found ? run.Length : -1)
+            << ", \"cost\": " << jsonLength(run.Found ? run.Cost : -1)
             << ", \"cells_entered\": " << run.CellsEntered << ", \"steps_back\": " << run.StepsBack
             << '}' << (i + 1 < comparison.Runs.size() ? "," : "") << '\n';
     }
-    out << "  ],\n  \"shortest_length\": " << jsonLength(comparison.ShortestLength) << ",\n";
+    out << "  ],\n  \"shortest_length\": " << jsonLength(comparison.ShortestLength)
+        << ",\n  \"cheapest_cost\": " << jsonLength(comparison.CheapestCost) << ",\n";
     out << "  \"methods\": [\n";
     for (std::size_t i = 0; i < methods.size(); ++i) {
         const MethodOutcome& run = methods[i];
         out << "    {\"method\": \"" << MethodKey(AllSearchMethods[i])
             << "\", \"length\": " << jsonLength(run.Found ? run.Length : -1)
+            << ", \"cost\": " << jsonLength(run.Found ? run.Cost : -1)
             << ", \"expanded\": " << run.Expanded << ", \"most_waiting\": " << run.MostWaiting
             << '}' << (i + 1 < methods.size() ? "," : "") << '\n';
     }
@@ -328,11 +348,11 @@ int main(int argc, char** argv)
             explainFile = argv[++i];
         } else if (argument == "--method") {
             if (i + 1 >= argc)
-                return fail("--method needs a method: dfs, bfs, greedy or astar\n" + std::string(Usage));
+                return fail("--method needs a method: dfs, bfs, greedy, astar or ucs\n" + std::string(Usage));
             const std::optional<SearchMethod> named = MethodFromKey(argv[++i]);
             if (!named)
                 return fail(std::string("unknown search method ") + argv[i]
-                            + "; the methods are dfs, bfs, greedy and astar\n" + Usage);
+                            + "; the methods are dfs, bfs, greedy, astar and ucs\n" + Usage);
             method = *named;
             methodGiven = true;
         } else if (argument == "--report")
@@ -420,6 +440,21 @@ int main(int argc, char** argv)
         std::cerr << "vantrell-route: warning: " << positional[0] << ": " << BadRowMessage << ' '
                   << BadRowsSummary(read.Result.BadRows) << '\n';
     maze.text = LargeBuffer(); // nothing of the file is needed any more
+    if (lesson && !lesson->Terrain.empty()) {
+        // Judged against the whole maze, as the window judges it; the search needs its corner.
+        if (const QString problem = TerrainProblem(lesson->Terrain, read.FileWidth, read.FileHeight); !problem.isEmpty())
+            return fail(positional[0] + ": " + problem.toStdString());
+        // The grids may reach past a small maze: grass there, where no move goes anyway.
+        const auto height = static_cast<std::size_t>(world->GridHeight);
+        std::vector<std::string> corner(lesson->Terrain.begin(),
+                                        lesson->Terrain.begin()
+                                            + static_cast<std::ptrdiff_t>(std::min(height, lesson->Terrain.size())));
+        corner.resize(height);
+        for (std::string& row : corner)
+            row.resize(static_cast<std::size_t>(world->GridWidth), '1');
+        if (!UseTerrainRows(*world, corner))
+            return fail(positional[0] + ": there is not enough memory for the lesson's terrain");
+    }
     lesson.reset();
 
     const auto checkCell = [&](std::int32_t x, std::int32_t y, const char* what) {
