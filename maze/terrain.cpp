@@ -44,9 +44,18 @@ std::vector<std::string> TerrainRows(const TMazeWorld& world)
     if (!HasTerrain(world))
         return rows;
     rows.assign(static_cast<std::size_t>(world.GridHeight), std::string(static_cast<std::size_t>(world.GridWidth), '1'));
+    bool anyGround = false;
     for (std::int32_t x = 0; x < world.GridWidth; ++x)
-        for (std::int32_t y = 0; y < world.GridHeight; ++y)
-            rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = static_cast<char>('0' + StepCost(world, x, y));
+        for (std::int32_t y = 0; y < world.GridHeight; ++y) {
+            // A wall is written as grass: no step enters it, whatever ground was under it.
+            if (world.MazeGrid == nullptr || world.MazeGrid[x][y] != 0)
+                continue;
+            const std::int32_t cost = StepCost(world, x, y);
+            rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = static_cast<char>('0' + cost);
+            anyGround = anyGround || cost != CheapestStepCost;
+        }
+    if (!anyGround)
+        rows.clear();
     return rows;
 }
 

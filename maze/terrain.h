@@ -44,7 +44,7 @@ bool HasTerrain(const TMazeWorld& world);
 bool SetGround(TMazeWorld& world, std::int32_t x, std::int32_t y, Ground ground);
 
 // The terrain as a lesson keeps it: one string per row, one digit per cell, the cost of a step
-// into it. None at all while every cell is grass.
+// into it, 1 for a wall. None at all while every pathway cell is grass.
 std::vector<std::string> TerrainRows(const TMazeWorld& world);
 
 // Why rows of terrain do not fit the world's grids; empty when they do: as many rows as the grids

@@ -81,3 +81,14 @@ TEST(Terrain, RowsRoundTripAndRefuseWhatDoesNotFit)
     ASSERT_TRUE(UseTerrainRows(*world, {}));
     EXPECT_FALSE(HasTerrain(*world));
 }
+
+TEST(Terrain, AWallIsWrittenAsGrassWhateverGroundLiesUnderIt)
+{
+    auto world = EmptyWorld(3, 1);
+    ASSERT_TRUE(SetGround(*world, 0, 0, Ground::Mud));
+    ASSERT_TRUE(SetGround(*world, 2, 0, Ground::Water));
+    world->MazeGrid[2][0] = 1;
+    EXPECT_EQ(TerrainRows(*world), (std::vector<std::string>{"311"}));
+    world->MazeGrid[0][0] = 1;
+    EXPECT_TRUE(TerrainRows(*world).empty()) << "grounds under walls alone are no terrain to keep";
+}
