@@ -319,8 +319,9 @@ void RaceWindow::tick()
         timer_.stop();
         return;
     }
-    // The legends' figures follow a few times a second while the race runs fast.
-    race_->Forward(timer_.interval() >= 40);
+    // The legends' figures follow at most every 40 ms: at every tick of a slow race, a few times a
+    // second of a fast one.
+    race_->Forward(false);
     showStep();
 }
 
