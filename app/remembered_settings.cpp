@@ -1,7 +1,5 @@
 #include "app/remembered_settings.h"
 
-#include "app/race_controller.h"
-
 #include "app/pagrindine_forma.h"
 #include "app/picture_zoom.h"
 #include "app/race_controller.h"
