@@ -20,13 +20,10 @@
 
 namespace {
 
-// Room the window needs around the panels: the margins and gaps of its layouts, the lines above
-// and below each panel's maze, the lines above the panels and the buttons below, and the window
+// Room the window needs around the panels: the margins and gaps of its layouts, and the window
 // system's frame (pixels).
 constexpr int Margin = 9;
 constexpr int Gap = 8;
-constexpr int TitleLines = 2;
-constexpr int StatusLines = 3;
 constexpr int FrameWidth = 16;
 constexpr int FrameHeight = 40;
 
@@ -200,12 +197,38 @@ void RaceWindow::clearPanels()
     StatusLabels.clear();
 }
 
+std::pair<int, int> RaceWindow::textHeights(int width) const
+{
+    // Each panel's text changes only where its method arrives, where it ends and where the race
+    // ends.
+    QLabel probe;
+    probe.setFont(font());
+    probe.setWordWrap(true);
+    const int line = probe.fontMetrics().lineSpacing();
+    int status = 2 * line;
+    int title = 2 * line;
+    const MethodRace& race = race_->Race();
+    for (std::size_t i = 0; i < race_->Count(); ++i) {
+        for (const std::int32_t position : {race.At(i).Arrival.value_or(0), race.StepsOf(i), race.Length()}) {
+            probe.setText(statusAt(i, position));
+            status = std::max(status, probe.heightForWidth(width));
+        }
+    }
+    QFont bold = font();
+    bold.setBold(true);
+    probe.setFont(bold);
+    for (std::size_t i = 0; i < race_->Count(); ++i) {
+        probe.setText(PanelTitle(i));
+        title = std::max(title, probe.heightForWidth(width));
+    }
+    return {title, status};
+}
+
 void RaceWindow::buildPanels()
 {
     const std::size_t count = race_->Count();
     const QSize area = race_->Area().size();
     const int line = fontMetrics().lineSpacing();
-    const int panelChrome = (TitleLines + StatusLines) * line + 2 * Gap;
     const int fixedChrome = 2 * line + 2 * Gap + buttons_[0]->sizeHint().height() + Gap;
     const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     if (parentWidget() != nullptr && parentWidget()->screen() != nullptr)
@@ -213,23 +236,29 @@ void RaceWindow::buildPanels()
     const QRect free = shownOn != nullptr ? shownOn->availableGeometry() : QRect(0, 0, 1920, 1080);
 
     // The arrangement that shows the panels largest: actual size where it fits, else one factor
-    // for all of them, as large as the screen allows.
+    // for all of them, as large as the screen allows. The texts above and below each panel take
+    // more lines on a narrower panel: the factor is found again for the lines it leaves them.
     int columns = 1;
-    scale_ = 0.0;
-    for (int c = 1; c <= static_cast<int>(count); ++c) {
-        const int rows = (static_cast<int>(count) + c - 1) / c;
-        const double across = static_cast<double>(free.width() - FrameWidth - 2 * Margin - (c - 1) * Gap)
-                            / (c * area.width());
-        const double down = static_cast<double>(free.height() - FrameHeight - 2 * Margin - fixedChrome
-                                                - (rows - 1) * Gap - rows * panelChrome)
-                          / (rows * area.height());
-        const double fits = std::min({1.0, across, down});
-        if (fits > scale_ + 1e-9) {
-            scale_ = fits;
-            columns = c;
+    std::pair<int, int> texts = textHeights(area.width());
+    for (int round = 0; round < 2; ++round) {
+        const int panelChrome = texts.first + texts.second + Gap;
+        scale_ = 0.0;
+        for (int c = 1; c <= static_cast<int>(count); ++c) {
+            const int rows = (static_cast<int>(count) + c - 1) / c;
+            const double across = static_cast<double>(free.width() - FrameWidth - 2 * Margin - (c - 1) * Gap)
+                                / (c * area.width());
+            const double down = static_cast<double>(free.height() - FrameHeight - 2 * Margin - fixedChrome
+                                                    - (rows - 1) * Gap - rows * panelChrome)
+                              / (rows * area.height());
+            const double fits = std::min({1.0, across, down});
+            if (fits > scale_ + 1e-9) {
+                scale_ = fits;
+                columns = c;
+            }
         }
+        scale_ = std::max(scale_, 0.25);
+        texts = textHeights(static_cast<int>(std::lround(area.width() * scale_)));
     }
-    scale_ = std::max(scale_, 0.25);
 
     for (std::size_t i = 0; i < count; ++i) {
         auto* panel = new QWidget(panelArea_);
@@ -242,14 +271,13 @@ void RaceWindow::buildPanels()
         title->setFont(bold);
         title->setWordWrap(true);
         title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        title->setFixedHeight(TitleLines * title->fontMetrics().lineSpacing());
         auto* view = new RacePanelView(*race_, i, scale_, panel);
+        title->setFixedSize(view->width(), texts.first);
         auto* status = new QLabel(panel);
         status->setWordWrap(true);
         status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        status->setFixedSize(view->width(), StatusLines * line);
-        title->setFixedWidth(view->width());
+        status->setFixedSize(view->width(), texts.second);
         column->addWidget(title);
         column->addWidget(view);
         column->addWidget(status);
@@ -277,9 +305,13 @@ QString RaceWindow::PanelStatus(std::size_t index) const
 {
     if (race_ == nullptr || index >= race_->Count())
         return {};
+    return statusAt(index, race_->Race().Position());
+}
+
+QString RaceWindow::statusAt(std::size_t index, std::int32_t position) const
+{
     const MethodRace& race = race_->Race();
     const MethodRace::Entrant& entrant = race.At(index);
-    const std::int32_t position = race.Position();
     QStringList lines;
     if (entrant.Arrival && position >= *entrant.Arrival) {
         const std::vector<std::size_t> first = race.FirstToArrive();
@@ -297,7 +329,7 @@ QString RaceWindow::PanelStatus(std::size_t index) const
             lines << tr("Reached the destination at step %1.").arg(*entrant.Arrival);
         }
     }
-    if (race.Finished(index)) {
+    if (position >= race.StepsOf(index)) {
         if (entrant.Route.empty()) {
             lines << tr("No route: it searched every cell it could reach and ended at step %1.")
                          .arg(race.StepsOf(index));
@@ -307,7 +339,7 @@ QString RaceWindow::PanelStatus(std::size_t index) const
                                  VANTRELL_COUNTED_TEXT("RaceWindow", "Its route, in red: %1 moves."), moves)
                          .arg(moves);
         }
-        if (!race.AtEnd())
+        if (position < race.Length())
             lines << tr("Done at step %1; it waits for the others.").arg(race.StepsOf(index));
     }
     return lines.join(QLatin1Char('\n'));

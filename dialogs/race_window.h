@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QGridLayout;
@@ -88,6 +89,10 @@ private:
     void showStep();
     void updateActions();
     void buildPanels();
+    // The text under a panel when the race stands at a position.
+    QString statusAt(std::size_t index, std::int32_t position) const;
+    // The heights the panels' titles and texts need at a width, the tallest of any step.
+    std::pair<int, int> textHeights(int width) const;
     void clearPanels();
 
     std::unique_ptr<RaceScreen> race_;
