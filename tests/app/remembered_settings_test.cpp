@@ -149,7 +149,9 @@ TEST_F(RememberedSettings, TheRaceWindowStandsWhereItStood)
     window().Race().Show(&window());
     ASSERT_NE(window().Race().Window(), nullptr);
     const QPoint beside = window().Race().Window()->pos();
-    const QPoint elsewhere = beside == QPoint(17, 19) ? QPoint(29, 23) : QPoint(17, 19);
+    // The race window is as large as the screen allows: a step towards the screen's corner keeps it
+    // on the screen.
+    const QPoint elsewhere(beside.x() > 0 ? beside.x() - 1 : 1, beside.y() > 0 ? beside.y() - 1 : 1);
     window().Race().Window()->move(elsewhere);
     QCoreApplication::processEvents();
     restart();
