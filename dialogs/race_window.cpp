@@ -272,6 +272,7 @@ void RaceWindow::buildPanels()
         title->setWordWrap(true);
         title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         auto* view = new RacePanelView(*race_, i, scale_, panel);
+        view->setAccessibleName(PanelTitle(i));
         title->setFixedSize(view->width(), texts.first);
         auto* status = new QLabel(panel);
         status->setWordWrap(true);
@@ -409,6 +410,7 @@ void RaceWindow::showStep()
     for (std::size_t i = 0; i < views_.size(); ++i) {
         views_[i]->ShowChanged(race_->Changed(i));
         StatusLabels[i]->setText(PanelStatus(i));
+        views_[i]->setAccessibleDescription(PanelStatus(i));
     }
     const MethodRace& race = race_->Race();
     // The race's own steps: each panel's legend counts the steps of its own replay.
