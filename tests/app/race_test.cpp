@@ -360,6 +360,20 @@ TEST_F(RaceInWindow, AChangedMazeEndsTheRaceAndTheItemStartsAfresh)
     shown.close();
     EXPECT_FALSE(shown.Running());
     EXPECT_EQ(window().Race().Window(), &shown); // kept, to be shown again
+
+    // The start walled in since: nothing to race, and the window says why.
+    item("menuZemelapioRedaktorius")->trigger();
+    pressCell(0, 0);
+    release(centre(0, 0));
+    ASSERT_EQ(world().MazeGrid[0][0], 1);
+    item("MenuRaceMethods")->trigger();
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(shown.Race(), nullptr);
+    EXPECT_EQ(shown.NoticeLabel->text(),
+              QStringLiteral("The last search's start or destination is no pathway cell of this maze any more: "
+                             "choose them again in Mode \u2192 Vantrell."));
+    for (QAction* action : {shown.PauseAction, shown.StepAction, shown.StepBackAction, shown.SkipAction})
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
 }
 
 // The window fits the screen: the panels at actual size where that fits, else all scaled down by
