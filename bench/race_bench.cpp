@@ -4,14 +4,16 @@
 
 #include "application_main.h"
 
+#include "dialogs/race_window.h"
 #include "files/maze_text.h"
 #include "scene/maze_scene.h"
 #include "scene/race_screen.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <chrono>
@@ -95,9 +97,53 @@ void BM_RaceStep(benchmark::State& state)
 }
 BENCHMARK(BM_RaceStep)->Arg(0)->Arg(1)->ArgName("paused");
 
+// The same race in the race window, stepped with its Step button's action, and the window's
+// panels shown afresh (the events that paint the areas changed onto the window, and the window
+// system's flush): what a step by hand costs on the screen, beside the goal above, which counts
+// the race's own work. On the benchmark's screen of 2000 x 1400 the panels are at actual size. The
+// offscreen platform the benchmarks run on copies the whole window (about four times the 640 x 480
+// picture) at every flush, where a real window system takes the areas changed.
+void BM_RaceWindowStep(benchmark::State& state)
+{
+    const std::unique_ptr<TMazeWorld> world = labyrinth();
+    if (world == nullptr) {
+        state.SkipWithError("examples/labyrinth.txt could not be read");
+        return;
+    }
+    RaceScreen::Look look{{}, {}, ImageList(30, 30), ImageList(30, 30)};
+    LoadTextures(*world, look.WallTile, look.PathwayTile);
+    const SearchRecord::Setup setup{{0, 0}, {20, 13}, false, true};
+    RaceWindow window;
+    window.Start(std::make_unique<RaceScreen>(*world, setup, look), 100);
+    window.show();
+    window.PauseAction->trigger();
+    QCoreApplication::processEvents();
+
+    const double copy = copySeconds();
+    double raced = 0.0;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        if (!window.StepAction->isEnabled()) {
+            state.PauseTiming();
+            window.Start(std::make_unique<RaceScreen>(*world, setup, look), 100);
+            window.PauseAction->trigger();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        const auto began = std::chrono::steady_clock::now();
+        window.StepAction->trigger();
+        QCoreApplication::processEvents();
+        raced += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        ++steps;
+    }
+    state.counters["ratio_to_copy"] = steps > 0 ? raced / static_cast<double>(steps) / copy : 0.0;
+    state.counters["scale"] = window.Scale();
+}
+BENCHMARK(BM_RaceWindowStep);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksWith<QGuiApplication>(argc, argv);
+    return RunBenchmarksWith<QApplication>(argc, argv, "offscreen:configfile=" BENCH_SCREEN);
 }

@@ -84,6 +84,10 @@ RaceWindow::RaceWindow(QWidget* parent)
     NoticeLabel->setWordWrap(true);
     NoticeLabel->hide();
     StepLabel = new QLabel(this);
+    // Its text changes at every step: a fixed height, and a width the layout gives it, so that a
+    // new text never lays the window out again.
+    StepLabel->setFixedHeight(StepLabel->fontMetrics().lineSpacing());
+    StepLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     panelArea_ = new QWidget(this);
     grid_ = new QGridLayout(panelArea_);
     grid_->setContentsMargins(0, 0, 0, 0);
@@ -409,8 +413,10 @@ void RaceWindow::showStep()
         return;
     for (std::size_t i = 0; i < views_.size(); ++i) {
         views_[i]->ShowChanged(race_->Changed(i));
-        StatusLabels[i]->setText(PanelStatus(i));
-        views_[i]->setAccessibleDescription(PanelStatus(i));
+        if (const QString status = PanelStatus(i); status != StatusLabels[i]->text()) {
+            StatusLabels[i]->setText(status);
+            views_[i]->setAccessibleDescription(status);
+        }
     }
     const MethodRace& race = race_->Race();
     // The race's own steps: each panel's legend counts the steps of its own replay.
