@@ -5,6 +5,7 @@
 #include "app/race_controller.h"
 #include "dialogs/race_window.h"
 #include "scene/race_screen.h"
+#include "search/search_method.h"
 
 #include <QTest>
 
@@ -29,7 +30,7 @@ TEST_F(RaceOnALargeScreen, ShowsThePanelsAtActualSize)
     EXPECT_TRUE(free.contains(race.frameGeometry())) << race.frameGeometry().width() << " x "
                                                      << race.frameGeometry().height();
     const QList<RacePanelView*> views = race.findChildren<RacePanelView*>();
-    ASSERT_EQ(views.size(), 4);
+    ASSERT_EQ(static_cast<std::size_t>(views.size()), AllSearchMethods.size());
     const RaceScreen& raced = *race.Race();
     for (qsizetype i = 0; i < views.size(); ++i) {
         const QImage shown = views[i]->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -108,10 +108,10 @@ TEST_F(RaceInWindow, WaitsForAStartAndADestinationThenRacesTheFourMethods)
     ASSERT_EQ(raced.Count(), AllSearchMethods.size());
     const QStringList titles{QStringLiteral("Depth-first with backtracking\nDistance ordering: off, loop elimination: on"),
                              QStringLiteral("Breadth-first"), QStringLiteral("Greedy best-first"), QStringLiteral("A*")};
-    for (std::size_t i = 0; i < raced.Count(); ++i) {
+    for (std::size_t i = 0; i < raced.Count(); ++i)
         EXPECT_EQ(raced.Race().At(i).Method, AllSearchMethods[i]);
-        EXPECT_EQ(shown.PanelTitle(i), titles[static_cast<qsizetype>(i)]);
-    }
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(shown.PanelTitle(static_cast<std::size_t>(i)), titles[i]);
     // It runs on its own timer.
     ASSERT_TRUE(QTest::qWaitFor([&] { return raced.Race().Position() >= 2; }, 3000));
 }
@@ -221,7 +221,7 @@ TEST_F(RaceInWindow, MarksTheFirstToArriveAndStatesEveryTie)
 {
     struct Expected {
         std::int32_t position;
-        QStringList statuses; // in the order of the panels
+        QStringList statuses; // of the first panels, in their order
     };
     struct Case {
         const char* what;
@@ -285,7 +285,8 @@ TEST_F(RaceInWindow, MarksTheFirstToArriveAndStatesEveryTie)
         RaceWindow& shown = pausedRace();
         for (const Expected& e : c.expected) {
             stepTo(shown, e.position);
-            for (std::size_t i = 0; i < shown.Race()->Count(); ++i)
+            ASSERT_LE(static_cast<std::size_t>(e.statuses.size()), shown.Race()->Count());
+            for (std::size_t i = 0; i < static_cast<std::size_t>(e.statuses.size()); ++i)
                 EXPECT_EQ(shown.PanelStatus(i).toStdString(), e.statuses[static_cast<qsizetype>(i)].toStdString())
                     << "panel " << i << " at race step " << e.position;
             for (std::size_t i = 0; i < shown.StatusLabels.size(); ++i)
@@ -393,6 +394,46 @@ TEST_F(RaceInWindow, FitsItsScreen)
     EXPECT_EQ(area, QSize(21 * 30, 14 * 30));
     for (RacePanelView* view : shown.findChildren<RacePanelView*>())
         EXPECT_EQ(view->size(), QSize(qRound(area.width() * shown.Scale()), qRound(area.height() * shown.Scale())));
+}
+
+// Each panel shows the cells the searches may enter: the searched part of a larger maze, with a
+// destination below it; all of a smaller maze.
+TEST_F(RaceInWindow, ThePanelsShowTheSearchedCells)
+{
+    struct Case {
+        const char* what;
+        QByteArray maze; // a maze file's text, or empty for examples/big.txt
+        RoutePoint start;
+        RoutePoint goal;
+        QRect area;
+        bool found;
+    };
+    const std::vector<Case> cases{
+        {"big.txt, searched part", {}, {11, 0}, {20, 13}, {0, 0, 630, 420}, true},
+        {"big.txt, destination in the row below", {}, {0, 0}, {5, 14}, {0, 0, 630, 450}, false},
+        {"a maze of 4 x 3", "4,3,\r\n0,0,0,0,\r\n0,1,1,0,\r\n0,0,0,0,\r\n", {0, 0}, {3, 2}, {0, 0, 120, 90}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.maze.isEmpty()) {
+            openExample("big.txt");
+        } else {
+            ASSERT_EQ(ReadMazeText(world(), std::string_view(c.maze.constData(), static_cast<std::size_t>(c.maze.size())))
+                          .Status,
+                      MazeReadStatus::Read);
+            window().RedrawMaze();
+        }
+        search(c.start.X, c.start.Y, c.goal.X, c.goal.Y);
+        RaceWindow& shown = race();
+        ASSERT_NE(shown.Race(), nullptr) << shown.NoticeLabel->text().toStdString();
+        EXPECT_EQ(shown.Race()->Area(), c.area);
+        shown.SkipAction->trigger();
+        for (std::size_t i = 0; i < shown.Race()->Count(); ++i) {
+            EXPECT_EQ(shown.Race()->Picture(i).size(), c.area.size());
+            EXPECT_EQ(shown.Race()->Race().At(i).Route.empty(), !c.found);
+        }
+        shown.close();
+    }
 }
 
 } // namespace
