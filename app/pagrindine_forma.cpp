@@ -7,6 +7,7 @@
 #include "app/maze_files.h"
 #include "app/picture_accessibility.h"
 #include "app/picture_zoom.h"
+#include "app/race_controller.h"
 #include "app/recent_files.h"
 #include "app/replay_controller.h"
 #include "app/search_mode.h"
@@ -86,6 +87,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     lessons_->BindActions(ui.MenuSaveLesson, *searchMode_, *searchSteps_, *recentFiles_, mazeFiles_->OpenDialog());
     searchSession_->BindAction(ui.MenuSearchReport, *this);
     searchSteps_->BindShowAction(ui.MenuSearchSteps, *this);
+    race_ = new RaceController(world_, mazeScreen_->Pictures(), replay, this);
+    race_->BindAction(ui.MenuRaceMethods, *this, *searchSession_, mazeEditor_->Steps());
     worksheets_->BindAction(ui.MenuPrintWorksheet, *this);
 
     // The handlers of the window's own items, each behind AtHandlerEdge: a failure is shown in the

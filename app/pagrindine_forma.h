@@ -17,6 +17,7 @@ class MazeFiles;
 struct MazePictures;
 class MazeScreen;
 class PictureZoom;
+class RaceController;
 class RecentFiles;
 class ReplayController;
 class SearchMode;
@@ -79,6 +80,7 @@ public:
     ::RecentFiles& Recent() const { return *recentFiles_; }
     SearchSession& Session() const { return *searchSession_; }
     SearchSteps& Steps() const { return *searchSteps_; }
+    RaceController& Race() const { return *race_; }
     SearchPrediction& Prediction() const { return *prediction_; }
     WorksheetPrinting& Worksheets() const { return *worksheets_; }
     // The replay under way, of the depth-first search or of a frontier search.
@@ -102,6 +104,7 @@ private:
     SearchMode* searchMode_ = nullptr;
     KeyboardCursor* keyboardCursor_ = nullptr;
     SearchSteps* searchSteps_ = nullptr;
+    RaceController* race_ = nullptr;
     SearchPrediction* prediction_ = nullptr;
     WorksheetPrinting* worksheets_ = nullptr;
     MazeFiles* mazeFiles_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/pagrindine_forma.h"
 #include "app/picture_zoom.h"
+#include "app/race_controller.h"
 #include "app/recent_files.h"
 #include "app/search_mode.h"
 #include "app/search_session.h"
@@ -10,6 +11,7 @@
 #include "search/lesson.h"
 #include "search/search_methods.h"
 
+#include "dialogs/race_window.h"
 #include "dialogs/search_report.h"
 #include "dialogs/search_steps_window.h"
 
@@ -43,6 +45,7 @@ constexpr const char* PrintFolderKey = "print/file_folder";
 constexpr const char* WindowPositionKey = "window/position";
 constexpr const char* ReportPositionKey = "window/report_position";
 constexpr const char* StepsPositionKey = "window/steps_position";
+constexpr const char* RacePositionKey = "window/race_position";
 
 std::optional<QPoint> position(const QSettings& settings, const char* key)
 {
@@ -156,6 +159,8 @@ void RestoreSettings(TPagrindineForm& window, QSettings& settings)
         window.Session().SetReportPosition(*report);
     if (const auto steps = position(settings, StepsPositionKey))
         window.Steps().SetWindowPosition(*steps);
+    if (const auto race = position(settings, RacePositionKey))
+        window.Race().SetWindowPosition(*race);
 }
 
 void StoreSettings(const TPagrindineForm& window, QSettings& settings)
@@ -191,5 +196,6 @@ void StoreSettings(const TPagrindineForm& window, QSettings& settings)
     storePosition(settings, WindowPositionKey, &window);
     storePosition(settings, ReportPositionKey, window.Session().Report());
     storePosition(settings, StepsPositionKey, window.Steps().Window());
+    storePosition(settings, RacePositionKey, window.Race().Window());
     settings.sync();
 }

@@ -4,7 +4,8 @@
 # the shortest route beside the red one, the search report, and the steps window beside the main
 # window in the labyrinth's first dead end, with the cells numbered, a breadth-first search of
 # the labyrinth replayed half-way, a question of Predict the search waiting for its answer, and a
-# worksheet with its answer key as vantrell-maze prints them.
+# worksheet with its answer key as vantrell-maze prints them, and the four methods raced side by
+# side on the labyrinth.
 # Usage: scripts/make-screenshots.sh [PROGRAM]   (default: build/release/app/vantrell)
 cd "$(dirname "$0")/.."
 source tests/e2e/lib.sh
@@ -129,3 +130,22 @@ pdftoppm -png -r 60 "$E2E_WORK/sheet.pdf" "$E2E_WORK/sheet"
 cp "$E2E_WORK/sheet-1.png" "$docs/worksheet.png"
 cp "$E2E_WORK/sheet-2.png" "$docs/worksheet-answers.png"
 echo docs/worksheet.png docs/worksheet-answers.png
+
+# Racing the methods: the labyrinth from 4,13 to 20,0, paused at race step 60, when greedy
+# best-first, A* and the depth-first search have arrived and breadth-first still searches. On a
+# screen with room for the four panels at actual size.
+E2E_SCREEN=1600x1200x24 start_desktop
+start_main_window_with_maze "$program" "$bitmaps" "$PWD/examples/labyrinth.txt"
+window=$WINDOW
+choose_menu "$window" M 0 && dismiss_message
+click_cell 4 13 && dismiss_message
+click_cell 20 0 && dismiss_message
+choose_menu "$window" V 4          # Race the methods (the replay's items are disabled and skipped)
+race=$(wait_window "Race the methods")
+xdotool windowactivate --sync "$race" 2>/dev/null || true
+xdotool key space
+sleep 0.3
+xdotool key --delay 20 $(printf 'Left %.0s' $(seq 120)) $(printf 'Right %.0s' $(seq 60))
+sleep 1
+shoot "$race" screenshot-race.png
+close_main_window

@@ -706,6 +706,89 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>RaceController</name>
+    <message>
+        <source>The maze has changed since this race: choose View → Race the methods to race on it as it is now.</source>
+        <translation>Das Labyrinth wurde seit diesem Wettlauf geändert. Wählen Sie Ansicht → Wettlauf der Methoden, um auf dem Labyrinth, wie es jetzt ist, neu zu starten.</translation>
+    </message>
+    <message>
+        <source>The start or the destination has changed since this race: choose View → Race the methods to race between them.</source>
+        <translation>Start oder Ziel wurden seit diesem Wettlauf geändert. Wählen Sie Ansicht → Wettlauf der Methoden für einen Wettlauf zwischen ihnen.</translation>
+    </message>
+</context>
+<context>
+    <name>RaceWindow</name>
+    <message>
+        <source>Race the methods</source>
+        <translation>Wettlauf der Methoden</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Schri&amp;tt</translation>
+    </message>
+    <message>
+        <source>Step &amp;back</source>
+        <translation>Schritt &amp;zurück</translation>
+    </message>
+    <message>
+        <source>S&amp;kip to the end</source>
+        <translation>Bis zum &amp;Ende springen</translation>
+    </message>
+    <message>
+        <source>%1
+Distance ordering: %2, loop elimination: %3</source>
+        <translation>%1
+Sortierung nach Abstand: %2, Schleifenkürzung: %3</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>First to the destination, at step %1.</source>
+        <translation>Als Erste am Ziel, bei Schritt %1.</translation>
+    </message>
+    <message>
+        <source>First to the destination, at step %1, tied with %2.</source>
+        <translation>Als Erste am Ziel, bei Schritt %1, gleichauf mit %2.</translation>
+    </message>
+    <message>
+        <source>Reached the destination at step %1.</source>
+        <translation>Ziel bei Schritt %1 erreicht.</translation>
+    </message>
+    <message>
+        <source>No route: it searched every cell it could reach and ended at step %1.</source>
+        <translation>Keine Route: Die Suche hat jedes erreichbare Feld durchsucht und endete bei Schritt %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its route, in red: %1 moves.</source>
+        <translation>
+            <numerusform>Die Route (rot): %1 Schritt.</numerusform>
+            <numerusform>Die Route (rot): %1 Schritte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done at step %1; it waits for the others.</source>
+        <translation>Fertig bei Schritt %1; sie wartet auf die anderen.</translation>
+    </message>
+    <message>
+        <source>Race step %1 of %2: every method has finished.</source>
+        <translation>Wettlaufschritt %1 von %2: Alle Methoden sind fertig.</translation>
+    </message>
+    <message>
+        <source>Race step %1 of %2</source>
+        <translation>Wettlaufschritt %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>ReplayLegend</name>
     <message>
         <source>Steps: </source>
@@ -1692,6 +1775,10 @@ Expandierte Felder: %3</translation>
     <message>
         <source>&amp;Uniform cost</source>
         <translation>&amp;Uniforme Kostensuche</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ce the methods</source>
+        <translation>Wettlauf der &amp;Methoden</translation>
     </message>
 </context>
 <context>

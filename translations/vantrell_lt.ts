@@ -709,6 +709,90 @@ Ar norite jį pakeisti?</translation>
     </message>
 </context>
 <context>
+    <name>RaceController</name>
+    <message>
+        <source>The maze has changed since this race: choose View → Race the methods to race on it as it is now.</source>
+        <translation>Po šių lenktynių labirintas pasikeitė. Pasirinkite Rodinys → Metodų lenktynės, kad metodai lenktyniautų dabartiniame labirinte.</translation>
+    </message>
+    <message>
+        <source>The start or the destination has changed since this race: choose View → Race the methods to race between them.</source>
+        <translation>Po šių lenktynių pasikeitė pradžia arba tikslas. Pasirinkite Rodinys → Metodų lenktynės, kad metodai lenktyniautų tarp jų.</translation>
+    </message>
+</context>
+<context>
+    <name>RaceWindow</name>
+    <message>
+        <source>Race the methods</source>
+        <translation>Metodų lenktynės</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauzė</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Žingsnis</translation>
+    </message>
+    <message>
+        <source>Step &amp;back</source>
+        <translation>Žingsnis &amp;atgal</translation>
+    </message>
+    <message>
+        <source>S&amp;kip to the end</source>
+        <translation>Pereiti į pa&amp;baigą</translation>
+    </message>
+    <message>
+        <source>%1
+Distance ordering: %2, loop elimination: %3</source>
+        <translation>%1
+Rikiavimas pagal atstumą: %2, kilpų šalinimas: %3</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>įjungtas</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>išjungtas</translation>
+    </message>
+    <message>
+        <source>First to the destination, at step %1.</source>
+        <translation>Pirmoji pasiekė tikslą, %1 žingsnyje.</translation>
+    </message>
+    <message>
+        <source>First to the destination, at step %1, tied with %2.</source>
+        <translation>Pirmoji pasiekė tikslą, %1 žingsnyje, lygiai su: %2.</translation>
+    </message>
+    <message>
+        <source>Reached the destination at step %1.</source>
+        <translation>Tikslą pasiekė %1 žingsnyje.</translation>
+    </message>
+    <message>
+        <source>No route: it searched every cell it could reach and ended at step %1.</source>
+        <translation>Maršruto nėra: paieška peržiūrėjo visus pasiekiamus langelius ir baigėsi %1 žingsnyje.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its route, in red: %1 moves.</source>
+        <translation>
+            <numerusform>Maršrutas (raudonas): %1 žingsnis.</numerusform>
+            <numerusform>Maršrutas (raudonas): %1 žingsniai.</numerusform>
+            <numerusform>Maršrutas (raudonas): %1 žingsnių.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done at step %1; it waits for the others.</source>
+        <translation>Baigė %1 žingsnyje ir laukia kitų.</translation>
+    </message>
+    <message>
+        <source>Race step %1 of %2: every method has finished.</source>
+        <translation>Lenktynių žingsnis %1 iš %2: visi metodai baigė.</translation>
+    </message>
+    <message>
+        <source>Race step %1 of %2</source>
+        <translation>Lenktynių žingsnis %1 iš %2</translation>
+    </message>
+</context>
+<context>
     <name>ReplayLegend</name>
     <message>
         <source>Steps: </source>
@@ -1700,6 +1784,10 @@ Išskleista langelių: %3</translation>
     <message>
         <source>&amp;Uniform cost</source>
         <translation>&amp;Vienodos kainos paieška</translation>
+    </message>
+    <message>
+        <source>Ra&amp;ce the methods</source>
+        <translation>Metodų l&amp;enktynės</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,12 @@
 
 #include "support/forms_fixture.h"
 
+#include "app/race_controller.h"
 #include "app/remembered_settings.h"
 #include "app/search_session.h"
 #include "app/worksheet_printing.h"
 #include "files/maze_text.h"
+#include "dialogs/race_window.h"
 #include "dialogs/search_steps_window.h"
 #include "dialogs/search_report.h"
 
@@ -137,6 +139,26 @@ TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
     window().Recent().Menu()->actions().at(1)->trigger();
     EXPECT_EQ(errorMessages.size(), 1);
     EXPECT_EQ(window().Recent().Names(), QStringList{first});
+}
+
+// The race window stands where it stood at the next start, and is placed beside the main window
+// when nothing is remembered.
+TEST_F(RememberedSettings, TheRaceWindowStandsWhereItStood)
+{
+    ASSERT_TRUE(showWindow(Until::Exposed));
+    window().Race().Show(&window());
+    ASSERT_NE(window().Race().Window(), nullptr);
+    const QPoint beside = window().Race().Window()->pos();
+    // The race window is as large as the screen allows: a step towards the screen's corner keeps it
+    // on the screen.
+    const QPoint elsewhere(beside.x() > 0 ? beside.x() - 1 : 1, beside.y() > 0 ? beside.y() - 1 : 1);
+    window().Race().Window()->move(elsewhere);
+    QCoreApplication::processEvents();
+    restart();
+    ASSERT_TRUE(showWindow(Until::Exposed));
+    window().Race().Show(&window());
+    EXPECT_EQ(window().Race().Window()->pos(), elsewhere);
+    EXPECT_TRUE(OpenSettings()->contains("window/race_position"));
 }
 
 TEST_F(RememberedSettings, TheWindowsStandWhereTheyStoodAndComeBackOntoTheScreen)

@@ -5,6 +5,8 @@
 #include "platform/languages.h"
 #include "app/worksheet_printing.h"
 #include "dialogs/generate_dialog.h"
+#include "app/race_controller.h"
+#include "dialogs/race_window.h"
 #include "dialogs/search_report.h"
 #include "dialogs/search_report_text.h"
 #include "dialogs/search_steps_window.h"
@@ -197,6 +199,78 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
 // searches on the example labyrinth, by each method, with and without a route, and on a generated
 // maze whose loop elimination cuts out seven detours at once, shows whole (a long caption in an
 // area grown for it, or scrolled to).
+// The race window in the language: its title, the marks of a tie, a route's count and the race's
+// end in the language's words, and every text whole at every race step, with or without a route.
+TEST_P(TranslatedDialogs, TheRaceWindowSpeaksTheLanguageAndShowsEveryStepWhole)
+{
+    struct Words {
+        const char* language;
+        QString title;
+        QString tie;   // greedy best-first's mark, tied with A*
+        QString route; // a route of 3 moves
+        QString ended; // the race's last step, of 7
+    };
+    using namespace Qt::StringLiterals;
+    const std::vector<Words> table{
+        {"en", u"Race the methods"_s, u"First to the destination, at step 5, tied with A*."_s,
+         u"Its route, in red: 3 moves."_s, u"Race step 7 of 7: every method has finished."_s},
+        {"de", u"Wettlauf der Methoden"_s, u"Als Erste am Ziel, bei Schritt 5, gleichauf mit A*."_s,
+         u"Die Route (rot): 3 Schritte."_s, u"Wettlaufschritt 7 von 7: Alle Methoden sind fertig."_s},
+        {"lt", u"Metodų lenktynės"_s, u"Pirmoji pasiekė tikslą, 5 žingsnyje, lygiai su: A*."_s,
+         u"Maršrutas (raudonas): 3 žingsniai."_s, u"Lenktynių žingsnis 7 iš 7: visi metodai baigė."_s},
+    };
+    const Words& words = *std::find_if(table.begin(), table.end(),
+                                       [](const Words& w) { return QByteArray(w.language) == GetParam(); });
+
+    // A corridor searched from its second cell: greedy best-first and A* tie.
+    for (int x = 0; x < world().GridWidth; ++x)
+        for (int y = 0; y < world().GridHeight; ++y)
+            world().MazeGrid[x][y] = (y == 0 && x < 5) ? 0 : 1;
+    world().UseApriori = false;
+    world().StartX = 1;
+    world().GoalX = 4;
+    window().RedrawMaze();
+    window().Race().Show(&window());
+    RaceWindow& race = *window().Race().Window();
+    ASSERT_TRUE(race.isVisible());
+    EXPECT_EQ(race.windowTitle(), words.title);
+    race.PauseAction->trigger();
+    const auto everyStepWhole = [&race] {
+        while (race.Race()->Race().Position() > 0)
+            race.StepBackAction->trigger();
+        for (;;) {
+            const QStringList cut = TranslatedDialogs::cutTexts(race);
+            EXPECT_TRUE(cut.isEmpty()) << "race step " << race.Race()->Race().Position() << ": "
+                                       << cut.join(QLatin1Char('\n')).toStdString();
+            if (race.Race()->Race().AtEnd())
+                return;
+            race.StepAction->trigger();
+        }
+    };
+    everyStepWhole();
+    EXPECT_TRUE(race.PanelStatus(2).startsWith(words.tie)) << race.PanelStatus(2).toStdString();
+    EXPECT_TRUE(race.PanelStatus(2).contains(words.route)) << race.PanelStatus(2).toStdString();
+    EXPECT_EQ(race.StepLabel->text(), words.ended);
+
+    // The labyrinth from corner to corner, and a maze without a route, in full.
+    for (const char* name : {"labyrinth.txt", "no-route.txt"}) {
+        SCOPED_TRACE(name);
+        QFile file(QStringLiteral(VANTRELL_EXAMPLES_DIR "/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        ASSERT_EQ(ReadMazeText(world(), std::string_view(text.constData(), static_cast<std::size_t>(text.size()))).Status,
+                  MazeReadStatus::Read);
+        world().StartX = 0;
+        world().StartY = 0;
+        world().GoalX = 20;
+        world().GoalY = 13;
+        window().RedrawMaze();
+        window().Race().Show(&window());
+        race.PauseAction->trigger();
+        everyStepWhole();
+    }
+}
+
 TEST_P(TranslatedDialogs, TheStepsWindowShowsEveryStepWhole)
 {
     item("MenuSearchSteps")->trigger();
