@@ -1,5 +1,7 @@
 #include "scene/replay_painting.h"
 
+#include "scene/maze_scene.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -92,26 +94,43 @@ ReplayPalette ReplayPaletteFor(const QImage& pathwayTile)
                    QColor(213, 94, 0, 235));
 }
 
+// How much of a tint's opacity it keeps over a ground other than grass.
+constexpr double GroundTintShare = 0.72;
+
 ReplayTiles::ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette)
     : palette_(palette)
 {
-    for (std::size_t state = 0; state < SearchReplay::CellStateCount; ++state)
-        for (const bool head : {false, true})
-            tiles_[state][head] = tintedTile(pathwayTile, palette.Tints[state], head);
+    for (std::size_t ground = 0; ground < AllGrounds.size(); ++ground)
+        for (std::size_t state = 0; state < SearchReplay::CellStateCount; ++state) {
+            QColor tint = palette.Tints[state];
+            if (AllGrounds[ground] != Ground::Grass)
+                tint.setAlpha(static_cast<int>(std::lround(tint.alpha() * GroundTintShare)));
+            for (const bool head : {false, true})
+                tiles_[ground][state][head] = tintedTile(PathwayTileOf(AllGrounds[ground], pathwayTile), tint, head);
+        }
+}
+
+std::size_t ReplayTiles::groundIndex(Ground ground)
+{
+    for (std::size_t i = 0; i < AllGrounds.size(); ++i)
+        if (AllGrounds[i] == ground)
+            return i;
+    return 0;
 }
 
 QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
                      const ReplayTiles& tiles, RoutePoint cell, SearchReplay::CellState state,
                      bool head, const CellNumbers* numbers, std::int32_t number)
 {
-    const QImage& plainTile = tiles.Tile(state, false);
     const QRect area(cell.X * world.CellSize, cell.Y * world.CellSize, world.CellSize, world.CellSize);
     const QRect picture(0, 0, mazePainter.device()->width(), mazePainter.device()->height());
     if (!IsInsideGrid(world, cell.X, cell.Y) || !area.intersects(picture))
         return {};
     const bool wall = world.MazeGrid[cell.X][cell.Y] == 1;
+    const Ground ground = GroundAt(world, cell.X, cell.Y);
+    const QImage& plainTile = tiles.Tile(state, false, ground);
     if (wall || numbers == nullptr || number < 1) {
-        mazePainter.drawImage(area.topLeft(), wall ? wallTile : tiles.Tile(state, head));
+        mazePainter.drawImage(area.topLeft(), wall ? wallTile : tiles.Tile(state, head, ground));
     } else {
         // The marker goes over the number: the number's digits keep above the marker's disc, so
         // at most the badge's lowest row is under its ring.

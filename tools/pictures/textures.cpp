@@ -694,8 +694,8 @@ Canvas deepMoss()
 Canvas paleSand()
 {
     const TileNoise drift(1101, 15);
-    Canvas c = mottled(Rgb{240, 228, 194}, 3, [&](int x, int y) { return drift.at(x, y) * 1.5; });
-    const Rgb grain{196, 172, 120};
+    Canvas c = mottled(Rgb{250, 244, 224}, 2, [&](int x, int y) { return drift.at(x, y) * 1.5; });
+    const Rgb grain{188, 162, 112};
     const Rgb glint{255, 250, 232};
     // Grains in a staggered lattice, five pixels apart: a dotted ground no pathway texture has.
     for (int y = 2; y < T; y += 5)
@@ -710,9 +710,9 @@ Canvas paleSand()
 Canvas crackedMud()
 {
     const TileNoise wet(1201, 10);
-    Canvas c = mottled(Rgb{132, 92, 56}, 6, [&](int x, int y) { return wet.at(x, y) * 1.2; });
+    Canvas c = mottled(Rgb{158, 112, 70}, 6, [&](int x, int y) { return wet.at(x, y) * 1.2; });
     const Rgb crack{66, 42, 24};
-    const Rgb rim{164, 122, 80};
+    const Rgb rim{190, 146, 100};
     // Plates of dried mud, parted by dark cracks with a light rim on their upper side.
     const std::pair<std::pair<int, int>, std::pair<int, int>> cracks[] = {
         {{0, 9}, {11, 7}},  {{11, 7}, {19, 12}}, {{19, 12}, {30, 9}}, {{11, 7}, {9, 0}},
@@ -734,7 +734,7 @@ Canvas crackedMud()
 Canvas deepWater()
 {
     const TileNoise swell(1301, 10);
-    Canvas c = mottled(Rgb{22, 44, 98}, 5, [&](int x, int y) { return swell.at(x, y) * 1.2; });
+    Canvas c = mottled(Rgb{14, 28, 72}, 4, [&](int x, int y) { return swell.at(x, y) * 1.2; });
     const Rgb crest{196, 222, 248};
     const Rgb shoulder{92, 130, 190};
     // Rows of wave crests, three to a row and staggered, each a pale arc on the dark water.

@@ -1,0 +1,146 @@
+// Grounds in the maze picture: each pathway cell is drawn with its ground's tile, a maze of grass
+// alone is drawn as it always was, the tiles read apart from each other and from every pathway
+// texture, and a replay's tint over a ground still lets the ground show.
+
+#include "maze/terrain.h"
+#include "scene/maze_scene.h"
+#include "scene/replay_painting.h"
+#include "support/worlds.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <cmath>
+#include <string>
+
+namespace terrain_picture {
+
+using State = SearchReplay::CellState;
+
+double luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double meanLuminance(const QImage& picture)
+{
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            sum += luminance(picture.pixel(x, y));
+    return sum / (picture.width() * picture.height());
+}
+
+double contrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QImage cellOf(const QImage& picture, std::int32_t x, std::int32_t y)
+{
+    return picture.copy(x * 30, y * 30, 30, 30);
+}
+
+TEST(TerrainPicture, EachPathwayCellShowsItsGroundsTileAndWallsStayWalls)
+{
+    auto world = EmptyWorld(6, 2);
+    QImage wall, pathway;
+    LoadTextures(*world, wall, pathway);
+    ASSERT_TRUE(SetGround(*world, 1, 0, Ground::Sand));
+    ASSERT_TRUE(SetGround(*world, 2, 0, Ground::Mud));
+    ASSERT_TRUE(SetGround(*world, 3, 0, Ground::Water));
+    world->MazeGrid[4][0] = 1;
+    const QImage maze = ComposeMaze(*world, MakeBlankBackground(180, 60), wall, pathway);
+    const struct {
+        std::int32_t x;
+        const QImage& tile;
+        const char* what;
+    } cases[] = {{0, pathway, "grass"},           {1, GroundTiles()[0], "sand"}, {2, GroundTiles()[1], "mud"},
+                 {3, GroundTiles()[2], "water"}, {4, wall, "wall"},             {5, pathway, "grass again"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(cellOf(maze, c.x, 0), c.tile);
+    }
+}
+
+TEST(TerrainPicture, AMazeOfGrassIsDrawnPixelForPixelAsWithoutTerrain)
+{
+    auto plain = EmptyWorld(6, 4);
+    auto painted = EmptyWorld(6, 4);
+    for (auto* world : {plain.get(), painted.get()})
+        world->MazeGrid[2][1] = 1;
+    // A ground painted and painted back to grass leaves a terrain of grass alone.
+    ASSERT_TRUE(SetGround(*painted, 3, 2, Ground::Water));
+    ASSERT_TRUE(SetGround(*painted, 3, 2, Ground::Grass));
+    ASSERT_FALSE(painted->Terrain.empty());
+    QImage wall, pathway;
+    LoadTextures(*plain, wall, pathway);
+    EXPECT_EQ(ComposeMaze(*plain, MakeBlankBackground(180, 120), wall, pathway),
+              ComposeMaze(*painted, MakeBlankBackground(180, 120), wall, pathway));
+}
+
+TEST(TerrainPicture, GroundTilesReadApartByLightnessFromEachOtherAndFromEveryPathwayTexture)
+{
+    const auto& grounds = GroundTiles();
+    for (std::size_t a = 0; a < grounds.size(); ++a) {
+        ASSERT_EQ(grounds[a].size(), QSize(30, 30));
+        for (std::size_t b = a + 1; b < grounds.size(); ++b)
+            EXPECT_GE(contrast(meanLuminance(grounds[a]), meanLuminance(grounds[b])), 1.5) << a << " against " << b;
+    }
+    // Against the default grass, the way a maze of terrain first looks.
+    auto world = EmptyWorld(1, 1);
+    QImage wall, grass;
+    LoadTextures(*world, wall, grass);
+    for (std::size_t a = 0; a < grounds.size(); ++a)
+        EXPECT_GE(contrast(meanLuminance(grounds[a]), meanLuminance(grass)), 1.5) << a;
+    // No ground's tile is any pathway texture's.
+    for (std::int32_t texture = 1; texture <= 9; ++texture) {
+        world->PathwayTexture = texture;
+        QImage pathway;
+        LoadTextures(*world, wall, pathway);
+        for (const QImage& ground : grounds)
+            EXPECT_NE(ground, pathway) << "pathway texture " << texture;
+    }
+}
+
+TEST(TerrainPicture, AReplaysTintLetsTheGroundShowUnderIt)
+{
+    auto world = EmptyWorld(4, 1);
+    QImage wall, pathway;
+    LoadTextures(*world, wall, pathway);
+    ASSERT_TRUE(SetGround(*world, 1, 0, Ground::Sand));
+    ASSERT_TRUE(SetGround(*world, 2, 0, Ground::Mud));
+    ASSERT_TRUE(SetGround(*world, 3, 0, Ground::Water));
+    const ReplayTiles tiles(pathway, ReplayPaletteFor(pathway));
+    for (const State state : {State::OnPath, State::BackedOut, State::CutOut, State::Waiting, State::Expanded,
+                              State::Route}) {
+        SCOPED_TRACE("state " + std::to_string(static_cast<int>(state)));
+        QImage picture = ComposeMaze(*world, MakeBlankBackground(120, 30), wall, pathway);
+        {
+            QPainter painter(&picture);
+            for (std::int32_t x = 0; x < 4; ++x)
+                DrawReplayCell(painter, *world, wall, tiles, {x, 0}, state, false);
+        }
+        // Grass keeps the tile it always had; each ground gets a tile of its own, tinted.
+        EXPECT_EQ(cellOf(picture, 0, 0), tiles.Tile(state, false));
+        for (std::int32_t x = 1; x < 4; ++x) {
+            const QImage cell = cellOf(picture, x, 0);
+            EXPECT_NE(cell, tiles.Tile(state, false)) << x;
+            EXPECT_NE(cell, cellOf(picture, x == 3 ? 1 : x + 1, 0)) << x;
+            // The ground's pattern is still there: the tinted tile is not one flat colour.
+            const QRgb first = cell.pixel(0, 0);
+            bool varied = false;
+            for (int y = 0; y < 30 && !varied; ++y)
+                for (int px = 0; px < 30 && !varied; ++px)
+                    varied = cell.pixel(px, y) != first;
+            EXPECT_TRUE(varied) << x;
+        }
+    }
+}
+
+} // namespace terrain_picture
