@@ -79,6 +79,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
                               ui.MenuOutlineCandidates, ui.MenuCopyScore},
                              *prediction_, *lessons_);
     mazeEditor_->BindActions(ui.MenuUndo, ui.MenuRedo, ui.MenuGenerateMaze, replay, *this);
+    mazeEditor_->AddTerrainMenu(*ui.MenuEdit, ui.MenuCopyScore);
     replay.BindActions(ui.MenuPause, ui.MenuStep, ui.MenuStepBack, ui.MenuSkipToEnd);
     searchSteps_->BindActions(ui.MenuPause, ui.MenuStep, ui.MenuStepBack, ui.MenuSkipToEnd);
     mazeFiles_->BindActions(ui.MenuExportPicture);

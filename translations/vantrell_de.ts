@@ -462,6 +462,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>it has %1 bytes, more than a lesson may hold (%2 bytes).</source>
         <translation>Sie hat %1 Bytes, mehr als eine Lektion haben darf (%2 Bytes).</translation>
     </message>
+    <message>
+        <source>its terrain does not fit its maze: %1.</source>
+        <translation>Ihr Gelände passt nicht zu ihrem Labyrinth: %1.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its terrain.</source>
+        <translation>Für ihr Gelände reicht der Speicher nicht.</translation>
+    </message>
 </context>
 <context>
     <name>MazeEditor</name>
@@ -481,6 +489,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>drawn</source>
         <translation>gezeichnet</translation>
     </message>
+    <message>
+        <source>&amp;Terrain</source>
+        <translation>&amp;Gelände</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Wand</translation>
+    </message>
+    <message>
+        <source>&amp;Grass</source>
+        <translation>G&amp;ras</translation>
+    </message>
+    <message>
+        <source>&amp;Sand</source>
+        <translation>&amp;Sand</translation>
+    </message>
+    <message>
+        <source>&amp;Mud</source>
+        <translation>&amp;Matsch</translation>
+    </message>
+    <message>
+        <source>W&amp;ater</source>
+        <translation>W&amp;asser</translation>
+    </message>
 </context>
 <context>
     <name>MazeEdits</name>
@@ -498,6 +530,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Export picture</source>
         <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>The maze is saved without its terrain: a maze file keeps only walls and pathways. The terrain is kept only in lessons (File → Save lesson…).</source>
+        <translation>Das Labyrinth ist ohne sein Gelände gespeichert: Eine Labyrinthdatei enthält nur Wände und Wege. Das Gelände bleibt nur in Lektionen erhalten (Datei → Lektion speichern…).</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,14 @@ Ar norite jį pakeisti?</translation>
         <source>it has %1 bytes, more than a lesson may hold (%2 bytes).</source>
         <translation>ji turi %1 baitų – daugiau, nei gali turėti pamoka (%2 baitų).</translation>
     </message>
+    <message>
+        <source>its terrain does not fit its maze: %1.</source>
+        <translation>jos vietovė netinka jos labirintui: %1.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its terrain.</source>
+        <translation>jos vietovei nepakanka atminties.</translation>
+    </message>
 </context>
 <context>
     <name>MazeEditor</name>
@@ -483,6 +491,30 @@ Ar norite jį pakeisti?</translation>
         <source>drawn</source>
         <translation>nupieštas</translation>
     </message>
+    <message>
+        <source>&amp;Terrain</source>
+        <translation>&amp;Vietovė</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Siena</translation>
+    </message>
+    <message>
+        <source>&amp;Grass</source>
+        <translation>&amp;Žolė</translation>
+    </message>
+    <message>
+        <source>&amp;Sand</source>
+        <translation>Smė&amp;lis</translation>
+    </message>
+    <message>
+        <source>&amp;Mud</source>
+        <translation>&amp;Purvas</translation>
+    </message>
+    <message>
+        <source>W&amp;ater</source>
+        <translation>V&amp;anduo</translation>
+    </message>
 </context>
 <context>
     <name>MazeEdits</name>
@@ -500,6 +532,10 @@ Ar norite jį pakeisti?</translation>
     <message>
         <source>Export picture</source>
         <translation>Eksportuoti paveikslą</translation>
+    </message>
+    <message>
+        <source>The maze is saved without its terrain: a maze file keeps only walls and pathways. The terrain is kept only in lessons (File → Save lesson…).</source>
+        <translation>Labirintas įrašytas be vietovės: labirinto faile būna tik sienos ir takai. Vietovė išlieka tik pamokose (Failas → Įrašyti pamoką…).</translation>
     </message>
 </context>
 <context>
