@@ -17,6 +17,7 @@ class MazeFiles;
 struct MazePictures;
 class MazeScreen;
 class PictureZoom;
+class TerrainLegendView;
 class RecentFiles;
 class ReplayController;
 class SearchMode;
@@ -74,6 +75,7 @@ public:
     MazeEditor& Editor() const { return *mazeEditor_; }
     KeyboardCursor& Cursor() const { return *keyboardCursor_; }
     PictureZoom& Zoom() const { return *zoom_; }
+    TerrainLegendView& TerrainLegend() const { return *terrainLegend_; }
     MazeFiles& Files() const { return *mazeFiles_; }
     LessonFiles& Lessons() const { return *lessons_; }
     ::RecentFiles& Recent() const { return *recentFiles_; }
@@ -108,6 +110,7 @@ private:
     LessonFiles* lessons_ = nullptr;
     ::RecentFiles* recentFiles_ = nullptr;
     PictureZoom* zoom_ = nullptr;
+    TerrainLegendView* terrainLegend_ = nullptr;
 };
 
 extern TPagrindineForm* PagrindineForm;

@@ -1637,6 +1637,29 @@ Expandierte Felder: %3</translation>
     </message>
 </context>
 <context>
+    <name>TerrainLegend</name>
+    <message>
+        <source>Sand %1</source>
+        <translation>Sand %1</translation>
+    </message>
+    <message>
+        <source>Mud %1</source>
+        <translation>Matsch %1</translation>
+    </message>
+    <message>
+        <source>Water %1</source>
+        <translation>Wasser %1</translation>
+    </message>
+    <message>
+        <source>Grass %1</source>
+        <translation>Gras %1</translation>
+    </message>
+    <message>
+        <source>Cost of a step</source>
+        <translation>Kosten eines Schritts</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>Cannot read file</source>

@@ -1645,6 +1645,29 @@ Išskleista langelių: %3</translation>
     </message>
 </context>
 <context>
+    <name>TerrainLegend</name>
+    <message>
+        <source>Sand %1</source>
+        <translation>Smėlis %1</translation>
+    </message>
+    <message>
+        <source>Mud %1</source>
+        <translation>Purvas %1</translation>
+    </message>
+    <message>
+        <source>Water %1</source>
+        <translation>Vanduo %1</translation>
+    </message>
+    <message>
+        <source>Grass %1</source>
+        <translation>Žolė %1</translation>
+    </message>
+    <message>
+        <source>Cost of a step</source>
+        <translation>Žingsnio kaina</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>Cannot read file</source>

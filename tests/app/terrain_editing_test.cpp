@@ -6,6 +6,7 @@
 #include "support/pictures.h"
 
 #include "app/lesson_files.h"
+#include "app/terrain_legend_view.h"
 #include "maze/terrain.h"
 #include "platform/lesson_file.h"
 #include "scene/maze_scene.h"
@@ -242,6 +243,30 @@ TEST_F(TerrainEditing, AMazeFileKeepsNoGroundsAndSaysSoWhenSavedFromOne)
     EXPECT_EQ(cells(), (std::map<CellKey, CellValue>{{{5, 1}, Wall}})) << "the walls come back, the water not";
     item("MenuUndo")->trigger();
     EXPECT_EQ(cells(), (std::map<CellKey, CellValue>{{{3, 3}, Water}, {{5, 1}, Wall}}));
+}
+
+TEST_F(TerrainEditing, TheLegendShowsOverTheMazeOnlyWhileItHasTerrainAndNeverInItsPicture)
+{
+    const auto screen = [this] { return picture()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_TRUE(window().TerrainLegend().Area().isEmpty()) << "a maze of grass alone has no legend";
+    const QImage before = screen();
+    const QImage pictureBefore = opaque(picture()->Picture());
+
+    QTest::keyClick(&window(), Qt::Key_5);
+    pressCell(2, 2);
+    release(centre(2, 2));
+    const QRect area = window().TerrainLegend().Area();
+    ASSERT_FALSE(area.isEmpty());
+    EXPECT_TRUE(picture()->ShownArea().contains(area));
+    EXPECT_EQ(before.copy(area), pictureBefore.copy(area)) << "nothing stood there before";
+    EXPECT_NE(screen().copy(area), opaque(picture()->Picture()).copy(area)) << "the legend shows on the screen";
+    EXPECT_TRUE(CellShows(picture()->Picture(), area.left() / 30 + 1, area.top() / 30 + 1, u"ID_TAKAS_001"_s))
+        << "and never in the picture itself";
+    const QImage exported = window().Pictures().ExportedMaze(world());
+    EXPECT_EQ(exported, window().Pictures().Maze.copy(exported.rect()));
+
+    item("MenuUndo")->trigger();
+    EXPECT_TRUE(window().TerrainLegend().Area().isEmpty()) << "the water taken back, the legend goes";
 }
 
 Lesson lessonWithTerrain(std::vector<std::string> terrain)

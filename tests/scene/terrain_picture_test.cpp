@@ -5,6 +5,7 @@
 #include "maze/terrain.h"
 #include "scene/maze_scene.h"
 #include "scene/replay_painting.h"
+#include "scene/terrain_legend.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace terrain_picture {
@@ -140,6 +143,68 @@ TEST(TerrainPicture, AReplaysTintLetsTheGroundShowUnderIt)
                     varied = cell.pixel(px, y) != first;
             EXPECT_TRUE(varied) << x;
         }
+    }
+}
+
+TEST(TerrainPicture, TheLegendStandsInTheCornerCoveringFewestPathwaysAndClearOfWhatItMustNotHide)
+{
+    // A 10 x 6 maze of walls, with pathways filled in where a case wants them.
+    const QRect visible(0, 0, 300, 180);
+    const QSize legend(70, 70); // three cells by three, with the corner's margin
+    const QRect bottomRight(visible.right() - 6 - 69, visible.bottom() - 6 - 69, 70, 70);
+    const QRect bottomLeft(6, visible.bottom() - 6 - 69, 70, 70);
+    const QRect topRight(visible.right() - 6 - 69, 6, 70, 70);
+    const QRect topLeft(6, 6, 70, 70);
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> openColumnsRows; // (column, row) cells made pathways
+        std::vector<QRect> keepClear;
+        QRect expected;
+    } cases[] = {
+        {"all walls: the lower right first", {}, {}, bottomRight},
+        {"pathways under the lower corners", {{0, 4}, {9, 4}, {8, 5}}, {}, topRight},
+        {"the fewest wins", {{0, 4}, {9, 4}, {8, 5}, {9, 0}, {8, 1}, {9, 2}, {0, 0}}, {}, bottomLeft},
+        {"the runner in the lower right", {}, {QRect(280, 160, 10, 10)}, bottomLeft},
+        {"three corners kept clear", {}, {QRect(280, 160, 10, 10), QRect(10, 160, 10, 10), QRect(280, 10, 10, 10)}, topLeft},
+        {"every corner kept clear: the fewest pathways anyway",
+         {{9, 4}}, {QRect(280, 160, 10, 10), QRect(10, 160, 10, 10), QRect(280, 10, 10, 10), QRect(10, 10, 10, 10)},
+         bottomLeft},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto world = EmptyWorld(10, 6);
+        for (std::int32_t x = 0; x < 10; ++x)
+            for (std::int32_t y = 0; y < 6; ++y)
+                world->MazeGrid[x][y] = 1;
+        for (const auto& [x, y] : c.openColumnsRows)
+            world->MazeGrid[x][y] = 0;
+        EXPECT_EQ(PlaceTerrainLegend(*world, visible, legend, c.keepClear), c.expected);
+    }
+}
+
+TEST(TerrainPicture, TheLegendShowsEachGroundsTile)
+{
+    auto world = EmptyWorld(1, 1);
+    QImage wall, pathway;
+    LoadTextures(*world, wall, pathway);
+    const TerrainLegend legend(pathway);
+    ASSERT_FALSE(legend.Size().isEmpty());
+    QImage drawn(legend.Size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        legend.Draw(painter, {0, 0});
+    }
+    // Each swatch is a piece of its tile's middle, on its own line below the heading.
+    const QImage* tiles[] = {&pathway, &GroundTiles()[0], &GroundTiles()[1], &GroundTiles()[2]};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QPoint swatch(8, 6 + 15 * (i + 1) + 2);
+        const QImage& tile = *tiles[i];
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 11; ++x)
+                ASSERT_EQ(drawn.pixel(swatch + QPoint(x, y)), tile.pixel((tile.width() - 11) / 2 + x, (tile.height() - 11) / 2 + y))
+                    << x << "," << y;
     }
 }
 
