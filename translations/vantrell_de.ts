@@ -1858,6 +1858,22 @@ Möchten Sie es vor dem Schließen speichern?</translation>
         <source>There is no route from %1 to %2.</source>
         <translation>Es gibt keine Route von %1 nach %2.</translation>
     </message>
+    <message>
+        <source>sand: a step onto it costs %1</source>
+        <translation>Sand: Ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>mud: a step onto it costs %1</source>
+        <translation>Matsch: Ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>water: a step onto it costs %1</source>
+        <translation>Wasser: Ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>grass: a step onto it costs %1</source>
+        <translation>Gras: Ein Schritt darauf kostet %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPrinting</name>

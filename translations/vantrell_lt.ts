@@ -1867,6 +1867,22 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
         <source>There is no route from %1 to %2.</source>
         <translation>Maršruto nuo %1 iki %2 nėra.</translation>
     </message>
+    <message>
+        <source>sand: a step onto it costs %1</source>
+        <translation>smėlis: žingsnis į jį kainuoja %1</translation>
+    </message>
+    <message>
+        <source>mud: a step onto it costs %1</source>
+        <translation>purvas: žingsnis į jį kainuoja %1</translation>
+    </message>
+    <message>
+        <source>water: a step onto it costs %1</source>
+        <translation>vanduo: žingsnis į jį kainuoja %1</translation>
+    </message>
+    <message>
+        <source>grass: a step onto it costs %1</source>
+        <translation>žolė: žingsnis į ją kainuoja %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPrinting</name>
