@@ -309,6 +309,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>column %1, row %2, %3</source>
         <translation>Spalte %1, Zeile %2, %3</translation>
     </message>
+    <message>
+        <source>sand, a step onto it costs %1</source>
+        <translation>Sand, ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>mud, a step onto it costs %1</source>
+        <translation>Matsch, ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>water, a step onto it costs %1</source>
+        <translation>Wasser, ein Schritt darauf kostet %1</translation>
+    </message>
 </context>
 <context>
     <name>LessonDetailsDialog</name>

@@ -311,6 +311,18 @@ Ar norite jį pakeisti?</translation>
         <source>column %1, row %2, %3</source>
         <translation>stulpelis %1, eilutė %2, %3</translation>
     </message>
+    <message>
+        <source>sand, a step onto it costs %1</source>
+        <translation>smėlis, žingsnis į jį kainuoja %1</translation>
+    </message>
+    <message>
+        <source>mud, a step onto it costs %1</source>
+        <translation>purvas, žingsnis į jį kainuoja %1</translation>
+    </message>
+    <message>
+        <source>water, a step onto it costs %1</source>
+        <translation>vanduo, žingsnis į jį kainuoja %1</translation>
+    </message>
 </context>
 <context>
     <name>LessonDetailsDialog</name>

@@ -11,6 +11,7 @@
 #include "platform/lesson_file.h"
 #include "scene/maze_scene.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -267,6 +268,23 @@ TEST_F(TerrainEditing, TheLegendShowsOverTheMazeOnlyWhileItHasTerrainAndNeverInI
 
     item("MenuUndo")->trigger();
     EXPECT_TRUE(window().TerrainLegend().Area().isEmpty()) << "the water taken back, the legend goes";
+}
+
+TEST_F(TerrainEditing, AScreenReaderHearsEachCellsGroundAndItsCost)
+{
+    setUp({{{1, 0}, Sand}, {{2, 0}, Mud}, {{3, 0}, Water}, {{4, 0}, Wall}});
+    picture()->clearFocus();
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(picture()->hasFocus());
+    const auto value = [this] { return QAccessible::queryAccessibleInterface(picture())->text(QAccessible::Value); };
+    const QString heard[] = {u"column 0, row 0, pathway"_s, u"column 1, row 0, sand, a step onto it costs 2"_s,
+                             u"column 2, row 0, mud, a step onto it costs 3"_s,
+                             u"column 3, row 0, water, a step onto it costs 5"_s, u"column 4, row 0, wall"_s};
+    for (int x = 0; x < 5; ++x) {
+        if (x > 0)
+            QTest::keyClick(picture(), Qt::Key_Right);
+        EXPECT_EQ(value(), heard[x]);
+    }
 }
 
 Lesson lessonWithTerrain(std::vector<std::string> terrain)
