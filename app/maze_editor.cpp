@@ -82,7 +82,7 @@ void MazeEditor::EndStroke()
 
 void MazeEditor::RecordReplacement(const QString& text, MazeSnapshot replaced)
 {
-    std::size_t held = replaced.CellCount();
+    std::size_t held = replaced.HeldCells();
     for (int i = 0; i < steps_->count(); ++i)
         if (const auto* step = dynamic_cast<const ReplaceMazeCommand*>(steps_->command(i)))
             held += step->HeldCells();

@@ -54,7 +54,7 @@ public:
     void undo() override;
 
     // How many cells the command holds; the window keeps the total within bounds.
-    std::size_t HeldCells() const { return kept_.CellCount(); }
+    std::size_t HeldCells() const { return kept_.HeldCells(); }
 
 private:
     void swap();

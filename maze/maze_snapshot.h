@@ -18,6 +18,8 @@ struct MazeSnapshot {
     std::vector<std::uint8_t> Terrain;
 
     std::size_t CellCount() const { return Cells.Size() / sizeof(std::int32_t); }
+    // The memory it holds, counted in grid cells: the grid's, and its grounds at four to a cell.
+    std::size_t HeldCells() const { return CellCount() + (Terrain.size() + sizeof(std::int32_t) - 1) / sizeof(std::int32_t); }
 };
 
 // Throws std::bad_alloc when memory runs out.
