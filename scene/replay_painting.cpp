@@ -53,12 +53,24 @@ const QImage& headMarker(int cellSize)
     return marker;
 }
 
-// The pathway tile washed with a tint, with the head's marker over it when asked.
-QImage tintedTile(const QImage& pathwayTile, const QColor& tint, bool head)
+// The legs of the corner of a ground's tile left untinted: clear of the head's marker, the cell's
+// number (top left) and the route's line through the middle.
+constexpr int GroundCornerLegs = 11;
+
+// The pathway tile washed with a tint, with the head's marker over it when asked. On a ground
+// other than grass (`groundCorner`) the tile's lower-left corner keeps the ground as it is, so the
+// replay shows the ground under every tint while the tint keeps the colour the legend names.
+QImage tintedTile(const QImage& pathwayTile, const QColor& tint, bool head, bool groundCorner = false)
 {
     QImage tile = pathwayTile.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&tile);
     painter.fillRect(tile.rect(), tint);
+    if (groundCorner && tint.alpha() > 0) {
+        const QImage ground = pathwayTile.convertToFormat(QImage::Format_RGB32);
+        for (int y = tile.height() - GroundCornerLegs; y < tile.height(); ++y)
+            for (int x = 0; x + (tile.height() - 1 - y) < GroundCornerLegs && x < tile.width(); ++x)
+                tile.setPixel(x, y, ground.pixel(x, y));
+    }
     if (head) // a white disc ringed in black reads on every tint and texture
         painter.drawImage(0, 0, headMarker(tile.width()));
     return tile;
@@ -94,20 +106,14 @@ ReplayPalette ReplayPaletteFor(const QImage& pathwayTile)
                    QColor(213, 94, 0, 235));
 }
 
-// How much of a tint's opacity it keeps over a ground other than grass.
-constexpr double GroundTintShare = 0.72;
-
 ReplayTiles::ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette)
     : palette_(palette)
 {
     for (std::size_t ground = 0; ground < AllGrounds.size(); ++ground)
-        for (std::size_t state = 0; state < SearchReplay::CellStateCount; ++state) {
-            QColor tint = palette.Tints[state];
-            if (AllGrounds[ground] != Ground::Grass)
-                tint.setAlpha(static_cast<int>(std::lround(tint.alpha() * GroundTintShare)));
+        for (std::size_t state = 0; state < SearchReplay::CellStateCount; ++state)
             for (const bool head : {false, true})
-                tiles_[ground][state][head] = tintedTile(PathwayTileOf(AllGrounds[ground], pathwayTile), tint, head);
-        }
+                tiles_[ground][state][head] = tintedTile(PathwayTileOf(AllGrounds[ground], pathwayTile),
+                                                         palette.Tints[state], head, AllGrounds[ground] != Ground::Grass);
 }
 
 std::size_t ReplayTiles::groundIndex(Ground ground)

@@ -43,8 +43,8 @@ inline QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState s
 
 // The pictures of a pathway cell in every state of the replay, with and without the marker of
 // the search's head, on each ground: the tint is blended in once here, so that drawing a step is
-// a plain copy. On sand, mud and water the tint is a little thinner than on grass, so that the
-// ground's pattern still shows through it.
+// a plain copy. On sand, mud and water a tint is the same colour as on grass, the one the legend
+// names, and the tile's lower-left corner keeps the ground untinted, so the ground shows under it.
 class ReplayTiles {
 public:
     ReplayTiles() = default;

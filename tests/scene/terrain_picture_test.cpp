@@ -111,7 +111,7 @@ TEST(TerrainPicture, GroundTilesReadApartByLightnessFromEachOtherAndFromEveryPat
     }
 }
 
-TEST(TerrainPicture, AReplaysTintLetsTheGroundShowUnderIt)
+TEST(TerrainPicture, AReplaysTintKeepsItsColourOnEveryGroundAndLetsTheGroundShowInACorner)
 {
     auto world = EmptyWorld(4, 1);
     QImage wall, pathway;
@@ -120,6 +120,19 @@ TEST(TerrainPicture, AReplaysTintLetsTheGroundShowUnderIt)
     ASSERT_TRUE(SetGround(*world, 2, 0, Ground::Mud));
     ASSERT_TRUE(SetGround(*world, 3, 0, Ground::Water));
     const ReplayTiles tiles(pathway, ReplayPaletteFor(pathway));
+    // The lower-left corner the ground keeps, and the part of the cell clear of it.
+    const auto inCorner = [](int x, int y) { return x + (29 - y) < 11; };
+    const auto meanAway = [&](const QImage& cell) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (x + (29 - y) >= 14) {
+                    sum += luminance(cell.pixel(x, y));
+                    ++count;
+                }
+        return sum / count;
+    };
     for (const State state : {State::OnPath, State::BackedOut, State::CutOut, State::Waiting, State::Expanded,
                               State::Route}) {
         SCOPED_TRACE("state " + std::to_string(static_cast<int>(state)));
@@ -129,21 +142,37 @@ TEST(TerrainPicture, AReplaysTintLetsTheGroundShowUnderIt)
             for (std::int32_t x = 0; x < 4; ++x)
                 DrawReplayCell(painter, *world, wall, tiles, {x, 0}, state, false);
         }
-        // Grass keeps the tile it always had; each ground gets a tile of its own, tinted.
-        EXPECT_EQ(cellOf(picture, 0, 0), tiles.Tile(state, false));
+        // Grass keeps the tile it always had.
+        const QImage onGrass = cellOf(picture, 0, 0);
+        EXPECT_EQ(onGrass, tiles.Tile(state, false));
         for (std::int32_t x = 1; x < 4; ++x) {
+            SCOPED_TRACE("ground cell " + std::to_string(x));
             const QImage cell = cellOf(picture, x, 0);
-            EXPECT_NE(cell, tiles.Tile(state, false)) << x;
-            EXPECT_NE(cell, cellOf(picture, x == 3 ? 1 : x + 1, 0)) << x;
-            // The ground's pattern is still there: the tinted tile is not one flat colour.
-            const QRgb first = cell.pixel(0, 0);
-            bool varied = false;
-            for (int y = 0; y < 30 && !varied; ++y)
-                for (int px = 0; px < 30 && !varied; ++px)
-                    varied = cell.pixel(px, y) != first;
-            EXPECT_TRUE(varied) << x;
+            const QImage& ground = GroundTiles()[static_cast<std::size_t>(x - 1)];
+            bool cornerKept = true;
+            bool tinted = false;
+            for (int y = 0; y < 30; ++y)
+                for (int px = 0; px < 30; ++px) {
+                    if (inCorner(px, y))
+                        cornerKept = cornerKept && cell.pixel(px, y) == ground.pixel(px, y);
+                    else
+                        tinted = tinted || cell.pixel(px, y) != ground.pixel(px, y);
+                }
+            EXPECT_TRUE(cornerKept) << "the ground shows in the lower-left corner";
+            EXPECT_TRUE(tinted);
+            // Beyond the corner the tint reads as it does on grass: the state the legend names.
+            EXPECT_LT(contrast(meanAway(cell), meanAway(onGrass)), 1.25);
         }
     }
+    // A cell the replay has not reached is the maze picture's own.
+    QImage picture = ComposeMaze(*world, MakeBlankBackground(120, 30), wall, pathway);
+    const QImage untouched = picture.copy();
+    {
+        QPainter painter(&picture);
+        for (std::int32_t x = 0; x < 4; ++x)
+            DrawReplayCell(painter, *world, wall, tiles, {x, 0}, State::Unvisited, false);
+    }
+    EXPECT_EQ(picture, untouched);
 }
 
 TEST(TerrainPicture, TheLegendStandsInTheCornerCoveringFewestPathwaysAndClearOfWhatItMustNotHide)
@@ -209,3 +238,4 @@ TEST(TerrainPicture, TheLegendShowsEachGroundsTile)
 }
 
 } // namespace terrain_picture
+
