@@ -2,6 +2,7 @@
 
 #include "app/maze_editor.h"
 #include "app/replay_controller.h"
+#include "maze/terrain.h"
 #include "platform/picture_view.h"
 
 #include <QAccessible>
@@ -142,6 +143,12 @@ QString KeyboardCursor::CellDescription() const
         what = tr("on the route");
     else if (world_.MazeGrid[cell.x()][cell.y()] == 1)
         what = tr("wall");
+    else if (const Ground ground = GroundAt(world_, cell.x(), cell.y()); ground == Ground::Sand)
+        what = tr("sand, a step onto it costs %1").arg(static_cast<int>(ground));
+    else if (ground == Ground::Mud)
+        what = tr("mud, a step onto it costs %1").arg(static_cast<int>(ground));
+    else if (ground == Ground::Water)
+        what = tr("water, a step onto it costs %1").arg(static_cast<int>(ground));
     else
         what = tr("pathway");
     return tr("column %1, row %2, %3").arg(cell.x()).arg(cell.y()).arg(what);

@@ -13,8 +13,8 @@ class QKeyEvent;
 class ReplayController;
 
 // Working on the maze from the keyboard: a cell cursor on the maze picture that the arrow keys
-// move. In the map editor Space toggles its cell and Shift with an arrow paints, as a press and a
-// drag do: the line goes on while the arrows come with Shift, whether Shift is held or pressed
+// move. In the map editor Space presses its cell (toggling it with the wall brush, laying the
+// brush's ground else) and Shift with an arrow paints, as a press and a drag do: the line goes on while the arrows come with Shift, whether Shift is held or pressed
 // for each arrow (sticky keys), until another key, a click or the focus leaving ends it; while
 // choosing, Enter picks its cell as a press does. It reports those as presses,
 // drags and releases at the cell's centre, the way the picture reports the mouse, so that the

@@ -6,6 +6,7 @@
 #include "app/search_steps.h"
 #include "dialogs/lesson_details_dialog.h"
 #include "dialogs/search_steps_window.h"
+#include "maze/terrain.h"
 #include "platform/handler_edge.h"
 #include "platform/messages.h"
 #include "files/maze_text.h"
@@ -198,6 +199,8 @@ void LessonFiles::PutMaze(const Lesson& lesson, const QString& fileName)
                 + QString::fromStdString(BadRowsSummary(read.BadRows, TranslatedWording()));
         else
             problem = LessonProblemWithMaze(lesson, world_);
+        if (problem.isEmpty())
+            problem = putTerrain(lesson);
         return problem.isEmpty();
     });
     if (!put)
@@ -208,10 +211,20 @@ void LessonFiles::PutMaze(const Lesson& lesson, const QString& fileName)
     if (lesson.Generator && recipeMakes(*lesson.Generator, world_))
         editor_.SetOriginRecipe(*lesson.Generator);
     current_ = lesson;
-    current_->Maze.clear(); // the world holds it; a save takes it from there
+    current_->Maze.clear(); // the world holds it and its terrain; a save takes them from there
+    current_->Terrain.clear();
     currentStep_ = editor_.Steps().index();
     lastTitle_ = QString::fromStdString(lesson.Title);
     lastInstructions_ = QString::fromStdString(lesson.Instructions);
+}
+
+QString LessonFiles::putTerrain(const Lesson& lesson)
+{
+    if (const std::string problem = TerrainRowsProblem(world_, lesson.Terrain); !problem.empty())
+        return tr("its terrain does not fit its maze: %1.").arg(QString::fromStdString(problem));
+    if (!UseTerrainRows(world_, lesson.Terrain))
+        return tr("there is not enough memory for its terrain.");
+    return {};
 }
 
 const Lesson* LessonFiles::Current() const
@@ -236,6 +249,7 @@ void LessonFiles::Save(Lesson lesson, const QString& fileName)
     if (const Lesson* current = Current(); current != nullptr && lesson.UnknownKeys.empty())
         lesson.UnknownKeys = current->UnknownKeys;
     lesson.Maze = MazeToText(world_);
+    lesson.Terrain = TerrainRows(world_);
     const QByteArray json = LessonToJson(lesson);
     SaveTextToFile(std::string_view(json.constData(), static_cast<std::size_t>(json.size())), fileName);
     lastTitle_ = QString::fromStdString(lesson.Title);
@@ -244,6 +258,7 @@ void LessonFiles::Save(Lesson lesson, const QString& fileName)
     editor_.Steps().setClean();
     current_ = std::move(lesson);
     current_->Maze.clear();
+    current_->Terrain.clear();
     currentStep_ = editor_.Steps().index();
 }
 

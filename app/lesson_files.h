@@ -83,6 +83,9 @@ public:
     void Save(Lesson lesson, const QString& fileName);
 
 private:
+    // Gives the world the lesson's terrain, once its maze is there; why it cannot, else.
+    QString putTerrain(const Lesson& lesson);
+
     // The caption names the lesson in use.
     void showTitle();
 

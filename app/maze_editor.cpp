@@ -7,7 +7,11 @@
 #include "scene/cells_crossed.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QUndoStack>
+
+#include <algorithm>
 
 #include <new>
 #include <stdexcept>
@@ -22,12 +26,27 @@ MazeEditor::MazeEditor(TMazeWorld& world, QObject* parent)
 {
 }
 
+void MazeEditor::SetBrush(std::optional<Ground> ground)
+{
+    brush_ = ground;
+    if (QAction* item = BrushAction(ground); item != nullptr && !item->isChecked())
+        item->setChecked(true);
+}
+
 void MazeEditor::Press(std::int32_t column, std::int32_t row, QPoint at)
 {
     const std::int32_t before = world_.MazeGrid[column][row];
-    stroke_ = {true, stroke_.Serial + 1, before == 1 ? 0 : 1, at};
+    const Ground groundBefore = GroundAt(world_, column, row);
+    // The wall brush toggles, as the map editor always has; a ground's brush lays its ground.
+    const std::int32_t value = brush_ ? 0 : (before == 1 ? 0 : 1);
+    const Ground ground = brush_.value_or(Ground::Grass);
+    // The grounds' layer is made before the first step that needs it, so that the steps of the
+    // stroke, their undoing and redoing never run out of memory for it.
+    if (ground != Ground::Grass && world_.Terrain.empty() && !SetGround(world_, column, row, ground))
+        throw std::bad_alloc();
+    stroke_ = {true, stroke_.Serial + 1, value, ground, at};
     steps_->push(new PaintStrokeCommand(world_, [this] { emit mazeChanged(); }, stroke_.Serial,
-                                        {{column, row, before, stroke_.Value}}));
+                                        {{column, row, before, value, groundBefore, ground}}));
 }
 
 void MazeEditor::Drag(QPoint at, QSize shownPicture)
@@ -44,8 +63,11 @@ void MazeEditor::Drag(QPoint at, QSize shownPicture)
         if (!shown(cell))
             continue;
         const std::int32_t before = world_.MazeGrid[cell.X][cell.Y];
-        if (before != stroke_.Value)
-            changes.push_back({cell.X, cell.Y, before, stroke_.Value});
+        const Ground groundBefore = GroundAt(world_, cell.X, cell.Y);
+        // A cell that is already what the stroke paints is left alone: a drag of the wall brush
+        // from a wall clears walls and keeps the grounds of the pathways it crosses.
+        if (before != stroke_.Value || (brush_ && groundBefore != stroke_.Paints))
+            changes.push_back({cell.X, cell.Y, before, stroke_.Value, groundBefore, stroke_.Paints});
     }
     stroke_.Last = at;
     if (!changes.empty())
@@ -60,7 +82,7 @@ void MazeEditor::EndStroke()
 
 void MazeEditor::RecordReplacement(const QString& text, MazeSnapshot replaced)
 {
-    std::size_t held = replaced.CellCount();
+    std::size_t held = replaced.HeldCells();
     for (int i = 0; i < steps_->count(); ++i)
         if (const auto* step = dynamic_cast<const ReplaceMazeCommand*>(steps_->command(i)))
             held += step->HeldCells();
@@ -131,6 +153,43 @@ void MazeEditor::BindActions(QAction* undo, QAction* redo, QAction* generate, co
     connect(steps_, &QUndoStack::canRedoChanged, redo, showRedo);
     connect(&replay, &ReplayController::actionsChanged, undo, showUndo);
     connect(&replay, &ReplayController::actionsChanged, redo, showRedo);
+}
+
+void MazeEditor::AddTerrainMenu(QMenu& edit, QAction* before)
+{
+    QMenu* terrain = new QMenu(tr("&Terrain"), &edit);
+    terrain->setObjectName(QStringLiteral("MenuTerrain"));
+    edit.insertMenu(before, terrain);
+    brushes_ = new QActionGroup(terrain);
+    const struct {
+        std::optional<Ground> Brush;
+        QString Text;
+        const char* Name;
+    } items[] = {
+        {std::nullopt, tr("&Wall"), "MenuTerrainWall"},    {::Ground::Grass, tr("&Grass"), "MenuTerrainGrass"},
+        {::Ground::Sand, tr("&Sand"), "MenuTerrainSand"},   {::Ground::Mud, tr("&Mud"), "MenuTerrainMud"},
+        {::Ground::Water, tr("W&ater"), "MenuTerrainWater"},
+    };
+    int key = Qt::Key_1;
+    for (const auto& item : items) {
+        QAction* action = terrain->addAction(item.Text);
+        action->setObjectName(QLatin1String(item.Name));
+        action->setCheckable(true);
+        action->setShortcut(QKeySequence(key++));
+        action->setChecked(item.Brush == brush_);
+        brushes_->addAction(action);
+        const std::optional<Ground> ground = item.Brush;
+        connect(action, &QAction::triggered, this, [this, ground] { SetBrush(ground); });
+    }
+}
+
+QAction* MazeEditor::BrushAction(std::optional<Ground> ground) const
+{
+    if (brushes_ == nullptr)
+        return nullptr;
+    const QList<QAction*> actions = brushes_->actions();
+    const qsizetype index = ground ? 1 + (std::find(AllGrounds.begin(), AllGrounds.end(), *ground) - AllGrounds.begin()) : 0;
+    return index < actions.size() ? actions[index] : nullptr;
 }
 
 void MazeEditor::UndoStep()

@@ -3,6 +3,7 @@
 #include "maze/maze_generator.h"
 #include "maze/maze_snapshot.h"
 #include "maze/maze_world.h"
+#include "maze/terrain.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,13 +12,13 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
-
-#include <cstdint>
 #include <functional>
+#include <optional>
 
 class GenerateMazeDialog;
 class QAction;
+class QActionGroup;
+class QMenu;
 class QUndoStack;
 class QWidget;
 class ReplayController;
@@ -35,8 +36,15 @@ public:
     // The history of steps; its clean state is the maze last opened, saved or started empty.
     QUndoStack& Steps() const { return *steps_; }
 
-    // A press on a cell of the grid, at a point of the picture: toggles the cell between wall and
-    // pathway and starts a stroke that paints what it became.
+    // What a press and a drag paint with: walls (no ground, the brush at first) or a ground.
+    std::optional<Ground> Brush() const { return brush_; }
+    void SetBrush(std::optional<Ground> ground);
+
+    // A press on a cell of the grid, at a point of the picture, starts a stroke that paints what
+    // the cell became. With the wall brush it toggles the cell between wall and pathway (a wall
+    // is on grass, and so is the pathway it turns back into); with a ground's brush it makes the
+    // cell a pathway of that ground, a wall included. Throws std::bad_alloc when the maze's first
+    // ground other than grass finds no memory for the grounds of its cells.
     void Press(std::int32_t column, std::int32_t row, QPoint at);
     // The pointer moved to a point of the picture while the button is held: every cell it crossed
     // that the picture shows (of the given size) takes the stroke's value.
@@ -73,6 +81,12 @@ public:
     // maze it shows. The Generate maze dialog stands over the window.
     void BindActions(QAction* undo, QAction* redo, QAction* generate, const ReplayController& replay,
                      QWidget& window);
+    // Adds Edit -> Terrain before `before`: Wall, Grass, Sand, Mud and Water, radio items with the
+    // keys 1 to 5, which choose the brush. Wall is chosen at first.
+    void AddTerrainMenu(QMenu& edit, QAction* before);
+    // The brush's item for a ground (none: Wall), once the menu is there.
+    QAction* BrushAction(std::optional<Ground> ground) const;
+
     // As the items do: each tells editing first (a step back is an edit: it goes to the map
     // editor, as New does), then acts.
     void UndoStep();
@@ -110,12 +124,15 @@ private:
         bool Active = false;
         int Serial = 0;          // tells the steps of one stroke from those of the next
         std::int32_t Value = 0;  // what the first cell became, and every cell after it becomes
+        Ground Paints = Ground::Grass; // and its ground
         QPoint Last;             // where the pointer was last seen, in picture pixels
     };
 
     TMazeWorld& world_;
     QUndoStack* steps_;
     Stroke stroke_;
+    std::optional<Ground> brush_;
+    QActionGroup* brushes_ = nullptr;
     QString origin_ = DrawnOrigin();
     int originStep_ = 0; // the step of the history at which the maze was the origin
     std::optional<MazeRecipe> recipe_; // of the origin, when it was generated

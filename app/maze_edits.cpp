@@ -27,16 +27,22 @@ PaintStrokeCommand::PaintStrokeCommand(TMazeWorld& world, MazeChanged changed, i
 
 void PaintStrokeCommand::redo()
 {
-    for (const CellChange& change : changes_)
+    for (const CellChange& change : changes_) {
         world_.MazeGrid[change.X][change.Y] = change.After;
+        // Grass on a maze without grounds keeps none; the first other ground makes the layer of
+        // grounds (the press of a stroke already made it, MazeEditor::Press).
+        SetGround(world_, change.X, change.Y, change.GroundAfter);
+    }
     changed_();
 }
 
 void PaintStrokeCommand::undo()
 {
     // Backwards, so that a cell changed twice ends with its first value.
-    for (auto change = changes_.rbegin(); change != changes_.rend(); ++change)
+    for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
         world_.MazeGrid[change->X][change->Y] = change->Before;
+        SetGround(world_, change->X, change->Y, change->GroundBefore);
+    }
     changed_();
 }
 

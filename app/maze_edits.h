@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/maze_snapshot.h"
+#include "maze/terrain.h"
 
 #include <QUndoCommand>
 
@@ -9,14 +10,17 @@
 #include <vector>
 
 // The steps of editing a maze that Edit -> Undo takes back. Each command changes the world's
-// maze grid and then calls the window back to compose the maze afresh.
+// maze grid (and its grounds) and then calls the window back to compose the maze afresh.
 using MazeChanged = std::function<void()>;
 
+// A cell painted: its value in the maze grid and its ground, before and after.
 struct CellChange {
     std::int32_t X;
     std::int32_t Y;
     std::int32_t Before;
     std::int32_t After;
+    Ground GroundBefore;
+    Ground GroundAfter;
 };
 
 // One stroke of the map editor: the press and every cell the drag painted after it. The commands
@@ -50,7 +54,7 @@ public:
     void undo() override;
 
     // How many cells the command holds; the window keeps the total within bounds.
-    std::size_t HeldCells() const { return kept_.CellCount(); }
+    std::size_t HeldCells() const { return kept_.HeldCells(); }
 
 private:
     void swap();

@@ -2,6 +2,7 @@
 
 #include "app/maze_editor.h"
 #include "files/maze_text.h"
+#include "maze/terrain.h"
 #include "platform/handler_edge.h"
 #include "platform/messages.h"
 #include "platform/picture_file.h"
@@ -136,6 +137,11 @@ void MazeFiles::Save(const QString& acceptedName)
     saves_->Save(MazeFileText(world_), written);
     editor_.Steps().setClean();
     editor_.SetOrigin(QFileInfo(written).fileName());
+    // A maze file has walls and pathways and nothing else: whoever painted grounds learns where
+    // they can be kept.
+    if (HasTerrain(world_))
+        ShowMessage(tr("The maze is saved without its terrain: a maze file keeps only walls and pathways. "
+                       "The terrain is kept only in lessons (File → Save lesson…)."));
 }
 
 bool MazeFiles::MayClose(QWidget* window)

@@ -14,6 +14,7 @@
 #include "app/search_prediction.h"
 #include "app/search_session.h"
 #include "app/search_steps.h"
+#include "app/terrain_legend_view.h"
 #include "app/worksheet_printing.h"
 #include "dialogs/apie_forma.h"
 #include "dialogs/nustatymai_forma.h"
@@ -81,6 +82,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
                               ui.MenuOutlineCandidates, ui.MenuCopyScore},
                              *prediction_, *lessons_);
     mazeEditor_->BindActions(ui.MenuUndo, ui.MenuRedo, ui.MenuGenerateMaze, replay, *this);
+    mazeEditor_->AddTerrainMenu(*ui.MenuEdit, ui.MenuCopyScore);
     replay.BindActions(ui.MenuPause, ui.MenuStep, ui.MenuStepBack, ui.MenuSkipToEnd);
     searchSteps_->BindActions(ui.MenuPause, ui.MenuStep, ui.MenuStepBack, ui.MenuSkipToEnd);
     mazeFiles_->BindActions(ui.MenuExportPicture);
@@ -132,6 +134,7 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     // The zoom's items come last on the View menu.
     zoom_ = new PictureZoom(*this, *ui.EkranasImage, this);
     zoom_->AddActions(*ui.MenuView);
+    terrainLegend_ = new TerrainLegendView(world_, mazeScreen_->Pictures(), replay, this);
 }
 
 TPagrindineForm::~TPagrindineForm()
@@ -245,6 +248,8 @@ void TPagrindineForm::TexturesChosen(std::int32_t wallTexture, std::int32_t path
 void TPagrindineForm::RedrawMaze()
 {
     searchMode_->RedrawMaze();
+    if (terrainLegend_ != nullptr)
+        terrainLegend_->Update();
 }
 
 void TPagrindineForm::NewMaze()

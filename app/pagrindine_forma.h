@@ -18,6 +18,7 @@ struct MazePictures;
 class MazeScreen;
 class PictureZoom;
 class RaceController;
+class TerrainLegendView;
 class RecentFiles;
 class ReplayController;
 class SearchMode;
@@ -75,6 +76,7 @@ public:
     MazeEditor& Editor() const { return *mazeEditor_; }
     KeyboardCursor& Cursor() const { return *keyboardCursor_; }
     PictureZoom& Zoom() const { return *zoom_; }
+    TerrainLegendView& TerrainLegend() const { return *terrainLegend_; }
     MazeFiles& Files() const { return *mazeFiles_; }
     LessonFiles& Lessons() const { return *lessons_; }
     ::RecentFiles& Recent() const { return *recentFiles_; }
@@ -111,6 +113,7 @@ private:
     LessonFiles* lessons_ = nullptr;
     ::RecentFiles* recentFiles_ = nullptr;
     PictureZoom* zoom_ = nullptr;
+    TerrainLegendView* terrainLegend_ = nullptr;
 };
 
 extern TPagrindineForm* PagrindineForm;

@@ -20,6 +20,8 @@
 #include "dialogs/teksturu_forma.h"
 #include "platform/application.h"
 #include "platform/messages.h"
+#include "maze/maze_generator.h"
+#include "maze/terrain_patches.h"
 #include "scene/maze_scene.h"
 #include "scene/prediction_marks.h"
 #include "scene/replay_screen.h"
@@ -80,6 +82,26 @@ void BM_ComposeMaze(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ComposeMaze)->Arg(32)->Arg(2000);
+
+// The 640 x 480 maze picture of a maze with terrain (1) against the same maze all grass (0): a
+// third of its pathway cells sand, mud or water, scattered by the seed.
+void BM_ComposeMazeWithTerrain(benchmark::State& state)
+{
+    const bool terrain = state.range(0) != 0;
+    auto world = std::make_unique<TMazeWorld>();
+    GenerateMaze(*world, MazeRecipe{41, 31, 5, 10, 20});
+    if (terrain)
+        ScatterTerrain(*world, 33, 5);
+    const QImage blank = MakeBlankBackground(640, 480);
+    QImage wall, pathway;
+    LoadTextures(*world, wall, pathway);
+    GroundTiles(); // loaded once, before the first picture
+    for (auto _ : state) {
+        QImage maze = ComposeMaze(*world, blank, wall, pathway);
+        benchmark::DoNotOptimize(maze.constBits());
+    }
+}
+BENCHMARK(BM_ComposeMazeWithTerrain)->Arg(0)->Arg(1)->ArgName("terrain");
 
 // One tick of the animation on the real window: the runner walking, then spinning.
 void BM_AnimationTick(benchmark::State& state)

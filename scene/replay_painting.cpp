@@ -1,5 +1,7 @@
 #include "scene/replay_painting.h"
 
+#include "scene/maze_scene.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -51,12 +53,24 @@ const QImage& headMarker(int cellSize)
     return marker;
 }
 
-// The pathway tile washed with a tint, with the head's marker over it when asked.
-QImage tintedTile(const QImage& pathwayTile, const QColor& tint, bool head)
+// The legs of the corner of a ground's tile left untinted: clear of the head's marker, the cell's
+// number (top left) and the route's line through the middle.
+constexpr int GroundCornerLegs = 11;
+
+// The pathway tile washed with a tint, with the head's marker over it when asked. On a ground
+// other than grass (`groundCorner`) the tile's lower-left corner keeps the ground as it is, so the
+// replay shows the ground under every tint while the tint keeps the colour the legend names.
+QImage tintedTile(const QImage& pathwayTile, const QColor& tint, bool head, bool groundCorner = false)
 {
     QImage tile = pathwayTile.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&tile);
     painter.fillRect(tile.rect(), tint);
+    if (groundCorner && tint.alpha() > 0) {
+        const QImage ground = pathwayTile.convertToFormat(QImage::Format_RGB32);
+        for (int y = tile.height() - GroundCornerLegs; y < tile.height(); ++y)
+            for (int x = 0; x + (tile.height() - 1 - y) < GroundCornerLegs && x < tile.width(); ++x)
+                tile.setPixel(x, y, ground.pixel(x, y));
+    }
     if (head) // a white disc ringed in black reads on every tint and texture
         painter.drawImage(0, 0, headMarker(tile.width()));
     return tile;
@@ -95,23 +109,34 @@ ReplayPalette ReplayPaletteFor(const QImage& pathwayTile)
 ReplayTiles::ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette)
     : palette_(palette)
 {
-    for (std::size_t state = 0; state < SearchReplay::CellStateCount; ++state)
-        for (const bool head : {false, true})
-            tiles_[state][head] = tintedTile(pathwayTile, palette.Tints[state], head);
+    for (std::size_t ground = 0; ground < AllGrounds.size(); ++ground)
+        for (std::size_t state = 0; state < SearchReplay::CellStateCount; ++state)
+            for (const bool head : {false, true})
+                tiles_[ground][state][head] = tintedTile(PathwayTileOf(AllGrounds[ground], pathwayTile),
+                                                         palette.Tints[state], head, AllGrounds[ground] != Ground::Grass);
+}
+
+std::size_t ReplayTiles::groundIndex(Ground ground)
+{
+    for (std::size_t i = 0; i < AllGrounds.size(); ++i)
+        if (AllGrounds[i] == ground)
+            return i;
+    return 0;
 }
 
 QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
                      const ReplayTiles& tiles, RoutePoint cell, SearchReplay::CellState state,
                      bool head, const CellNumbers* numbers, std::int32_t number)
 {
-    const QImage& plainTile = tiles.Tile(state, false);
     const QRect area(cell.X * world.CellSize, cell.Y * world.CellSize, world.CellSize, world.CellSize);
     const QRect picture(0, 0, mazePainter.device()->width(), mazePainter.device()->height());
     if (!IsInsideGrid(world, cell.X, cell.Y) || !area.intersects(picture))
         return {};
     const bool wall = world.MazeGrid[cell.X][cell.Y] == 1;
+    const Ground ground = GroundAt(world, cell.X, cell.Y);
+    const QImage& plainTile = tiles.Tile(state, false, ground);
     if (wall || numbers == nullptr || number < 1) {
-        mazePainter.drawImage(area.topLeft(), wall ? wallTile : tiles.Tile(state, head));
+        mazePainter.drawImage(area.topLeft(), wall ? wallTile : tiles.Tile(state, head, ground));
     } else {
         // The marker goes over the number: the number's digits keep above the marker's disc, so
         // at most the badge's lowest row is under its ring.

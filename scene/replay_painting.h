@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/maze_world.h"
+#include "maze/terrain.h"
 #include "scene/cell_numbers.h"
 #include "search/route_points.h"
 #include "search/search_replay.h"
@@ -41,21 +42,25 @@ inline QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState s
 }
 
 // The pictures of a pathway cell in every state of the replay, with and without the marker of
-// the search's head: the tint is blended in once here, so that drawing a step is a plain copy.
+// the search's head, on each ground: the tint is blended in once here, so that drawing a step is
+// a plain copy. On sand, mud and water a tint is the same colour as on grass, the one the legend
+// names, and the tile's lower-left corner keeps the ground untinted, so the ground shows under it.
 class ReplayTiles {
 public:
     ReplayTiles() = default;
     ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette);
 
     const ReplayPalette& Palette() const { return palette_; }
-    const QImage& Tile(SearchReplay::CellState state, bool head) const
+    const QImage& Tile(SearchReplay::CellState state, bool head, Ground ground = Ground::Grass) const
     {
-        return tiles_[static_cast<std::size_t>(state)][head];
+        return tiles_[groundIndex(ground)][static_cast<std::size_t>(state)][head];
     }
 
 private:
+    static std::size_t groundIndex(Ground ground);
+
     ReplayPalette palette_;
-    QImage tiles_[SearchReplay::CellStateCount][2]; // [state][head]
+    QImage tiles_[AllGrounds.size()][SearchReplay::CellStateCount][2]; // [ground][state][head]
 };
 
 // Draws one cell of the replay with the painter of the maze picture: its tile in its state, its

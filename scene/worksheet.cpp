@@ -1,5 +1,6 @@
 #include "scene/worksheet.h"
 
+#include "maze/terrain.h"
 #include "platform/translated_wording.h"
 #include "search/answer_key.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -105,6 +107,52 @@ bool isPrinted(const PrintedRegion& region, std::int32_t x, std::int32_t y)
     return x >= 0 && y >= 0 && x < region.Columns && y < region.Rows;
 }
 
+// The grey a ground is printed in, lighter to darker as a step onto it costs more; grass is the
+// paper. Each stays apart from the answer key's shade of a dead end, which the key shows beside it.
+QColor groundGrey(Ground ground)
+{
+    switch (ground) {
+    case Ground::Sand: return {230, 230, 230};
+    case Ground::Mud: return {165, 165, 165};
+    case Ground::Water: return {105, 105, 105};
+    case Ground::Grass: break;
+    }
+    return {255, 255, 255};
+}
+
+// Whether a pathway cell of the printed region has a ground other than grass.
+bool printsTerrain(const TMazeWorld& world, const PrintedRegion& region)
+{
+    if (world.Terrain.empty())
+        return false;
+    for (std::int32_t x = 0; x < region.Columns; ++x)
+        for (std::int32_t y = 0; y < region.Rows; ++y)
+            if (world.MazeGrid[x][y] != 1 && GroundAt(world, x, y) != Ground::Grass)
+                return true;
+    return false;
+}
+
+// A cell's ground: the whole cell in its grey on the worksheet; on the answer key, where a dead
+// end's shade fills the cell, the lower-left half below the diagonal, so that both show; the
+// diagonal is drawn, so that a light ground keeps its edge on the shade.
+void drawGround(QPainter& painter, const QRectF& cell, Ground ground, bool corner, double lineWidth)
+{
+    if (!corner) {
+        painter.fillRect(cell, groundGrey(ground));
+        return;
+    }
+    QPainterPath half;
+    half.moveTo(cell.topLeft());
+    half.lineTo(cell.bottomLeft());
+    half.lineTo(cell.bottomRight());
+    half.closeSubpath();
+    painter.fillPath(half, groundGrey(ground));
+    painter.save();
+    painter.setPen(QPen(SheetHatch, lineWidth));
+    painter.drawLine(cell.topLeft(), cell.bottomRight());
+    painter.restore();
+}
+
 AnswerKey answerKeyOf(const WorksheetContent& content)
 {
     return AnswerKey(content.World, content.Method,
@@ -163,6 +211,12 @@ QRectF drawSheetMaze(QPainter& painter, const SheetPage& page, const WorksheetCo
                 else if (marks->CutOutAt(x, y))
                     drawCutHatch(painter, cellRect(x, y), page.Mm);
             }
+
+    if (printsTerrain(world, region))
+        for (std::int32_t x = 0; x < region.Columns; ++x)
+            for (std::int32_t y = 0; y < region.Rows; ++y)
+                if (const Ground ground = GroundAt(world, x, y); ground != Ground::Grass && world.MazeGrid[x][y] != 1)
+                    drawGround(painter, cellRect(x, y), ground, marks != nullptr, 0.1 * page.Mm);
 
     painter.setPen(QPen(SheetGridLine, 0.1 * page.Mm));
     for (std::int32_t x = 1; x < region.Columns; ++x)
@@ -480,6 +534,41 @@ double tableHeightOf(const SheetPage& page)
     return std::min(7 * page.Mm * (TableRowsPerHalf + 1), page.Area.height() / 3);
 }
 
+// The marks of the answer key's legend, each drawn on a sample cell beside its meaning; the
+// grounds' marks also make the worksheet's own legend of its terrain.
+enum class LegendMark { Wall, Code, Number, DeadEnd, CutOut, Route, Start, Goal, StartAndGoal, Ground, GroundCorner };
+
+struct LegendEntry {
+    LegendMark Mark;
+    QString Meaning;
+    Ground Kind = Ground::Grass; // of a ground's mark
+};
+
+double drawLegend(QPainter& painter, const SheetPage& page, double top, const std::vector<LegendEntry>& entries);
+
+// The grounds with what a step onto each costs, when the printed maze has terrain; none else.
+std::vector<LegendEntry> groundEntries(const WorksheetContent& content, bool corner)
+{
+    std::vector<LegendEntry> entries;
+    if (!printsTerrain(content.World, printedRegionOf(content.World)))
+        return entries;
+    const auto translated = [](const char* text) { return QCoreApplication::translate("Worksheet", text); };
+    for (const Ground ground : AllGrounds) {
+        const char* text = ground == Ground::Sand ? QT_TRANSLATE_NOOP("Worksheet", "sand: a step onto it costs %1")
+            : ground == Ground::Mud               ? QT_TRANSLATE_NOOP("Worksheet", "mud: a step onto it costs %1")
+            : ground == Ground::Water             ? QT_TRANSLATE_NOOP("Worksheet", "water: a step onto it costs %1")
+                                                  : QT_TRANSLATE_NOOP("Worksheet", "grass: a step onto it costs %1");
+        entries.push_back({corner ? LegendMark::GroundCorner : LegendMark::Ground,
+                           translated(text).arg(static_cast<int>(ground)), ground});
+    }
+    return entries;
+}
+
+double groundLegendHeight(const SheetPage& page, const std::vector<LegendEntry>& entries)
+{
+    return entries.empty() ? 0 : static_cast<double>((entries.size() + 1) / 2) * 6 * page.Mm + 2 * page.Mm;
+}
+
 void drawWorksheetPage(QPainter& painter, const SheetPage& page, const WorksheetContent& content)
 {
     double top = page.Area.top();
@@ -498,13 +587,18 @@ void drawWorksheetPage(QPainter& painter, const SheetPage& page, const Worksheet
 
     const double tableHeight = tableHeightOf(page);
     const bool cropped = printedRegionOf(content.World).Cropped;
-    const double noteHeight = cropped ? 6 * page.Mm : 0;
+    const std::vector<LegendEntry> grounds = groundEntries(content, false);
+    const double groundsHeight = groundLegendHeight(page, grounds);
+    const double noteHeight = (cropped ? 6 * page.Mm : 0) + groundsHeight;
     const double tableTop = page.Area.bottom() - footerHeight(page) - 3 * page.Mm - tableHeight;
     const QRectF mazeSpace(page.Area.left(), top, page.Area.width(),
                            std::max(0.0, tableTop - 4 * page.Mm - noteHeight - top));
     const QRectF maze = drawSheetMaze(painter, page, content, mazeSpace, nullptr);
     if (cropped)
         drawSheetLine(painter, page, maze.bottom() + page.Mm, croppedNote(content.World), 3.4);
+    // The terrain's legend under the maze (and its note), so that the student can add up costs.
+    if (!grounds.empty())
+        drawLegend(painter, page, maze.bottom() + (cropped ? 6 : 0) * page.Mm + 2 * page.Mm, grounds);
     // The table follows the maze closely when the maze leaves room (a maze as wide as the page
     // is seldom as high as the space left for it).
     const double tableAt = std::min(tableTop, maze.bottom() + noteHeight + 8 * page.Mm);
@@ -512,14 +606,6 @@ void drawWorksheetPage(QPainter& painter, const SheetPage& page, const Worksheet
                   content.Method);
     drawSheetFooter(painter, page, content);
 }
-
-// The marks of the answer key's legend, each drawn on a sample cell beside its meaning.
-enum class LegendMark { Wall, Code, Number, DeadEnd, CutOut, Route, Start, Goal, StartAndGoal };
-
-struct LegendEntry {
-    LegendMark Mark;
-    QString Meaning;
-};
 
 // Every mark the key shows, and only those: the hatching of loop elimination and the boxed codes
 // where there are any.
@@ -548,6 +634,8 @@ std::vector<LegendEntry> legendOf(const WorksheetContent& content, const AnswerK
                                                    ? translated(QT_TRANSLATE_NOOP("Worksheet", "the route from %1 to %2, after loop elimination"))
                                                    : translated(QT_TRANSLATE_NOOP("Worksheet", "the route from %1 to %2")))
                                                   .arg(startLetter(), goalLetter())});
+    for (LegendEntry& ground : groundEntries(content, true))
+        entries.push_back(std::move(ground));
     if (content.Start && content.Goal && *content.Start == *content.Goal) {
         entries.push_back({LegendMark::StartAndGoal, translated(QT_TRANSLATE_NOOP("Worksheet", "the start, which is also the destination"))});
     } else {
@@ -558,7 +646,8 @@ std::vector<LegendEntry> legendOf(const WorksheetContent& content, const AnswerK
 }
 
 // Draws one legend mark on a sample cell, as the maze shows it.
-void drawLegendSample(QPainter& painter, const SheetPage& page, const QRectF& cell, LegendMark mark)
+void drawLegendSample(QPainter& painter, const SheetPage& page, const QRectF& cell, LegendMark mark,
+                      Ground ground = Ground::Grass)
 {
     painter.save();
     painter.setPen(QPen(SheetGridLine, 0.1 * page.Mm));
@@ -611,6 +700,11 @@ void drawLegendSample(QPainter& painter, const SheetPage& page, const QRectF& ce
     case LegendMark::StartAndGoal:
         corner(startAndGoalLetters(), false, true);
         break;
+    case LegendMark::Ground:
+    case LegendMark::GroundCorner:
+        drawGround(painter, cell, ground, mark == LegendMark::GroundCorner, 0.1 * page.Mm);
+        painter.drawRect(cell);
+        break;
     }
     painter.restore();
 }
@@ -644,7 +738,8 @@ double drawLegend(QPainter& painter, const SheetPage& page, double top, const st
         const int row = static_cast<int>(i) % rows;
         const double left = page.Area.left() + column * (columnWidth + gap);
         const double y = top + row * rowHeight;
-        drawLegendSample(painter, page, QRectF(left, y + (rowHeight - sample) / 2, sample, sample), entries[i].Mark);
+        drawLegendSample(painter, page, QRectF(left, y + (rowHeight - sample) / 2, sample, sample), entries[i].Mark,
+                         entries[i].Kind);
         painter.setPen(SheetInk);
         painter.setFont(font);
         painter.drawText(QRectF(left + sample + 2 * page.Mm, y, textWidth, rowHeight),

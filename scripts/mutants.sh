@@ -335,6 +335,42 @@ mutant platform/lesson_file.cpp \
   "digit > u'9')" \
   "a lesson's terrain takes any digit for a ground"
 
+mutant app/maze_edits.cpp \
+  'SetGround(world_, change->X, change->Y, change->GroundBefore);' \
+  'SetGround(world_, change->X, change->Y, change->GroundAfter);' \
+  'terrain: Undo leaves the grounds a stroke painted'
+mutant app/maze_editor.cpp \
+  'const std::int32_t value = brush_ ? 0 : (before == 1 ? 0 : 1);' \
+  'const std::int32_t value = before == 1 ? 0 : 1;' \
+  'terrain: a ground brush toggles walls instead of laying its ground'
+mutant app/maze_editor.cpp \
+  'if (before != stroke_.Value || (brush_ && groundBefore != stroke_.Paints))' \
+  'if (before != stroke_.Value)' \
+  'terrain: a drag of a ground skips the pathways it crosses'
+mutant maze/maze_snapshot.cpp \
+  'world.Terrain = std::move(terrain);' \
+  'world.Terrain.clear();' \
+  'terrain: a maze put back by Undo loses its grounds'
+mutant scene/maze_scene.cpp \
+  'case Ground::Mud: return GroundTiles()[1];' \
+  'case Ground::Mud: return GroundTiles()[2];' \
+  'terrain: mud is drawn with the water tile'
+mutant app/maze_files.cpp \
+  'if (HasTerrain(world_))' \
+  'if (HasTerrain(world_) && world_.GridWidth < 0)' \
+  'terrain: a maze file saved from terrain says nothing'
+mutant scene/worksheet.cpp \
+  'case Ground::Mud: return {165, 165, 165};' \
+  'case Ground::Mud: return {230, 230, 230};' \
+  'terrain: the worksheet prints mud as light as sand'
+mutant app/lesson_files.cpp \
+  '    lesson.Terrain = TerrainRows(world_);' \
+  '' \
+  'terrain: Save lesson leaves the terrain out'
+mutant maze/terrain.cpp \
+  'if (world.MazeGrid == nullptr || world.MazeGrid[x][y] != 0)' \
+  'if (world.MazeGrid == nullptr)' \
+  'terrain: a wall is written into a lesson with the ground under it'
 # How often ORIGINAL occurs in FILE.
 occurrences() { FROM=$2 perl -0777 -ne '$n = () = /\Q$ENV{FROM}\E/g; print $n' "$1"; }
 # Replaces the one ORIGINAL in FILE by MUTATED.

@@ -402,6 +402,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>column %1, row %2, %3</source>
         <translation>Spalte %1, Zeile %2, %3</translation>
     </message>
+    <message>
+        <source>sand, a step onto it costs %1</source>
+        <translation>Sand, ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>mud, a step onto it costs %1</source>
+        <translation>Matsch, ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>water, a step onto it costs %1</source>
+        <translation>Wasser, ein Schritt darauf kostet %1</translation>
+    </message>
 </context>
 <context>
     <name>LessonDetailsDialog</name>
@@ -571,6 +583,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>it has %1 bytes, more than a lesson may hold (%2 bytes).</source>
         <translation>Sie hat %1 Bytes, mehr als eine Lektion haben darf (%2 Bytes).</translation>
     </message>
+    <message>
+        <source>its terrain does not fit its maze: %1.</source>
+        <translation>Ihr Gelände passt nicht zu ihrem Labyrinth: %1.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its terrain.</source>
+        <translation>Für ihr Gelände reicht der Speicher nicht.</translation>
+    </message>
 </context>
 <context>
     <name>MazeEditor</name>
@@ -590,6 +610,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>drawn</source>
         <translation>gezeichnet</translation>
     </message>
+    <message>
+        <source>&amp;Terrain</source>
+        <translation>&amp;Gelände</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Wand</translation>
+    </message>
+    <message>
+        <source>&amp;Grass</source>
+        <translation>G&amp;ras</translation>
+    </message>
+    <message>
+        <source>&amp;Sand</source>
+        <translation>&amp;Sand</translation>
+    </message>
+    <message>
+        <source>&amp;Mud</source>
+        <translation>&amp;Matsch</translation>
+    </message>
+    <message>
+        <source>W&amp;ater</source>
+        <translation>W&amp;asser</translation>
+    </message>
 </context>
 <context>
     <name>MazeEdits</name>
@@ -607,6 +651,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Export picture</source>
         <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>The maze is saved without its terrain: a maze file keeps only walls and pathways. The terrain is kept only in lessons (File → Save lesson…).</source>
+        <translation>Das Labyrinth ist ohne sein Gelände gespeichert: Eine Labyrinthdatei enthält nur Wände und Wege. Das Gelände bleibt nur in Lektionen erhalten (Datei → Lektion speichern…).</translation>
     </message>
 </context>
 <context>
@@ -1813,6 +1861,29 @@ Expandierte Felder: %3</translation>
     </message>
 </context>
 <context>
+    <name>TerrainLegend</name>
+    <message>
+        <source>Sand %1</source>
+        <translation>Sand %1</translation>
+    </message>
+    <message>
+        <source>Mud %1</source>
+        <translation>Matsch %1</translation>
+    </message>
+    <message>
+        <source>Water %1</source>
+        <translation>Wasser %1</translation>
+    </message>
+    <message>
+        <source>Grass %1</source>
+        <translation>Gras %1</translation>
+    </message>
+    <message>
+        <source>Cost of a step</source>
+        <translation>Kosten eines Schritts</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>Cannot read file</source>
@@ -2010,6 +2081,22 @@ Möchten Sie es vor dem Schließen speichern?</translation>
     <message>
         <source>There is no route from %1 to %2.</source>
         <translation>Es gibt keine Route von %1 nach %2.</translation>
+    </message>
+    <message>
+        <source>sand: a step onto it costs %1</source>
+        <translation>Sand: Ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>mud: a step onto it costs %1</source>
+        <translation>Matsch: Ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>water: a step onto it costs %1</source>
+        <translation>Wasser: Ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>grass: a step onto it costs %1</source>
+        <translation>Gras: Ein Schritt darauf kostet %1</translation>
     </message>
 </context>
 <context>

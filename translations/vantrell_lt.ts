@@ -404,6 +404,18 @@ Ar norite jį pakeisti?</translation>
         <source>column %1, row %2, %3</source>
         <translation>stulpelis %1, eilutė %2, %3</translation>
     </message>
+    <message>
+        <source>sand, a step onto it costs %1</source>
+        <translation>smėlis, žingsnis į jį kainuoja %1</translation>
+    </message>
+    <message>
+        <source>mud, a step onto it costs %1</source>
+        <translation>purvas, žingsnis į jį kainuoja %1</translation>
+    </message>
+    <message>
+        <source>water, a step onto it costs %1</source>
+        <translation>vanduo, žingsnis į jį kainuoja %1</translation>
+    </message>
 </context>
 <context>
     <name>LessonDetailsDialog</name>
@@ -573,6 +585,14 @@ Ar norite jį pakeisti?</translation>
         <source>it has %1 bytes, more than a lesson may hold (%2 bytes).</source>
         <translation>ji turi %1 baitų – daugiau, nei gali turėti pamoka (%2 baitų).</translation>
     </message>
+    <message>
+        <source>its terrain does not fit its maze: %1.</source>
+        <translation>jos vietovė netinka jos labirintui: %1.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its terrain.</source>
+        <translation>jos vietovei nepakanka atminties.</translation>
+    </message>
 </context>
 <context>
     <name>MazeEditor</name>
@@ -592,6 +612,30 @@ Ar norite jį pakeisti?</translation>
         <source>drawn</source>
         <translation>nupieštas</translation>
     </message>
+    <message>
+        <source>&amp;Terrain</source>
+        <translation>&amp;Vietovė</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Siena</translation>
+    </message>
+    <message>
+        <source>&amp;Grass</source>
+        <translation>&amp;Žolė</translation>
+    </message>
+    <message>
+        <source>&amp;Sand</source>
+        <translation>Smė&amp;lis</translation>
+    </message>
+    <message>
+        <source>&amp;Mud</source>
+        <translation>&amp;Purvas</translation>
+    </message>
+    <message>
+        <source>W&amp;ater</source>
+        <translation>V&amp;anduo</translation>
+    </message>
 </context>
 <context>
     <name>MazeEdits</name>
@@ -609,6 +653,10 @@ Ar norite jį pakeisti?</translation>
     <message>
         <source>Export picture</source>
         <translation>Eksportuoti paveikslą</translation>
+    </message>
+    <message>
+        <source>The maze is saved without its terrain: a maze file keeps only walls and pathways. The terrain is kept only in lessons (File → Save lesson…).</source>
+        <translation>Labirintas įrašytas be vietovės: labirinto faile būna tik sienos ir takai. Vietovė išlieka tik pamokose (Failas → Įrašyti pamoką…).</translation>
     </message>
 </context>
 <context>
@@ -1822,6 +1870,29 @@ Išskleista langelių: %3</translation>
     </message>
 </context>
 <context>
+    <name>TerrainLegend</name>
+    <message>
+        <source>Sand %1</source>
+        <translation>Smėlis %1</translation>
+    </message>
+    <message>
+        <source>Mud %1</source>
+        <translation>Purvas %1</translation>
+    </message>
+    <message>
+        <source>Water %1</source>
+        <translation>Vanduo %1</translation>
+    </message>
+    <message>
+        <source>Grass %1</source>
+        <translation>Žolė %1</translation>
+    </message>
+    <message>
+        <source>Cost of a step</source>
+        <translation>Žingsnio kaina</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>Cannot read file</source>
@@ -2020,6 +2091,22 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     <message>
         <source>There is no route from %1 to %2.</source>
         <translation>Maršruto nuo %1 iki %2 nėra.</translation>
+    </message>
+    <message>
+        <source>sand: a step onto it costs %1</source>
+        <translation>smėlis: žingsnis į jį kainuoja %1</translation>
+    </message>
+    <message>
+        <source>mud: a step onto it costs %1</source>
+        <translation>purvas: žingsnis į jį kainuoja %1</translation>
+    </message>
+    <message>
+        <source>water: a step onto it costs %1</source>
+        <translation>vanduo: žingsnis į jį kainuoja %1</translation>
+    </message>
+    <message>
+        <source>grass: a step onto it costs %1</source>
+        <translation>žolė: žingsnis į ją kainuoja %1</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ score=$(read_message)
 shown=$(read_message)
 [[ $shown == "$length_message" ]] || fail "the length message says '$shown', vantrell-route '$length_message'"
 
-choose_menu "$window" E 1            # Copy score (Redo is disabled and skipped)
+choose_menu "$window" E 2            # Copy score, after Terrain (Redo is disabled and skipped)
 # The score asks the student's name once; it is typed in the box.
 box=$(wait_window "Copy score")
 xdotool windowactivate --sync "$box" 2>/dev/null || true

@@ -1,3 +1,4 @@
+#include "maze/maze_snapshot.h"
 #include "maze/terrain.h"
 #include "support/worlds.h"
 
@@ -91,4 +92,24 @@ TEST(Terrain, AWallIsWrittenAsGrassWhateverGroundLiesUnderIt)
     EXPECT_EQ(TerrainRows(*world), (std::vector<std::string>{"311"}));
     world->MazeGrid[0][0] = 1;
     EXPECT_TRUE(TerrainRows(*world).empty()) << "grounds under walls alone are no terrain to keep";
+}
+
+TEST(Terrain, ASnapshotKeepsTheGroundsAndCountsTheirMemory)
+{
+    auto world = EmptyWorld(4, 3);
+    const MazeSnapshot grass = TakeSnapshot(*world);
+    EXPECT_TRUE(grass.Terrain.empty());
+    EXPECT_EQ(grass.HeldCells(), 12u);
+
+    ASSERT_TRUE(SetGround(*world, 1, 2, Ground::Mud));
+    world->MazeGrid[3][0] = 1;
+    const MazeSnapshot muddy = TakeSnapshot(*world);
+    EXPECT_EQ(muddy.HeldCells(), 12u + 3u) << "twelve grounds of a byte each, in cells of four bytes";
+
+    ASSERT_TRUE(RestoreSnapshot(*world, grass));
+    EXPECT_FALSE(HasTerrain(*world));
+    EXPECT_EQ(world->MazeGrid[3][0], 0);
+    ASSERT_TRUE(RestoreSnapshot(*world, muddy));
+    EXPECT_EQ(GroundAt(*world, 1, 2), Ground::Mud);
+    EXPECT_EQ(world->MazeGrid[3][0], 1);
 }

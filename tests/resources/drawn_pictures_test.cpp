@@ -48,8 +48,8 @@ protected:
 TEST_F(DrawnPictures, MatchTheCommittedFilesByteForByte)
 {
     const std::set<fs::path> drawn = filesUnder(out);
-    // 42 bitmaps, the logo, the icon file, eight icon sizes and the contact sheet.
-    EXPECT_EQ(drawn.size(), 53u);
+    // 45 bitmaps (nine walls, nine pathways, three grounds, the sprites), the logo, the icon file, eight icon sizes and the contact sheet.
+    EXPECT_EQ(drawn.size(), 56u);
     for (const fs::path& file : drawn) {
         ASSERT_TRUE(fs::exists(source / file)) << file << " is drawn but not committed";
         EXPECT_TRUE(contents(out / file) == contents(source / file))

@@ -3,6 +3,7 @@
 // the page's pixels (pdftoppm).
 
 #include "maze/maze_generator.h"
+#include "maze/terrain.h"
 #include "scene/worksheet.h"
 #include "support/tool_run.h"
 #include "support/worlds.h"
@@ -930,6 +931,76 @@ TEST_F(Worksheets, FrontierSearchesAreNumberedInTheOrderOfExpansion)
     const SheetGrid grid = gridOfPage(pages[0]);
     for (const auto& [cell, words] : wordsInCells(pages[0], grid))
         EXPECT_EQ(words, (std::vector<std::string>{"7"})) << "no S or G where none is chosen";
+}
+
+// A maze with terrain prints its grounds in grey, lighter to darker as a step costs more, with a
+// legend of what each costs; on the answer key each ground fills its cell's lower-left half, beside
+// the dead ends' shade. A maze without terrain in the printed part prints as it always has.
+TEST_F(Worksheets, TerrainPrintsInGreyLevelsByCostWithALegend)
+{
+    const auto print = [&](const TMazeWorld& world, const char* name) {
+        const fs::path pdf = dir / name;
+        QPdfWriter writer(QString::fromStdString(pdf.string()));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        PrintWorksheet(writer, {world, RoutePoint{0, 0}, RoutePoint{20, 13}, QStringLiteral("wet"), std::nullopt,
+                                SearchMethod::BreadthFirst},
+                       true);
+        return pdf;
+    };
+    auto world = EmptyWorld();
+    const Cell grass{6, 5}, sand{3, 5}, mud{4, 5}, water{5, 5};
+    ASSERT_TRUE(SetGround(*world, sand.first, sand.second, Ground::Sand));
+    ASSERT_TRUE(SetGround(*world, mud.first, mud.second, Ground::Mud));
+    ASSERT_TRUE(SetGround(*world, water.first, water.second, Ground::Water));
+    const fs::path wet = print(*world, "wet.pdf");
+    ASSERT_EQ(pagesOfPdf(wet), 2);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const std::string text = textOfPage(wet, page);
+        for (const char* line : {"grass: a step onto it costs 1", "sand: a step onto it costs 2",
+                                 "mud: a step onto it costs 3", "water: a step onto it costs 5"})
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+
+    const std::vector<SheetPageWords> pages = wordsOfPdf(wet);
+    const GreyPage sheet = greyPageOf(wet, 1);
+    const SheetGrid sheetGrid = gridOfPage(pages[0]);
+    ASSERT_GT(sheetGrid.Pitch, 0);
+    const auto greyAt = [](const GreyPage& grey, const SheetGrid& grid, Cell cell, double dx, double dy) {
+        return grey.At(grid.Left + (cell.first + dx) * grid.Pitch, grid.Top + (cell.second + dy) * grid.Pitch);
+    };
+    // The whole cell, on the worksheet: light to dark as the cost grows, each well apart.
+    const int levels[] = {greyAt(sheet, sheetGrid, grass, 0.5, 0.5), greyAt(sheet, sheetGrid, sand, 0.5, 0.5),
+                          greyAt(sheet, sheetGrid, mud, 0.5, 0.5), greyAt(sheet, sheetGrid, water, 0.5, 0.5)};
+    EXPECT_EQ(levels[0], 255) << "grass is the paper";
+    for (int i = 1; i < 4; ++i)
+        EXPECT_LT(levels[i], levels[i - 1] - 20) << "ground " << i;
+    EXPECT_EQ(greyAt(sheet, sheetGrid, sand, 0.8, 0.2), levels[1]) << "the whole cell";
+
+    // On the key, the lower-left half in the same grey, the upper-right half the cell's own.
+    const GreyPage key = greyPageOf(wet, 2);
+    const SheetGrid keyGrid = gridOfPage(pages[1]);
+    ASSERT_GT(keyGrid.Pitch, 0);
+    const Cell cells[] = {sand, mud, water};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(greyAt(key, keyGrid, cells[i], 0.12, 0.88), levels[i + 1], 3) << i;
+        EXPECT_NE(greyAt(key, keyGrid, cells[i], 0.88, 0.12), levels[i + 1]) << i;
+    }
+
+    // Grass alone, or terrain only beyond the part printed: the sheets as without terrain.
+    auto dry = EmptyWorld();
+    auto painted = EmptyWorld();
+    ASSERT_TRUE(SetGround(*painted, 2, 2, Ground::Water));
+    ASSERT_TRUE(SetGround(*painted, 2, 2, Ground::Grass));
+    ASSERT_TRUE(SetGround(*painted, 30, 30, Ground::Mud)); // outside the search region
+    const fs::path plain = print(*dry, "dry.pdf");
+    const fs::path grassy = print(*painted, "grassy.pdf");
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        EXPECT_EQ(textOfPage(grassy, page), textOfPage(plain, page));
+        EXPECT_EQ(textOfPage(plain, page).find("a step onto it costs"), std::string::npos);
+        EXPECT_TRUE(greyPageOf(grassy, page).Pixels == greyPageOf(plain, page).Pixels);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +109,53 @@ TEST_F(LessonTools, TheRouteToolsOwnCellsMethodAndSwitchesWinOverTheLessons)
     EXPECT_EQ(own.out, bfs.out);
 }
 
+TEST_F(LessonTools, TerrainIsScatteredByTheSeedOverThePercentageOfThePathways)
+{
+    const auto make = [&](const char* name, const char* seed) {
+        const ToolRun made = RunTool(VANTRELL_MAZE, std::string("41 31 --loops 10 --terrain 30 --seed ") + seed
+                                                        + " --lesson " + quoted(path(name)));
+        EXPECT_EQ(made.exitCode, 0) << made.errors;
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray first = make("a.vlesson", "9");
+    EXPECT_EQ(make("b.vlesson", "9"), first) << "the same seed makes the same lesson, byte for byte";
+    const Lesson lesson = read("a.vlesson");
+    // The maze is the seed's, terrain or not.
+    const ToolRun maze = RunTool(VANTRELL_MAZE, "41 31 --loops 10 --seed 9");
+    EXPECT_EQ(lesson.Maze, maze.out);
+    ASSERT_FALSE(lesson.Terrain.empty()) << "the lesson keeps the terrain scattered";
+    EXPECT_NE(make("c.vlesson", "10"), first);
+    // The maze text's rows after its header, one code a cell, each followed by a comma.
+    std::vector<std::string> rows;
+    std::size_t at = lesson.Maze.find('\n') + 1;
+    while (at < lesson.Maze.size()) {
+        const std::size_t end = lesson.Maze.find('\r', at);
+        std::string row;
+        for (std::size_t i = at; i < end; ++i)
+            if (lesson.Maze[i] != ',')
+                row += lesson.Maze[i];
+        rows.push_back(row);
+        at = end + 2;
+    }
+    ASSERT_EQ(rows.size(), 31u);
+    ASSERT_EQ(lesson.Terrain.size(), 31u);
+    int pathways = 0, covered = 0;
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x) {
+            const char cost = lesson.Terrain[y][x];
+            if (rows[y][x] == '0') {
+                ++pathways;
+                covered += cost != '1' ? 1 : 0;
+                EXPECT_TRUE(cost == '1' || cost == '2' || cost == '3' || cost == '5') << x << "," << y;
+            } else {
+                EXPECT_EQ(cost, '1') << "a wall at " << x << "," << y << " keeps grass";
+            }
+        }
+    EXPECT_EQ(covered, pathways * 30 / 100);
+}
+
 TEST_F(LessonTools, BadLessonsAndBadRequestsAreRefusedAndWriteNothing)
 {
     QFile bad(folder.filePath(u"newer.vlesson"_s));
@@ -135,6 +183,12 @@ TEST_F(LessonTools, BadLessonsAndBadRequestsAreRefusedAndWriteNothing)
         {VANTRELL_MAZE, "21 14 --lesson " + quoted(path("x.vlesson")) + " --title " + std::string(201, 'a'), "at most 200 characters"},
         {VANTRELL_MAZE, "21 14 --seed 1 --count 3 --start 0,0 --goal 1,1 --lesson " + quoted(path("x.vlesson")), "the start 0,0 is a wall"},
         {VANTRELL_MAZE, "21 14 --lesson " + quoted(folder.path().toStdString()), "it is not a regular file"},
+        {VANTRELL_MAZE, "21 14 --terrain 20", "--terrain is for lessons: it needs --lesson FILE"},
+        {VANTRELL_MAZE, "21 14 --terrain 20 --worksheet " + quoted(path("x.pdf")), "--terrain is for lessons"},
+        {VANTRELL_MAZE, "21 14 --lesson " + quoted(path("x.vlesson")) + " --terrain 101", "--terrain needs a percentage from 0 to 100"},
+        {VANTRELL_MAZE, "21 14 --lesson " + quoted(path("x.vlesson")) + " --terrain -1", "--terrain needs a percentage"},
+        {VANTRELL_MAZE, "21 14 --lesson " + quoted(path("x.vlesson")) + " --terrain", "--terrain needs a percentage"},
+        {VANTRELL_MAZE, "21 14 --lesson " + quoted(path("x.vlesson")) + " --terrain 5 --terrain 6", "--terrain"},
     };
     for (const Case& c : cases) {
         const ToolRun run = RunTool(c.Tool, c.Arguments);

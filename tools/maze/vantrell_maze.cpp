@@ -7,6 +7,8 @@
 #include "files/maze_text.h"
 #include "maze/maze_generator.h"
 #include "maze/maze_world.h"
+#include "maze/terrain.h"
+#include "maze/terrain_patches.h"
 #include "platform/file_replacement.h"
 #include "platform/lesson_file.h"
 #include "project_info.h"
@@ -44,7 +46,7 @@ constexpr const char* Usage =
     "       vantrell-maze WIDTH HEIGHT --lesson OUT.vlesson [--count N] [--title TEXT]\n"
     "                     [--start X,Y --goal X,Y] [--method dfs|bfs|greedy|astar] [--no-apriori]\n"
     "                     [--no-loop-elimination] [--predict] [--seed N] [--loops PERCENT]\n"
-    "                     [--open PERCENT]\n";
+    "                     [--open PERCENT] [--terrain PERCENT]\n";
 
 // The most worksheets one command makes.
 constexpr std::int32_t MaxWorksheets = 1000;
@@ -106,6 +108,10 @@ constexpr const char* Help =
     "  --no-loop-elimination  the depth-first search's route keeps its detours\n"
     "  --predict          the lesson opens as an exercise: Show the search and Predict the search\n"
     "                     on, the candidates outlined\n"
+    "  --terrain PERCENT  scatter terrain over PERCENT of the pathway cells, 0 to 100 (default 0:\n"
+    "                     all grass): patches of sand (a step onto it costs 2), mud (3) and water\n"
+    "                     (5), each grown from one cell into its neighbours. The seed decides\n"
+    "                     them, as it decides the maze\n"
     "\n"
     "Errors go to stderr and end the tool with exit code 2.\n";
 
@@ -197,6 +203,7 @@ struct LessonRequest {
     bool DistanceOrdering = true;
     bool LoopElimination = true;
     bool Predict = false;
+    std::int32_t TerrainPercent = 0;
 };
 
 // The files of a class set: FILE itself for one lesson, FILE-01.vlesson, FILE-02.vlesson, ... for
@@ -232,7 +239,7 @@ int writeLessons(const MazeRecipe& first, const WorksheetRequest& cells, const L
         MazeRecipe recipe = first;
         recipe.Seed = first.Seed + static_cast<std::uint64_t>(i);
         auto world = std::make_unique<TMazeWorld>();
-        if (!GenerateMaze(*world, recipe))
+        if (!GenerateMaze(*world, recipe) || !ScatterTerrain(*world, request.TerrainPercent, recipe.Seed))
             return Fail("there is not enough memory for the maze");
         Lesson lesson;
         if (cells.Start) {
@@ -251,6 +258,7 @@ int writeLessons(const MazeRecipe& first, const WorksheetRequest& cells, const L
         if (const QString problem = LessonProblemWithMaze(lesson, *world); !problem.isEmpty())
             return Fail(problem.toStdString());
         lesson.Maze = MazeToText(*world);
+        lesson.Terrain = TerrainRows(*world);
         lesson.Title = request.Title;
         lesson.Method = request.Method;
         lesson.DistanceOrdering = request.DistanceOrdering;
@@ -303,7 +311,7 @@ int main(int argc, char** argv)
         if (forWorksheets)
             worksheetOnly.push_back(argument);
         const bool forLessons = argument == "--title" || argument == "--method" || argument == "--no-apriori"
-            || argument == "--no-loop-elimination" || argument == "--predict";
+            || argument == "--no-loop-elimination" || argument == "--predict" || argument == "--terrain";
         if (forLessons)
             lessonOnly.push_back(argument);
         if (argument == "--seed" || argument == "--loops" || argument == "--open" || argument == "--worksheet"
@@ -387,6 +395,12 @@ int main(int argc, char** argv)
             ++i;
         } else if (argument == "--predict") {
             lessonRequest.Predict = true;
+        } else if (argument == "--terrain") {
+            const auto percent = value != nullptr ? parsePercent(value, MaxTerrainPercent) : std::nullopt;
+            if (!percent)
+                return Fail("--terrain needs a percentage from 0 to " + std::to_string(MaxTerrainPercent));
+            lessonRequest.TerrainPercent = *percent;
+            ++i;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return Fail("unknown option " + argument + "\n" + Usage);
         } else {

@@ -35,6 +35,8 @@ std::vector<Bitmap> allBitmaps()
         const bool trueColour = n == 3 || n == 4 || n == 8 || n == 9;
         all.push_back(bitmap(numbered("ID_TAKAS", n), trueColour ? 24 : 8, drawPathway(n)));
     }
+    for (int cost : {2, 3, 5})
+        all.push_back(bitmap(numbered("ID_DIRVA", cost), 24, drawGround(cost)));
     for (int k = 0; k < 4; ++k)
         all.push_back(bitmap(numbered("ID_SMALL_TIVVEL_RUNNING", k + 1), 24, drawSmallRunning(k)));
     for (int k = 0; k < 9; ++k)

@@ -91,17 +91,18 @@ Canvas mazeCorner(const Canvas& wall, const Canvas& path, const Canvas& runner, 
 Canvas drawContactSheet(const std::vector<Bitmap>& bitmaps, const std::vector<Icon>& icons)
 {
     std::vector<Section> sections{{"WALLS", {}},   {"PATHWAYS", {}},   {"TILES TOGETHER, 2X", {}},
+                                  {"GROUNDS: SAND 2, MUD 3, WATER 5", {}},
                                   {"RUNNING", {}}, {"SPINNING", {}},   {"CARROT", {}},
                                   {"BIG RUNNING", {}}, {"LOGO", {}}, {"ICON: VANTRELL.ICO 4X, PNG SIZES 1X", {}}};
     // The section of a bitmap by how its name begins; any other is the logo.
     const std::pair<const char*, std::size_t> sectionsByPrefix[] = {
-        {"ID_SIENA", 0}, {"ID_TAKAS", 1}, {"ID_SMALL_TIVVEL_RUNNING", 3}, {"ID_SMALL_TIVVEL_SPINNING", 4},
-        {"ID_MORKIUKAS", 5}, {"ID_BIG", 6}};
+        {"ID_SIENA", 0}, {"ID_TAKAS", 1}, {"ID_DIRVA", 3}, {"ID_SMALL_TIVVEL_RUNNING", 4},
+        {"ID_SMALL_TIVVEL_SPINNING", 5}, {"ID_MORKIUKAS", 6}, {"ID_BIG", 7}};
     auto sectionFor = [&](const std::string& name) -> Section& {
         for (const auto& [prefix, section] : sectionsByPrefix)
             if (name.rfind(prefix, 0) == 0)
                 return sections[section];
-        return sections[7];
+        return sections[8];
     };
     auto find = [&](const std::string& name) -> const Canvas& {
         return std::find_if(bitmaps.begin(), bitmaps.end(), [&](const Bitmap& b) { return b.name == name; })->picture;
@@ -125,10 +126,10 @@ Canvas drawContactSheet(const std::vector<Bitmap>& bitmaps, const std::vector<Ic
             for (int x = 0; x < 32 * Zoom; ++x)
                 m.set(x, y, icon.opaque.at(x / Zoom, y / Zoom));
         zoomedMasks.push_back(m);
-        sections[8].items.push_back({icon.picture.scaled(Zoom), "ICO 32", &zoomedMasks.back()});
+        sections[9].items.push_back({icon.picture.scaled(Zoom), "ICO 32", &zoomedMasks.back()});
     }
     for (const Icon& icon : icons)
-        sections[8].items.push_back({icon.picture, std::to_string(icon.picture.width()), &icon.opaque});
+        sections[9].items.push_back({icon.picture, std::to_string(icon.picture.width()), &icon.opaque});
 
     Canvas sheet(SheetWidth, layOut(sections, nullptr), Background);
     layOut(sections, &sheet);

@@ -1,6 +1,7 @@
 #include "textures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -685,6 +686,72 @@ Canvas deepMoss()
     return c;
 }
 
+// ---- grounds: what the map editor paints besides grass ----
+// Each reads apart from the pathway textures and from the others by its lightness and its
+// pattern: sand paler than any grass, dotted in a regular stagger; mud a mid brown, cracked into
+// plates; water the darkest, with rows of pale wave crests.
+
+Canvas paleSand()
+{
+    const TileNoise drift(1101, 15);
+    Canvas c = mottled(Rgb{250, 244, 224}, 2, [&](int x, int y) { return drift.at(x, y) * 1.5; });
+    const Rgb grain{188, 162, 112};
+    const Rgb glint{255, 250, 232};
+    // Grains in a staggered lattice, five pixels apart: a dotted ground no pathway texture has.
+    for (int y = 2; y < T; y += 5)
+        for (int x = (y / 5) % 2 * 3 + 1; x < T; x += 6) {
+            c.setWrapped(x, y, grain);
+            c.setWrapped(x + 1, y, grain);
+            c.setWrapped(x, y - 1, glint);
+        }
+    return c;
+}
+
+Canvas crackedMud()
+{
+    const TileNoise wet(1201, 10);
+    Canvas c = mottled(Rgb{158, 112, 70}, 6, [&](int x, int y) { return wet.at(x, y) * 1.2; });
+    const Rgb crack{66, 42, 24};
+    const Rgb rim{190, 146, 100};
+    // Plates of dried mud, parted by dark cracks with a light rim on their upper side.
+    const std::pair<std::pair<int, int>, std::pair<int, int>> cracks[] = {
+        {{0, 9}, {11, 7}},  {{11, 7}, {19, 12}}, {{19, 12}, {30, 9}}, {{11, 7}, {9, 0}},
+        {{19, 12}, {17, 22}}, {{17, 22}, {5, 24}}, {{5, 24}, {0, 20}}, {{17, 22}, {27, 26}},
+        {{27, 26}, {30, 24}}, {{5, 24}, {8, 30}}, {{24, 0}, {26, 10}},
+    };
+    for (const auto& [from, to] : cracks) {
+        const int steps = std::max(std::abs(to.first - from.first), std::abs(to.second - from.second));
+        for (int i = 0; i <= steps; ++i) {
+            const int x = from.first + (to.first - from.first) * i / std::max(steps, 1);
+            const int y = from.second + (to.second - from.second) * i / std::max(steps, 1);
+            c.setWrapped(x, y - 1, rim);
+            c.setWrapped(x, y, crack);
+        }
+    }
+    return c;
+}
+
+Canvas deepWater()
+{
+    const TileNoise swell(1301, 10);
+    Canvas c = mottled(Rgb{14, 28, 72}, 4, [&](int x, int y) { return swell.at(x, y) * 1.2; });
+    const Rgb crest{196, 222, 248};
+    const Rgb shoulder{92, 130, 190};
+    // Rows of wave crests, three to a row and staggered, each a pale arc on the dark water.
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int x = col * 10 + (row % 2) * 5 + 2;
+            const int y = row * 6 + 3;
+            c.setWrapped(x - 3, y + 1, shoulder);
+            c.setWrapped(x - 2, y, crest);
+            c.setWrapped(x - 1, y - 1, crest);
+            c.setWrapped(x, y - 1, crest);
+            c.setWrapped(x + 1, y, crest);
+            c.setWrapped(x + 2, y + 1, shoulder);
+        }
+    return c;
+}
+
 } // namespace
 
 Canvas drawWall(int n)
@@ -714,6 +781,15 @@ Canvas drawPathway(int n)
     case 7: return daisyGrass();
     case 8: return deepGreen();
     default: return deepMoss();
+    }
+}
+
+Canvas drawGround(int cost)
+{
+    switch (cost) {
+    case 2: return paleSand();
+    case 3: return crackedMud();
+    default: return deepWater();
     }
 }
 

@@ -1,4 +1,5 @@
-// The maze tiles, 30 x 30 each: nine walls and nine pathways. Every tile wraps at its edges,
+// The maze tiles, 30 x 30 each: nine walls, nine pathways and the
+// three grounds besides grass. Every tile wraps at its edges,
 // so a row of equal tiles shows no seam.
 #pragma once
 
@@ -12,5 +13,7 @@ inline constexpr int TileSize = 30;
 Canvas drawWall(int n);
 // Pathway number n, 1..9.
 Canvas drawPathway(int n);
+// The tile of the ground whose step costs `cost`: 2 sand, 3 mud, 5 water.
+Canvas drawGround(int cost);
 
 } // namespace pictures
