@@ -182,15 +182,29 @@ QString readCell(const QJsonObject& object, const QString& key, std::optional<Ro
     return {};
 }
 
-QString readGenerator(const QJsonObject& object, std::optional<MazeRecipe>& into)
+// A member of the lesson that must be an object: none and no problem when it is absent, a problem
+// when it is no object.
+struct ObjectMember {
+    std::optional<QJsonObject> Value;
+    QString Problem;
+};
+
+ObjectMember objectMember(const QJsonObject& object, const QString& key)
 {
-    const QString key = QStringLiteral("generator");
     const QJsonValue value = object.value(key);
     if (value.isUndefined())
         return {};
     if (!value.isObject())
-        return LessonFile::notObject(key);
-    const QJsonObject generator = value.toObject();
+        return {std::nullopt, LessonFile::notObject(key)};
+    return {value.toObject(), {}};
+}
+
+QString readGenerator(const QJsonObject& object, std::optional<MazeRecipe>& into)
+{
+    const ObjectMember member = objectMember(object, QStringLiteral("generator"));
+    if (!member.Value)
+        return member.Problem;
+    const QJsonObject& generator = *member.Value;
     MazeRecipe recipe;
     const auto seed = seedOf(generator.value(QStringLiteral("seed")));
     if (!seed)
@@ -224,13 +238,10 @@ QString readGenerator(const QJsonObject& object, std::optional<MazeRecipe>& into
 
 QString readSpeed(const QJsonObject& object, std::optional<LessonSpeed>& into)
 {
-    const QString key = QStringLiteral("speed");
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined())
-        return {};
-    if (!value.isObject())
-        return LessonFile::notObject(key);
-    const QJsonObject speed = value.toObject();
+    const ObjectMember member = objectMember(object, QStringLiteral("speed"));
+    if (!member.Value)
+        return member.Problem;
+    const QJsonObject& speed = *member.Value;
     LessonSpeed read;
     const auto replay = wholeNumber(speed.value(QStringLiteral("replay")), 0, MaxReplaySpeed);
     if (!replay)
@@ -471,18 +482,34 @@ private:
             } else if (!value(depth)) {
                 return false;
             }
-            skipBlanks();
-            if (At != End && *At == ',') {
-                ++At;
-                skipBlanks();
+            switch (afterItem('}')) {
+            case After::Next:
                 continue;
-            }
-            if (At != End && *At == '}') {
-                ++At;
+            case After::Closed:
                 return true;
+            case After::Fault:
+                return false;
             }
-            return fail(JsonFault::Other);
         }
+    }
+
+    // What follows a member or an element: a comma and another (Next), the closing bracket
+    // (Closed), or anything else, a fault.
+    enum class After : std::uint8_t { Next, Closed, Fault };
+    After afterItem(char closing)
+    {
+        skipBlanks();
+        if (At != End && *At == ',') {
+            ++At;
+            skipBlanks();
+            return After::Next;
+        }
+        if (At != End && *At == closing) {
+            ++At;
+            return After::Closed;
+        }
+        fail(JsonFault::Other);
+        return After::Fault;
     }
 
     bool array(int depth)
@@ -498,17 +525,14 @@ private:
         for (;;) {
             if (!value(depth))
                 return false;
-            skipBlanks();
-            if (At != End && *At == ',') {
-                ++At;
-                skipBlanks();
+            switch (afterItem(']')) {
+            case After::Next:
                 continue;
-            }
-            if (At != End && *At == ']') {
-                ++At;
+            case After::Closed:
                 return true;
+            case After::Fault:
+                return false;
             }
-            return fail(JsonFault::Other);
         }
     }
 
