@@ -68,15 +68,7 @@ bool RaceScreen::Forward(bool paused)
 {
     if (!race_.Forward())
         return false;
-    for (std::size_t i = 0; i < panels_.size(); ++i) {
-        Panel& panel = panels_[i];
-        panel.Changed = {};
-        const MethodRace::Entrant& entrant = race_.At(i);
-        if (entrant.Changed.empty())
-            continue; // waiting at its end
-        panel.Changed = panel.Replay.PaintCells(canvas(panel), entrant.Replay, entrant.Changed, paused);
-        finishOrResume(i);
-    }
+    paintStep(paused);
     return true;
 }
 
@@ -84,14 +76,21 @@ bool RaceScreen::Backward(bool paused)
 {
     if (!race_.Backward())
         return false;
+    paintStep(paused);
+    return true;
+}
+
+void RaceScreen::paintStep(bool paused)
+{
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         Panel& panel = panels_[i];
         panel.Changed = {};
         const MethodRace::Entrant& entrant = race_.At(i);
         if (entrant.Changed.empty())
-            continue;
+            continue; // waiting at its end
         if (panel.RouteShown) {
-            // The route goes with the end: every cell it crossed is painted afresh.
+            // A step back from the end: the route goes with it, and every cell it crossed is
+            // painted afresh.
             panel.RouteShown = false;
             panel.Changed = panel.Replay.RepaintCells(canvas(panel), entrant.Replay, paused);
         } else {
@@ -99,7 +98,6 @@ bool RaceScreen::Backward(bool paused)
         }
         finishOrResume(i);
     }
-    return true;
 }
 
 void RaceScreen::SkipToEnd()

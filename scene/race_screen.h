@@ -65,6 +65,8 @@ private:
     ReplayScreen::Canvas canvas(Panel& panel) const;
     // After a race step: a replay that has just reached its end loses its head's marker and shows
     // its route (a step back from the end repaints its cells, which takes the route away).
+    // Paints the step the race has just taken, forwards or back, in every panel that moved.
+    void paintStep(bool paused);
     void finishOrResume(std::size_t index);
 
     SearchRecord::Setup setup_;

@@ -229,15 +229,23 @@ void ReplayLegend::build(QSize size, const QString& steps, const Swatch& first, 
     background_ = paintBackground(size);
 }
 
-QImage ReplayLegend::paintBackground(QSize size) const
+QImage LegendBox(QSize size)
 {
-    QImage background(size, QImage::Format_ARGB32_Premultiplied);
-    background.fill(Qt::transparent);
-    QPainter painter(&background);
+    QImage box(size, QImage::Format_ARGB32_Premultiplied);
+    box.fill(Qt::transparent);
+    QPainter painter(&box);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(60, 60, 60), 1));
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 4, 4);
+    return box;
+}
+
+QImage ReplayLegend::paintBackground(QSize size) const
+{
+    QImage background = LegendBox(size);
+    QPainter painter(&background);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(ReplayLegendFont());
     const int width = size.width() - 2 * LegendMargin;
 

@@ -75,6 +75,10 @@ QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImag
 // The font of a replay's legend, and of the lines the exercise adds beside it.
 QFont ReplayLegendFont();
 
+// The box every legend over the maze is drawn in, of this size: white, nearly opaque, rounded,
+// with a thin grey rim; transparent around its corners.
+QImage LegendBox(QSize size);
+
 // The least size of the legend of a replay of this kind: the box as it stands while its words and
 // figures fit in it (ReplayLegend::Size).
 QSize ReplayLegendSize(SearchReplay::Kind kind);

@@ -45,14 +45,8 @@ TerrainLegend::TerrainLegend(const QImage& pathwayTile)
         width = std::max(width, SwatchIndent + metrics.horizontalAdvance(line));
     const QSize size(width + 2 * Margin, 6 + LineHeight * static_cast<int>(1 + lines.size()) + 5);
 
-    picture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    picture_.fill(Qt::transparent);
+    picture_ = LegendBox(size);
     QPainter painter(&picture_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(60, 60, 60), 1));
-    painter.setBrush(QColor(255, 255, 255, 230));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 4, 4);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(ReplayLegendFont());
     int top = 6;
     const auto text = [&](int left, const QString& line) {
