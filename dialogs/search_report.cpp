@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Within 640 pixels: the report fits beside the window on a screen of 1280 and under it on most.
@@ -21,6 +23,13 @@ QStringList twoLineHeadings(QStringList headings)
         if (const qsizetype space = heading.indexOf(QLatin1Char(' ')); space > 0)
             heading[space] = QLatin1Char('\n');
     return headings;
+}
+
+// The table's columns under these headings: the costs' columns come and go with the terrain.
+void setHeadings(QTableWidget& table, const QStringList& headings)
+{
+    table.setColumnCount(static_cast<int>(headings.size()));
+    table.setHorizontalHeaderLabels(twoLineHeadings(headings));
 }
 
 // A table of rows of figures under these headings, to read, not to edit or select.
@@ -103,8 +112,8 @@ void SearchReportDialog::ShowContent(const SearchReportContent& content)
         showReplayRunning(content.Subject);
         return;
     }
-    showComparison(*content.Comparison, content.InUse, content.Subject);
-    showMethods(content.Methods, content.MethodInUse, content.Comparison->ShortestLength);
+    showComparison(*content.Comparison, content.InUse, content.Subject, content.Costs);
+    showMethods(content.Methods, content.MethodInUse, *content.Comparison);
     if (content.Outdated)
         markOutdated();
 }
@@ -147,12 +156,15 @@ void SearchReportDialog::markOutdated()
 }
 
 void SearchReportDialog::showComparison(const SettingsComparison& comparison, std::size_t inUse,
-                                        const SearchReportSubject& subject)
+                                        const SearchReportSubject& subject, bool costs)
 {
     comparison_ = comparison;
     inUse_ = inUse;
     subject_ = subject;
     outdated_ = false;
+    costs_ = costs;
+    Table->clearContents();
+    setHeadings(*Table, ReportHeadings(costs));
     Table->setEnabled(true);
     Chart->setEnabled(true);
     SubjectLabel->setText(SubjectLine(subject));
@@ -161,7 +173,7 @@ void SearchReportDialog::showComparison(const SettingsComparison& comparison, st
     for (int row = 0; row < 4; ++row) {
         const QStringList cells =
             ReportCells(comparison.Runs[static_cast<std::size_t>(row)], comparison.ShortestLength,
-                        static_cast<std::size_t>(row) == inUse);
+                        static_cast<std::size_t>(row) == inUse, cheapestCost());
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(Qt::AlignCenter);
@@ -171,27 +183,43 @@ void SearchReportDialog::showComparison(const SettingsComparison& comparison, st
             Table->setItem(row, column, item);
         }
     }
-    ShortestLabel->setText(comparison.ShortestLength >= 0
-                               ? CountedText("SearchReportDialog", "Shortest route: 1 move",
-                                             VANTRELL_COUNTED_TEXT("SearchReportDialog", "Shortest route: %1 moves"),
-                                             comparison.ShortestLength)
-                                     .arg(comparison.ShortestLength)
-                               : tr("No route exists between the start and the destination."));
+    if (comparison.ShortestLength < 0) {
+        ShortestLabel->setText(tr("No route exists between the start and the destination."));
+    } else {
+        QString yardsticks = CountedText("SearchReportDialog", "Shortest route: 1 move",
+                                         VANTRELL_COUNTED_TEXT("SearchReportDialog", "Shortest route: %1 moves"),
+                                         comparison.ShortestLength)
+                                 .arg(comparison.ShortestLength);
+        // On terrain the shortest route need not be the cheapest: both yardsticks, side by side.
+        if (costs && comparison.CheapestCost >= 0)
+            yardsticks += u"   "_s + CheapestRouteText(comparison.CheapestCost);
+        ShortestLabel->setText(yardsticks);
+    }
     Chart->SetComparison(comparison, inUse);
 }
 
-void SearchReportDialog::showMethods(const std::optional<MethodComparison>& methods, std::size_t inUse,
-                                     std::int32_t shortestLength)
+std::optional<std::int32_t> SearchReportDialog::cheapestCost() const
 {
+    if (!costs_ || !comparison_)
+        return std::nullopt;
+    return comparison_->CheapestCost;
+}
+
+void SearchReportDialog::showMethods(const std::optional<MethodComparison>& methods, std::size_t inUse,
+                                     const SettingsComparison& comparison)
+{
+    const std::int32_t shortestLength = comparison.ShortestLength;
     methods_ = methods;
     methodInUse_ = inUse;
     MethodTable->clearContents();
+    setHeadings(*MethodTable, MethodHeadings(costs_));
     std::vector<RouteLengthChart::Bar> bars;
     if (methods) {
         for (int row = 0; row < MethodTable->rowCount(); ++row) {
             const auto index = static_cast<std::size_t>(row);
             const MethodOutcome& outcome = (*methods)[index];
-            const QStringList cells = MethodCells(AllSearchMethods[index], outcome, shortestLength, index == inUse);
+            const QStringList cells = MethodCells(AllSearchMethods[index], outcome, shortestLength, index == inUse,
+                                                   cheapestCost());
             for (int column = 0; column < cells.size(); ++column) {
                 auto* item = new QTableWidgetItem(cells[column]);
                 item->setTextAlignment(Qt::AlignCenter);
@@ -208,6 +236,7 @@ void SearchReportDialog::showMethods(const std::optional<MethodComparison>& meth
 
 QString SearchReportDialog::CopyText() const
 {
-    return comparison_ ? ReportAsTabSeparatedText(*comparison_, inUse_, subject_, outdated_, methods_, methodInUse_)
+    return comparison_ ? ReportAsTabSeparatedText(*comparison_, inUse_, subject_, outdated_, methods_, methodInUse_,
+                                                    costs_)
                        : QString();
 }

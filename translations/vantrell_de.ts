@@ -1421,6 +1421,23 @@ Sortierung nach Abstand: %2, Schleifenkürzung: %3</translation>
         <source>Shortest route</source>
         <translation>Kürzeste Route</translation>
     </message>
+    <message>
+        <source>Route cost</source>
+        <translation>Routenkosten</translation>
+    </message>
+    <message>
+        <source>Cost above cheapest</source>
+        <translation>Teurer als die günstigste</translation>
+    </message>
+    <message>
+        <source>Cheapest route: cost %1</source>
+        <extracomment>the least any route from the start to the destination costs, beside the shortest route&apos;s moves</extracomment>
+        <translation>Günstigste Route: Kosten %1</translation>
+    </message>
+    <message>
+        <source>Cheapest route</source>
+        <translation>Günstigste Route</translation>
+    </message>
 </context>
 <context>
     <name>SearchReportDialog</name>
