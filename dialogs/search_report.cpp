@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -25,11 +27,39 @@ QStringList twoLineHeadings(QStringList headings)
     return headings;
 }
 
-// The table's columns under these headings: the costs' columns come and go with the terrain.
-void setHeadings(QTableWidget& table, const QStringList& headings)
+// A heading's words on at most three lines, the longest line as short as it can be: the costs'
+// columns leave the others less room. A heading of one or two words is as twoLineHeadings has it.
+QString threeLineHeading(const QString& heading)
+{
+    const QStringList words = heading.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 3)
+        return twoLineHeadings({heading}).front();
+    const auto line = [&words](qsizetype from, qsizetype to) { return words.mid(from, to - from).join(QLatin1Char(' ')); };
+    QString best;
+    qsizetype bestWidth = heading.size() + 1;
+    for (qsizetype first = 1; first + 1 < words.size(); ++first)
+        for (qsizetype second = first + 1; second < words.size(); ++second) {
+            const QStringList lines{line(0, first), line(first, second), line(second, words.size())};
+            qsizetype width = 0;
+            for (const QString& text : lines)
+                width = std::max(width, text.size());
+            if (width < bestWidth) {
+                bestWidth = width;
+                best = lines.join(QLatin1Char('\n'));
+            }
+        }
+    return best;
+}
+
+// The table's columns under these headings: the costs' columns come and go with the terrain, and
+// with them the headings take three lines where they must.
+void setHeadings(QTableWidget& table, const QStringList& headings, bool costs)
 {
     table.setColumnCount(static_cast<int>(headings.size()));
-    table.setHorizontalHeaderLabels(twoLineHeadings(headings));
+    QStringList shown = twoLineHeadings(headings);
+    if (costs)
+        std::transform(headings.begin(), headings.end(), shown.begin(), threeLineHeading);
+    table.setHorizontalHeaderLabels(shown);
 }
 
 // A table of rows of figures under these headings, to read, not to edit or select.
@@ -164,7 +194,12 @@ void SearchReportDialog::showComparison(const SettingsComparison& comparison, st
     outdated_ = false;
     costs_ = costs;
     Table->clearContents();
-    setHeadings(*Table, ReportHeadings(costs));
+    // How much more than the cheapest each route costs, the last column, would leave the settings'
+    // table too wide for the report: it is the methods' table's to show (the copy has it in both).
+    QStringList headings = ReportHeadings(costs);
+    if (costs)
+        headings.removeLast();
+    setHeadings(*Table, headings, costs);
     Table->setEnabled(true);
     Chart->setEnabled(true);
     SubjectLabel->setText(SubjectLine(subject));
@@ -174,7 +209,7 @@ void SearchReportDialog::showComparison(const SettingsComparison& comparison, st
         const QStringList cells =
             ReportCells(comparison.Runs[static_cast<std::size_t>(row)], comparison.ShortestLength,
                         static_cast<std::size_t>(row) == inUse, cheapestCost());
-        for (int column = 0; column < cells.size(); ++column) {
+        for (int column = 0; column < Table->columnCount(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(Qt::AlignCenter);
             QFont font = item->font();
@@ -212,7 +247,7 @@ void SearchReportDialog::showMethods(const std::optional<MethodComparison>& meth
     methods_ = methods;
     methodInUse_ = inUse;
     MethodTable->clearContents();
-    setHeadings(*MethodTable, MethodHeadings(costs_));
+    setHeadings(*MethodTable, MethodHeadings(costs_), costs_);
     std::vector<RouteLengthChart::Bar> bars;
     if (methods) {
         for (int row = 0; row < MethodTable->rowCount(); ++row) {

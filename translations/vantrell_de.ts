@@ -1423,11 +1423,11 @@ Sortierung nach Abstand: %2, Schleifenkürzung: %3</translation>
     </message>
     <message>
         <source>Route cost</source>
-        <translation>Routenkosten</translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Cost above cheapest</source>
-        <translation>Teurer als die günstigste</translation>
+        <translation>Mehrkosten</translation>
     </message>
     <message>
         <source>Cheapest route: cost %1</source>

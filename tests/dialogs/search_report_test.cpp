@@ -312,10 +312,10 @@ TEST_F(SearchReportOnTerrain, SetsEachRoutesCostBesideItsLength)
     const QTableWidget& settings = *report().Table;
     const int length = columnOf(settings, QStringLiteral("Route length"));
     const int cost = columnOf(settings, QStringLiteral("Route cost"));
-    const int above = columnOf(settings, QStringLiteral("Cost above cheapest"));
-    ASSERT_EQ(settings.columnCount(), 9);
+    ASSERT_EQ(settings.columnCount(), 8);
     EXPECT_EQ(cost, length + 1) << "the cost beside the length";
-    EXPECT_EQ(above, 8) << "last, after how much longer than the shortest";
+    // How much more than the cheapest is the methods' table's on screen; the copy has it in both.
+    EXPECT_EQ(columnOf(settings, QStringLiteral("Cost above cheapest")), -1);
     // Each row's cost is what the steps of a search of its own under that row's settings cost.
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
@@ -331,7 +331,6 @@ TEST_F(SearchReportOnTerrain, SetsEachRoutesCostBesideItsLength)
             steps += costOfStepInto(alone->PathX[i], alone->PathY[i]);
         EXPECT_EQ(settings.item(row, length)->text(), QString::number(alone->PathLength));
         EXPECT_EQ(settings.item(row, cost)->text(), QString::number(steps));
-        EXPECT_EQ(settings.item(row, above)->text(), QString::number(steps - Cheapest));
     }
 
     // Breadth-first takes the short wet way; the uniform-cost search and A* the dry way round.
@@ -364,6 +363,8 @@ TEST_F(SearchReportOnTerrain, SetsEachRoutesCostBesideItsLength)
     // Every column in view within the report's width, the longer yardstick line too.
     EXPECT_EQ(settings.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(methods.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(settings.verticalScrollBar()->maximum(), 0) << "no row out of view under the taller headings";
+    EXPECT_EQ(methods.verticalScrollBar()->maximum(), 0);
     EXPECT_LE(report().ShortestLabel->sizeHint().width(), report().ShortestLabel->width());
 }
 
@@ -391,7 +392,7 @@ TEST_F(SearchReportOnTerrain, TheCostsColumnsComeAndGoWithTheTerrain)
 {
     item("MenuSearchReport")->trigger();
     searchAcrossTheWater(false, false);
-    ASSERT_EQ(report().Table->columnCount(), 9);
+    ASSERT_EQ(report().Table->columnCount(), 8);
 
     for (std::int32_t x = 3; x <= 8; ++x)
         ASSERT_TRUE(SetGround(world(), x, 2, Ground::Grass));
@@ -400,6 +401,8 @@ TEST_F(SearchReportOnTerrain, TheCostsColumnsComeAndGoWithTheTerrain)
     pressCell(9, 2);
     EXPECT_EQ(report().Table->columnCount(), 7);
     EXPECT_EQ(report().MethodTable->columnCount(), 6);
+    EXPECT_EQ(report().Table->horizontalHeaderItem(6)->text(), QStringLiteral("Longer\nthan shortest"))
+        << "the headings on two lines, as on any maze of grass";
     EXPECT_EQ(columnOf(*report().Table, QStringLiteral("Route cost")), -1);
     EXPECT_EQ(report().ShortestLabel->text(), QStringLiteral("Shortest route: %1 moves").arg(Shortest));
     EXPECT_FALSE(report().CopyText().contains(QStringLiteral("cheapest"), Qt::CaseInsensitive));
@@ -414,7 +417,7 @@ TEST_F(SearchReportOnTerrain, TheCostsColumnsComeAndGoWithTheTerrain)
     ASSERT_GE(cost, 0);
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(report().Table->item(row, cost)->text(), QStringLiteral("no route"));
-        EXPECT_EQ(report().Table->item(row, 8)->text(), QString());
+        EXPECT_EQ(report().MethodTable->item(row, 7)->text(), QString()) << "nothing above the cheapest";
     }
     EXPECT_TRUE(report().CopyText().contains(QStringLiteral("\nCheapest route\tno route\n")));
 }
