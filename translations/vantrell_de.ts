@@ -2115,6 +2115,10 @@ Möchten Sie es vor dem Schließen speichern?</translation>
         <source>grass: a step onto it costs %1</source>
         <translation>Gras: Ein Schritt darauf kostet %1</translation>
     </message>
+    <message>
+        <source>Route cost: %1</source>
+        <translation>Routenkosten: %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPrinting</name>

@@ -2125,6 +2125,10 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
         <source>grass: a step onto it costs %1</source>
         <translation>žolė: žingsnis į ją kainuoja %1</translation>
     </message>
+    <message>
+        <source>Route cost: %1</source>
+        <translation>Maršruto kaina: %1</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetPrinting</name>
