@@ -1,5 +1,6 @@
 #include "app/search_session.h"
 
+#include "maze/terrain.h"
 #include "platform/handler_edge.h"
 #include "search/recorded_search.h"
 #include "search/settings_comparison.h"
@@ -43,6 +44,7 @@ FindPathOutcome SearchSession::Run(const QString& maze, Showing showing)
     content_.InUse = RunIndexOf(world_.UseApriori, world_.UseLoopElimination);
     content_.Methods = CompareMethods(world_);
     content_.MethodInUse = static_cast<std::size_t>(method_);
+    content_.Costs = HasTerrain(world_);
     content_.Subject = {maze, QPoint(world_.StartX, world_.StartY), QPoint(world_.GoalX, world_.GoalY)};
     content_.Outdated = false;
     // A replay still running keeps its figures to itself: its length would spoil the lesson.

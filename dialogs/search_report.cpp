@@ -8,6 +8,10 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Within 640 pixels: the report fits beside the window on a screen of 1280 and under it on most.
@@ -21,6 +25,41 @@ QStringList twoLineHeadings(QStringList headings)
         if (const qsizetype space = heading.indexOf(QLatin1Char(' ')); space > 0)
             heading[space] = QLatin1Char('\n');
     return headings;
+}
+
+// A heading's words on at most three lines, the longest line as short as it can be: the costs'
+// columns leave the others less room. A heading of one or two words is as twoLineHeadings has it.
+QString threeLineHeading(const QString& heading)
+{
+    const QStringList words = heading.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 3)
+        return twoLineHeadings({heading}).front();
+    const auto line = [&words](qsizetype from, qsizetype to) { return words.mid(from, to - from).join(QLatin1Char(' ')); };
+    QString best;
+    qsizetype bestWidth = heading.size() + 1;
+    for (qsizetype first = 1; first + 1 < words.size(); ++first)
+        for (qsizetype second = first + 1; second < words.size(); ++second) {
+            const QStringList lines{line(0, first), line(first, second), line(second, words.size())};
+            qsizetype width = 0;
+            for (const QString& text : lines)
+                width = std::max(width, text.size());
+            if (width < bestWidth) {
+                bestWidth = width;
+                best = lines.join(QLatin1Char('\n'));
+            }
+        }
+    return best;
+}
+
+// The table's columns under these headings: the costs' columns come and go with the terrain, and
+// with them the headings take three lines where they must.
+void setHeadings(QTableWidget& table, const QStringList& headings, bool costs)
+{
+    table.setColumnCount(static_cast<int>(headings.size()));
+    QStringList shown = twoLineHeadings(headings);
+    if (costs)
+        std::transform(headings.begin(), headings.end(), shown.begin(), threeLineHeading);
+    table.setHorizontalHeaderLabels(shown);
 }
 
 // A table of rows of figures under these headings, to read, not to edit or select.
@@ -103,8 +142,8 @@ void SearchReportDialog::ShowContent(const SearchReportContent& content)
         showReplayRunning(content.Subject);
         return;
     }
-    showComparison(*content.Comparison, content.InUse, content.Subject);
-    showMethods(content.Methods, content.MethodInUse, content.Comparison->ShortestLength);
+    showComparison(*content.Comparison, content.InUse, content.Subject, content.Costs);
+    showMethods(content.Methods, content.MethodInUse, *content.Comparison);
     if (content.Outdated)
         markOutdated();
 }
@@ -147,12 +186,20 @@ void SearchReportDialog::markOutdated()
 }
 
 void SearchReportDialog::showComparison(const SettingsComparison& comparison, std::size_t inUse,
-                                        const SearchReportSubject& subject)
+                                        const SearchReportSubject& subject, bool costs)
 {
     comparison_ = comparison;
     inUse_ = inUse;
     subject_ = subject;
     outdated_ = false;
+    costs_ = costs;
+    Table->clearContents();
+    // How much more than the cheapest each route costs, the last column, would leave the settings'
+    // table too wide for the report: it is the methods' table's to show (the copy has it in both).
+    QStringList headings = ReportHeadings(costs);
+    if (costs)
+        headings.removeLast();
+    setHeadings(*Table, headings, costs);
     Table->setEnabled(true);
     Chart->setEnabled(true);
     SubjectLabel->setText(SubjectLine(subject));
@@ -161,8 +208,8 @@ void SearchReportDialog::showComparison(const SettingsComparison& comparison, st
     for (int row = 0; row < 4; ++row) {
         const QStringList cells =
             ReportCells(comparison.Runs[static_cast<std::size_t>(row)], comparison.ShortestLength,
-                        static_cast<std::size_t>(row) == inUse);
-        for (int column = 0; column < cells.size(); ++column) {
+                        static_cast<std::size_t>(row) == inUse, cheapestCost());
+        for (int column = 0; column < Table->columnCount(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(Qt::AlignCenter);
             QFont font = item->font();
@@ -171,27 +218,43 @@ void SearchReportDialog::showComparison(const SettingsComparison& comparison, st
             Table->setItem(row, column, item);
         }
     }
-    ShortestLabel->setText(comparison.ShortestLength >= 0
-                               ? CountedText("SearchReportDialog", "Shortest route: 1 move",
-                                             VANTRELL_COUNTED_TEXT("SearchReportDialog", "Shortest route: %1 moves"),
-                                             comparison.ShortestLength)
-                                     .arg(comparison.ShortestLength)
-                               : tr("No route exists between the start and the destination."));
+    if (comparison.ShortestLength < 0) {
+        ShortestLabel->setText(tr("No route exists between the start and the destination."));
+    } else {
+        QString yardsticks = CountedText("SearchReportDialog", "Shortest route: 1 move",
+                                         VANTRELL_COUNTED_TEXT("SearchReportDialog", "Shortest route: %1 moves"),
+                                         comparison.ShortestLength)
+                                 .arg(comparison.ShortestLength);
+        // On terrain the shortest route need not be the cheapest: both yardsticks, side by side.
+        if (costs && comparison.CheapestCost >= 0)
+            yardsticks += u"   "_s + CheapestRouteText(comparison.CheapestCost);
+        ShortestLabel->setText(yardsticks);
+    }
     Chart->SetComparison(comparison, inUse);
 }
 
-void SearchReportDialog::showMethods(const std::optional<MethodComparison>& methods, std::size_t inUse,
-                                     std::int32_t shortestLength)
+std::optional<std::int32_t> SearchReportDialog::cheapestCost() const
 {
+    if (!costs_ || !comparison_)
+        return std::nullopt;
+    return comparison_->CheapestCost;
+}
+
+void SearchReportDialog::showMethods(const std::optional<MethodComparison>& methods, std::size_t inUse,
+                                     const SettingsComparison& comparison)
+{
+    const std::int32_t shortestLength = comparison.ShortestLength;
     methods_ = methods;
     methodInUse_ = inUse;
     MethodTable->clearContents();
+    setHeadings(*MethodTable, MethodHeadings(costs_), costs_);
     std::vector<RouteLengthChart::Bar> bars;
     if (methods) {
         for (int row = 0; row < MethodTable->rowCount(); ++row) {
             const auto index = static_cast<std::size_t>(row);
             const MethodOutcome& outcome = (*methods)[index];
-            const QStringList cells = MethodCells(AllSearchMethods[index], outcome, shortestLength, index == inUse);
+            const QStringList cells = MethodCells(AllSearchMethods[index], outcome, shortestLength, index == inUse,
+                                                   cheapestCost());
             for (int column = 0; column < cells.size(); ++column) {
                 auto* item = new QTableWidgetItem(cells[column]);
                 item->setTextAlignment(Qt::AlignCenter);
@@ -208,6 +271,7 @@ void SearchReportDialog::showMethods(const std::optional<MethodComparison>& meth
 
 QString SearchReportDialog::CopyText() const
 {
-    return comparison_ ? ReportAsTabSeparatedText(*comparison_, inUse_, subject_, outdated_, methods_, methodInUse_)
+    return comparison_ ? ReportAsTabSeparatedText(*comparison_, inUse_, subject_, outdated_, methods_, methodInUse_,
+                                                    costs_)
                        : QString();
 }

@@ -19,12 +19,14 @@ struct SearchReportContent {
     bool Outdated = false;  // the maze has changed since the search
     std::optional<MethodComparison> Methods; // the five methods on the same maze, start and destination
     std::size_t MethodInUse = 0;             // the row of the method the search used
+    bool Costs = false; // the maze has terrain: each route's cost beside its length, the cheapest beside the shortest
 };
 
 // View -> Search report: for the last search, what each of the four settings finds on the same
 // maze, start and destination, beside the shortest route; as a table and as a bar chart, under a
-// line naming the maze, the start and the destination. Below them, the same for each of the four
-// search methods. It shows the comparison the main window
+// line naming the maze, the start and the destination. Below them, the same for each of the five
+// search methods. On a maze with terrain both tables give each route's cost beside its length, and
+// the cheapest cost stands beside the shortest length. It shows the comparison the main window
 // hands it and keeps none of the main window's state. It never shows old figures as current:
 // while the search is being replayed it shows none, and once the maze has changed it says that
 // they belong to the maze as it was. It opens beside the main window; Escape closes it.
@@ -54,8 +56,10 @@ public:
 
 private:
     void showComparison(const SettingsComparison& comparison, std::size_t inUse,
-                        const SearchReportSubject& subject);
-    void showMethods(const std::optional<MethodComparison>& methods, std::size_t inUse, std::int32_t shortestLength);
+                        const SearchReportSubject& subject, bool costs);
+    void showMethods(const std::optional<MethodComparison>& methods, std::size_t inUse,
+                     const SettingsComparison& comparison);
+    std::optional<std::int32_t> cheapestCost() const;
     void showReplayRunning(const SearchReportSubject& subject);
     void markOutdated();
     void clearFigures();
@@ -66,4 +70,5 @@ private:
     bool outdated_ = false;
     std::optional<MethodComparison> methods_;
     std::size_t methodInUse_ = 0;
+    bool costs_ = false;
 };

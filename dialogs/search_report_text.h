@@ -30,17 +30,24 @@ QString OutdatedText();
 QString SettingsShortName(const SettingsRun& run);
 QString NoRouteText();
 
-// The column headings of the table, and its cells for one run, in the same order.
-QStringList ReportHeadings();
-QStringList ReportCells(const SettingsRun& run, std::int32_t shortestLength, bool inUse);
+// The column headings of the table, and its cells for one run, in the same order. Given the
+// cheapest cost (a maze with terrain; -1 when no route exists), the route's cost stands beside its
+// length and how much more than the cheapest it costs beside how much longer than the shortest it is.
+QStringList ReportHeadings(bool costs = false);
+QStringList ReportCells(const SettingsRun& run, std::int32_t shortestLength, bool inUse,
+                        std::optional<std::int32_t> cheapestCost = std::nullopt);
+
+// "Cheapest route: cost 17", the yardstick beside the shortest length on a maze with terrain.
+QString CheapestRouteText(std::int32_t cheapestCost);
 
 // The methods compared: what each found, in the order of AllSearchMethods.
 using MethodComparison = MethodOutcomes;
 
-// The column headings of the methods' table, and its cells for one method, in the same order.
-QStringList MethodHeadings();
+// The column headings of the methods' table, and its cells for one method, in the same order; with
+// the costs as in the settings' table when the cheapest cost is given.
+QStringList MethodHeadings(bool costs = false);
 QStringList MethodCells(SearchMethod method, const MethodOutcome& outcome, std::int32_t shortestLength,
-                        bool inUse);
+                        bool inUse, std::optional<std::int32_t> cheapestCost = std::nullopt);
 // The method's name as the report shows it (the menu's words).
 QString MethodTitle(SearchMethod method);
 
@@ -48,8 +55,9 @@ QString MethodTitle(SearchMethod method);
 // and the destination, each cell's column and row in two columns of their own in every language
 // (and a note when the maze has changed since), then the headings, a line
 // for each run, and the shortest length; then, after an empty line, the methods' headings and a
-// line for each method, when they are given.
+// line for each method, when they are given. With `costs` (a maze with terrain) both tables have
+// the costs' columns and the cheapest cost follows the shortest length.
 QString ReportAsTabSeparatedText(const SettingsComparison& comparison, std::size_t inUse,
                                  const SearchReportSubject& subject, bool outdated,
                                  const std::optional<MethodComparison>& methods = std::nullopt,
-                                 std::size_t methodInUse = 0);
+                                 std::size_t methodInUse = 0, bool costs = false);

@@ -373,8 +373,15 @@ double drawSheetTitle(QPainter& painter, const SheetPage& page, const QString& t
     return height + 2 * page.Mm;
 }
 
-// The lines of small text that let a teacher make the sheet again.
-QStringList footerLines(const WorksheetContent& content)
+// "Route cost: 17": what the route of the key costs, on a maze whose printed part has terrain.
+QString routeCostText(std::int64_t cost)
+{
+    return QCoreApplication::translate("Worksheet", "Route cost: %1").arg(cost);
+}
+
+// The lines of small text that let a teacher make the sheet again; on the answer key of a maze
+// with terrain, the route's cost after the method (the student's sheet keeps it to itself).
+QStringList footerLines(const WorksheetContent& content, std::optional<std::int64_t> routeCost)
 {
     const TMazeWorld& world = content.World;
     const QString gap = QStringLiteral("    ");
@@ -390,8 +397,10 @@ QStringList footerLines(const WorksheetContent& content)
     if (!content.Lesson.isEmpty())
         maze = QCoreApplication::translate("Worksheet", "Lesson: %1").arg(content.Lesson) + gap + maze;
     // The names are those of MethodName, the menu's.
-    const QString method = QCoreApplication::translate("Worksheet", "Method: %1")
-                               .arg(QCoreApplication::translate("SearchMethod", MethodName(content.Method).data()));
+    QString method = QCoreApplication::translate("Worksheet", "Method: %1")
+                         .arg(QCoreApplication::translate("SearchMethod", MethodName(content.Method).data()));
+    if (routeCost)
+        method += gap + routeCostText(*routeCost);
     // The two settings shape the depth-first search alone: another method's sheet names none.
     if (content.Method != SearchMethod::DepthFirst)
         return {maze, method};
@@ -406,9 +415,10 @@ double footerHeight(const SheetPage& page)
     return 2 * 4.5 * page.Mm + 2 * page.Mm;
 }
 
-void drawSheetFooter(QPainter& painter, const SheetPage& page, const WorksheetContent& content)
+void drawSheetFooter(QPainter& painter, const SheetPage& page, const WorksheetContent& content,
+                     std::optional<std::int64_t> routeCost = std::nullopt)
 {
-    const QStringList lines = footerLines(content);
+    const QStringList lines = footerLines(content, routeCost);
     const double lineHeight = 4.5 * page.Mm;
     double top = page.Area.bottom() - lineHeight * static_cast<double>(lines.size());
     painter.setPen(QPen(SheetInk, 0.2 * page.Mm));
@@ -756,10 +766,16 @@ void drawAnswerKeyPage(QPainter& painter, const SheetPage& page, const Worksheet
     // The count in a variable of its own: lupdate does not find a text whose count is an expression
     // with parentheses.
     const int moves = static_cast<int>(marks.Route().size()) - 1;
-    const QString length = marks.Found() ? CountedText("Worksheet", "Route length: 1 move",
-                                                     VANTRELL_COUNTED_TEXT("Worksheet", "Route length: %n moves"), moves)
-                                       : QCoreApplication::translate("Worksheet", "There is no route from %1 to %2.")
-                                             .arg(startLetter(), goalLetter());
+    QString length = marks.Found() ? CountedText("Worksheet", "Route length: 1 move",
+                                               VANTRELL_COUNTED_TEXT("Worksheet", "Route length: %n moves"), moves)
+                                 : QCoreApplication::translate("Worksheet", "There is no route from %1 to %2.")
+                                       .arg(startLetter(), goalLetter());
+    // Where the sheet shows terrain, the route's cost stands beside its length, and in the footer.
+    std::optional<std::int64_t> routeCost;
+    if (marks.Found() && printsTerrain(content.World, printedRegionOf(content.World)))
+        routeCost = marks.Cost();
+    if (routeCost)
+        length += QStringLiteral("    ") + routeCostText(*routeCost);
     top += drawSheetLine(painter, page, top, length, 4.4);
     top += drawLegend(painter, page, top, legendOf(content, marks)) + 3 * page.Mm;
 
@@ -777,7 +793,7 @@ void drawAnswerKeyPage(QPainter& painter, const SheetPage& page, const Worksheet
     const double tableAt = std::min(tableTop, maze.bottom() + noteHeight + 8 * page.Mm);
     drawStepTable(painter, page, QRectF(page.Area.left(), tableAt, page.Area.width(), tableHeight), content.Method,
                   &marks.Steps());
-    drawSheetFooter(painter, page, content);
+    drawSheetFooter(painter, page, content, routeCost);
 }
 
 // Draws with the painter already at work on the device (a class set painted in one go: a PDF is

@@ -35,6 +35,7 @@ AnswerKey::AnswerKey(const TMazeWorld& world, SearchMethod method, const SearchR
             if (const std::optional<std::size_t> at = indexOf(cell.X, cell.Y))
                 cutOut_[*at] = false;
         anyCutOut_ = std::find(cutOut_.begin(), cutOut_.end(), true) != cutOut_.end();
+        cost_ = RouteCost(world, route_);
         return;
     }
     const FrontierRecord record = RecordFrontierSearch(world, method, setup);
@@ -52,6 +53,7 @@ AnswerKey::AnswerKey(const TMazeWorld& world, SearchMethod method, const SearchR
     }
     route_ = record.Route();
     found_ = !route_.empty();
+    cost_ = RouteCost(world, route_);
     for (const RoutePoint& cell : route_)
         if (const std::optional<std::size_t> at = indexOf(cell.X, cell.Y))
             deadEnd_[*at] = false;

@@ -42,6 +42,9 @@ public:
     bool Found() const { return found_; }
     // The route from the start to the destination (after loop elimination), empty when none.
     const RoutePoints& Route() const { return route_; }
+    // What the route costs: a step into each of its cells after the start, what that cell costs
+    // (its moves on a maze of grass alone); 0 without a route.
+    std::int64_t Cost() const { return cost_; }
     bool AnyCutOut() const { return anyCutOut_; }
     // How many times the search entered a cell (took one from its list): the largest order.
     std::int32_t Entered() const { return entered_; }
@@ -58,6 +61,7 @@ private:
     RoutePoints route_;
     bool found_ = false;
     bool anyCutOut_ = false;
+    std::int64_t cost_ = 0;
     std::int32_t entered_ = 0;
     std::vector<AnswerKeyStep> steps_;
 };

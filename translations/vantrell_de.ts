@@ -1421,6 +1421,23 @@ Sortierung nach Abstand: %2, Schleifenkürzung: %3</translation>
         <source>Shortest route</source>
         <translation>Kürzeste Route</translation>
     </message>
+    <message>
+        <source>Route cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Cost above cheapest</source>
+        <translation>Mehrkosten</translation>
+    </message>
+    <message>
+        <source>Cheapest route: cost %1</source>
+        <extracomment>the least any route from the start to the destination costs, beside the shortest route&apos;s moves</extracomment>
+        <translation>Günstigste Route: Kosten %1</translation>
+    </message>
+    <message>
+        <source>Cheapest route</source>
+        <translation>Günstigste Route</translation>
+    </message>
 </context>
 <context>
     <name>SearchReportDialog</name>
@@ -2097,6 +2114,10 @@ Möchten Sie es vor dem Schließen speichern?</translation>
     <message>
         <source>grass: a step onto it costs %1</source>
         <translation>Gras: Ein Schritt darauf kostet %1</translation>
+    </message>
+    <message>
+        <source>Route cost: %1</source>
+        <translation>Routenkosten: %1</translation>
     </message>
 </context>
 <context>

@@ -1429,6 +1429,23 @@ Rikiavimas pagal atstumą: %2, kilpų šalinimas: %3</translation>
         <source>Shortest route</source>
         <translation>Trumpiausias maršrutas</translation>
     </message>
+    <message>
+        <source>Route cost</source>
+        <translation>Maršruto kaina</translation>
+    </message>
+    <message>
+        <source>Cost above cheapest</source>
+        <translation>Brangesnis už pigiausią</translation>
+    </message>
+    <message>
+        <source>Cheapest route: cost %1</source>
+        <extracomment>the least any route from the start to the destination costs, beside the shortest route&apos;s moves</extracomment>
+        <translation>Pigiausias maršrutas: kaina %1</translation>
+    </message>
+    <message>
+        <source>Cheapest route</source>
+        <translation>Pigiausias maršrutas</translation>
+    </message>
 </context>
 <context>
     <name>SearchReportDialog</name>
@@ -2107,6 +2124,10 @@ Ar norite jį įrašyti prieš uždarydami?</translation>
     <message>
         <source>grass: a step onto it costs %1</source>
         <translation>žolė: žingsnis į ją kainuoja %1</translation>
+    </message>
+    <message>
+        <source>Route cost: %1</source>
+        <translation>Maršruto kaina: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // route draws the shortest route beside the red one.
 
 #include "dialogs/search_report.h"
+#include "maze/terrain.h"
 #include "scene/route_drawing.h"
 #include "search/path_search.h"
 #include "support/forms_fixture.h"
@@ -265,6 +266,160 @@ TEST_F(SearchReport, ShowsNothingOfASearchWhileItIsReplayed)
     item("MenuSkipToEnd")->trigger();
     ASSERT_NE(report().Table->item(0, 3), nullptr);
     EXPECT_EQ(report().Table->item(3, 3)->text(), QString::number(world().PathLength));
+}
+
+// A band of water across the direct way: the straight route of 7 moves costs 6 × 5 + 1 = 31, the
+// cheapest goes round it in 9 moves at 1 a step. The report sets each route's cost beside its
+// length and the cheapest cost beside the shortest length, in both tables and in the copy.
+class SearchReportOnTerrain : public SearchReport {
+protected:
+    static constexpr std::int32_t Shortest = 7;
+    static constexpr std::int32_t Cheapest = 9;
+    static constexpr std::int32_t WetCost = 6 * 5 + 1;
+
+    // What a step into the cell costs on this maze, written out apart from the program's terrain.
+    static std::int32_t costOfStepInto(std::int32_t x, std::int32_t y) { return y == 2 && x >= 3 && x <= 8 ? 5 : 1; }
+
+    void searchAcrossTheWater(bool apriori, bool elimination)
+    {
+        for (std::int32_t x = 3; x <= 8; ++x)
+            ASSERT_TRUE(SetGround(world(), x, 2, Ground::Water));
+        world().UseApriori = apriori;
+        world().UseLoopElimination = elimination;
+        window().RedrawMaze();
+        item("MenuVantrell")->trigger();
+        pressCell(2, 2);
+        pressCell(9, 2);
+    }
+
+    // The column of the table under this heading (its words on two lines), or -1.
+    static int columnOf(const QTableWidget& table, const QString& heading)
+    {
+        for (int column = 0; column < table.columnCount(); ++column)
+            if (table.horizontalHeaderItem(column)->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) == heading)
+                return column;
+        return -1;
+    }
+};
+
+TEST_F(SearchReportOnTerrain, SetsEachRoutesCostBesideItsLength)
+{
+    item("MenuSearchReport")->trigger();
+    searchAcrossTheWater(false, true);
+    EXPECT_EQ(report().ShortestLabel->text(),
+              QStringLiteral("Shortest route: %1 moves   Cheapest route: cost %2").arg(Shortest).arg(Cheapest));
+
+    const QTableWidget& settings = *report().Table;
+    const int length = columnOf(settings, QStringLiteral("Route length"));
+    const int cost = columnOf(settings, QStringLiteral("Route cost"));
+    ASSERT_EQ(settings.columnCount(), 8);
+    EXPECT_EQ(cost, length + 1) << "the cost beside the length";
+    // How much more than the cheapest is the methods' table's on screen; the copy has it in both.
+    EXPECT_EQ(columnOf(settings, QStringLiteral("Cost above cheapest")), -1);
+    // Each row's cost is what the steps of a search of its own under that row's settings cost.
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        auto alone = EmptyWorldFrom({2, 2}, {9, 2});
+        for (std::int32_t x = 3; x <= 8; ++x)
+            ASSERT_TRUE(SetGround(*alone, x, 2, Ground::Water));
+        alone->UseApriori = row >= 2;
+        alone->UseLoopElimination = row % 2 == 1;
+        FindPath(*alone);
+        ASSERT_TRUE(alone->PathFound);
+        std::int32_t steps = 0;
+        for (std::int32_t i = 1; i <= alone->PathLength; ++i)
+            steps += costOfStepInto(alone->PathX[i], alone->PathY[i]);
+        EXPECT_EQ(settings.item(row, length)->text(), QString::number(alone->PathLength));
+        EXPECT_EQ(settings.item(row, cost)->text(), QString::number(steps));
+    }
+
+    // Breadth-first takes the short wet way; the uniform-cost search and A* the dry way round.
+    struct Expected {
+        int Row;
+        const char* Method;
+        std::int32_t Length;
+        std::int32_t Cost;
+    };
+    const QTableWidget& methods = *report().MethodTable;
+    ASSERT_EQ(methods.columnCount(), 8);
+    const int methodLength = columnOf(methods, QStringLiteral("Route length"));
+    const int methodCost = columnOf(methods, QStringLiteral("Route cost"));
+    const int longer = columnOf(methods, QStringLiteral("Longer than shortest"));
+    const int methodAbove = columnOf(methods, QStringLiteral("Cost above cheapest"));
+    EXPECT_EQ(methodCost, methodLength + 1);
+    for (const Expected& expected : {Expected{1, "Breadth-first", Shortest, WetCost},
+                                     Expected{3, "A*", Cheapest, Cheapest},
+                                     Expected{4, "Uniform cost", Cheapest, Cheapest}}) {
+        SCOPED_TRACE(expected.Method);
+        EXPECT_EQ(methods.item(expected.Row, 1)->text(), QString::fromUtf8(expected.Method));
+        EXPECT_EQ(methods.item(expected.Row, methodLength)->text(), QString::number(expected.Length));
+        EXPECT_EQ(methods.item(expected.Row, methodCost)->text(), QString::number(expected.Cost));
+        EXPECT_EQ(methods.item(expected.Row, longer)->text(), QString::number(expected.Length - Shortest));
+        EXPECT_EQ(methods.item(expected.Row, methodAbove)->text(), QString::number(expected.Cost - Cheapest));
+    }
+    // The depth-first row is the settings' row in use, its cost too.
+    EXPECT_EQ(methods.item(0, methodCost)->text(), settings.item(1, cost)->text());
+
+    // Every column in view within the report's width, the longer yardstick line too.
+    EXPECT_EQ(settings.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(methods.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(settings.verticalScrollBar()->maximum(), 0) << "no row out of view under the taller headings";
+    EXPECT_EQ(methods.verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(report().ShortestLabel->sizeHint().width(), report().ShortestLabel->width());
+}
+
+TEST_F(SearchReportOnTerrain, TheCopyGivesTheCostsAndTheCheapestCost)
+{
+    item("MenuSearchReport")->trigger();
+    searchAcrossTheWater(true, true);
+    const QStringList lines = report().CopyText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10 + 6) << "the settings' table with both yardsticks, then the methods' table";
+    EXPECT_EQ(lines[3], QStringLiteral("In use\tDistance ordering\tLoop elimination\tRoute length\tRoute cost\t"
+                                       "Cells entered\tSteps back\tLonger than shortest\tCost above cheapest"));
+    EXPECT_EQ(lines[8], QStringLiteral("Shortest route\t%1").arg(Shortest));
+    EXPECT_EQ(lines[9], QStringLiteral("Cheapest route\t%1").arg(Cheapest));
+    EXPECT_EQ(lines[10], QStringLiteral("In use\tMethod\tRoute length\tRoute cost\tCells expanded\tMost waiting\t"
+                                        "Longer than shortest\tCost above cheapest"));
+    EXPECT_TRUE(lines[12].startsWith(QStringLiteral("\tBreadth-first\t%1\t%2\t").arg(Shortest).arg(WetCost)));
+    EXPECT_TRUE(lines[12].endsWith(QStringLiteral("\t0\t%1").arg(WetCost - Cheapest)));
+    EXPECT_TRUE(lines[15].startsWith(QStringLiteral("\tUniform cost\t%1\t%1\t").arg(Cheapest)));
+    EXPECT_TRUE(lines[15].endsWith(QStringLiteral("\t%1\t0").arg(Cheapest - Shortest)));
+}
+
+// The costs' columns go with the terrain: a search on grass after one on terrain shows the
+// report as on any maze of grass, and a maze with terrain and no route says so in every column.
+TEST_F(SearchReportOnTerrain, TheCostsColumnsComeAndGoWithTheTerrain)
+{
+    item("MenuSearchReport")->trigger();
+    searchAcrossTheWater(false, false);
+    ASSERT_EQ(report().Table->columnCount(), 8);
+
+    for (std::int32_t x = 3; x <= 8; ++x)
+        ASSERT_TRUE(SetGround(world(), x, 2, Ground::Grass));
+    item("MenuVantrell")->trigger();
+    pressCell(2, 2);
+    pressCell(9, 2);
+    EXPECT_EQ(report().Table->columnCount(), 7);
+    EXPECT_EQ(report().MethodTable->columnCount(), 6);
+    EXPECT_EQ(report().Table->horizontalHeaderItem(6)->text(), QStringLiteral("Longer\nthan shortest"))
+        << "the headings on two lines, as on any maze of grass";
+    EXPECT_EQ(columnOf(*report().Table, QStringLiteral("Route cost")), -1);
+    EXPECT_EQ(report().ShortestLabel->text(), QStringLiteral("Shortest route: %1 moves").arg(Shortest));
+    EXPECT_FALSE(report().CopyText().contains(QStringLiteral("cheapest"), Qt::CaseInsensitive));
+
+    // Walled in, on terrain: no route, no cost, nothing above the cheapest.
+    for (std::int32_t y = 0; y < 32; ++y)
+        world().MazeGrid[6][y] = 1;
+    searchAcrossTheWater(false, false);
+    EXPECT_EQ(report().ShortestLabel->text(),
+              QStringLiteral("No route exists between the start and the destination."));
+    const int cost = columnOf(*report().Table, QStringLiteral("Route cost"));
+    ASSERT_GE(cost, 0);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(report().Table->item(row, cost)->text(), QStringLiteral("no route"));
+        EXPECT_EQ(report().MethodTable->item(row, 7)->text(), QString()) << "nothing above the cheapest";
+    }
+    EXPECT_TRUE(report().CopyText().contains(QStringLiteral("\nCheapest route\tno route\n")));
 }
 
 // Within 640 pixels, every column in view; Escape closes it.

@@ -12,6 +12,7 @@
 #include "dialogs/search_steps_window.h"
 #include "files/maze_text.h"
 #include "maze/maze_generator.h"
+#include "maze/terrain.h"
 #include "search/frontier_explanation.h"
 #include "search/path_search.h"
 #include "search/search_explanation.h"
@@ -177,6 +178,16 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
              pressCell(9, 2);
              return *window().Session().Report();
          }},
+        {"report of a search on terrain, with the costs' columns",
+         [this] () -> QDialog& {
+             for (int x = 3; x <= 8; ++x)
+                 EXPECT_TRUE(SetGround(world(), x, 2, Ground::Water));
+             window().RedrawMaze();
+             item("MenuVantrell")->trigger();
+             pressCell(2, 2);
+             pressCell(9, 2);
+             return *window().Session().Report();
+         }},
         {"report of a changed maze",
          [this] () -> QDialog& {
              item("menuZemelapioRedaktorius")->trigger();
@@ -192,6 +203,11 @@ TEST_P(TranslatedDialogs, EveryTextShowsWhole)
         EXPECT_EQ(cutTexts(dialog).join(QLatin1Char('\n')).toStdString(), "");
     }
     EXPECT_TRUE(window().Session().Report()->HintLabel->isVisible());
+    // The widest tables, with the costs' columns, keep every column in view.
+    const SearchReportDialog& report = *window().Session().Report();
+    EXPECT_EQ(report.Table->columnCount(), 8);
+    EXPECT_EQ(report.Table->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(report.MethodTable->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
 }
 

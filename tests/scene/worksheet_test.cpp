@@ -1004,3 +1004,75 @@ TEST_F(Worksheets, TerrainPrintsInGreyLevelsByCostWithALegend)
 }
 
 } // namespace
+
+namespace {
+
+// Occurrences of a text in another.
+std::size_t occurrences(const std::string& text, const std::string& what)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+// On a maze with terrain the answer key names what its route costs, beside the length and in the
+// footer; the student's sheet keeps it to itself. A band of water across the direct way from (2,2)
+// to (9,2): straight through, 7 moves cost 6 × 5 + 1 = 31; round it, 9 moves at 1 a step.
+TEST_F(Worksheets, TheAnswerKeyNamesTheRoutesCostOnTerrain)
+{
+    struct Case {
+        SearchMethod Method;
+        int Length;
+        int Cost;
+    };
+    const Case cases[] = {
+        {SearchMethod::DepthFirst, 7, 31}, // distance ordering: straight on towards the destination
+        {SearchMethod::BreadthFirst, 7, 31},
+        {SearchMethod::UniformCost, 9, 9},
+        {SearchMethod::AStar, 9, 9},
+    };
+    auto world = EmptyWorld();
+    for (std::int32_t x = 3; x <= 8; ++x)
+        ASSERT_TRUE(SetGround(*world, x, 2, Ground::Water));
+    for (const Case& c : cases) {
+        const std::string method(MethodName(c.Method));
+        SCOPED_TRACE(method);
+        const fs::path pdf = dir / ("cost-" + std::to_string(static_cast<int>(c.Method)) + ".pdf");
+        {
+            QPdfWriter writer(QString::fromStdString(pdf.string()));
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            PrintWorksheet(writer, {*world, RoutePoint{2, 2}, RoutePoint{9, 2}, QStringLiteral("wet"), std::nullopt,
+                                    c.Method},
+                           true);
+        }
+        ASSERT_EQ(pagesOfPdf(pdf), 2);
+        const std::string sheet = textOfPage(pdf, 1);
+        const std::string key = textOfPage(pdf, 2);
+        EXPECT_NE(key.find("Route length: " + std::to_string(c.Length) + " moves"), std::string::npos) << key;
+        EXPECT_EQ(occurrences(key, "Route cost: " + std::to_string(c.Cost)), 2u) << "beside the length and in the footer\n"
+                                                                                  << key;
+        EXPECT_EQ(sheet.find("Route cost"), std::string::npos) << "not on the student's sheet";
+    }
+
+    // On grass alone, and where no route exists, no cost is named.
+    auto dry = EmptyWorld();
+    auto walled = EmptyWorld();
+    ASSERT_TRUE(SetGround(*walled, 3, 2, Ground::Mud));
+    for (std::int32_t y = 0; y < walled->GridHeight; ++y)
+        walled->MazeGrid[6][y] = 1;
+    for (const auto& [name, maze] : {std::pair{"dry", dry.get()}, std::pair{"walled", walled.get()}}) {
+        SCOPED_TRACE(name);
+        const fs::path pdf = dir / (std::string(name) + "-cost.pdf");
+        {
+            QPdfWriter writer(QString::fromStdString(pdf.string()));
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            PrintWorksheet(writer, {*maze, RoutePoint{2, 2}, RoutePoint{9, 2}, QStringLiteral("x"), std::nullopt,
+                                    SearchMethod::UniformCost},
+                           true);
+        }
+        EXPECT_EQ(textOfPage(pdf, 2).find("Route cost"), std::string::npos);
+    }
+}
+
+} // namespace

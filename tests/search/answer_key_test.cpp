@@ -2,6 +2,7 @@
 // the route and the table's steps) and the farthest two open cells a class set starts from.
 
 #include "search/answer_key.h"
+#include "maze/terrain.h"
 #include "search/farthest_cells.h"
 #include "support/worlds.h"
 
@@ -131,6 +132,34 @@ TEST(AnswerKey, HatchesTheCellsLoopEliminationCutOutOfTheRoute)
         EXPECT_EQ(ordersOf(key).size(), 5u) << "the cells cut out keep their numbers";
         EXPECT_TRUE(cellsWhere([&](std::int32_t x, std::int32_t y) { return key.DeadEndAt(x, y); }).empty());
     }
+}
+
+// The key's cost is that of the route it shows, after loop elimination: a step into each cell
+// after the start costs that cell's ground; the start's own does not count.
+TEST(AnswerKey, CostsTheRouteItShows)
+{
+    const auto world = WalledWorld({{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}});
+    ASSERT_TRUE(SetGround(*world, 1, 2, Ground::Mud));   // the start
+    ASSERT_TRUE(SetGround(*world, 1, 1, Ground::Water)); // on the loop only
+    ASSERT_TRUE(SetGround(*world, 3, 2, Ground::Sand));  // the destination
+    struct Case {
+        const char* Name;
+        SearchMethod Method;
+        bool LoopElimination;
+        std::int64_t Cost;
+    };
+    for (const Case& c : {Case{"the loop cut out", SearchMethod::DepthFirst, true, 1 + 2},
+                          Case{"round the loop", SearchMethod::DepthFirst, false, 5 + 1 + 1 + 2},
+                          Case{"breadth-first", SearchMethod::BreadthFirst, false, 1 + 2},
+                          Case{"uniform cost", SearchMethod::UniformCost, false, 1 + 2}}) {
+        SCOPED_TRACE(c.Name);
+        const AnswerKey key(*world, c.Method, setupOf({1, 2}, {3, 2}, false, c.LoopElimination), TableSteps);
+        EXPECT_EQ(key.Cost(), c.Cost);
+    }
+    const auto shut = WalledWorld(Corridor);
+    ASSERT_TRUE(SetGround(*shut, 2, 1, Ground::Water));
+    EXPECT_EQ(AnswerKey(*shut, SearchMethod::UniformCost, setupOf({1, 1}, {6, 1}), TableSteps).Cost(), 0)
+        << "no route, no cost";
 }
 
 TEST(AnswerKey, KeepsOnlyTheStepsTheTableHasRowsFor)
