@@ -75,19 +75,20 @@ QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImag
 // The font of a replay's legend, and of the lines the exercise adds beside it.
 QFont ReplayLegendFont();
 
-// The least size of the legend of a replay of this kind: the box as it stands while its words and
-// figures fit in it (ReplayLegend::Size).
-QSize ReplayLegendSize(SearchReplay::Kind kind);
+// The least size of the legend of a replay of this kind, with the line of the cost so far or
+// without: the box as it stands while its words and figures fit in it (ReplayLegend::Size).
+QSize ReplayLegendSize(SearchReplay::Kind kind, bool cost = false);
 
 // The legend of a replay: the steps so far, the two tints named, and two figures. The depth-first
 // search's has the cells entered and the steps back on a last line; a frontier search's has the
-// cells waiting and the cells expanded each at the end of its tint's line. Its words, swatches and
+// cells waiting and the cells expanded each at the end of its tint's line, and for a search that
+// weighs costs (SearchReplay::WeighsCosts) the cost so far on a last line. Its words, swatches and
 // the ten digits are drawn once; drawing the legend is then a copy and a few digits, where laying
 // out its text anew cost more than a whole step of the replay.
 class ReplayLegend {
 public:
     ReplayLegend() = default;
-    ReplayLegend(const ReplayPalette& palette, SearchReplay::Kind kind);
+    ReplayLegend(const ReplayPalette& palette, SearchReplay::Kind kind, bool cost = false);
 
     // The size of the legend with these figures: the least size, or wider, as far as its longest
     // line of words and figures needs, in any language and at any count.
@@ -111,10 +112,10 @@ private:
     // The two figures it shows besides the steps: the one on the last line's left (or beside the
     // first swatch), and the other.
     std::pair<std::int32_t, std::int32_t> figuresShown(const ReplayFigures& figures) const;
-    QSize size(std::int32_t steps, std::int32_t firstFigure, std::int32_t secondFigure) const;
+    QSize size(std::int32_t steps, std::int32_t firstFigure, std::int32_t secondFigure, std::int32_t cost) const;
     // The first figure is the one on the last line's left, or beside the first swatch.
     QRect draw(QImage& screenPicture, QPoint at, QSize size, std::int32_t steps, std::int32_t firstFigure,
-               std::int32_t secondFigure) const;
+               std::int32_t secondFigure, std::int32_t cost) const;
     // Draws the digits of the number starting at `where`, relative to the legend's corner at `at`;
     // returns where it ends.
     QPoint drawNumber(QPainter& painter, QPoint at, QPoint where, std::int32_t value) const;
@@ -132,6 +133,8 @@ private:
     int stepsWidth_ = 0;      // the widths of the words, where the figures follow them
     int firstLabelWidth_ = 0;
     int swatchesWidth_ = 0;   // from the left margin to the end of the longer swatch name
+    QString costLabel_;   // a frontier search's last line, "Cost so far: ", when it has one
+    int costLabelWidth_ = 0;
     QImage secondLabel_;  // on the last line: "Back: ", placed after the first figure
     int figureGap_ = 0;   // two spaces between that figure and it, or before a figure flush right
 };

@@ -8,6 +8,7 @@ ReplayScreen::ReplayScreen(const QImage& pathwayTile)
     tiles_ = ReplayTiles(pathwayTile, palette);
     legends_[0] = ReplayLegend(palette, SearchReplay::Kind::DepthFirst);
     legends_[1] = ReplayLegend(palette, SearchReplay::Kind::Frontier);
+    legends_[2] = ReplayLegend(palette, SearchReplay::Kind::Frontier, true);
 }
 
 QRegion ReplayScreen::RepaintCells(const Canvas& canvas, const SearchReplay& replay, bool paused)

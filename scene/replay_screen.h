@@ -70,14 +70,14 @@ private:
                    bool head) const;
     const ReplayLegend& legendFor(const SearchReplay& replay) const
     {
-        return legends_[static_cast<std::size_t>(replay.KindOf())];
+        return legends_[replay.WeighsCosts() ? 2 : static_cast<std::size_t>(replay.KindOf())];
     }
     QSize legendSize(const SearchReplay& replay) const { return legendFor(replay).Size(replay.Figures()); }
 
     ReplayTiles tiles_;
     CellNumbers numbers_;
     bool numbering_ = false;
-    ReplayLegend legends_[2]; // the depth-first search's, a frontier search's
+    ReplayLegend legends_[3]; // the depth-first search's, a frontier search's, one weighing costs
     QRect legendArea_;          // where the legend stands on the screen picture
     QElapsedTimer legendClock_; // since its figures were last drawn
 };

@@ -866,6 +866,10 @@ Sortierung nach Abstand: %2, Schleifenkürzung: %3</translation>
         <source>expanded</source>
         <translation>expandiert</translation>
     </message>
+    <message>
+        <source>Cost so far: </source>
+        <translation>Bisherige Kosten: </translation>
+    </message>
 </context>
 <context>
     <name>SearchExplanation</name>

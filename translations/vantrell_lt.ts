@@ -870,6 +870,10 @@ Rikiavimas pagal atstumą: %2, kilpų šalinimas: %3</translation>
         <source>expanded</source>
         <translation>išskleisti</translation>
     </message>
+    <message>
+        <source>Cost so far: </source>
+        <translation>Kaina iki šiol: </translation>
+    </message>
 </context>
 <context>
     <name>SearchExplanation</name>

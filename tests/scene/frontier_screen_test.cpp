@@ -150,9 +150,10 @@ TEST(FrontierReplayScreen, FinishesWithoutTheHeadsMarker)
 }
 
 // The rows of the legend where two drawings of it differ.
-std::pair<int, int> rowsChanged(const ReplayLegend& legend, const ReplayFigures& a, const ReplayFigures& b)
+std::pair<int, int> rowsChanged(const ReplayLegend& legend, const ReplayFigures& a, const ReplayFigures& b,
+                                bool cost = false)
 {
-    QImage first(ReplayLegendSize(SearchReplay::Kind::Frontier), QImage::Format_RGB32);
+    QImage first(ReplayLegendSize(SearchReplay::Kind::Frontier, cost), QImage::Format_RGB32);
     first.fill(Qt::white);
     QImage second = first.copy();
     legend.Draw(first, {0, 0}, a);
@@ -191,6 +192,41 @@ TEST(FrontierLegend, KeepsEachFigureOnItsOwnLine)
     EXPECT_TRUE(within(rowsChanged(legend, figures(12, 40, 7), figures(12, 40, 8)), 1));
     EXPECT_TRUE(within(rowsChanged(legend, figures(12, 40, 7), figures(12, 41, 7)), 2));
     EXPECT_TRUE(within(rowsChanged(legend, figures(12, 40, 7), figures(12, 4000000, 7)), 2));
+    // Without a line for it, the cost so far changes nothing.
+    EXPECT_EQ(rowsChanged(legend, figures(12, 40, 7), ReplayFigures{12, 40, 0, 7, 55}).second, -1);
+}
+
+// A search that weighs costs has the cost so far on a fourth line, below the other three figures
+// which keep their lines; its box is a line taller and grows with the cost's digits.
+TEST(FrontierLegend, ShowsTheCostSoFarOnALineOfItsOwn)
+{
+    QImage wall, pathway;
+    LoadTextures(*EmptyWorld(1, 1), wall, pathway);
+    const ReplayPalette palette = ReplayPaletteFor(pathway);
+    const ReplayLegend legend(palette, SearchReplay::Kind::Frontier, true);
+    const int line = 15;
+    const int first = 6;
+    const auto within = [&](std::pair<int, int> rows, int lineIndex) {
+        const int top = first + lineIndex * line;
+        return rows.first >= top && rows.second < top + line && rows.first <= rows.second;
+    };
+    const ReplayFigures base{12, 40, 0, 7, 23};
+    struct Case {
+        ReplayFigures Changed;
+        int Line;
+    };
+    for (const Case& c : {Case{{13, 40, 0, 7, 23}, 0}, Case{{12, 40, 0, 8, 23}, 1}, Case{{12, 41, 0, 7, 23}, 2},
+                          Case{{12, 40, 0, 7, 24}, 3}, Case{{12, 40, 0, 7, 0}, 3}})
+        EXPECT_TRUE(within(rowsChanged(legend, base, c.Changed, true), c.Line))
+            << c.Changed.Steps << " " << c.Changed.Waiting << " " << c.Changed.Entered << " " << c.Changed.Cost;
+
+    const QSize least = ReplayLegendSize(SearchReplay::Kind::Frontier, true);
+    EXPECT_EQ(least.height(), ReplayLegendSize(SearchReplay::Kind::Frontier).height() + line);
+    EXPECT_EQ(legend.Size(base), least);
+    EXPECT_GT(legend.Size({12, 40, 0, 7, 2000000000}).width(), least.width());
+    // The legend without the line stays as it was, whatever the cost.
+    const ReplayLegend plain(palette, SearchReplay::Kind::Frontier);
+    EXPECT_EQ(plain.Size({12, 40, 0, 7, 2000000000}), ReplayLegendSize(SearchReplay::Kind::Frontier));
 }
 
 // The exercise's panel stands beside the legend towards the middle of what shows: below a legend
