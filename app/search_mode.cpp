@@ -87,6 +87,7 @@ void SearchMode::BindActions(const Actions& actions, SearchPrediction& exercise,
     onTriggered(actions.SearchAgain, &SearchMode::SearchAgain);
     onTriggered(actions.ShowShortestRoute, &SearchMode::ShortestRouteSwitched);
     onTriggered(actions.NumberCells, &SearchMode::NumberCellsSwitched);
+    onTriggered(actions.ShowCosts, &SearchMode::CostsSwitched);
     onTriggered(actions.PredictSearch, &SearchMode::PredictionSwitched);
     connect(&session_, &SearchSession::searchRan, actions.SearchAgain,
             [action = actions.SearchAgain] { action->setEnabled(true); });
@@ -321,13 +322,23 @@ void SearchMode::ShortestRouteSwitched()
 
 void SearchMode::NumberCellsSwitched()
 {
+    marksSwitched(&ReplayController::SetNumbering, actions_.NumberCells);
+}
+
+void SearchMode::CostsSwitched()
+{
+    marksSwitched(&ReplayController::SetCosts, actions_.ShowCosts);
+}
+
+void SearchMode::marksSwitched(bool (ReplayController::*mark)(bool, QRegion*), const QAction* item)
+{
     // After the arrival the maze picture holds the routes: the cells are repainted on the picture
     // without the shortest route, and both routes drawn again over them.
     const bool arrived = world_.PathDrawn;
     if (arrived)
         screen_.ShowShortestRoute(false);
     QRegion repainted;
-    if (!replay_->SetNumbering(actions_.NumberCells->isChecked(), &repainted))
+    if (!(replay_->*mark)(item->isChecked(), &repainted))
         return;
     if (arrived)
         DrawFoundPath();

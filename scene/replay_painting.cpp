@@ -124,9 +124,21 @@ std::size_t ReplayTiles::groundIndex(Ground ground)
     return 0;
 }
 
+const CellNumbers& CostBadges()
+{
+    static const CellNumbers badges(CellNumbers::Ink, CellNumbers::Badge, true);
+    return badges;
+}
+
+const CellNumbers& GuessBadges()
+{
+    static const CellNumbers badges(QColor(0, 0, 0), QColor(255, 255, 255, 225), true);
+    return badges;
+}
+
 QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
                      const ReplayTiles& tiles, RoutePoint cell, SearchReplay::CellState state,
-                     bool head, const CellNumbers* numbers, std::int32_t number)
+                     bool head, const CellNumbers* numbers, std::int32_t number, const CellCostMarks& costs)
 {
     const QRect area(cell.X * world.CellSize, cell.Y * world.CellSize, world.CellSize, world.CellSize);
     const QRect picture(0, 0, mazePainter.device()->width(), mazePainter.device()->height());
@@ -135,13 +147,21 @@ QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImag
     const bool wall = world.MazeGrid[cell.X][cell.Y] == 1;
     const Ground ground = GroundAt(world, cell.X, cell.Y);
     const QImage& plainTile = tiles.Tile(state, false, ground);
-    if (wall || numbers == nullptr || number < 1) {
+    const bool numbered = numbers != nullptr && number >= 1;
+    const bool costed = (costs.Costs != nullptr && costs.Cost >= 0) || (costs.Guesses != nullptr && costs.Guess >= 0);
+    if (wall || (!numbered && !costed)) {
         mazePainter.drawImage(area.topLeft(), wall ? wallTile : tiles.Tile(state, head, ground));
     } else {
-        // The marker goes over the number: the number's digits keep above the marker's disc, so
-        // at most the badge's lowest row is under its ring.
+        // The marker goes over the badges: their digits keep above and below the marker's disc,
+        // so at most a badge's row next to the disc is under its ring.
         mazePainter.drawImage(area.topLeft(), plainTile);
-        numbers->Draw(mazePainter, area.topLeft(), world.CellSize, number);
+        if (numbered)
+            numbers->Draw(mazePainter, area.topLeft(), world.CellSize, number);
+        if (costs.Costs != nullptr)
+            costs.Costs->Draw(mazePainter, area.topLeft(), world.CellSize, costs.Cost, CellNumbers::Corner::TopRight);
+        if (costs.Guesses != nullptr)
+            costs.Guesses->Draw(mazePainter, area.topLeft(), world.CellSize, costs.Guess,
+                                CellNumbers::Corner::BottomRight);
         if (head)
             mazePainter.drawImage(area.topLeft(), headMarker(plainTile.width()));
     }

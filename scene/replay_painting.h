@@ -63,14 +63,29 @@ private:
     QImage tiles_[AllGrounds.size()][SearchReplay::CellStateCount][2]; // [ground][state][head]
 };
 
+// What View -> Show the costs writes in a cell a frontier search has reached: its cost so far (g)
+// in the top-right corner, white on dark, and A*'s guess of the cost left (h) in the bottom-right
+// corner, dark on white; -1 for none.
+struct CellCostMarks {
+    const CellNumbers* Costs = nullptr;
+    const CellNumbers* Guesses = nullptr;
+    std::int32_t Cost = -1;
+    std::int32_t Guess = -1;
+};
+
+// The badges of the costs and the guesses, made once.
+const CellNumbers& CostBadges();
+const CellNumbers& GuessBadges();
+
 // Draws one cell of the replay with the painter of the maze picture: its tile in its state, its
 // number when given the numbers to draw it with (the order in which the search entered or
-// expanded it, 0 for none), and the marker of the search's head over them. Cells that are no
-// pathway (the search enters none) keep their wall tile. Returns the area drawn on, empty for a
-// cell off the picture.
+// expanded it, 0 for none), its costs when given them, and the marker of the search's head over
+// them. Cells that are no pathway (the search enters none) keep their wall tile. Returns the area
+// drawn on, empty for a cell off the picture.
 QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
                      const ReplayTiles& tiles, RoutePoint cell, SearchReplay::CellState state,
-                     bool head, const CellNumbers* numbers = nullptr, std::int32_t number = 0);
+                     bool head, const CellNumbers* numbers = nullptr, std::int32_t number = 0,
+                     const CellCostMarks& costs = {});
 
 // The font of a replay's legend, and of the lines the exercise adds beside it.
 QFont ReplayLegendFont();

@@ -1832,6 +1832,10 @@ Expandierte Felder: %3</translation>
         <source>Ra&amp;ce the methods</source>
         <translation>Wettlauf der &amp;Methoden</translation>
     </message>
+    <message>
+        <source>Sho&amp;w the costs</source>
+        <translation>Kosten ze&amp;igen</translation>
+    </message>
 </context>
 <context>
     <name>TTeksturuForm</name>

@@ -1841,6 +1841,10 @@ Išskleista langelių: %3</translation>
         <source>Ra&amp;ce the methods</source>
         <translation>Metodų l&amp;enktynės</translation>
     </message>
+    <message>
+        <source>Sho&amp;w the costs</source>
+        <translation>R&amp;odyti kainas</translation>
+    </message>
 </context>
 <context>
     <name>TTeksturuForm</name>
