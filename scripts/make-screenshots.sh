@@ -110,7 +110,7 @@ close_main_window
 start_main_window "$program" "$bitmaps"
 window=$WINDOW
 generate_maze "$window" 21 15
-choose_menu "$window" V 5          # Predict the search
+choose_menu "$window" V 6          # Predict the search
 choose_menu "$window" M 0 && dismiss_message
 click_cell 1 1 && dismiss_message
 click_cell 19 1
