@@ -11,7 +11,7 @@ lesson=$examples/water-band.vlesson
 
 start_desktop
 start_program "$program" "$lesson"
-window=$(wait_window "Water across the way")
+window=$(wait_window "Water across the way – Vantrell ")
 WINDOW=$window
 # The lesson names its start and destination: its search runs at once and says its length.
 said=$(read_message)
@@ -34,18 +34,9 @@ choose_method() {                   # Options -> Search method, the method at th
 red_at() {                          # the route's red through the middle of cell X,Y of SHOT
   [[ $(convert "$1" -format "$(colour_format $((PX + $2 * 30 + 15)) $((PY + $3 * 30 + 15)))" info:) == "255,0,0" ]]
 }
-# The cells of the part searched that differ from the picture at the start.
-cells_marked() {
-  local x y count=0 a b
-  for ((y = 0; y < 14; y++)); do
-    for ((x = 0; x < 21; x++)); do
-      a=$(convert "$1" -crop "30x30+$((PX + x * 30))+$((PY + y * 30))" +repage -format '%#' info:)
-      b=$(convert "$E2E_WORK/start.png" -crop "30x30+$((PX + x * 30))+$((PY + y * 30))" +repage -format '%#' info:)
-      [[ $a != "$b" ]] && count=$((count + 1))
-    done
-  done
-  echo "$count"
-}
+# The cells of the part searched that differ from the picture at the start, a checksum a cell.
+cell_sums() { convert "$1" -crop "630x420+$PX+$PY" +repage -crop 30x30 +repage -format '%#\n' info:; }
+cells_marked() { paste -d ' ' <(cell_sums "$1") <(cell_sums "$E2E_WORK/start.png") | awk '$1 != $2' | wc -l; }
 
 declare -A marked
 for entry in "1 bfs 34" "4 ucs 38" "3 astar 38"; do
