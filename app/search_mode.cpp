@@ -414,6 +414,10 @@ void SearchMode::UseSetup(const Lesson& lesson)
             actions_.NumberCells->setChecked(views->NumberCells);
             NumberCellsSwitched();
         }
+        if (actions_.ShowCosts->isChecked() != views->ShowCosts) {
+            actions_.ShowCosts->setChecked(views->ShowCosts);
+            CostsSwitched();
+        }
     }
 }
 
@@ -429,7 +433,8 @@ void SearchMode::DescribeSetup(Lesson& lesson, bool stepsShown) const
     lesson.LoopElimination = world_.UseLoopElimination;
     lesson.Speed = LessonSpeed{SlowestTickInterval - timer_->interval(), world_.RunnerSpeed};
     lesson.Views = LessonViews{actions_.ShowSearch->isChecked(), stepsShown, actions_.NumberCells->isChecked(),
-                               actions_.PredictSearch->isChecked(), actions_.OutlineCandidates->isChecked()};
+                               actions_.PredictSearch->isChecked(), actions_.OutlineCandidates->isChecked(),
+                               actions_.ShowCosts->isChecked()};
 }
 
 bool SearchMode::Predicting() const
