@@ -78,8 +78,8 @@ TPagrindineForm::TPagrindineForm(QWidget* parent)
     searchMode_->BindActions({ui.MenuVantrell, ui.menuZemelapioRedaktorius, ui.MenuSearchAgain,
                               {ui.MenuMethodDepthFirst, ui.MenuMethodBreadthFirst, ui.MenuMethodGreedy, ui.MenuMethodAStar,
                                ui.MenuMethodUniformCost},
-                              ui.MenuShowSearch, ui.MenuShowShortestRoute, ui.MenuNumberCells, ui.MenuPredictSearch,
-                              ui.MenuOutlineCandidates, ui.MenuCopyScore},
+                              ui.MenuShowSearch, ui.MenuShowShortestRoute, ui.MenuNumberCells, ui.MenuShowCosts,
+                              ui.MenuPredictSearch, ui.MenuOutlineCandidates, ui.MenuCopyScore},
                              *prediction_, *lessons_);
     mazeEditor_->BindActions(ui.MenuUndo, ui.MenuRedo, ui.MenuGenerateMaze, replay, *this);
     mazeEditor_->AddTerrainMenu(*ui.MenuEdit, ui.MenuCopyScore);

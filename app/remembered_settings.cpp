@@ -33,6 +33,7 @@ constexpr const char* RunnerSpeedKey = "speed/runner";
 constexpr const char* ShowSearchKey = "view/show_search";
 constexpr const char* ShortestRouteKey = "view/shortest_route";
 constexpr const char* NumberCellsKey = "view/number_cells";
+constexpr const char* ShowCostsKey = "view/show_costs";
 constexpr const char* PredictKey = "view/predict";
 constexpr const char* OutlineKey = "view/outline_candidates";
 constexpr const char* ZoomKey = "view/zoom";
@@ -110,7 +111,7 @@ void RestoreSettings(TPagrindineForm& window, QSettings& settings)
     const auto runner = number(settings, RunnerSpeedKey, MinRunnerSpeed, MaxRunnerSpeed);
     if (replay || runner)
         setup.Speed = LessonSpeed{replay.value_or(inUse.Speed->Replay), runner.value_or(inUse.Speed->Runner)};
-    const char* const views[] = {ShowSearchKey, NumberCellsKey, PredictKey, OutlineKey};
+    const char* const views[] = {ShowSearchKey, NumberCellsKey, PredictKey, OutlineKey, ShowCostsKey};
     bool anyView = false;
     for (const char* key : views)
         anyView = anyView || flag(settings, key).has_value();
@@ -118,7 +119,8 @@ void RestoreSettings(TPagrindineForm& window, QSettings& settings)
         setup.Views = LessonViews{flag(settings, ShowSearchKey).value_or(inUse.Views->ShowSearch), false,
                                   flag(settings, NumberCellsKey).value_or(inUse.Views->NumberCells),
                                   flag(settings, PredictKey).value_or(inUse.Views->PredictSearch),
-                                  flag(settings, OutlineKey).value_or(inUse.Views->OutlineCandidates)};
+                                  flag(settings, OutlineKey).value_or(inUse.Views->OutlineCandidates),
+                                  flag(settings, ShowCostsKey).value_or(inUse.Views->ShowCosts)};
     search.UseSetup(setup);
     if (const auto shortest = flag(settings, ShortestRouteKey))
         search.SetShortestRouteShown(*shortest);
@@ -177,6 +179,7 @@ void StoreSettings(const TPagrindineForm& window, QSettings& settings)
     settings.setValue(QLatin1String(ShowSearchKey), inUse.Views->ShowSearch);
     settings.setValue(QLatin1String(ShortestRouteKey), window.Search().ShortestRouteShown());
     settings.setValue(QLatin1String(NumberCellsKey), inUse.Views->NumberCells);
+    settings.setValue(QLatin1String(ShowCostsKey), inUse.Views->ShowCosts);
     settings.setValue(QLatin1String(PredictKey), inUse.Views->PredictSearch);
     settings.setValue(QLatin1String(OutlineKey), inUse.Views->OutlineCandidates);
     if (!window.Recent().Folder().isEmpty())

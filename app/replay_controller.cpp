@@ -73,6 +73,7 @@ void ReplayController::Start(const MethodRecord& record, FindPathOutcome outcome
     outcome_ = std::move(outcome);
     screen_ = ReplayScreen(pictures_.PathwayTile);
     screen_.SetNumbering(numbering_);
+    screen_.SetCosts(costs_);
     holdTicks_ = 0;
     hold_.reset();
     paused_ = false;
@@ -238,6 +239,20 @@ bool ReplayController::SetNumbering(bool on, QRegion* repainted)
         return false;
     numbering_ = on;
     screen_.SetNumbering(on);
+    return repaintMarks(repainted);
+}
+
+bool ReplayController::SetCosts(bool on, QRegion* repainted)
+{
+    if (on == costs_)
+        return false;
+    costs_ = on;
+    screen_.SetCosts(on);
+    return repaintMarks(repainted);
+}
+
+bool ReplayController::repaintMarks(QRegion* repainted)
+{
     if (replay_) {
         show(screen_.RepaintCells(canvas(), *replay_, paused_));
         return false;

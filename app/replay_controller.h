@@ -61,6 +61,11 @@ public:
     // for the caller to draw again what it drew over those cells (the route) and show them.
     bool SetNumbering(bool on, QRegion* repainted = nullptr);
     bool Numbering() const { return numbering_; }
+    // View -> Show the costs: each cell a frontier search has reached shows what the way to it
+    // found so far costs, and on A*'s replay its guess of the cost left; repainted as SetNumbering
+    // repaints.
+    bool SetCosts(bool on, QRegion* repainted = nullptr);
+    bool Costs() const { return costs_; }
 
     // View -> Predict the search: the replay waits at this position, a question there waiting for
     // its answer. Ticks do nothing and Step is refused while it stands there; Step back and Skip
@@ -107,6 +112,8 @@ signals:
     void finished(const FindPathOutcome& outcome, const QRegion& leftBehind);
 
 private:
+    // The cells repainted after their marks were switched (see SetNumbering).
+    bool repaintMarks(QRegion* repainted);
     ReplayScreen::Canvas canvas() const;
     void show(const QRegion& areas) const;
     void showActions() const;
@@ -124,6 +131,7 @@ private:
     ReplayScreen screen_;
     bool paused_ = false;
     bool numbering_ = false;
+    bool costs_ = false;
     int holdTicks_ = 0; // ticks left to hold the cut-out detours in view
     std::optional<std::int32_t> hold_; // where a question waits
     QAction* pauseAction_ = nullptr;

@@ -87,6 +87,7 @@ void SearchMode::BindActions(const Actions& actions, SearchPrediction& exercise,
     onTriggered(actions.SearchAgain, &SearchMode::SearchAgain);
     onTriggered(actions.ShowShortestRoute, &SearchMode::ShortestRouteSwitched);
     onTriggered(actions.NumberCells, &SearchMode::NumberCellsSwitched);
+    onTriggered(actions.ShowCosts, &SearchMode::CostsSwitched);
     onTriggered(actions.PredictSearch, &SearchMode::PredictionSwitched);
     connect(&session_, &SearchSession::searchRan, actions.SearchAgain,
             [action = actions.SearchAgain] { action->setEnabled(true); });
@@ -321,13 +322,23 @@ void SearchMode::ShortestRouteSwitched()
 
 void SearchMode::NumberCellsSwitched()
 {
+    marksSwitched(&ReplayController::SetNumbering, actions_.NumberCells);
+}
+
+void SearchMode::CostsSwitched()
+{
+    marksSwitched(&ReplayController::SetCosts, actions_.ShowCosts);
+}
+
+void SearchMode::marksSwitched(bool (ReplayController::*mark)(bool, QRegion*), const QAction* item)
+{
     // After the arrival the maze picture holds the routes: the cells are repainted on the picture
     // without the shortest route, and both routes drawn again over them.
     const bool arrived = world_.PathDrawn;
     if (arrived)
         screen_.ShowShortestRoute(false);
     QRegion repainted;
-    if (!replay_->SetNumbering(actions_.NumberCells->isChecked(), &repainted))
+    if (!(replay_->*mark)(item->isChecked(), &repainted))
         return;
     if (arrived)
         DrawFoundPath();
@@ -403,6 +414,10 @@ void SearchMode::UseSetup(const Lesson& lesson)
             actions_.NumberCells->setChecked(views->NumberCells);
             NumberCellsSwitched();
         }
+        if (actions_.ShowCosts->isChecked() != views->ShowCosts) {
+            actions_.ShowCosts->setChecked(views->ShowCosts);
+            CostsSwitched();
+        }
     }
 }
 
@@ -418,7 +433,8 @@ void SearchMode::DescribeSetup(Lesson& lesson, bool stepsShown) const
     lesson.LoopElimination = world_.UseLoopElimination;
     lesson.Speed = LessonSpeed{SlowestTickInterval - timer_->interval(), world_.RunnerSpeed};
     lesson.Views = LessonViews{actions_.ShowSearch->isChecked(), stepsShown, actions_.NumberCells->isChecked(),
-                               actions_.PredictSearch->isChecked(), actions_.OutlineCandidates->isChecked()};
+                               actions_.PredictSearch->isChecked(), actions_.OutlineCandidates->isChecked(),
+                               actions_.ShowCosts->isChecked()};
 }
 
 bool SearchMode::Predicting() const

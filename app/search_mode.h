@@ -26,7 +26,7 @@ class SearchSession;
 // Show the search asks, and its length message; then the runner's animation. It owns the timer
 // that ticks both, and the replay played on it, and stops them when a mode is chosen. It also
 // owns the items that steer the search (Options -> Search method, View -> Show the shortest
-// route, Number the cells, Mode -> Search again), the settings the settings dialog changes, and
+// route, Number the cells, Show the costs, Mode -> Search again), the settings the settings dialog changes, and
 // the search's part of a lesson.
 class SearchMode : public QObject {
     Q_OBJECT
@@ -44,6 +44,7 @@ public:
         QAction* ShowSearch;        // View -> Show the search
         QAction* ShowShortestRoute; // View -> Show the shortest route
         QAction* NumberCells;       // View -> Number the cells
+        QAction* ShowCosts;         // View -> Show the costs
         QAction* PredictSearch;     // View -> Predict the search
         QAction* OutlineCandidates; // View -> Outline the candidates
         QAction* CopyScore;         // Edit -> Copy score
@@ -84,8 +85,10 @@ public:
     void RedrawMaze();
     // Draws the found route in red onto the maze picture, with the shortest route when asked.
     void DrawFoundPath();
-    // View -> Number the cells and View -> Show the shortest route were switched.
+    // View -> Number the cells, View -> Show the costs and View -> Show the shortest route were
+    // switched.
     void NumberCellsSwitched();
+    void CostsSwitched();
     void ShortestRouteSwitched();
     // View -> Predict the search was switched: the exercise is the replay's.
     void PredictionSwitched();
@@ -114,6 +117,9 @@ private:
     // The replay has reached its end: the message, then the runner sets off.
     void replayFinished(const FindPathOutcome& outcome, const QRegion& leftBehind);
     void chooseMethod(SearchMethod method);
+    // The replay's cells repainted with their marks switched by `mark`, the routes over them
+    // after the arrival.
+    void marksSwitched(bool (ReplayController::*mark)(bool, QRegion*), const QAction* item);
 
     TMazeWorld& world_;
     MazeScreen& screen_;

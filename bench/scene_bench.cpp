@@ -269,7 +269,8 @@ BENCHMARK(BM_NextQuestion);
 // The steps of a replay of the record painted one after another on the maze of the world, as the
 // window's ReplayScreen paints them, from the start again at the end.
 template <typename Record>
-void paintReplaySteps(benchmark::State& state, const TMazeWorld& world, const Record& record, bool numbered)
+void paintReplaySteps(benchmark::State& state, const TMazeWorld& world, const Record& record, bool numbered,
+                      bool costs = false)
 {
     QImage wall, pathway;
     LoadTextures(world, wall, pathway);
@@ -281,6 +282,7 @@ void paintReplaySteps(benchmark::State& state, const TMazeWorld& world, const Re
     const ReplayScreen::Canvas canvas{maze, screen, world, wall, runner, carrot, maze.rect()};
     ReplayScreen painter(pathway);
     painter.SetNumbering(numbered);
+    painter.SetCosts(costs);
     SearchReplay replay(record);
     for (auto _ : state) {
         if (replay.AtEnd()) {
@@ -328,6 +330,26 @@ void BM_FrontierReplayStep(benchmark::State& state)
     paintReplaySteps(state, *world, record, numbered);
 }
 BENCHMARK(BM_FrontierReplayStep)->Arg(0)->Arg(1)->ArgName("numbered");
+
+// One step of A*'s replay on a maze with a band of water and patches of sand and mud, with the
+// costs shown (View -> Show the costs: each reached cell's cost and guess) and without; its goal
+// is the same quarter of the picture copy.
+void BM_CostReplayStep(benchmark::State& state)
+{
+    const bool costs = state.range(0) != 0;
+    auto world = std::make_unique<TMazeWorld>();
+    ReallocateGrids(*world, 22, 16);
+    for (std::int32_t y = 2; y < 14; ++y)
+        SetGround(*world, 10, y, Ground::Water);
+    for (std::int32_t x = 3; x < 8; ++x)
+        SetGround(*world, x, 8, x % 2 == 0 ? Ground::Sand : Ground::Mud);
+    world->StartX = 3; world->StartY = 4;
+    world->GoalX = 18; world->GoalY = 12;
+    FrontierRecord record;
+    RunFrontierSearch(*world, SearchMethod::AStar, &record);
+    paintReplaySteps(state, *world, record, false, costs);
+}
+BENCHMARK(BM_CostReplayStep)->Arg(0)->Arg(1)->ArgName("costs");
 
 // View -> Search steps: what the window adds to a step of the replay.
 // The window made, set to replay a thousand steps a second, a replayed search started on the plain

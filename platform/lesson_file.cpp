@@ -97,6 +97,7 @@ constexpr ViewName ViewNames[] = {
     {"number_cells", &LessonViews::NumberCells},
     {"predict", &LessonViews::PredictSearch},
     {"outline_candidates", &LessonViews::OutlineCandidates},
+    {"show_costs", &LessonViews::ShowCosts},
 };
 
 // A whole number of the value within [least, most], or nothing.

@@ -37,6 +37,13 @@ const QColor CellNumbers::Ink(255, 255, 255);
 const QColor CellNumbers::Badge(0, 0, 0, 190);
 
 CellNumbers::CellNumbers()
+    : CellNumbers(Ink, Badge, false)
+{
+}
+
+CellNumbers::CellNumbers(QColor ink, QColor badge, bool zero)
+    : badgeColour_(badge)
+    , zero_(zero)
 {
     for (int digit = 0; digit <= 9; ++digit) {
         QImage& image = digits_[digit];
@@ -45,16 +52,21 @@ CellNumbers::CellNumbers()
         for (int y = 0; y < DigitHeight; ++y)
             for (int x = 0; x < DigitWidth; ++x)
                 if (DigitRows[digit][y][x] == '#')
-                    image.setPixel(x, y, Ink.rgba());
+                    image.setPixel(x, y, ink.rgba());
     }
 }
 
 QRect CellNumbers::BadgeArea(std::int32_t number, int cellSize)
 {
-    if (number < 1)
+    return badgeArea(number, cellSize, false);
+}
+
+QRect CellNumbers::badgeArea(std::int32_t number, int cellSize, bool zero)
+{
+    if (number < (zero ? 0 : 1))
         return {};
-    int length = 0;
-    for (std::int32_t rest = number; rest > 0; rest /= 10)
+    int length = 1;
+    for (std::int32_t rest = number; rest >= 10; rest /= 10)
         ++length;
     const int perLine = digitsPerLine(cellSize);
     if (perLine < 1)
@@ -68,8 +80,8 @@ QRect CellNumbers::BadgeArea(std::int32_t number, int cellSize)
 
 QImage CellNumbers::makeBadge(std::int32_t number, int cellSize) const
 {
-    QImage badge(BadgeArea(number, cellSize).size(), QImage::Format_ARGB32_Premultiplied);
-    badge.fill(Badge);
+    QImage badge(badgeArea(number, cellSize, zero_).size(), QImage::Format_ARGB32_Premultiplied);
+    badge.fill(badgeColour_);
     char text[12];
     const int length = std::snprintf(text, sizeof text, "%d", number);
     const int perLine = digitsPerLine(cellSize);
@@ -82,7 +94,17 @@ QImage CellNumbers::makeBadge(std::int32_t number, int cellSize) const
 
 QRect CellNumbers::Draw(QPainter& painter, QPoint cellCorner, int cellSize, std::int32_t number) const
 {
-    const QRect area = BadgeArea(number, cellSize).translated(cellCorner);
+    return Draw(painter, cellCorner, cellSize, number, Corner::TopLeft);
+}
+
+QRect CellNumbers::Draw(QPainter& painter, QPoint cellCorner, int cellSize, std::int32_t number, Corner corner) const
+{
+    QRect area = badgeArea(number, cellSize, zero_);
+    if (corner != Corner::TopLeft)
+        area.moveLeft(cellSize - area.width());
+    if (corner == Corner::BottomRight)
+        area.moveTop(cellSize - area.height());
+    area.translate(cellCorner);
     if (area.isEmpty())
         return {};
     if (number >= KeptBadges) {

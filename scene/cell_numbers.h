@@ -26,7 +26,13 @@ public:
     static const QColor Ink;   // the digits
     static const QColor Badge; // under them
 
+    // Where in the cell the badge stands.
+    enum class Corner : std::uint8_t { TopLeft, TopRight, BottomRight };
+
+    // White digits on the dark badge, or the given colours; `zero` writes 0 as well (a cost or a
+    // guess can be 0, an order cannot).
     CellNumbers();
+    CellNumbers(QColor ink, QColor badge, bool zero);
 
     // Where the badge of this number lies in a cell of this size, relative to the cell's top-left
     // corner; empty for a number below 1, or one that would not fit the cell.
@@ -35,12 +41,18 @@ public:
     // Draws the number's badge with the painter into the cell whose top-left corner is given.
     // Returns the area drawn on, empty when nothing was drawn (see BadgeArea).
     QRect Draw(QPainter& painter, QPoint cellCorner, int cellSize, std::int32_t number) const;
+    // The same in a corner of the cell; a number below 0 (below 1 unless `zero`) draws nothing.
+    QRect Draw(QPainter& painter, QPoint cellCorner, int cellSize, std::int32_t number, Corner corner) const;
 
 private:
     // The badge of a number, digits and all, as drawn in a cell of this size.
     QImage makeBadge(std::int32_t number, int cellSize) const;
 
-    QImage digits_[10]; // white ink on transparent
+    static QRect badgeArea(std::int32_t number, int cellSize, bool zero);
+
+    QColor badgeColour_ = Badge;
+    bool zero_ = false;
+    QImage digits_[10]; // the ink on transparent
     // The badges drawn so far, by number, each made at its first drawing and copied after that:
     // one copy a cell instead of one for each digit. Numbers past the first few thousand are
     // made afresh each time, so that a huge maze does not fill the memory with them.

@@ -124,9 +124,21 @@ std::size_t ReplayTiles::groundIndex(Ground ground)
     return 0;
 }
 
+const CellNumbers& CostBadges()
+{
+    static const CellNumbers badges(CellNumbers::Ink, CellNumbers::Badge, true);
+    return badges;
+}
+
+const CellNumbers& GuessBadges()
+{
+    static const CellNumbers badges(QColor(0, 0, 0), QColor(255, 255, 255, 225), true);
+    return badges;
+}
+
 QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
                      const ReplayTiles& tiles, RoutePoint cell, SearchReplay::CellState state,
-                     bool head, const CellNumbers* numbers, std::int32_t number)
+                     bool head, const CellNumbers* numbers, std::int32_t number, const CellCostMarks& costs)
 {
     const QRect area(cell.X * world.CellSize, cell.Y * world.CellSize, world.CellSize, world.CellSize);
     const QRect picture(0, 0, mazePainter.device()->width(), mazePainter.device()->height());
@@ -135,13 +147,21 @@ QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImag
     const bool wall = world.MazeGrid[cell.X][cell.Y] == 1;
     const Ground ground = GroundAt(world, cell.X, cell.Y);
     const QImage& plainTile = tiles.Tile(state, false, ground);
-    if (wall || numbers == nullptr || number < 1) {
+    const bool numbered = numbers != nullptr && number >= 1;
+    const bool costed = (costs.Costs != nullptr && costs.Cost >= 0) || (costs.Guesses != nullptr && costs.Guess >= 0);
+    if (wall || (!numbered && !costed)) {
         mazePainter.drawImage(area.topLeft(), wall ? wallTile : tiles.Tile(state, head, ground));
     } else {
-        // The marker goes over the number: the number's digits keep above the marker's disc, so
-        // at most the badge's lowest row is under its ring.
+        // The marker goes over the badges: their digits keep above and below the marker's disc,
+        // so at most a badge's row next to the disc is under its ring.
         mazePainter.drawImage(area.topLeft(), plainTile);
-        numbers->Draw(mazePainter, area.topLeft(), world.CellSize, number);
+        if (numbered)
+            numbers->Draw(mazePainter, area.topLeft(), world.CellSize, number);
+        if (costs.Costs != nullptr)
+            costs.Costs->Draw(mazePainter, area.topLeft(), world.CellSize, costs.Cost, CellNumbers::Corner::TopRight);
+        if (costs.Guesses != nullptr)
+            costs.Guesses->Draw(mazePainter, area.topLeft(), world.CellSize, costs.Guess,
+                                CellNumbers::Corner::BottomRight);
         if (head)
             mazePainter.drawImage(area.topLeft(), headMarker(plainTile.width()));
     }
@@ -165,15 +185,16 @@ QFont ReplayLegendFont()
     return font;
 }
 
-QSize ReplayLegendSize(SearchReplay::Kind kind)
+QSize ReplayLegendSize(SearchReplay::Kind kind, bool cost)
 {
-    // The depth-first search's figures take a last line; a frontier search's stand beside its tints.
+    // The depth-first search's figures take a last line; a frontier search's stand beside its
+    // tints, with the cost so far on a line below them when it weighs costs.
     if (kind == SearchReplay::Kind::DepthFirst)
         return {LegendWidth, 70};
-    return {LegendWidth, 6 + 3 * LegendLineHeight + 4};
+    return {LegendWidth, 6 + (cost ? 4 : 3) * LegendLineHeight + 4};
 }
 
-ReplayLegend::ReplayLegend(const ReplayPalette& palette, SearchReplay::Kind kind)
+ReplayLegend::ReplayLegend(const ReplayPalette& palette, SearchReplay::Kind kind, bool cost)
 {
     using State = SearchReplay::CellState;
     if (kind == SearchReplay::Kind::DepthFirst) {
@@ -185,7 +206,11 @@ ReplayLegend::ReplayLegend(const ReplayPalette& palette, SearchReplay::Kind kind
         return;
     }
     // Each figure at the end of its tint's line: "waiting" and "expanded" name both.
-    build(ReplayLegendSize(kind), QCoreApplication::translate("ReplayLegend", "Steps: "),
+    if (cost) {
+        costLabel_ = QCoreApplication::translate("ReplayLegend", "Cost so far: ");
+        costLabelWidth_ = QFontMetrics(ReplayLegendFont()).horizontalAdvance(costLabel_);
+    }
+    build(ReplayLegendSize(kind, cost), QCoreApplication::translate("ReplayLegend", "Steps: "),
           {palette.Tint(State::Waiting), QCoreApplication::translate("ReplayLegend", "waiting")},
           {palette.Tint(State::Expanded), QCoreApplication::translate("ReplayLegend", "expanded")});
 }
@@ -268,6 +293,8 @@ QImage ReplayLegend::paintBackground(QSize size) const
     }
     if (lastLine_)
         textLine(LegendMargin, firstLabel_);
+    else if (!costLabel_.isEmpty())
+        textLine(LegendMargin, costLabel_);
     return background;
 }
 
@@ -281,10 +308,11 @@ std::pair<std::int32_t, std::int32_t> ReplayLegend::figuresShown(const ReplayFig
 QSize ReplayLegend::Size(const ReplayFigures& figures) const
 {
     const auto [first, second] = figuresShown(figures);
-    return size(figures.Steps, first, second);
+    return size(figures.Steps, first, second, figures.Cost);
 }
 
-QSize ReplayLegend::size(std::int32_t steps, std::int32_t firstFigure, std::int32_t secondFigure) const
+QSize ReplayLegend::size(std::int32_t steps, std::int32_t firstFigure, std::int32_t secondFigure,
+                         std::int32_t cost) const
 {
     // The longest line, with the figures at their present number of digits; never narrower than
     // the box the legend has when its words and figures are short.
@@ -294,17 +322,19 @@ QSize ReplayLegend::size(std::int32_t steps, std::int32_t firstFigure, std::int3
                                         + numberWidth(secondFigure));
     else
         longest = std::max(longest, swatchesWidth_ + figureGap_ + numberWidth(std::max(firstFigure, secondFigure)));
+    if (!costLabel_.isEmpty())
+        longest = std::max(longest, costLabelWidth_ + numberWidth(cost));
     return {std::max(background_.width(), longest + 2 * LegendMargin), background_.height()};
 }
 
 QRect ReplayLegend::Draw(QImage& screenPicture, QPoint at, const ReplayFigures& figures) const
 {
     const auto [first, second] = figuresShown(figures);
-    return draw(screenPicture, at, Size(figures), figures.Steps, first, second);
+    return draw(screenPicture, at, Size(figures), figures.Steps, first, second, figures.Cost);
 }
 
 QRect ReplayLegend::draw(QImage& screenPicture, QPoint at, QSize size, std::int32_t steps, std::int32_t firstFigure,
-                         std::int32_t secondFigure) const
+                         std::int32_t secondFigure, std::int32_t cost) const
 {
     // A box wider than the least is painted once for each width it takes: the figures gain a
     // digit now and then.
@@ -314,7 +344,7 @@ QRect ReplayLegend::draw(QImage& screenPicture, QPoint at, QSize size, std::int3
     painter.drawImage(at, size == background_.size() ? background_ : wideBackground_);
     const QPoint stepsAt(LegendMargin + stepsWidth_, 6);
     drawNumber(painter, at, stepsAt, steps);
-    const QPoint lastLine(LegendMargin + firstLabelWidth_, 6 + 3 * LegendLineHeight);
+    const QPoint lastLine(LegendMargin + (lastLine_ ? firstLabelWidth_ : costLabelWidth_), 6 + 3 * LegendLineHeight);
     if (lastLine_) {
         const QPoint second = drawNumber(painter, at, lastLine, firstFigure) + QPoint(figureGap_, 0);
         painter.drawImage(at + second, secondLabel_);
@@ -323,6 +353,8 @@ QRect ReplayLegend::draw(QImage& screenPicture, QPoint at, QSize size, std::int3
         const int right = size.width() - LegendMargin;
         drawNumber(painter, at, QPoint(right - numberWidth(firstFigure), 6 + LegendLineHeight), firstFigure);
         drawNumber(painter, at, QPoint(right - numberWidth(secondFigure), 6 + 2 * LegendLineHeight), secondFigure);
+        if (!costLabel_.isEmpty())
+            drawNumber(painter, at, lastLine, cost);
     }
     return {at, size};
 }

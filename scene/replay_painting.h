@@ -63,14 +63,29 @@ private:
     QImage tiles_[AllGrounds.size()][SearchReplay::CellStateCount][2]; // [ground][state][head]
 };
 
+// What View -> Show the costs writes in a cell a frontier search has reached: its cost so far (g)
+// in the top-right corner, white on dark, and A*'s guess of the cost left (h) in the bottom-right
+// corner, dark on white; -1 for none.
+struct CellCostMarks {
+    const CellNumbers* Costs = nullptr;
+    const CellNumbers* Guesses = nullptr;
+    std::int32_t Cost = -1;
+    std::int32_t Guess = -1;
+};
+
+// The badges of the costs and the guesses, made once.
+const CellNumbers& CostBadges();
+const CellNumbers& GuessBadges();
+
 // Draws one cell of the replay with the painter of the maze picture: its tile in its state, its
 // number when given the numbers to draw it with (the order in which the search entered or
-// expanded it, 0 for none), and the marker of the search's head over them. Cells that are no
-// pathway (the search enters none) keep their wall tile. Returns the area drawn on, empty for a
-// cell off the picture.
+// expanded it, 0 for none), its costs when given them, and the marker of the search's head over
+// them. Cells that are no pathway (the search enters none) keep their wall tile. Returns the area
+// drawn on, empty for a cell off the picture.
 QRect DrawReplayCell(QPainter& mazePainter, const TMazeWorld& world, const QImage& wallTile,
                      const ReplayTiles& tiles, RoutePoint cell, SearchReplay::CellState state,
-                     bool head, const CellNumbers* numbers = nullptr, std::int32_t number = 0);
+                     bool head, const CellNumbers* numbers = nullptr, std::int32_t number = 0,
+                     const CellCostMarks& costs = {});
 
 // The font of a replay's legend, and of the lines the exercise adds beside it.
 QFont ReplayLegendFont();
@@ -79,19 +94,20 @@ QFont ReplayLegendFont();
 // with a thin grey rim; transparent around its corners.
 QImage LegendBox(QSize size);
 
-// The least size of the legend of a replay of this kind: the box as it stands while its words and
-// figures fit in it (ReplayLegend::Size).
-QSize ReplayLegendSize(SearchReplay::Kind kind);
+// The least size of the legend of a replay of this kind, with the line of the cost so far or
+// without: the box as it stands while its words and figures fit in it (ReplayLegend::Size).
+QSize ReplayLegendSize(SearchReplay::Kind kind, bool cost = false);
 
 // The legend of a replay: the steps so far, the two tints named, and two figures. The depth-first
 // search's has the cells entered and the steps back on a last line; a frontier search's has the
-// cells waiting and the cells expanded each at the end of its tint's line. Its words, swatches and
+// cells waiting and the cells expanded each at the end of its tint's line, and for a search that
+// weighs costs (SearchReplay::WeighsCosts) the cost so far on a last line. Its words, swatches and
 // the ten digits are drawn once; drawing the legend is then a copy and a few digits, where laying
 // out its text anew cost more than a whole step of the replay.
 class ReplayLegend {
 public:
     ReplayLegend() = default;
-    ReplayLegend(const ReplayPalette& palette, SearchReplay::Kind kind);
+    ReplayLegend(const ReplayPalette& palette, SearchReplay::Kind kind, bool cost = false);
 
     // The size of the legend with these figures: the least size, or wider, as far as its longest
     // line of words and figures needs, in any language and at any count.
@@ -115,10 +131,10 @@ private:
     // The two figures it shows besides the steps: the one on the last line's left (or beside the
     // first swatch), and the other.
     std::pair<std::int32_t, std::int32_t> figuresShown(const ReplayFigures& figures) const;
-    QSize size(std::int32_t steps, std::int32_t firstFigure, std::int32_t secondFigure) const;
+    QSize size(std::int32_t steps, std::int32_t firstFigure, std::int32_t secondFigure, std::int32_t cost) const;
     // The first figure is the one on the last line's left, or beside the first swatch.
     QRect draw(QImage& screenPicture, QPoint at, QSize size, std::int32_t steps, std::int32_t firstFigure,
-               std::int32_t secondFigure) const;
+               std::int32_t secondFigure, std::int32_t cost) const;
     // Draws the digits of the number starting at `where`, relative to the legend's corner at `at`;
     // returns where it ends.
     QPoint drawNumber(QPainter& painter, QPoint at, QPoint where, std::int32_t value) const;
@@ -136,6 +152,8 @@ private:
     int stepsWidth_ = 0;      // the widths of the words, where the figures follow them
     int firstLabelWidth_ = 0;
     int swatchesWidth_ = 0;   // from the left margin to the end of the longer swatch name
+    QString costLabel_;   // a frontier search's last line, "Cost so far: ", when it has one
+    int costLabelWidth_ = 0;
     QImage secondLabel_;  // on the last line: "Back: ", placed after the first figure
     int figureGap_ = 0;   // two spaces between that figure and it, or before a figure flush right
 };

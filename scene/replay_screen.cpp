@@ -8,6 +8,7 @@ ReplayScreen::ReplayScreen(const QImage& pathwayTile)
     tiles_ = ReplayTiles(pathwayTile, palette);
     legends_[0] = ReplayLegend(palette, SearchReplay::Kind::DepthFirst);
     legends_[1] = ReplayLegend(palette, SearchReplay::Kind::Frontier);
+    legends_[2] = ReplayLegend(palette, SearchReplay::Kind::Frontier, true);
 }
 
 QRegion ReplayScreen::RepaintCells(const Canvas& canvas, const SearchReplay& replay, bool paused)
@@ -90,8 +91,12 @@ QRect ReplayScreen::RepaintFinishedCells(const Canvas& canvas, const SearchRepla
 QRect ReplayScreen::drawCell(QPainter& maze, const Canvas& canvas, const SearchReplay& replay, RoutePoint cell,
                              bool head) const
 {
+    CellCostMarks costs;
+    if (costs_) {
+        costs = {&CostBadges(), &GuessBadges(), replay.CostOf(cell.X, cell.Y), replay.GuessOf(cell.X, cell.Y)};
+    }
     return DrawReplayCell(maze, canvas.World, canvas.WallTile, tiles_, cell, replay.StateOf(cell.X, cell.Y), head,
-                          numbering_ ? &numbers_ : nullptr, replay.EntryOrder(cell.X, cell.Y));
+                          numbering_ ? &numbers_ : nullptr, replay.EntryOrder(cell.X, cell.Y), costs);
 }
 
 QRegion ReplayScreen::showArea(const Canvas& canvas, const QRect& area)

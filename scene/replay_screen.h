@@ -54,6 +54,10 @@ public:
     // Only cells painted from then on follow a change: RepaintCells paints all at once.
     void SetNumbering(bool on) { numbering_ = on; }
     bool Numbering() const { return numbering_; }
+    // Whether each cell a frontier search has reached shows its cost so far (and A*'s guess);
+    // off at first, and followed as the numbering is.
+    void SetCosts(bool on) { costs_ = on; }
+    bool Costs() const { return costs_; }
     // Paints every cell the replay has touched as it stands, as PaintCells does with them all.
     QRegion RepaintCells(const Canvas& canvas, const SearchReplay& replay, bool paused);
     // The same for a replay that has finished, onto the maze picture only and without the head's
@@ -70,14 +74,15 @@ private:
                    bool head) const;
     const ReplayLegend& legendFor(const SearchReplay& replay) const
     {
-        return legends_[static_cast<std::size_t>(replay.KindOf())];
+        return legends_[replay.WeighsCosts() ? 2 : static_cast<std::size_t>(replay.KindOf())];
     }
     QSize legendSize(const SearchReplay& replay) const { return legendFor(replay).Size(replay.Figures()); }
 
     ReplayTiles tiles_;
     CellNumbers numbers_;
     bool numbering_ = false;
-    ReplayLegend legends_[2]; // the depth-first search's, a frontier search's
+    bool costs_ = false;
+    ReplayLegend legends_[3]; // the depth-first search's, a frontier search's, one weighing costs
     QRect legendArea_;          // where the legend stands on the screen picture
     QElapsedTimer legendClock_; // since its figures were last drawn
 };

@@ -5,7 +5,7 @@
 # window in the labyrinth's first dead end, with the cells numbered, a breadth-first search of
 # the labyrinth replayed half-way, a question of Predict the search waiting for its answer, and a
 # worksheet with its answer key as vantrell-maze prints them, and the four methods raced side by
-# side on the labyrinth.
+# side on the labyrinth, and the routes of the methods on a lesson with terrain.
 # Usage: scripts/make-screenshots.sh [PROGRAM]   (default: build/release/app/vantrell)
 cd "$(dirname "$0")/.."
 source tests/e2e/lib.sh
@@ -110,7 +110,7 @@ close_main_window
 start_main_window "$program" "$bitmaps"
 window=$WINDOW
 generate_maze "$window" 21 15
-choose_menu "$window" V 5          # Predict the search
+choose_menu "$window" V 6          # Predict the search
 choose_menu "$window" M 0 && dismiss_message
 click_cell 1 1 && dismiss_message
 click_cell 19 1
@@ -148,4 +148,19 @@ sleep 0.3
 xdotool key --delay 20 $(printf 'Left %.0s' $(seq 120)) $(printf 'Right %.0s' $(seq 60))
 sleep 1
 shoot "$race" screenshot-race.png
+close_main_window
+
+# Terrain and the routes: examples/water-band.vlesson, the labyrinth with a band of water across
+# the direct way, its methods raced to the end: breadth-first through the water, uniform cost and
+# A* round it.
+start_program "$program" "$PWD/examples/water-band.vlesson"
+window=$(wait_window "Water across the way – Vantrell ")
+WINDOW=$window
+dismiss_message                    # the lesson's own search
+choose_menu "$window" V 4          # Race the methods
+race=$(wait_window "Race the methods")
+xdotool windowactivate --sync "$race" 2>/dev/null || true
+xdotool key End
+sleep 1
+shoot "$race" screenshot-terrain.png
 close_main_window

@@ -20,6 +20,7 @@ struct LessonViews {
     bool NumberCells = false;
     bool PredictSearch = false;
     bool OutlineCandidates = true;
+    bool ShowCosts = false;
     friend bool operator==(const LessonViews&, const LessonViews&) = default;
 };
 

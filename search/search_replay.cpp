@@ -1,6 +1,7 @@
 #include "search/search_replay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 SearchReplay::SearchReplay(const SearchRecord& record)
@@ -22,8 +23,10 @@ SearchReplay::SearchReplay(const SearchRecord& record)
 
 SearchReplay::SearchReplay(const FrontierRecord& record)
     : kind_(Kind::Frontier)
+    , weighsCosts_(record.Weighted()
+                   && (record.Method() == SearchMethod::UniformCost || record.Method() == SearchMethod::AStar))
 {
-    build(ReplayTimeline(record), record.Route());
+    build(ReplayTimeline(record), record.Route(), &record);
 }
 
 SearchReplay::SearchReplay(const MethodRecord& record)
@@ -31,7 +34,8 @@ SearchReplay::SearchReplay(const MethodRecord& record)
 {
 }
 
-void SearchReplay::build(const std::vector<ReplayStep>& timeline, const RoutePoints& route)
+void SearchReplay::build(const std::vector<ReplayStep>& timeline, const RoutePoints& route,
+                         const FrontierRecord* frontier)
 {
     const auto widen = [this](RoutePoint cell) {
         width_ = std::max(width_, cell.X + 1);
@@ -45,6 +49,12 @@ void SearchReplay::build(const std::vector<ReplayStep>& timeline, const RoutePoi
     const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     states_.assign(size, CellState::Unvisited);
     entryOrder_.assign(size, 0);
+    // The timeline of a frontier search has one step for each of its record's events, in order.
+    const bool guesses = frontier != nullptr && frontier->Method() == SearchMethod::AStar;
+    if (frontier != nullptr)
+        costs_.assign(size, -1);
+    if (guesses)
+        guesses_.assign(size, -1);
 
     // The timeline is played through once here, so that each step knows the state it leaves
     // behind and a step back puts it back as it was, however often a cell joined the list.
@@ -57,8 +67,20 @@ void SearchReplay::build(const std::vector<ReplayStep>& timeline, const RoutePoi
         }
     };
     steps_.reserve(timeline.size());
-    for (const ReplayStep& step : timeline) {
+    for (std::size_t i = 0; i < timeline.size(); ++i) {
+        const ReplayStep& step = timeline[i];
         Step kept{step.What, CellState::Unvisited, false, step.Cell, step.Pass};
+        if (frontier != nullptr && IsSearchStep(step)) {
+            const FrontierRecord::Event& event = frontier->Events()[i];
+            kept.Cost = event.Cost;
+            kept.CostBefore = costs_[indexOf(step.Cell)];
+            if (step.What == ReplayStep::Kind::Open)
+                costs_[indexOf(step.Cell)] = event.Cost;
+            // The guess of a cell is the same whenever it is reached: Manhattan distance times the
+            // cheapest step.
+            if (guesses)
+                guesses_[indexOf(step.Cell)] = static_cast<std::int32_t>(std::lround(event.Estimate));
+        }
         if (IsSearchStep(step)) {
             touch(step.Cell);
             kept.Before = state(step.Cell);
@@ -79,6 +101,8 @@ void SearchReplay::build(const std::vector<ReplayStep>& timeline, const RoutePoi
         state(cell) = CellState::Route;
     }
     states_.assign(size, CellState::Unvisited);
+    if (frontier != nullptr)
+        costs_.assign(size, -1);
 }
 
 SearchReplay::CellState SearchReplay::stateAfter(ReplayStep::Kind kind)
@@ -112,6 +136,20 @@ std::int32_t SearchReplay::EntryOrder(std::int32_t x, std::int32_t y) const
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
     return entryOrder_[indexOf({x, y})];
+}
+
+std::int32_t SearchReplay::CostOf(std::int32_t x, std::int32_t y) const
+{
+    if (costs_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_)
+        return -1;
+    return costs_[indexOf({x, y})];
+}
+
+std::int32_t SearchReplay::GuessOf(std::int32_t x, std::int32_t y) const
+{
+    if (guesses_.empty() || CostOf(x, y) < 0)
+        return -1;
+    return guesses_[indexOf({x, y})];
 }
 
 std::optional<RoutePoint> SearchReplay::Head() const
@@ -197,6 +235,8 @@ void SearchReplay::stepOnCell(const Step& step, bool forward)
 {
     const std::optional<RoutePoint> headBefore = Head();
     setState(step.Cell, forward ? stateAfter(step.What) : step.Before);
+    if (!costs_.empty() && step.What == ReplayStep::Kind::Open)
+        costs_[indexOf(step.Cell)] = forward ? step.Cost : step.CostBefore;
     if (step.FirstEntry) {
         entered_ += forward ? 1 : -1;
         // Counted at its first entry only, so the count so far is its place in the order.
@@ -207,10 +247,15 @@ void SearchReplay::stepOnCell(const Step& step, bool forward)
     const bool becomesHead = step.What == ReplayStep::Kind::Enter || step.What == ReplayStep::Kind::Expand;
     const bool leavesHead = step.What == ReplayStep::Kind::Back;
     if (becomesHead || leavesHead) {
-        if (forward == becomesHead)
+        if (forward == becomesHead) {
             heads_.push_back(step.Cell);
-        else
+            if (kind_ == Kind::Frontier)
+                headCosts_.push_back(step.Cost);
+        } else {
             heads_.pop_back();
+            if (kind_ == Kind::Frontier)
+                headCosts_.pop_back();
+        }
     }
     if (leavesHead)
         stepsBack_ += forward ? 1 : -1;

@@ -18,6 +18,8 @@ struct ReplayFigures {
                                 // by a frontier search
     std::int32_t StepsBack = 0; // the depth-first search's steps back
     std::int32_t Waiting = 0;   // the cells on a frontier search's list now
+    std::int32_t Cost = 0;      // the cost so far: what the way to the cell expanded last costs
+                                // (0 before the first); 0 for a search that weighs no costs
     friend bool operator==(const ReplayFigures&, const ReplayFigures&) = default;
 };
 
@@ -42,6 +44,9 @@ public:
     explicit SearchReplay(const MethodRecord& record);
 
     Kind KindOf() const { return kind_; }
+    // The search ordered its list by the costs of a maze with ground other than grass (uniform
+    // cost and A* there), so that its cost so far is a figure of its own beside its steps.
+    bool WeighsCosts() const { return weighsCosts_; }
     // Steps taken so far, and in all; the replay is at its end when they are equal.
     std::int32_t Position() const { return position_; }
     std::int32_t Length() const { return static_cast<std::int32_t>(steps_.size()); }
@@ -60,12 +65,22 @@ public:
     // The order in which the search first entered (a frontier search: expanded) the cell, 1 for
     // the first, as far as the replay has gone; 0 for a cell not reached yet.
     std::int32_t EntryOrder(std::int32_t x, std::int32_t y) const;
+    // A frontier search's costs as far as the replay has gone: what the best way found so far to
+    // the cell costs (g), -1 for a cell not on the list yet; and A*'s guess of the cost left from
+    // it (h), -1 for another method or a cell not reached yet. A cell reached again more cheaply
+    // shows its new cost from that step on.
+    std::int32_t CostOf(std::int32_t x, std::int32_t y) const;
+    std::int32_t GuessOf(std::int32_t x, std::int32_t y) const;
     // The head of the depth-first search's path, or the cell a frontier search expanded last.
     std::optional<RoutePoint> Head() const;
     // Every cell that has been touched by the replay so far or can be, in no particular order.
     const std::vector<RoutePoint>& Cells() const { return cells_; }
 
-    ReplayFigures Figures() const { return {position_, entered_, stepsBack_, waiting_}; }
+    ReplayFigures Figures() const
+    {
+        return {position_, entered_, stepsBack_, waiting_,
+                weighsCosts_ && !headCosts_.empty() ? headCosts_.back() : 0};
+    }
 
 private:
     struct Step {
@@ -74,9 +89,12 @@ private:
         bool FirstEntry = false;                 // the step numbers its cell
         RoutePoint Cell{0, 0};
         std::int32_t Pass = 0; // for ShowPass and DropCut: which of cutOut_
+        std::int32_t Cost = 0;       // a frontier search's: the cost the step gives its cell
+        std::int32_t CostBefore = -1; // and the cell's cost before it
     };
 
-    void build(const std::vector<ReplayStep>& timeline, const RoutePoints& route);
+    void build(const std::vector<ReplayStep>& timeline, const RoutePoints& route,
+               const FrontierRecord* frontier = nullptr);
     bool lastStepIs(ReplayStep::Kind kind) const
     {
         return position_ > 0 && steps_[static_cast<std::size_t>(position_ - 1)].What == kind;
@@ -108,6 +126,10 @@ private:
     std::vector<CellState> states_;        // column after column, width_ x height_
     std::vector<std::int32_t> entryOrder_; // beside states_, 0 for not reached
     std::vector<RoutePoint> heads_;        // the depth-first search's stack; the cells expanded
+    std::vector<std::int32_t> headCosts_;  // beside heads_ for a frontier search: their costs
+    std::vector<std::int32_t> costs_;      // beside states_ for a frontier search, -1 for none
+    std::vector<std::int32_t> guesses_;    // beside states_ for A*: each cell's guess, -1 for none
+    bool weighsCosts_ = false;
     std::vector<RoutePoint> changed_;      // what the last step changed
     std::int32_t position_ = 0;
     std::int32_t entered_ = 0;

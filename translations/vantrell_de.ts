@@ -866,6 +866,10 @@ Sortierung nach Abstand: %2, Schleifenkürzung: %3</translation>
         <source>expanded</source>
         <translation>expandiert</translation>
     </message>
+    <message>
+        <source>Cost so far: </source>
+        <translation>Bisherige Kosten: </translation>
+    </message>
 </context>
 <context>
     <name>SearchExplanation</name>
@@ -1844,6 +1848,10 @@ Expandierte Felder: %3</translation>
     <message>
         <source>Ra&amp;ce the methods</source>
         <translation>Wettlauf der &amp;Methoden</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w the costs</source>
+        <translation>Kosten ze&amp;igen</translation>
     </message>
 </context>
 <context>

@@ -870,6 +870,10 @@ Rikiavimas pagal atstumą: %2, kilpų šalinimas: %3</translation>
         <source>expanded</source>
         <translation>išskleisti</translation>
     </message>
+    <message>
+        <source>Cost so far: </source>
+        <translation>Kaina iki šiol: </translation>
+    </message>
 </context>
 <context>
     <name>SearchExplanation</name>
@@ -1853,6 +1857,10 @@ Išskleista langelių: %3</translation>
     <message>
         <source>Ra&amp;ce the methods</source>
         <translation>Metodų l&amp;enktynės</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w the costs</source>
+        <translation>R&amp;odyti kainas</translation>
     </message>
 </context>
 <context>

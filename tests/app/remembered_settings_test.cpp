@@ -81,6 +81,7 @@ TEST_F(RememberedSettings, AFirstStartWithNothingRememberedIsTodaysWindowPixelFo
     EXPECT_EQ(window().windowTitle(), title);
     EXPECT_TRUE(item("MenuMethodDepthFirst")->isChecked());
     EXPECT_FALSE(item("MenuShowSearch")->isChecked());
+    EXPECT_FALSE(item("MenuShowCosts")->isChecked());
     EXPECT_TRUE(world().UseApriori && world().UseLoopElimination);
     EXPECT_EQ(world().WallTexture, 1);
     EXPECT_EQ(window().Search().Timer().interval(), 100);
@@ -98,6 +99,7 @@ TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
     item("MenuPredictSearch")->trigger(); // with the search shown
     item("MenuOutlineCandidates")->setChecked(false);
     item("MenuShowShortestRoute")->setChecked(true);
+    item("MenuShowCosts")->trigger();
     window().Worksheets().SetAnswerKey(false);
     const QString first = writeMaze("first.txt");
     const QString second = writeMaze("second.txt");
@@ -119,6 +121,8 @@ TEST_F(RememberedSettings, TheSecondStartRemembersWhatTheFirstChose)
     EXPECT_TRUE(item("MenuOutlineCandidates")->isVisible()) << "the exercise's items come with it";
     EXPECT_FALSE(item("MenuOutlineCandidates")->isChecked());
     EXPECT_TRUE(item("MenuShowShortestRoute")->isChecked());
+    EXPECT_TRUE(item("MenuShowCosts")->isChecked());
+    EXPECT_TRUE(window().Replays().Costs()) << "and the replay writes them";
     EXPECT_FALSE(window().Worksheets().AnswerKey());
     EXPECT_EQ(window().Recent().Names(), (QStringList{second, first}));
     ASSERT_EQ(window().Recent().Menu()->actions().size(), 2);

@@ -517,6 +517,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TPagrindineForm& w) { MenuItem(w, "MenuShowShortestRoute")->trigger(); }, {}, true},
         MidwayView{"NumberTheCells", [](TPagrindineForm& w) { MenuItem(w, "MenuNumberCells")->trigger(); },
                    [](TPagrindineForm& w) { MenuItem(w, "MenuNumberCells")->trigger(); }, {}, true},
+        // The depth-first search has no list and no costs to write.
+        MidwayView{"ShowTheCosts", [](TPagrindineForm& w) { MenuItem(w, "MenuShowCosts")->trigger(); },
+                   [](TPagrindineForm& w) { MenuItem(w, "MenuShowCosts")->trigger(); }, {}, false},
         MidwayView{"SearchSteps", [](TPagrindineForm& w) { MenuItem(w, "MenuSearchSteps")->trigger(); },
                    [](TPagrindineForm& w) { w.Steps().Window()->close(); },
                    [](TPagrindineForm& w) {

@@ -25,7 +25,7 @@ choose_method() {
 start_with_generated_maze "$program" "$bitmaps" "$maze_tool" 5 0 20
 window=$WINDOW
 choose_method "$window" 1
-choose_menu "$window" V 5            # Predict the search
+choose_menu "$window" V 6            # Predict the search
 choose_menu "$window" M 0 && dismiss_message
 click_cell "${start[@]}" && dismiss_message
 click_cell "${goal[@]}"

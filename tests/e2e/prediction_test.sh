@@ -21,7 +21,7 @@ mapfile -t questions < <(awk -f "$(dirname "$0")/depth_first_questions.awk" "$MA
 read -r first _ wrong_key <<<"${questions[0]}"
 [[ -n $wrong_key ]] || fail "the first question has no other open cell to pick wrongly"
 
-choose_menu "$window" V 5            # Predict the search (the replay's items are disabled and skipped)
+choose_menu "$window" V 6            # Predict the search (the replay's items are disabled and skipped)
 choose_menu "$window" M 0 && dismiss_message
 click_cell "${start[@]}" && dismiss_message
 click_cell "${goal[@]}"

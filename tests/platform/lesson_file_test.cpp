@@ -28,7 +28,7 @@ Lesson everyField()
     lesson.LoopElimination = false;
     lesson.Generator = MazeRecipe{33, 17, 18446744073709551615ull, 12, 55};
     lesson.Speed = LessonSpeed{42, 9};
-    lesson.Views = LessonViews{true, false, true, true, false};
+    lesson.Views = LessonViews{true, false, true, true, false, true};
     lesson.Terrain = {"151", "231"};
     lesson.UnknownKeys = R"({"teacher":"Ms K","x-rubric":[1,2,{"a":null}]})";
     return lesson;
@@ -77,7 +77,8 @@ TEST(LessonFileTest, EachMethodAndEveryViewAloneReadBack)
         EXPECT_EQ(roundTrip(lesson).Method, method);
     }
     bool LessonViews::*const fields[] = {&LessonViews::ShowSearch, &LessonViews::SearchSteps, &LessonViews::NumberCells,
-                                         &LessonViews::PredictSearch, &LessonViews::OutlineCandidates};
+                                         &LessonViews::PredictSearch, &LessonViews::OutlineCandidates,
+                                         &LessonViews::ShowCosts};
     for (const auto field : fields) {
         LessonViews views{false, false, false, false, false};
         views.*field = true;

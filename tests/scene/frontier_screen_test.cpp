@@ -6,6 +6,7 @@
 #include "scene/maze_scene.h"
 #include "scene/prediction_marks.h"
 #include "scene/replay_screen.h"
+#include "search/search_methods.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -150,9 +151,10 @@ TEST(FrontierReplayScreen, FinishesWithoutTheHeadsMarker)
 }
 
 // The rows of the legend where two drawings of it differ.
-std::pair<int, int> rowsChanged(const ReplayLegend& legend, const ReplayFigures& a, const ReplayFigures& b)
+std::pair<int, int> rowsChanged(const ReplayLegend& legend, const ReplayFigures& a, const ReplayFigures& b,
+                                bool cost = false)
 {
-    QImage first(ReplayLegendSize(SearchReplay::Kind::Frontier), QImage::Format_RGB32);
+    QImage first(ReplayLegendSize(SearchReplay::Kind::Frontier, cost), QImage::Format_RGB32);
     first.fill(Qt::white);
     QImage second = first.copy();
     legend.Draw(first, {0, 0}, a);
@@ -191,6 +193,41 @@ TEST(FrontierLegend, KeepsEachFigureOnItsOwnLine)
     EXPECT_TRUE(within(rowsChanged(legend, figures(12, 40, 7), figures(12, 40, 8)), 1));
     EXPECT_TRUE(within(rowsChanged(legend, figures(12, 40, 7), figures(12, 41, 7)), 2));
     EXPECT_TRUE(within(rowsChanged(legend, figures(12, 40, 7), figures(12, 4000000, 7)), 2));
+    // Without a line for it, the cost so far changes nothing.
+    EXPECT_EQ(rowsChanged(legend, figures(12, 40, 7), ReplayFigures{12, 40, 0, 7, 55}).second, -1);
+}
+
+// A search that weighs costs has the cost so far on a fourth line, below the other three figures
+// which keep their lines; its box is a line taller and grows with the cost's digits.
+TEST(FrontierLegend, ShowsTheCostSoFarOnALineOfItsOwn)
+{
+    QImage wall, pathway;
+    LoadTextures(*EmptyWorld(1, 1), wall, pathway);
+    const ReplayPalette palette = ReplayPaletteFor(pathway);
+    const ReplayLegend legend(palette, SearchReplay::Kind::Frontier, true);
+    const int line = 15;
+    const int first = 6;
+    const auto within = [&](std::pair<int, int> rows, int lineIndex) {
+        const int top = first + lineIndex * line;
+        return rows.first >= top && rows.second < top + line && rows.first <= rows.second;
+    };
+    const ReplayFigures base{12, 40, 0, 7, 23};
+    struct Case {
+        ReplayFigures Changed;
+        int Line;
+    };
+    for (const Case& c : {Case{{13, 40, 0, 7, 23}, 0}, Case{{12, 40, 0, 8, 23}, 1}, Case{{12, 41, 0, 7, 23}, 2},
+                          Case{{12, 40, 0, 7, 24}, 3}, Case{{12, 40, 0, 7, 0}, 3}})
+        EXPECT_TRUE(within(rowsChanged(legend, base, c.Changed, true), c.Line))
+            << c.Changed.Steps << " " << c.Changed.Waiting << " " << c.Changed.Entered << " " << c.Changed.Cost;
+
+    const QSize least = ReplayLegendSize(SearchReplay::Kind::Frontier, true);
+    EXPECT_EQ(least.height(), ReplayLegendSize(SearchReplay::Kind::Frontier).height() + line);
+    EXPECT_EQ(legend.Size(base), least);
+    EXPECT_GT(legend.Size({12, 40, 0, 7, 2000000000}).width(), least.width());
+    // The legend without the line stays as it was, whatever the cost.
+    const ReplayLegend plain(palette, SearchReplay::Kind::Frontier);
+    EXPECT_EQ(plain.Size({12, 40, 0, 7, 2000000000}), ReplayLegendSize(SearchReplay::Kind::Frontier));
 }
 
 // The exercise's panel stands beside the legend towards the middle of what shows: below a legend
@@ -217,6 +254,61 @@ TEST(PredictionPanel, StandsBesideTheLegendTowardsTheMiddle)
         const QRect placed = PlacePredictionPanel(c.legend, visible, panel);
         EXPECT_EQ(placed, c.expected);
         EXPECT_TRUE(visible.contains(placed));
+    }
+}
+
+// View -> Show the costs: every cell a frontier search has reached has its cost so far in its
+// top-right corner, and on A*'s replay its guess in the bottom-right corner; the rest of the cell
+// and the cells not reached are drawn as without it, and stepping back to the start takes every
+// badge away again.
+TEST(FrontierCosts, EachReachedCellShowsItsCostAndAStarsGuess)
+{
+    for (const SearchMethod method : {SearchMethod::UniformCost, SearchMethod::AStar, SearchMethod::BreadthFirst}) {
+        SCOPED_TRACE(std::string(MethodKey(method)));
+        Pictures without(0);
+        Pictures with(0);
+        for (Pictures* pictures : {&without, &with}) {
+            TMazeWorld& world = *pictures->World;
+            world.StartX = 0, world.StartY = 1;
+            world.GoalX = 3, world.GoalY = 1;
+            ASSERT_TRUE(SetGround(world, 1, 1, Ground::Water));
+            ASSERT_TRUE(SetGround(world, 1, 0, Ground::Sand));
+            pictures->Plain = ComposeMaze(world, MakeBlankBackground(180, 120), pictures->Wall, pictures->Pathway);
+            pictures->Maze = pictures->Plain.copy();
+            pictures->Screen = pictures->Plain.copy();
+        }
+        FrontierRecord record;
+        ASSERT_TRUE(RunFrontierSearch(*with.World, method, &record).Found);
+        SearchReplay plainReplay(record);
+        SearchReplay replay(record);
+        ReplayScreen plainScreen(without.Pathway);
+        ReplayScreen screen(with.Pathway);
+        screen.SetCosts(true);
+        while (!replay.AtEnd()) {
+            plainScreen.PaintCells(without.Canvas(), plainReplay, plainReplay.Forward(), true);
+            screen.PaintCells(with.Canvas(), replay, replay.Forward(), true);
+        }
+        const auto corner = [](RoutePoint cell, int dx, int dy) { return QRect(cell.X * 30 + dx, cell.Y * 30 + dy, 4, 4); };
+        int costed = 0;
+        for (std::int32_t x = 0; x < 6; ++x)
+            for (std::int32_t y = 0; y < 4; ++y) {
+                SCOPED_TRACE(testing::Message() << x << "," << y);
+                const RoutePoint cell{x, y};
+                const bool reached = replay.CostOf(x, y) >= 0;
+                const bool guessed = replay.GuessOf(x, y) >= 0;
+                EXPECT_EQ(guessed, method == SearchMethod::AStar && reached);
+                costed += reached ? 1 : 0;
+                EXPECT_EQ(with.Maze.copy(corner(cell, 26, 0)) != without.Maze.copy(corner(cell, 26, 0)), reached);
+                EXPECT_EQ(with.Maze.copy(corner(cell, 26, 26)) != without.Maze.copy(corner(cell, 26, 26)), guessed);
+                EXPECT_EQ(with.Maze.copy(corner(cell, 12, 12)), without.Maze.copy(corner(cell, 12, 12)));
+                EXPECT_EQ(with.Maze.copy(corner(cell, 0, 10)), without.Maze.copy(corner(cell, 0, 10)));
+            }
+        EXPECT_GT(costed, 3);
+        // Two cells of different costs carry different badges: the start's 0 and the water's.
+        EXPECT_NE(replay.CostOf(0, 1), replay.CostOf(1, 1));
+        while (replay.Position() > 0)
+            screen.PaintCells(with.Canvas(), replay, replay.Backward(), true);
+        EXPECT_EQ(with.Maze, with.Plain) << "no badge left at the start";
     }
 }
 
