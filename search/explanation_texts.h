@@ -43,6 +43,7 @@ enum class ExplanationText : std::uint8_t {
     // The captions of the steps.
     Started,
     StartedAtDestination,
+    IgnoresCosts,
     EnteredNearest,
     EnteredNearestOpen,
     EnteredNextNearest,
@@ -128,6 +129,9 @@ inline constexpr const char* ExplanationTexts[] = {
     VANTRELL_TEXT("SearchExplanation", "%1 are outside the maze"),
     VANTRELL_TEXT("SearchExplanation", "Started at %1; the destination is %2."),
     VANTRELL_TEXT("SearchExplanation", "Started at %1, which is the destination: the route has no moves."),
+    VANTRELL_TEXT("SearchExplanation",
+                  "The depth-first search ignores what the ground costs: a move onto water counts as one onto "
+                  "grass."),
     VANTRELL_TEXT("SearchExplanation", "Entered %1 from %2: %3 is the move nearest the destination."),
     VANTRELL_TEXT("SearchExplanation", "Entered %1 from %2: %3 is the nearest open move to the destination."),
     VANTRELL_TEXT("SearchExplanation", "Entered %1 from %2: %3 is the next open move in order of distance to the destination."),

@@ -1,5 +1,7 @@
 #include "search/path_search.h"
 
+#include "maze/terrain.h"
+
 #include "search/search_messages.h"
 
 #include <algorithm>
@@ -202,7 +204,7 @@ FindPathOutcome FindPath(TMazeWorld& world, SearchRecord* record)
     if (record != nullptr) {
         record->Clear();
         record->Begin({{world.StartX, world.StartY}, {world.GoalX, world.GoalY}, world.UseApriori,
-                       world.UseLoopElimination});
+                       world.UseLoopElimination, HasTerrain(world)});
         record->Enter(world.StartX, world.StartY, 0);
         if (record->KeepsTriedMoves()) {
             std::vector<bool> pathways(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));

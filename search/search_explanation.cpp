@@ -260,6 +260,8 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
     const SearchRecord::Setup& setup = record.SearchSetup();
     const Method method = methodFor(w, setup.DistanceOrdering, setup.LoopElimination);
     pseudocode_ = method.Lines;
+    if (setup.Terrain)
+        pseudocode_.push_back(fill(w, Text::IgnoresCosts, {}));
     const bool explained = record.HasTriedMoves();
     // A caption for each step of the replay's timeline: the search's own steps, then the loop
     // elimination's.
@@ -333,6 +335,8 @@ SearchExplanation::SearchExplanation(const SearchRecord& record, const Wording& 
             if (head < 0) {
                 caption = destination ? fill(w, Text::StartedAtDestination, {CellName(w, cell)})
                                       : fill(w, Text::Started, {CellName(w, cell), CellName(w, setup.Goal)});
+                if (setup.Terrain)
+                    caption = twoSentences(w, caption, fill(w, Text::IgnoresCosts, {}));
                 line = destination ? method.Stop : method.Start;
             } else {
                 Visit& from = visit(head);

@@ -57,6 +57,8 @@ public:
         RoutePoint Goal{0, 0};
         bool DistanceOrdering = false;
         bool LoopElimination = false;
+        // The maze had ground other than grass, whose costs this search does not weigh.
+        bool Terrain = false;
         friend bool operator==(const Setup&, const Setup&) = default;
     };
 

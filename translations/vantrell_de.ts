@@ -1166,6 +1166,10 @@ Sortierung nach Abstand: %2, Schleifenkürzung: %3</translation>
         <source>Order the head&apos;s four moves by how near their cells are to the destination, nearest first; moves equally near go in the order down, right, up, left.</source>
         <translation>Die vier Richtungen der Spitze danach ordnen, wie nah ihre Felder am Ziel liegen, die nächste zuerst; gleich nahe Richtungen in der Reihenfolge unten, rechts, oben, links.</translation>
     </message>
+    <message>
+        <source>The depth-first search ignores what the ground costs: a move onto water counts as one onto grass.</source>
+        <translation>Die Tiefensuche übergeht die Kosten der Felder: ein Schritt auf Wasser zählt wie einer auf Gras.</translation>
+    </message>
 </context>
 <context>
     <name>SearchMessages</name>

@@ -1174,6 +1174,10 @@ Rikiavimas pagal atstumą: %2, kilpų šalinimas: %3</translation>
         <source>Order the head&apos;s four moves by how near their cells are to the destination, nearest first; moves equally near go in the order down, right, up, left.</source>
         <translation>Surikiuoti keturias kelio galo kryptis pagal tai, kaip arti tikslo yra jų langeliai, – pirmiausia artimiausią; vienodai arti vedančias – tvarka žemyn, dešinėn, aukštyn, kairėn.</translation>
     </message>
+    <message>
+        <source>The depth-first search ignores what the ground costs: a move onto water counts as one onto grass.</source>
+        <translation>Paieška į gylį nepaiso langelių kainos: ėjimas į vandenį skaičiuojamas kaip ėjimas į žolę.</translation>
+    </message>
 </context>
 <context>
     <name>SearchMessages</name>

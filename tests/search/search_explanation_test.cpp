@@ -1,4 +1,5 @@
 #include "files/maze_text.h"
+#include "maze/terrain.h"
 #include "search/search_replay.h"
 #include "search/explanation_texts.h"
 #include "search/path_search.h"
@@ -460,3 +461,24 @@ TEST(ExplanationTexts, FillPlacesByNumber)
 }
 
 } // namespace
+
+// The depth-first search does not weigh the ground; on a maze with terrain its first caption and
+// its lines say so, and on grass alone nothing is added.
+TEST(SearchExplanation, SaysOnTerrainThatTheDepthFirstSearchIgnoresCosts)
+{
+    const std::string ignores
+        = "The depth-first search ignores what the ground costs: a move onto water counts as one onto grass.";
+    for (const bool terrain : {false, true}) {
+        auto world = EmptyWorldFrom({0, 0}, {3, 0}, 5, 3);
+        if (terrain) {
+            ASSERT_TRUE(SetGround(*world, 1, 0, Ground::Water));
+        }
+        const SearchRecord record = fullerRecordOf(*world);
+        EXPECT_EQ(record.SearchSetup().Terrain, terrain);
+        const SearchExplanation explanation(record);
+        const std::string first(explanation.CaptionAt(1));
+        EXPECT_EQ(first.find(ignores) != std::string::npos, terrain) << first;
+        const std::vector<std::string>& lines = explanation.Pseudocode();
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), ignores) != lines.end(), terrain);
+    }
+}
