@@ -4,7 +4,7 @@
 # the shortest route beside the red one, the search report, and the steps window beside the main
 # window in the labyrinth's first dead end, with the cells numbered, a breadth-first search of
 # the labyrinth replayed half-way, a question of Predict the search waiting for its answer, and a
-# worksheet with its answer key as vantrell-maze prints them, and the four methods raced side by
+# worksheet with its answer key as vantrell-maze prints them, and the five methods raced side by
 # side on the labyrinth, and the routes of the methods on a lesson with terrain.
 # Usage: scripts/make-screenshots.sh [PROGRAM]   (default: build/release/app/vantrell)
 cd "$(dirname "$0")/.."
@@ -132,8 +132,8 @@ cp "$E2E_WORK/sheet-2.png" "$docs/worksheet-answers.png"
 echo docs/worksheet.png docs/worksheet-answers.png
 
 # Racing the methods: the labyrinth from 4,13 to 20,0, paused at race step 60, when greedy
-# best-first, A* and the depth-first search have arrived and breadth-first still searches. On a
-# screen with room for the four panels at actual size.
+# best-first, A* and the depth-first search have arrived and breadth-first and uniform cost still search. On a
+# screen with room for the five panels at actual size.
 E2E_SCREEN=1600x1200x24 start_desktop
 start_main_window_with_maze "$program" "$bitmaps" "$PWD/examples/labyrinth.txt"
 window=$WINDOW
