@@ -100,7 +100,7 @@ TEST(MazeTool, RefusesBadArguments)
              Case{"21 14 --worksheet pdf", "does not end in .pdf"},
              Case{"21 14 --worksheet .pdf", "does not end in .pdf"},
              Case{"21 14 --method dfs --worksheet a.pdf --method bfs", "--method is given more than once"},
-             Case{"21 14 --method depth --worksheet a.pdf", "--method needs a method: dfs, bfs, greedy or astar"},
+             Case{"21 14 --method depth --worksheet a.pdf", "--method needs a method: dfs, bfs, greedy, astar or ucs"},
          }) {
         SCOPED_TRACE(c.arguments);
         const ToolRun run = runMazeTool(c.arguments);

@@ -41,10 +41,10 @@ constexpr const char* Usage =
     "Usage: vantrell-maze WIDTH HEIGHT [--seed N] [--loops PERCENT] [--open PERCENT]\n"
     "       vantrell-maze WIDTH HEIGHT --worksheet OUT.pdf [--count N] [--answers]\n"
     "                     [--start X,Y --goal X,Y] [--paper a4|letter] [--seed N] [--loops PERCENT]\n"
-    "                     [--open PERCENT] [--method dfs|bfs|greedy|astar] [--no-apriori]\n"
+    "                     [--open PERCENT] [--method dfs|bfs|greedy|astar|ucs] [--no-apriori]\n"
     "                     [--no-loop-elimination] [--lang CODE]\n"
     "       vantrell-maze WIDTH HEIGHT --lesson OUT.vlesson [--count N] [--title TEXT]\n"
-    "                     [--start X,Y --goal X,Y] [--method dfs|bfs|greedy|astar] [--no-apriori]\n"
+    "                     [--start X,Y --goal X,Y] [--method dfs|bfs|greedy|astar|ucs] [--no-apriori]\n"
     "                     [--no-loop-elimination] [--predict] [--seed N] [--loops PERCENT]\n"
     "                     [--open PERCENT] [--terrain PERCENT]\n";
 
@@ -84,7 +84,7 @@ constexpr const char* Help =
     "  --paper SIZE       a4 (the default) or letter\n"
     "  --method M         the search the sheets follow, as in vantrell-route: dfs, the depth-first\n"
     "                     search with backtracking (the default); bfs, breadth-first; greedy,\n"
-    "                     greedy best-first; astar, A*\n"
+    "                     greedy best-first; astar, A*; ucs, uniform cost\n"
     "  --no-apriori       try the moves in the fixed order left, up, right, down instead of\n"
     "                     nearest to the destination first (dfs only)\n"
     "  --no-loop-elimination  keep the detours of the route as the search found it (dfs only)\n"
@@ -102,7 +102,8 @@ constexpr const char* Help =
     "                     named FILE-01.vlesson, FILE-02.vlesson, ...; every file is checked\n"
     "                     before the first is written\n"
     "  --title TEXT       the lesson's title, shown to the student\n"
-    "  --method M         the search the lesson uses: dfs (the default), bfs, greedy or astar\n"
+    "  --method M         the search the lesson uses: dfs (the default), bfs, greedy,\n"
+    "                     astar or ucs\n"
     "  --no-apriori       the depth-first search tries its moves in the fixed order left, up,\n"
     "                     right, down, not nearest to the destination first\n"
     "  --no-loop-elimination  the depth-first search's route keeps its detours\n"
@@ -361,7 +362,7 @@ int main(int argc, char** argv)
         } else if (argument == "--method") {
             const std::optional<SearchMethod> method = value != nullptr ? MethodFromKey(value) : std::nullopt;
             if (!method)
-                return Fail("--method needs a method: dfs, bfs, greedy or astar");
+                return Fail("--method needs a method: dfs, bfs, greedy, astar or ucs");
             request.Method = *method;
             ++i;
         } else if (argument == "--no-apriori") {
