@@ -807,7 +807,7 @@ TEST_F(Worksheets, RefuseWhatTheyCannotPrint)
              Case{"21 14 --seed 1 --worksheet '" + (dir / "folder.pdf").string() + "'", "it is not a regular file"},
              Case{"21 14 --seed 1 --worksheet '" + (dir / "maze.txt").string() + "'", "does not end in .pdf; name a .pdf file"},
              Case{"21 14 --seed 1 --worksheet '" + (dir / "new").string() + "'", "does not end in .pdf"},
-             Case{"21 14 --method dijkstra" + out, "--method needs a method: dfs, bfs, greedy or astar"},
+             Case{"21 14 --method dijkstra" + out, "--method needs a method: dfs, bfs, greedy, astar or ucs"},
              Case{"21 14 --method" + out, "--method needs a method"},
              Case{"21 14 --method bfs --method bfs" + out, "--method is given more than once"},
              Case{"21 14 --no-apriori --no-apriori" + out, "--no-apriori is given more than once"},
