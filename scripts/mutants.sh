@@ -180,8 +180,8 @@ mutant search/frontier_policy.h \
   'return a.Key != b.Key ? a.Key < b.Key : a.Serial > b.Serial;' \
   'greedy and A*: among equal keys the cell that joined the list last is taken first'
 mutant search/frontier_policy.h \
-  'return std::abs(std::int64_t{cell.X} - goal.X) + std::abs(std::int64_t{cell.Y} - goal.Y);' \
-  'return std::max(std::abs(std::int64_t{cell.X} - goal.X), std::abs(std::int64_t{cell.Y} - goal.Y));' \
+  'return (std::abs(std::int64_t{cell.X} - goal.X) + std::abs(std::int64_t{cell.Y} - goal.Y)) * CheapestStepCost;' \
+  'return std::max(std::abs(std::int64_t{cell.X} - goal.X), std::abs(std::int64_t{cell.Y} - goal.Y)) * CheapestStepCost;' \
   "A*: the estimate is the longer side only, not the moves left"
 mutant search/recorded_search.cpp \
   'copy->UseApriori = setup.DistanceOrdering;' \
@@ -255,9 +255,9 @@ mutant tools/maze/vantrell_maze.cpp \
   'vantrell-maze: the highest share (--loops 30, --open 100) is refused'
 mutant dialogs/search_report.cpp \
   'comparison.ShortestLength)
-                                     .arg(comparison.ShortestLength)' \
+                                 .arg(comparison.ShortestLength)' \
   'comparison.ShortestLength + 1)
-                                     .arg(comparison.ShortestLength)' \
+                                 .arg(comparison.ShortestLength)' \
   'report: the shortest route of one move is worded as many'
 
 mutant scene/prediction_marks.cpp \
