@@ -11,6 +11,7 @@
 #include "search/search_region.h"
 #include "search/settings_comparison.h"
 
+#include "support/drawn_terrain.h"
 #include "support/generated_worlds.h"
 #include "support/route_checks.h"
 #include "support/worlds.h"
@@ -28,32 +29,6 @@
 
 namespace cost_search_test {
 namespace {
-
-// A maze drawn as rows: '#' a wall, a digit a pathway cell and what entering it costs ('1' grass,
-// '2' sand, '3' mud, '5' water), 'S' and 'G' the start and the destination on grass, 'W' the start
-// on water, 'B' both on one cell of grass. Every cell past the drawing is a wall.
-std::unique_ptr<TMazeWorld> drawnWorld(const std::vector<std::string>& rows)
-{
-    auto world = WalledWorld({});
-    for (std::size_t y = 0; y < rows.size(); ++y)
-        for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            const char c = rows[y][x];
-            const auto cx = static_cast<std::int32_t>(x);
-            const auto cy = static_cast<std::int32_t>(y);
-            if (c == '#')
-                continue;
-            world->MazeGrid[cx][cy] = 0;
-            if (c == 'S' || c == 'W' || c == 'B')
-                world->StartX = cx, world->StartY = cy;
-            if (c == 'G' || c == 'B')
-                world->GoalX = cx, world->GoalY = cy;
-            if (c == 'W' && !SetGround(*world, cx, cy, Ground::Water))
-                throw std::bad_alloc();
-            if (c >= '0' && c <= '9' && !SetGround(*world, cx, cy, *GroundOfCost(c - '0')))
-                throw std::bad_alloc();
-        }
-    return world;
-}
 
 // Dijkstra's algorithm over the cells the searches may enter, kept apart from the program's
 // frontier search: its own queue, no tie rule, only the cheapest cost to the destination, or -1.
@@ -137,7 +112,7 @@ class CheapestRoute : public testing::TestWithParam<CostCase> {};
 TEST_P(CheapestRoute, UniformCostAndAStarCostWhatDijkstraFinds)
 {
     const CostCase& c = GetParam();
-    auto world = drawnWorld(c.Rows);
+    auto world = DrawnTerrainWorld(c.Rows);
     ASSERT_EQ(independentCheapestCost(*world), c.CheapestCost) << "the case's own figure is wrong";
 
     for (const SearchMethod method : {SearchMethod::UniformCost, SearchMethod::AStar}) {
@@ -178,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Terrain, CheapestRoute, testing::ValuesIn(costCases),
 // A* looking at no more cells.
 TEST(CostSearch, TheShortWetWayAgainstTheDryDetour)
 {
-    auto world = drawnWorld({
+    auto world = DrawnTerrainWorld({
         "1111111111",
         "S55555555G",
         "1111111111",
@@ -245,7 +220,7 @@ TEST(CostSearch, OnlyAStarReachesAWaitingCellMoreCheaply)
 // the steps as the maze does.
 TEST(CostSearch, ARecordTakenOnACopyWeighsTheStepsAsTheMazeDoes)
 {
-    auto world = drawnWorld({"S555G", "11111"});
+    auto world = DrawnTerrainWorld({"S555G", "11111"});
     const SearchRecord::Setup setup{{0, 0}, {4, 0}, true, true};
     for (const SearchMethod method : {SearchMethod::UniformCost, SearchMethod::AStar, SearchMethod::BreadthFirst}) {
         SCOPED_TRACE(std::string(MethodKey(method)));
@@ -289,7 +264,7 @@ TEST(CostSearch, OnGrassUniformCostTakesTheCellsInBreadthFirstOrder)
 // the costs by; the route's caption gives its cost.
 TEST(CostSearch, TheCaptionsSayCostsWhereTheMethodOrdersByThem)
 {
-    auto world = drawnWorld({"S5G", "111"});
+    auto world = DrawnTerrainWorld({"S5G", "111"});
     const auto explained = [&](SearchMethod method) {
         FrontierRecord record;
         RunFrontierSearch(*world, method, &record);
@@ -324,7 +299,7 @@ TEST(CostSearch, TheCaptionsSayCostsWhereTheMethodOrdersByThem)
 // The same on grass: no method's lines speak of the ground, and A* keeps its steps.
 TEST(CostSearch, OnGrassTheLinesAndCaptionsStayAsTheyWere)
 {
-    auto world = drawnWorld({"S1G", "111"});
+    auto world = DrawnTerrainWorld({"S1G", "111"});
     for (const SearchMethod method : {SearchMethod::BreadthFirst, SearchMethod::GreedyBestFirst, SearchMethod::AStar}) {
         SCOPED_TRACE(std::string(MethodKey(method)));
         FrontierRecord record;

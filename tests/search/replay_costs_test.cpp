@@ -5,6 +5,7 @@
 #include "search/search_methods.h"
 #include "search/search_replay.h"
 
+#include "support/drawn_terrain.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -18,29 +19,6 @@
 
 namespace replay_costs_test {
 namespace {
-
-// A maze drawn as rows: '#' a wall, a digit a pathway cell and what entering it costs, 'S' and
-// 'G' the start and the destination on grass.
-std::unique_ptr<TMazeWorld> drawnWorld(const std::vector<std::string>& rows)
-{
-    auto world = WalledWorld({});
-    for (std::size_t y = 0; y < rows.size(); ++y)
-        for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            const char c = rows[y][x];
-            const auto cx = static_cast<std::int32_t>(x);
-            const auto cy = static_cast<std::int32_t>(y);
-            if (c == '#')
-                continue;
-            world->MazeGrid[cx][cy] = 0;
-            if (c == 'S')
-                world->StartX = cx, world->StartY = cy;
-            if (c == 'G')
-                world->GoalX = cx, world->GoalY = cy;
-            if (c > '1' && c <= '9' && !SetGround(*world, cx, cy, *GroundOfCost(c - '0')))
-                throw std::bad_alloc();
-        }
-    return world;
-}
 
 // A band of water across the direct way, and a dry detour round it: the cheapest way (11 moves)
 // costs 11, the shortest (5 moves) 1 + 5 + 5 + 1 + 1 = 13.
@@ -112,7 +90,7 @@ TEST(ReplayCosts, FollowTheRecordForwardsAndBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(MethodKey(c.Method)) + (c.Rows == &WetBand ? " on terrain" : " on grass"));
-        const auto world = drawnWorld(*c.Rows);
+        const auto world = DrawnTerrainWorld(*c.Rows);
         FrontierRecord record;
         const MethodOutcome outcome = RunFrontierSearch(*world, c.Method, &record);
         ASSERT_TRUE(outcome.Found);
@@ -138,7 +116,7 @@ TEST(ReplayCosts, FollowTheRecordForwardsAndBack)
 // water cells below the start waited with the cost of the way through them.
 TEST(ReplayCosts, EndOnTheDetoursCost)
 {
-    const auto world = drawnWorld(WetBand);
+    const auto world = DrawnTerrainWorld(WetBand);
     FrontierRecord record;
     RunFrontierSearch(*world, SearchMethod::UniformCost, &record);
     SearchReplay replay(record);
