@@ -46,6 +46,11 @@ void readRows(TMazeWorld& world, std::int32_t fileWidth, std::int32_t fileHeight
             band[r].next = line.data();
             band[r].end = line.data() + line.size();
         }
+        // The band is read a stretch at a time across all its rows, which the processor does not
+        // foresee: its lines are asked for whole first, in case they have left the caches.
+        for (std::int32_t r = 0; r < rows; ++r)
+            for (const char* at = band[r].next; at < band[r].end; at += 64)
+                __builtin_prefetch(at);
         for (std::int32_t left = 0; left < width; left += StretchColumns) {
             const std::int32_t columns = std::min(StretchColumns, width - left);
             for (std::int32_t r = 0; r < rows; ++r)
