@@ -106,9 +106,10 @@ void LessonFiles::BindActions(QAction* saveLesson, SearchMode& mode, SearchSteps
 void LessonFiles::Open(const QString& fileName)
 {
     // Read and judged whole first: a bad lesson changes nothing.
-    const Lesson lesson = Read(fileName);
+    const OpenedLesson opened = Read(fileName);
+    const Lesson& lesson = opened.Read();
     mode_->Timer().stop();
-    PutMaze(lesson, fileName);
+    PutMaze(opened, fileName);
     recent_->Add(fileName);
     mode_->UseSetup(lesson);
     if (lesson.Generator)
@@ -163,25 +164,34 @@ void LessonFiles::showTitle()
         window_.setWindowTitle(plainTitle_);
 }
 
-Lesson LessonFiles::Read(const QString& fileName)
+LessonFiles::OpenedLesson LessonFiles::Read(const QString& fileName)
 {
     // A lesson larger than any lesson may be is refused before anything of it is read.
     const qint64 size = QFileInfo(fileName).size();
     if (size > MaxLessonFileBytes)
         refuse(fileName, tr("it has %1 bytes, more than a lesson may hold (%2 bytes).").arg(size).arg(MaxLessonFileBytes));
-    const LargeBuffer text = LoadFileText(fileName, MaxLessonFileBytes);
-    LessonParse parse = ParseLesson(QByteArrayView(text.View().data(), static_cast<qsizetype>(text.View().size())));
-    if (!parse.Read)
-        refuse(fileName, parse.Problem);
-    return std::move(*parse.Read);
+    OpenedLesson opened{LoadFileText(fileName, MaxLessonFileBytes), {}};
+    const std::string_view text = opened.Bytes.View();
+    opened.Parse = ParseLessonLeavingMaze(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (!opened.Parse.Read)
+        refuse(fileName, opened.Parse.Problem);
+    return opened;
 }
 
 void LessonFiles::PutMaze(const Lesson& lesson, const QString& fileName)
 {
+    OpenedLesson opened;
+    opened.Parse.Read = lesson;
+    PutMaze(opened, fileName);
+}
+
+void LessonFiles::PutMaze(const OpenedLesson& opened, const QString& fileName)
+{
+    const Lesson& lesson = opened.Read();
     const QString name = QFileInfo(fileName).fileName();
     QString problem;
     const bool put = editor_.ReplaceMazeOrPutBack(QStringLiteral("Open lesson"), name, [&] {
-        const MazeReadResult read = ReadMazeText(world_, lesson.Maze);
+        const MazeReadResult read = ReadLessonMaze(world_, opened.Parse);
         switch (read.Status) {
         case MazeReadStatus::Read:
             break;

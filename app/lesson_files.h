@@ -1,7 +1,9 @@
 #pragma once
 
+#include "maze/large_block.h"
 #include "maze/maze_world.h"
 #include "platform/file_dialog_action.h"
+#include "platform/lesson_file.h"
 #include "search/lesson.h"
 
 #include <QObject>
@@ -52,14 +54,22 @@ public:
     // What File -> Save lesson… shows.
     FileDialogAction& SaveDialog() { return saveDialog_; }
 
+    // A lesson file read whole: its bytes, which its maze may still stand in (see
+    // ParseLessonLeavingMaze), and the lesson read from them.
+    struct OpenedLesson {
+        LargeBuffer Bytes;
+        LessonParse Parse;
+        const Lesson& Read() const { return *Parse.Read; }
+    };
     // Reads and judges the lesson file. Throws std::runtime_error with a message naming the file
     // and what is wrong with it; the world is not touched.
-    static Lesson Read(const QString& fileName);
+    static OpenedLesson Read(const QString& fileName);
 
     // Puts the lesson's maze in the world as one step (Undo takes it back), after its maze has
     // read whole and its start and destination lie on pathway cells of it; otherwise the maze
     // stays as it was and this throws with a message naming the file. The lesson is then the one
-    // in use.
+    // in use. The second takes the maze from the lesson's text.
+    void PutMaze(const OpenedLesson& opened, const QString& fileName);
     void PutMaze(const Lesson& lesson, const QString& fileName);
 
     // The lesson in use: the one last opened or saved, while its maze is the one in the world and

@@ -88,8 +88,9 @@ void openMazeFile(const QString& name)
 void openLesson(const QString& name)
 {
     const LargeBuffer text = LoadFileText(name, MaxLessonFileBytes);
-    const LessonParse parse = ParseLesson(QByteArrayView(text.View().data(), static_cast<qsizetype>(text.View().size())));
-    if (!parse.Read || ReadMazeText(world(), parse.Read->Maze).Status != MazeReadStatus::Read
+    const LessonParse parse
+        = ParseLessonLeavingMaze(QByteArrayView(text.View().data(), static_cast<qsizetype>(text.View().size())));
+    if (!parse.Read || ReadLessonMaze(world(), parse).Status != MazeReadStatus::Read
         || !LessonProblemWithMaze(*parse.Read, world()).isEmpty() || !UseTerrainRows(world(), parse.Read->Terrain))
         throw std::runtime_error("the lesson did not read");
 }
@@ -133,5 +134,6 @@ void BM_OpenLessonWithTerrain(benchmark::State& state)
 BENCHMARK(BM_OpenLessonWithTerrain)->Arg(21)->Arg(500)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
 
 BENCHMARK_MAIN();

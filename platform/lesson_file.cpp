@@ -1,5 +1,8 @@
 #include "platform/lesson_file.h"
 
+#include "lesson_file_p.h"
+#include "strict_json_walk.h"
+
 #include "maze/terrain.h"
 
 #include "files/maze_text.h"
@@ -13,22 +16,14 @@
 #include <QJsonValue>
 #include <QStringDecoder>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+using namespace LessonFilePrivate;
 
 namespace {
 
@@ -57,7 +52,7 @@ public:
     }
 };
 
-const QString FormatName = QStringLiteral("vantrell-lesson");
+const QString FormatText = QString::fromLatin1(FormatName.data(), static_cast<qsizetype>(FormatName.size()));
 
 // UTF-8 text as it is, a byte-order mark at its start included (QString::fromStdString drops one).
 QString exactText(const std::string& text)
@@ -65,40 +60,6 @@ QString exactText(const std::string& text)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
-
-// The JSON text of a document. Qt's reader drops a byte-order mark wherever it starts a run of
-// plain characters in a string (at its start, or after an escape such as a maze's line breaks);
-// written as an escape, every mark survives. Outside strings the text holds none.
-QByteArray jsonText(const QJsonDocument& document, QJsonDocument::JsonFormat format)
-{
-    QByteArray json = document.toJson(format);
-    json.replace("\xEF\xBB\xBF", "\\ufeff");
-    return json;
-}
-
-// The keys of the format, in the order the documentation gives them; any other key is kept as it
-// was.
-const QStringList KnownKeys = {
-    QStringLiteral("format"),   QStringLiteral("version"),           QStringLiteral("maze"),
-    QStringLiteral("title"),    QStringLiteral("instructions"),      QStringLiteral("start"),
-    QStringLiteral("destination"), QStringLiteral("method"),         QStringLiteral("distance_ordering"),
-    QStringLiteral("loop_elimination"), QStringLiteral("generator"), QStringLiteral("speed"),
-    QStringLiteral("views"),    QStringLiteral("terrain"),
-};
-
-// The names of the views in "views", and where each is kept.
-struct ViewName {
-    const char* Name;
-    bool LessonViews::*Field;
-};
-constexpr ViewName ViewNames[] = {
-    {"show_search", &LessonViews::ShowSearch},
-    {"search_steps", &LessonViews::SearchSteps},
-    {"number_cells", &LessonViews::NumberCells},
-    {"predict", &LessonViews::PredictSearch},
-    {"outline_candidates", &LessonViews::OutlineCandidates},
-    {"show_costs", &LessonViews::ShowCosts},
-};
 
 // A whole number of the value within [least, most], or nothing.
 std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 least, qint64 most)
@@ -308,13 +269,6 @@ QString readTerrain(const QJsonObject& object, std::vector<std::string>& into)
     };
     if (!value.isArray())
         return notRows();
-    // Which digits are grounds' costs, looked up once: a big maze's terrain has millions of them.
-    static const std::array<bool, 10> groundDigits = [] {
-        std::array<bool, 10> digits{};
-        for (const Ground ground : AllGrounds)
-            digits[static_cast<std::size_t>(ground)] = true;
-        return digits;
-    }();
     const QJsonArray rows = value.toArray();
     std::vector<std::string> terrain;
     terrain.reserve(static_cast<std::size_t>(rows.size()));
@@ -327,7 +281,7 @@ QString readTerrain(const QJsonObject& object, std::vector<std::string>& into)
         const QChar* const characters = text.constData();
         for (qsizetype x = 0; x < text.size(); ++x) {
             const char16_t digit = characters[x].unicode();
-            if (digit < u'0' || digit > u'9' || !groundDigits[digit - u'0'])
+            if (!IsGroundDigit(digit))
                 return LessonFile::tr("The lesson's \"terrain\" has %1 at cell %2,%3, which is no ground's cost "
                                       "(1 grass, 2 sand, 3 mud, 5 water).")
                     .arg(quoted(QJsonValue(text.mid(x, 1))))
@@ -340,429 +294,6 @@ QString readTerrain(const QJsonObject& object, std::vector<std::string>& into)
     into = std::move(terrain);
     return {};
 }
-
-// Why the maze string is not left to Qt: Qt 6.4's JSON reader builds a string holding any escape
-// one character at a time, and a lesson's maze is one string of the whole maze file with a line
-// break escaped on every row. Measured with bench/lesson_bench.cpp, that made opening a lesson
-// cost 2x opening its maze file at 21 x 14 cells, 24x at 500 x 500 and 27x at 4000 x 4000. So the
-// reader below walks the document once itself, strictly as JSON is written, takes the top-level
-// "maze" string out in bulk, and gives Qt the same document with that one value emptied: every
-// other key is still read and judged by Qt's JSON classes. Where the walk finds a fault, Qt reads
-// the whole document again, so that a document Qt refuses gets Qt's own message. With the walk
-// the same benchmark measures 1.5x, 1.7x and 4.2x: what is left is Qt reading the other keys (on
-// a small lesson) and the maze's own copy in memory, page faults and all (on a big one).
-
-// What the walk holds against a document that Qt 6.4 itself lets pass.
-enum class JsonFault {
-    None,
-    ControlCharacter, // a raw character below U+0020 in a string
-    Escape,           // a backslash followed by no escape JSON has
-    LoneSurrogate,    // \uD800 to \uDFFF other than as a pair
-    NotUtf8,          // bytes that are no UTF-8
-    Number,           // a number as JSON does not write one (1. or .5)
-    Other,            // anything else out of place (Qt refuses these with its own message)
-};
-
-// Room for a maze text of up to `bytes`, in one piece: a big maze is not grown in steps. A block
-// of several megabytes is asked for huge pages, as the maze file's own buffer is
-// (maze/large_block.h): filling it then costs a few dozen page faults, not thousands.
-void reserveForMaze(std::string& text, std::size_t bytes)
-{
-    text.reserve(bytes);
-#if defined(__linux__)
-    constexpr std::uintptr_t hugePage = std::uintptr_t{2} << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
-    const std::uintptr_t from = (begin + hugePage - 1) / hugePage * hugePage;
-    const std::uintptr_t to = (begin + text.capacity()) / hugePage * hugePage;
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE); // a hint only
-#endif
-}
-
-class StrictJsonWalk {
-public:
-    StrictJsonWalk(const char* data, qsizetype size)
-        : Begin(data)
-        , At(data)
-        , End(data + size)
-    {
-    }
-
-    // Walks the whole document. False when it is no JSON object or holds a fault.
-    bool walkObjectDocument()
-    {
-        skipBlanks();
-        if (At == End || *At != '{') {
-            IsObject = false;
-            return fail(JsonFault::Other);
-        }
-        if (!object(1, true))
-            return false;
-        skipBlanks();
-        if (At != End)
-            return fail(JsonFault::Other);
-        return true;
-    }
-
-    bool IsObject = true;
-    JsonFault Fault = JsonFault::None;
-    qsizetype FaultAt = 0;
-    // Where each top-level "maze" key's string value stands, its quotes included, and the text of
-    // the last one (the one Qt keeps where a key is repeated).
-    std::vector<std::pair<qsizetype, qsizetype>> MazeValues;
-    std::string Maze;
-
-private:
-    // Qt refuses documents nested deeper than this.
-    static constexpr int MostDepth = 1024;
-
-    bool fail(JsonFault fault)
-    {
-        Fault = fault;
-        FaultAt = At - Begin;
-        return false;
-    }
-
-    void skipBlanks()
-    {
-        while (At != End && (*At == ' ' || *At == '\t' || *At == '\n' || *At == '\r'))
-            ++At;
-    }
-
-    bool value(int depth)
-    {
-        if (At == End)
-            return fail(JsonFault::Other);
-        switch (*At) {
-        case '{':
-            return object(depth + 1, false);
-        case '[':
-            return array(depth + 1);
-        case '"':
-            return string(nullptr);
-        case 't':
-            return word("true");
-        case 'f':
-            return word("false");
-        case 'n':
-            return word("null");
-        default:
-            return number();
-        }
-    }
-
-    bool object(int depth, bool topLevel)
-    {
-        if (depth > MostDepth)
-            return fail(JsonFault::Other);
-        ++At; // {
-        skipBlanks();
-        if (At != End && *At == '}') {
-            ++At;
-            return true;
-        }
-        std::string key;
-        for (;;) {
-            if (At == End || *At != '"')
-                return fail(JsonFault::Other);
-            key.clear();
-            if (!string(topLevel ? &key : nullptr))
-                return false;
-            skipBlanks();
-            if (At == End || *At != ':')
-                return fail(JsonFault::Other);
-            ++At;
-            skipBlanks();
-            if (topLevel && key == "maze" && At != End && *At == '"') {
-                const qsizetype from = At - Begin;
-                Maze.clear();
-                reserveForMaze(Maze, static_cast<std::size_t>(End - At));
-                if (!string(&Maze))
-                    return false;
-                MazeValues.emplace_back(from, At - Begin);
-            } else if (!value(depth)) {
-                return false;
-            }
-            switch (afterItem('}')) {
-            case After::Next:
-                continue;
-            case After::Closed:
-                return true;
-            case After::Fault:
-                return false;
-            }
-        }
-    }
-
-    // What follows a member or an element: a comma and another (Next), the closing bracket
-    // (Closed), or anything else, a fault.
-    enum class After : std::uint8_t { Next, Closed, Fault };
-    After afterItem(char closing)
-    {
-        skipBlanks();
-        if (At != End && *At == ',') {
-            ++At;
-            skipBlanks();
-            return After::Next;
-        }
-        if (At != End && *At == closing) {
-            ++At;
-            return After::Closed;
-        }
-        fail(JsonFault::Other);
-        return After::Fault;
-    }
-
-    bool array(int depth)
-    {
-        if (depth > MostDepth)
-            return fail(JsonFault::Other);
-        ++At; // [
-        skipBlanks();
-        if (At != End && *At == ']') {
-            ++At;
-            return true;
-        }
-        for (;;) {
-            if (!value(depth))
-                return false;
-            switch (afterItem(']')) {
-            case After::Next:
-                continue;
-            case After::Closed:
-                return true;
-            case After::Fault:
-                return false;
-            }
-        }
-    }
-
-    bool word(std::string_view text)
-    {
-        if (End - At < static_cast<qsizetype>(text.size()) || std::string_view(At, text.size()) != text)
-            return fail(JsonFault::Other);
-        At += text.size();
-        return true;
-    }
-
-    static bool digit(char c) { return c >= '0' && c <= '9'; }
-
-    bool number()
-    {
-        const char* const start = At;
-        if (At != End && *At == '-')
-            ++At;
-        if (At == End || !digit(*At))
-            return fail(At == start && *At != '.' ? JsonFault::Other : JsonFault::Number);
-        if (*At == '0')
-            ++At;
-        else
-            while (At != End && digit(*At))
-                ++At;
-        if (At != End && *At == '.') {
-            ++At;
-            if (At == End || !digit(*At))
-                return fail(JsonFault::Number);
-            while (At != End && digit(*At))
-                ++At;
-        }
-        if (At != End && (*At == 'e' || *At == 'E')) {
-            ++At;
-            if (At != End && (*At == '+' || *At == '-'))
-                ++At;
-            if (At == End || !digit(*At))
-                return fail(JsonFault::Number);
-            while (At != End && digit(*At))
-                ++At;
-        }
-        return true;
-    }
-
-    // True when one of the eight bytes is a quote, a backslash, below 0x20 or above 0x7F: the
-    // bytes a string's plain run stops at. Eight at a time, as the maze string is nearly all plain.
-    static bool anyStop(std::uint64_t word)
-    {
-        constexpr std::uint64_t ones = 0x0101010101010101ull;
-        constexpr std::uint64_t highs = 0x8080808080808080ull;
-        const std::uint64_t quote = word ^ (ones * '"');
-        const std::uint64_t backslash = word ^ (ones * '\\');
-        const std::uint64_t found = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)
-            | ((word - ones * 0x20) & ~word) | word;
-        return (found & highs) != 0;
-    }
-
-    static bool stop(char c)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte == '"' || byte == '\\' || byte < 0x20 || byte >= 0x80;
-    }
-
-    static int hexDigit(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
-
-    // The four hex digits after "\u" at `from`, or -1.
-    int hex4(const char* from) const
-    {
-        if (End - from < 6 || from[0] != '\\' || from[1] != 'u')
-            return -1;
-        int code = 0;
-        for (int i = 2; i < 6; ++i) {
-            const int d = hexDigit(from[i]);
-            if (d < 0)
-                return -1;
-            code = code * 16 + d;
-        }
-        return code;
-    }
-
-    static void appendUtf8(std::string& into, std::uint32_t code)
-    {
-        if (code < 0x80) {
-            into.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            into.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            into.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            into.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            into.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            into.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            into.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            into.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            into.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            into.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-
-    // The length of the UTF-8 sequence at At (its first byte above 0x7F), or 0 when it is none:
-    // no overlong forms, no surrogates, nothing above U+10FFFF.
-    qsizetype utf8Length() const
-    {
-        const auto byte = [this](qsizetype i) { return static_cast<unsigned char>(At[i]); };
-        const auto continues = [&](qsizetype i, unsigned least = 0x80, unsigned most = 0xBF) {
-            return At + i < End && byte(i) >= least && byte(i) <= most;
-        };
-        const unsigned lead = byte(0);
-        if (lead >= 0xC2 && lead <= 0xDF)
-            return continues(1) ? 2 : 0;
-        if (lead >= 0xE0 && lead <= 0xEF) {
-            const unsigned least = lead == 0xE0 ? 0xA0 : 0x80;
-            const unsigned most = lead == 0xED ? 0x9F : 0xBF;
-            return continues(1, least, most) && continues(2) ? 3 : 0;
-        }
-        if (lead >= 0xF0 && lead <= 0xF4) {
-            const unsigned least = lead == 0xF0 ? 0x90 : 0x80;
-            const unsigned most = lead == 0xF4 ? 0x8F : 0xBF;
-            return continues(1, least, most) && continues(2) && continues(3) ? 4 : 0;
-        }
-        return 0;
-    }
-
-    // Walks the string at At (its opening quote), into `into` decoded as UTF-8 when given.
-    bool string(std::string* into)
-    {
-        ++At; // "
-        for (;;) {
-            const char* const run = At;
-#if defined(__SSE2__)
-            // Sixteen at a time where the processor can: a quote, a backslash, or a byte that is
-            // below 0x20 or above 0x7F as a signed byte is below 0x20.
-            while (End - At >= 16) {
-                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(At));
-                const __m128i stops = _mm_or_si128(
-                    _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))),
-                    _mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)));
-                if (const int found = _mm_movemask_epi8(stops); found != 0) {
-                    At += __builtin_ctz(static_cast<unsigned>(found));
-                    break;
-                }
-                At += 16;
-            }
-#endif
-            while (End - At >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, At, sizeof word);
-                if (anyStop(word))
-                    break;
-                At += 8;
-            }
-            while (At != End && !stop(*At))
-                ++At;
-            if (into != nullptr && At != run)
-                into->append(run, static_cast<std::size_t>(At - run));
-            if (At == End)
-                return fail(JsonFault::Other); // unterminated
-            const auto byte = static_cast<unsigned char>(*At);
-            if (byte == '"') {
-                ++At;
-                return true;
-            }
-            if (byte < 0x20)
-                return fail(JsonFault::ControlCharacter);
-            if (byte >= 0x80) {
-                const qsizetype length = utf8Length();
-                if (length == 0)
-                    return fail(JsonFault::NotUtf8);
-                if (into != nullptr)
-                    into->append(At, static_cast<std::size_t>(length));
-                At += length;
-                continue;
-            }
-            // A backslash.
-            if (End - At < 2)
-                return fail(JsonFault::Other); // unterminated
-            char plain = 0;
-            switch (At[1]) {
-            case '"': plain = '"'; break;
-            case '\\': plain = '\\'; break;
-            case '/': plain = '/'; break;
-            case 'b': plain = '\b'; break;
-            case 'f': plain = '\f'; break;
-            case 'n': plain = '\n'; break;
-            case 'r': plain = '\r'; break;
-            case 't': plain = '\t'; break;
-            case 'u': {
-                const int code = hex4(At);
-                if (code < 0)
-                    return fail(JsonFault::Escape);
-                if (code >= 0xDC00 && code <= 0xDFFF)
-                    return fail(JsonFault::LoneSurrogate);
-                if (code >= 0xD800 && code <= 0xDBFF) {
-                    const int low = hex4(At + 6);
-                    if (low < 0xDC00 || low > 0xDFFF)
-                        return fail(JsonFault::LoneSurrogate);
-                    if (into != nullptr)
-                        appendUtf8(*into, 0x10000 + ((static_cast<std::uint32_t>(code) - 0xD800) << 10)
-                                              + (static_cast<std::uint32_t>(low) - 0xDC00));
-                    At += 12;
-                } else {
-                    if (into != nullptr)
-                        appendUtf8(*into, static_cast<std::uint32_t>(code));
-                    At += 6;
-                }
-                continue;
-            }
-            default:
-                return fail(JsonFault::Escape);
-            }
-            if (into != nullptr)
-                into->push_back(plain);
-            At += 2;
-        }
-    }
-
-    const char* Begin;
-    const char* At;
-    const char* End;
-};
 
 // What the walk says of a fault Qt lets pass.
 QString faultText(JsonFault fault)
@@ -819,8 +350,8 @@ LessonParse lessonOfDocument(const QJsonDocument& document, std::string* mazeTex
         return result;
     }
     const QJsonObject object = document.object();
-    if (object.value(QStringLiteral("format")) != QJsonValue(FormatName)) {
-        result.Problem = LessonFile::tr("The file is not a Vantrell lesson: its \"format\" is not \"%1\".").arg(FormatName);
+    if (object.value(QStringLiteral("format")) != QJsonValue(FormatText)) {
+        result.Problem = LessonFile::tr("The file is not a Vantrell lesson: its \"format\" is not \"%1\".").arg(FormatText);
         return result;
     }
     const QJsonValue versionValue = object.value(QStringLiteral("version"));
@@ -882,10 +413,10 @@ LessonParse lessonOfDocument(const QJsonDocument& document, std::string* mazeTex
     }
     QJsonObject unknown;
     for (auto it = object.begin(); it != object.end(); ++it)
-        if (!KnownKeys.contains(it.key()))
+        if (!IsKnownKey(it.key().toStdString()))
             unknown.insert(it.key(), it.value());
     if (!unknown.isEmpty())
-        lesson.UnknownKeys = jsonText(QJsonDocument(unknown), QJsonDocument::Compact).toStdString();
+        lesson.UnknownKeys = JsonText(QJsonDocument(unknown), QJsonDocument::Compact).toStdString();
     result.Read = std::move(lesson);
     return result;
 }
@@ -909,37 +440,25 @@ LessonParse parsedByQt(QByteArrayView bytes, bool* broken = nullptr)
 
 } // namespace
 
-LessonParse ParseLesson(QByteArrayView bytes)
+namespace {
+
+// Qt's reading of a document the walk has passed: Qt reads it with every top-level "maze" value
+// emptied (a copy of all the rest), the walk's decoded maze taking their place.
+LessonParse parsedByQtAfterWalk(QByteArrayView bytes, StrictJsonWalk& walk)
 {
-    if (auto refused = refusedBeforeReading(bytes))
-        return *refused;
-    StrictJsonWalk walk(bytes.data(), bytes.size());
-    if (!walk.walkObjectDocument()) {
-        // Not an object, or broken: Qt reads it whole for its own message, small as the cost of a
-        // refusal is; what Qt lets pass and the walk does not is refused with the walk's reason.
-        bool broken = false;
-        LessonParse plain = parsedByQt(bytes, &broken);
-        // (Qt also passes over a second byte-order mark before the text, which JSON does not.)
-        if (broken || (!walk.IsObject && !plain.Read))
-            return plain;
-        LessonParse result;
-        result.Problem = brokenJson(walk.FaultAt, faultText(walk.Fault));
-        return result;
-    }
-    // The document again with every top-level "maze" value emptied: a copy of all the rest.
     QByteArray rest;
     if (walk.MazeValues.empty()) {
         rest = QByteArray::fromRawData(bytes.data(), bytes.size());
     } else {
         qsizetype total = bytes.size();
-        for (const auto& [from, to] : walk.MazeValues)
-            total -= to - from - 2;
+        for (const JsonSpan& value : walk.MazeValues)
+            total -= value.To - value.From - 2;
         rest.reserve(total);
         qsizetype copied = 0;
-        for (const auto& [from, to] : walk.MazeValues) {
-            rest.append(bytes.data() + copied, from - copied);
+        for (const JsonSpan& value : walk.MazeValues) {
+            rest.append(bytes.data() + copied, value.From - copied);
             rest.append("\"\"", 2);
-            copied = to;
+            copied = value.To;
         }
         rest.append(bytes.data() + copied, bytes.size() - copied);
     }
@@ -948,6 +467,54 @@ LessonParse ParseLesson(QByteArrayView bytes)
     if (error.error != QJsonParseError::NoError)
         return parsedByQt(bytes); // the whole document, for where Qt finds the fault in it
     return lessonOfDocument(document, walk.MazeValues.empty() ? nullptr : &walk.Maze);
+}
+
+LessonParse parseLesson(QByteArrayView bytes, MazeTaking taking)
+{
+    if (auto refused = refusedBeforeReading(bytes))
+        return *refused;
+    StrictJsonWalk walk(bytes, taking);
+    LessonParse result;
+    if (!WalkLesson(walk, result.Read)) {
+        // Not an object, or broken: Qt reads it whole for its own message, small as the cost of a
+        // refusal is; what Qt lets pass and the walk does not is refused with the walk's reason.
+        bool broken = false;
+        LessonParse plain = parsedByQt(bytes, &broken);
+        // (Qt also passes over a second byte-order mark before the text, which JSON does not.)
+        if (broken || (!walk.IsObject && !plain.Read))
+            return plain;
+        result.Problem = brokenJson(walk.FaultAt, faultText(walk.Fault));
+        return result;
+    }
+    if (result.Read) {
+        result.MazeInLines = walk.MazeInLines;
+        result.MazeLines = std::move(walk.MazeLines);
+        return result;
+    }
+    if (!walk.MazeInLines)
+        return parsedByQtAfterWalk(bytes, walk);
+    StrictJsonWalk decoding(bytes, MazeTaking::Decoded);
+    decoding.WalkObjectDocument();
+    return parsedByQtAfterWalk(bytes, decoding);
+}
+
+} // namespace
+
+LessonParse ParseLesson(QByteArrayView bytes)
+{
+    return parseLesson(bytes, MazeTaking::Decoded);
+}
+
+LessonParse ParseLessonLeavingMaze(QByteArrayView bytes)
+{
+    return parseLesson(bytes, MazeTaking::AsLines);
+}
+
+MazeReadResult ReadLessonMaze(TMazeWorld& world, const LessonParse& parse)
+{
+    if (parse.MazeInLines)
+        return ReadMazeLines(world, parse.MazeLines);
+    return ReadMazeText(world, parse.Read->Maze);
 }
 
 LessonParse ParseLessonWithQtAlone(QByteArrayView bytes)
@@ -962,7 +529,7 @@ QByteArray LessonToJson(const Lesson& lesson)
     QJsonObject object;
     if (!lesson.UnknownKeys.empty())
         object = QJsonDocument::fromJson(QByteArray::fromStdString(lesson.UnknownKeys)).object();
-    object.insert(QStringLiteral("format"), FormatName);
+    object.insert(QStringLiteral("format"), FormatText);
     object.insert(QStringLiteral("version"), LessonFormatVersion);
     object.insert(QStringLiteral("maze"), exactText(lesson.Maze));
     if (!lesson.Title.empty())
@@ -1003,7 +570,7 @@ QByteArray LessonToJson(const Lesson& lesson)
             rows.append(QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size())));
         object.insert(QStringLiteral("terrain"), rows);
     }
-    return jsonText(QJsonDocument(object), QJsonDocument::Indented);
+    return JsonText(QJsonDocument(object), QJsonDocument::Indented);
 }
 
 QString TerrainProblem(const std::vector<std::string>& terrain, std::int32_t width, std::int32_t height)

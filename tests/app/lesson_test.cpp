@@ -163,7 +163,8 @@ TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
     const QString path = folder.filePath(u"every.vlesson"_s);
     window().Lessons().SaveAccepted(path, QString::fromUtf8("Pamoka \u0161e\u0161ta"), u"Line one\nLine two"_s);
 
-    const Lesson lesson = LessonFiles::Read(path);
+    const LessonFiles::OpenedLesson opened = LessonFiles::Read(path);
+    const Lesson& lesson = opened.Read();
     EXPECT_EQ(lesson.Title, "Pamoka \u0161e\u0161ta");
     EXPECT_EQ(lesson.Instructions, "Line one\nLine two");
     EXPECT_EQ(lesson.Start, start);
@@ -176,7 +177,9 @@ TEST_F(LessonsInWindow, EveryFieldTheWindowSavesComesBackInAFreshWindow)
     EXPECT_EQ(lesson.Generator->OpenPercent, 20);
     EXPECT_EQ(lesson.Speed, (LessonSpeed{37, 7}));
     EXPECT_EQ(lesson.Views, (LessonViews{true, false, true, false, false}));
-    EXPECT_EQ(lesson.Maze, MazeToText(world()));
+    TMazeWorld read; // the maze as opening the file reads it
+    ASSERT_EQ(ReadLessonMaze(read, opened.Parse).Status, MazeReadStatus::Read);
+    EXPECT_EQ(MazeToText(read), MazeToText(world()));
 
     // A fresh start of the program, which opens it.
     TearDown();
@@ -212,7 +215,7 @@ TEST_F(LessonsInWindow, KeysANewerProgramWroteSurviveASaveInTheWindow)
     ASSERT_TRUE(errorMessages.isEmpty()) << errorMessages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(world().InteractionMode, InteractionModes::ChoosingStart) << "no cells: the student picks them";
     window().Lessons().SaveAccepted(path, u""_s, u""_s);
-    const QString again = QString::fromUtf8(LessonToJson(LessonFiles::Read(path)));
+    const QString again = QString::fromUtf8(LessonToJson(LessonFiles::Read(path).Read()));
     EXPECT_TRUE(again.contains(u"\"rubric\""_s)) << again.toStdString();
     EXPECT_TRUE(again.contains(u"\"zoom\": 2"_s)) << again.toStdString();
 }

@@ -12,7 +12,9 @@
 // - the reader agrees with Qt reading the whole document itself (ParseLessonWithQtAlone): whatever
 //   Qt refuses is refused with the same message; a lesson read is the one Qt reads, its maze text
 //   byte for byte (but for a byte-order mark at the maze's very start, which Qt drops); and where
-//   only the reader refuses, the input holds what JSON forbids and Qt lets pass.
+//   only the reader refuses, the input holds what JSON forbids and Qt lets pass;
+// - the reading that leaves the maze in the bytes (ParseLessonLeavingMaze) reads the same lesson,
+//   and its maze's lines put the same maze in a world, with the same verdict, as its text.
 // Any failed check aborts, which libFuzzer reports with the input that caused it.
 
 #include "files/maze_text.h"
@@ -158,12 +160,66 @@ void checkAgainstQt(QByteArrayView bytes, const LessonParse& parse)
 // Mazes larger than this are not read into grids here: the maze reader has its own fuzzer.
 constexpr std::int64_t HarnessCells = std::int64_t{1} << 12;
 
-void checkCellsOnMaze(const Lesson& lesson)
+// Whether the maze text's header names at most HarnessCells cells.
+bool smallMaze(std::string_view text)
 {
-    std::string_view header = std::string_view(lesson.Maze).substr(0, lesson.Maze.find_first_of("\r\n"));
+    std::string_view header = text.substr(0, text.find_first_of("\r\n"));
     const auto width = ParseInt32(CutToken(header));
     const auto height = width ? ParseInt32(CutToken(header)) : std::nullopt;
-    if (!width || !height || *width < 0 || *height < 0 || std::int64_t{*width} * *height > HarnessCells)
+    return width && height && *width >= 0 && *height >= 0 && std::int64_t{*width} * *height <= HarnessCells;
+}
+
+bool sameGrids(const TMazeWorld& a, const TMazeWorld& b)
+{
+    if (a.GridWidth != b.GridWidth || a.GridHeight != b.GridHeight)
+        return false;
+    for (std::int32_t x = 0; x < a.GridWidth; ++x)
+        for (std::int32_t y = 0; y < a.GridHeight; ++y)
+            if (a.MazeGrid[x][y] != b.MazeGrid[x][y])
+                return false;
+    return true;
+}
+
+// The reading that leaves the maze in the bytes gives the same lesson, and its maze read from the
+// lines it left puts the same maze in a world, with the same verdict, as the maze text does.
+void checkLeavingMaze(QByteArrayView bytes, const LessonParse& parse)
+{
+    const LessonParse leaving = ParseLessonLeavingMaze(bytes);
+    check(leaving.Read.has_value() == parse.Read.has_value() && leaving.Problem == parse.Problem,
+          "leaving the maze in the bytes reads otherwise");
+    if (!parse.Read)
+        return;
+    const Lesson& left = *leaving.Read;
+    const Lesson& read = *parse.Read;
+    check(left.Title == read.Title && left.Instructions == read.Instructions && left.Start == read.Start
+              && left.Destination == read.Destination && left.Method == read.Method
+              && left.DistanceOrdering == read.DistanceOrdering && left.LoopElimination == read.LoopElimination
+              && left.Speed == read.Speed && left.Views == read.Views && left.Terrain == read.Terrain
+              && left.UnknownKeys == read.UnknownKeys && left.Generator.has_value() == read.Generator.has_value()
+              && (!left.Generator || (left.Generator->Seed == read.Generator->Seed
+                                      && left.Generator->Width == read.Generator->Width
+                                      && left.Generator->Height == read.Generator->Height)),
+          "leaving the maze in the bytes reads another lesson");
+    if (!leaving.MazeInLines) {
+        check(left.Maze == read.Maze, "a maze decoded is not the one ParseLesson decodes");
+        return;
+    }
+    check(left.Maze.empty(), "a maze left in the bytes is also copied");
+    if (!smallMaze(read.Maze))
+        return;
+    static TMazeWorld fromLines;
+    static TMazeWorld fromText;
+    const MazeReadResult lines = ReadLessonMaze(fromLines, leaving);
+    const MazeReadResult text = ReadMazeText(fromText, read.Maze);
+    check(lines.Status == text.Status && lines.Message == text.Message && lines.BadRows == text.BadRows,
+          "the maze's lines read with another verdict than its text");
+    if (text.Status == MazeReadStatus::Read)
+        check(sameGrids(fromLines, fromText), "the maze's lines read as another maze than its text");
+}
+
+void checkCellsOnMaze(const Lesson& lesson)
+{
+    if (!smallMaze(lesson.Maze))
         return;
     static TMazeWorld world;
     if (ReadMazeText(world, lesson.Maze).Status != MazeReadStatus::Read)
@@ -181,6 +237,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LessonParse parse = ParseLesson(bytes);
     check(parse.Read.has_value() == parse.Problem.isEmpty(), "a lesson and a refusal, or neither");
     checkAgainstQt(bytes, parse);
+    checkLeavingMaze(bytes, parse);
     if (!parse.Read) {
         checkMessage(parse.Problem);
         return 0;
