@@ -97,10 +97,22 @@ bool UseTerrainRows(TMazeWorld& world, const std::vector<std::string>& rows)
         } catch (const std::bad_alloc&) {
             return false;
         }
-        for (std::int32_t x = 0; x < world.GridWidth; ++x)
-            for (std::int32_t y = 0; y < world.GridHeight; ++y)
-                terrain[static_cast<std::size_t>(x) * static_cast<std::size_t>(world.GridHeight) + static_cast<std::size_t>(y)]
-                    = static_cast<std::uint8_t>(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] - '0');
+        // The rows run along x and the terrain keeps each column in one piece: a band of rows is
+        // turned at a time, so that both are gone through in order, not one of them a cell per
+        // row apart.
+        constexpr std::int32_t BandRows = 64;
+        const auto height = static_cast<std::size_t>(world.GridHeight);
+        for (std::int32_t top = 0; top < world.GridHeight; top += BandRows) {
+            const std::int32_t rowsInBand = std::min(BandRows, world.GridHeight - top);
+            const char* band[BandRows];
+            for (std::int32_t r = 0; r < rowsInBand; ++r)
+                band[r] = rows[static_cast<std::size_t>(top + r)].data();
+            for (std::int32_t x = 0; x < world.GridWidth; ++x) {
+                std::uint8_t* const column = terrain.data() + static_cast<std::size_t>(x) * height + static_cast<std::size_t>(top);
+                for (std::int32_t r = 0; r < rowsInBand; ++r)
+                    column[r] = static_cast<std::uint8_t>(band[r][x] - '0');
+            }
+        }
     }
     world.Terrain = std::move(terrain);
     if (!HasTerrain(world))

@@ -50,15 +50,16 @@ inline bool IsKnownKey(std::string_view key)
 }
 
 // Whether a character of a "terrain" row is the digit of a ground's cost.
+inline constexpr std::array<bool, 10> GroundDigits = [] {
+    std::array<bool, 10> digits{};
+    for (const Ground ground : AllGrounds)
+        digits[static_cast<std::size_t>(ground)] = true;
+    return digits;
+}();
+
 inline bool IsGroundDigit(char16_t c)
 {
-    static const std::array<bool, 10> groundDigits = [] {
-        std::array<bool, 10> digits{};
-        for (const Ground ground : AllGrounds)
-            digits[static_cast<std::size_t>(ground)] = true;
-        return digits;
-    }();
-    return c >= u'0' && c <= u'9' && groundDigits[static_cast<std::size_t>(c - u'0')];
+    return c >= u'0' && c <= u'9' && GroundDigits[static_cast<std::size_t>(c - u'0')];
 }
 
 // The JSON text of a document. Qt's reader drops a byte-order mark that starts a string; written
