@@ -331,9 +331,46 @@ mutant search/search_copy.cpp \
   '    if (false) {' \
   'a search recorded on a copy of the maze walks on grass'
 mutant platform/lesson_file.cpp \
-  "digit > u'9' || !groundDigits[digit - u'0'])" \
-  "digit > u'9')" \
+  "if (!IsGroundDigit(digit))" \
+  "if (digit < u'0' || digit > u'9')" \
   "a lesson's terrain takes any digit for a ground"
+mutant platform/lesson_walk_reading.cpp \
+  'if (!IsGroundDigit(static_cast<char16_t>(static_cast<unsigned char>(digit))))' \
+  "if (digit < '0' || digit > '9')" \
+  "a lesson read straight from the walk takes any digit for a ground"
+mutant platform/strict_json_walk.cpp \
+  "if (carriageReturn && End - At >= 2 && At[0] == '\\\\' && At[1] == 'n')" \
+  'if (false)' \
+  'a maze left in the bytes takes CR LF for two line breaks'
+mutant platform/strict_json_walk.cpp \
+  'if (At != line)
+                    MazeLines.emplace_back' \
+  'if (true)
+                    MazeLines.emplace_back' \
+  'a maze left in the bytes ends with an empty line where its text ends with a break'
+mutant platform/strict_json_walk.cpp \
+  "_mm_set1_epi8(StopAtDelete ? 0x7F : '\"')" \
+  "_mm_set1_epi8('\"')" \
+  'a maze with DEL, which the maze reader takes for no text, is left in the bytes unjudged'
+mutant platform/strict_json_walk.cpp \
+  "if (At != End && (*At == 'e' || *At == 'E')) {
+        QtMayReadOtherwise = true;" \
+  "if (At != End && (*At == 'e' || *At == 'E')) {" \
+  'a number Qt cannot hold, where the walk passes over it, leaves the lesson read'
+mutant platform/strict_json_walk.cpp \
+  'if (startsWithByteOrderMark())
+        QtMayReadOtherwise = true;' \
+  'if (false)
+        QtMayReadOtherwise = true;' \
+  'a text opening with a byte-order mark is read with the mark Qt drops'
+mutant platform/lesson_walk_reading.cpp \
+  'length += byte >= 0xF0;' \
+  '' \
+  "a title's character beyond the BMP counts once, not twice as Qt counts it"
+mutant maze/terrain.cpp \
+  'column[r] = static_cast<std::uint8_t>(band[r][x]' \
+  'column[r] = static_cast<std::uint8_t>(band[0][x]' \
+  "terrain rows: every row of a band takes the grounds of its first"
 
 mutant app/maze_edits.cpp \
   'SetGround(world_, change->X, change->Y, change->GroundBefore);' \

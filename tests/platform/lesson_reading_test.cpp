@@ -159,7 +159,7 @@ TEST(LessonReadingTest, AMazeLeftInTheBytesReadsAsItsText)
         {"a tab escaped", R"("2,1,\r\n0,\t1,\r\n")", false},
         {"a row written with \\u escapes", R"("2,1,\r\n\u0030,1,\r\n")", false},
         {"a break written as \\u000a", R"("2,1,\u000a0,1,\r\n")", false},
-        {"DEL in a long row", "\"12,1,\\r\\n0,0,0,0,0,0,0,0,0,0,0,\x7F" "0,\\r\\n\"", false},
+        {"DEL in a long row", "\"22,1,\\r\\n0,0,0,0,0,0,0,0,0,0,\x7F" "0,0,0,0,0,0,0,0,0,0,0,0,\\r\\n\"", false},
         {"a byte-order mark at its start", "\"\xEF\xBB\xBF" "2,1,\\r\\n0,1,\\r\\n\"", false},
     };
     for (const Case& c : cases) {
