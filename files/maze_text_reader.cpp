@@ -47,10 +47,13 @@ void readRows(TMazeWorld& world, std::int32_t fileWidth, std::int32_t fileHeight
             band[r].end = line.data() + line.size();
         }
         // The band is read a stretch at a time across all its rows, which the processor does not
-        // foresee: its lines are asked for whole first, in case they have left the caches.
+        // foresee: its lines are gone through whole first, each in order, in case they have left
+        // the caches.
+        unsigned touched = 0;
         for (std::int32_t r = 0; r < rows; ++r)
             for (const char* at = band[r].next; at < band[r].end; at += 64)
-                __builtin_prefetch(at);
+                touched += static_cast<unsigned char>(*at);
+        [[maybe_unused]] const volatile unsigned kept = touched; // so that the reads stay
         for (std::int32_t left = 0; left < width; left += StretchColumns) {
             const std::int32_t columns = std::min(StretchColumns, width - left);
             for (std::int32_t r = 0; r < rows; ++r)

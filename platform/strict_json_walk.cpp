@@ -6,6 +6,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VANTRELL_AVX2_SCAN 1
+#else
+#define VANTRELL_AVX2_SCAN 0
+#endif
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -91,6 +97,37 @@ void appendUtf8(std::string& into, std::uint32_t code)
         into.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
 }
+
+#if VANTRELL_AVX2_SCAN
+// The long plain run of a big maze's string, sixty-four bytes at a time where the processor has
+// AVX2 (chosen as the program runs): from `at`, the first quote, backslash, byte below 0x20 or
+// above 0x7F (and DEL, where asked), or the last place with fewer than sixty-four bytes left.
+[[gnu::target("avx2")]] const char* skipPlainRunAvx2(const char* at, const char* end, bool stopAtDelete)
+{
+    const __m256i quote = _mm256_set1_epi8('"');
+    const __m256i backslash = _mm256_set1_epi8('\\');
+    const __m256i blank = _mm256_set1_epi8(0x20);
+    const __m256i del = _mm256_set1_epi8(stopAtDelete ? 0x7F : '"');
+    while (end - at >= 64) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+        const __m256i lowStops
+            = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(low, quote), _mm256_cmpeq_epi8(low, backslash)),
+                              _mm256_or_si256(_mm256_cmpgt_epi8(blank, low), _mm256_cmpeq_epi8(low, del)));
+        const __m256i highStops
+            = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(high, quote), _mm256_cmpeq_epi8(high, backslash)),
+                              _mm256_or_si256(_mm256_cmpgt_epi8(blank, high), _mm256_cmpeq_epi8(high, del)));
+        const std::uint64_t found = static_cast<std::uint32_t>(_mm256_movemask_epi8(lowStops))
+            | static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(highStops))) << 32;
+        if (found != 0)
+            return at + __builtin_ctzll(found);
+        at += 64;
+    }
+    return at;
+}
+
+const bool ProcessorHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
 
 } // namespace
 
@@ -367,14 +404,25 @@ template <bool StopAtDelete>
         }
         At += 16;
     }
-    while (End - At >= 64) {
+    const auto block = [&] {
         const std::uint64_t found = maskAt(At) | maskAt(At + 16) << 16 | maskAt(At + 32) << 32 | maskAt(At + 48) << 48;
         if (found != 0) {
             At += __builtin_ctzll(found);
-            return;
+            return true;
         }
         At += 64;
-    }
+        return false;
+    };
+    // Then a row of a middling maze; a run longer still is a big maze's row.
+    if (End - At >= 64 && block())
+        return;
+#if VANTRELL_AVX2_SCAN
+    if (ProcessorHasAvx2)
+        At = skipPlainRunAvx2(At, End, StopAtDelete);
+#endif
+    while (End - At >= 64)
+        if (block())
+            return;
     while (End - At >= 16) {
         if (const int found = _mm_movemask_epi8(stopsIn(At)); found != 0) {
             At += __builtin_ctz(static_cast<unsigned>(found));
