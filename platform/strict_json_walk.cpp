@@ -126,7 +126,12 @@ void appendUtf8(std::string& into, std::uint32_t code)
     return at;
 }
 
-const bool ProcessorHasAvx2 = __builtin_cpu_supports("avx2");
+// Asked once, as the program starts (the features are looked up first, as the constructor that
+// would otherwise do it may not have run yet).
+const bool ProcessorHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 #endif
 
 } // namespace
