@@ -353,6 +353,10 @@ mutant platform/strict_json_walk.cpp \
   "_mm_set1_epi8('\"')" \
   'a maze with DEL, which the maze reader takes for no text, is left in the bytes unjudged'
 mutant platform/strict_json_walk.cpp \
+  "_mm256_set1_epi8(stopAtDelete ? 0x7F : '\"')" \
+  "_mm256_set1_epi8('\"')" \
+  'a long row of a maze with DEL, which the maze reader takes for no text, is left in the bytes unjudged'
+mutant platform/strict_json_walk.cpp \
   "if (At != End && (*At == 'e' || *At == 'E')) {
         QtMayReadOtherwise = true;" \
   "if (At != End && (*At == 'e' || *At == 'E')) {" \

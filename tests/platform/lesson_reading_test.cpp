@@ -123,6 +123,14 @@ TEST(LessonReadingTest, WhatQtRefusesIsRefusedWithItsMessage)
     }
 }
 
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 bool sameGrids(const TMazeWorld& a, const TMazeWorld& b)
 {
     if (a.GridWidth != b.GridWidth || a.GridHeight != b.GridHeight)
@@ -160,6 +168,7 @@ TEST(LessonReadingTest, AMazeLeftInTheBytesReadsAsItsText)
         {"a row written with \\u escapes", R"("2,1,\r\n\u0030,1,\r\n")", false},
         {"a break written as \\u000a", R"("2,1,\u000a0,1,\r\n")", false},
         {"DEL in a long row", "\"22,1,\\r\\n0,0,0,0,0,0,0,0,0,0,\x7F" "0,0,0,0,0,0,0,0,0,0,0,0,\\r\\n\"", false},
+        {"DEL deep in a long row", "\"200,1,\\r\\n" + repeated("0,", 150) + "\x7F" + repeated("0,", 50) + "\\r\\n\"", false},
         {"a byte-order mark at its start", "\"\xEF\xBB\xBF" "2,1,\\r\\n0,1,\\r\\n\"", false},
     };
     for (const Case& c : cases) {
