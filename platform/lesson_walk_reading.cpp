@@ -178,7 +178,7 @@ private:
             = {&MazeRecipe::Width, &MazeRecipe::Height, &MazeRecipe::LoopPercent, &MazeRecipe::OpenPercent};
         MazeRecipe recipe;
         bool seen[5] = {};
-        const bool read = walk_->TakeObject([&](std::string_view key) {
+        const bool read = walk_->TakeObject([&](std::string_view key, JsonSpan) {
             if (key == "seed")
                 return seen[4] = seed(recipe.Seed);
             for (std::size_t i = 0; i < 4; ++i)
@@ -200,7 +200,7 @@ private:
         LessonSpeed speeds;
         bool replay = false;
         bool runner = false;
-        if (!walk_->TakeObject([&](std::string_view key) {
+        if (!walk_->TakeObject([&](std::string_view key, JsonSpan) {
                 if (key == "replay")
                     return replay = number(0, MaxReplaySpeed, speeds.Replay);
                 if (key == "runner")

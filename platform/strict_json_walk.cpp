@@ -151,7 +151,7 @@ bool StrictJsonWalk::WalkObjectDocument()
         IsObject = false;
         return fail(JsonFault::Other);
     }
-    if (!object(1, true))
+    if (!TakeObject([this](std::string_view key, JsonSpan keyText) { return topLevelMember(key, keyText); }))
         return false;
     skipBlanks();
     if (At != End)
@@ -184,7 +184,7 @@ bool StrictJsonWalk::value(int depth)
         return fail(JsonFault::Other);
     switch (*At) {
     case '{':
-        return object(depth + 1, false);
+        return object(depth + 1);
     case '[':
         return array(depth + 1);
     case '"':
@@ -200,60 +200,44 @@ bool StrictJsonWalk::value(int depth)
     }
 }
 
-bool StrictJsonWalk::object(int depth, bool topLevel)
+bool StrictJsonWalk::object(int depth)
 {
     if (depth > MostDepth)
         return fail(JsonFault::Other);
-    ++At; // {
-    skipBlanks();
-    if (At != End && *At == '}') {
-        ++At;
+    return TakeObject([&](std::string_view, JsonSpan) { return value(depth); });
+}
+
+bool StrictJsonWalk::array(int depth)
+{
+    if (depth > MostDepth)
+        return fail(JsonFault::Other);
+    return TakeArray([&] { return value(depth); });
+}
+
+// A member of the document's object, at its value: the maze taken, any other offered to the
+// reader first.
+bool StrictJsonWalk::topLevelMember(std::string_view key, JsonSpan keyText)
+{
+    const qsizetype valueFrom = At - Begin;
+    if (key == "maze" && At != End && *At == '"') {
+        MazeInLines = Taking == MazeTaking::AsLines && mazeLines();
+        if (!MazeInLines) {
+            Maze.clear();
+            reserveForMaze(Maze, static_cast<std::size_t>(End - At));
+            if (!string(&Maze))
+                return false;
+        }
+        MazeValues.push_back({valueFrom, At - Begin});
         return true;
     }
-    std::string decoded;
-    std::string_view key;
-    for (;;) {
-        if (At == End || *At != '"')
-            return fail(JsonFault::Other);
-        const qsizetype keyFrom = At - Begin;
-        if (!(topLevel ? keyString(decoded, key) : string(nullptr)))
-            return false;
-        const qsizetype keyTo = At - Begin;
-        skipBlanks();
-        if (At == End || *At != ':')
-            return fail(JsonFault::Other);
-        ++At;
-        skipBlanks();
-        const qsizetype valueFrom = At - Begin;
-        if (topLevel && key == "maze" && At != End && *At == '"') {
-            MazeInLines = Taking == MazeTaking::AsLines && mazeLines();
-            if (!MazeInLines) {
-                Maze.clear();
-                reserveForMaze(Maze, static_cast<std::size_t>(End - At));
-                if (!string(&Maze))
-                    return false;
-            }
-            MazeValues.push_back({valueFrom, At - Begin});
-        } else if (topLevel && Reader != nullptr) {
-            if (!Reader->ReadMember(key, {keyFrom, keyTo}, *this)) {
-                ReaderDeclined = true;
-                At = Begin + valueFrom;
-                Fault = JsonFault::None;
-                if (!value(depth))
-                    return false;
-            }
-        } else if (!value(depth)) {
-            return false;
-        }
-        switch (afterItem('}')) {
-        case After::Next:
-            continue;
-        case After::Closed:
+    if (Reader != nullptr) {
+        if (Reader->ReadMember(key, keyText, *this))
             return true;
-        case After::Fault:
-            return false;
-        }
+        ReaderDeclined = true;
+        At = Begin + valueFrom;
+        Fault = JsonFault::None;
     }
+    return value(1);
 }
 
 // What follows a member or an element: a comma and another (Next), the closing bracket
@@ -272,30 +256,6 @@ StrictJsonWalk::After StrictJsonWalk::afterItem(char closing)
     }
     fail(JsonFault::Other);
     return After::Fault;
-}
-
-bool StrictJsonWalk::array(int depth)
-{
-    if (depth > MostDepth)
-        return fail(JsonFault::Other);
-    ++At; // [
-    skipBlanks();
-    if (At != End && *At == ']') {
-        ++At;
-        return true;
-    }
-    for (;;) {
-        if (!value(depth))
-            return false;
-        switch (afterItem(']')) {
-        case After::Next:
-            continue;
-        case After::Closed:
-            return true;
-        case After::Fault:
-            return false;
-        }
-    }
 }
 
 bool StrictJsonWalk::word(std::string_view text)

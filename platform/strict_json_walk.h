@@ -78,8 +78,9 @@ public:
     bool TakeWholeNumber(std::int64_t& number);
     bool TakeBoolean(bool& truth);
     // An array, its elements handed one at a time to element() at their start; an object, its
-    // members to member(key) at their value's start. Each of those reads its piece with the Take
-    // readers, or passes over it with SkipValue, or is false to decline.
+    // members to member(key, keyText) at their value's start, the key decoded and as written.
+    // Each of those reads its piece with the Take readers, or passes over it with SkipValue, or
+    // is false to decline.
     template <class Element>
     bool TakeArray(Element element);
     template <class Member>
@@ -94,10 +95,13 @@ private:
     bool fail(JsonFault fault);
     void skipBlanks();
     bool value(int depth);
-    bool object(int depth, bool topLevel);
+    bool object(int depth);
+    bool array(int depth);
+    bool topLevelMember(std::string_view key, JsonSpan keyText);
+    template <class Item>
+    bool items(char closing, Item item);
     enum class After : std::uint8_t { Next, Closed, Fault };
     After afterItem(char closing);
-    bool array(int depth);
     bool word(std::string_view text);
     bool number();
     qsizetype utf8Length() const;
@@ -119,21 +123,19 @@ private:
     MemberReader* Reader = nullptr;
 };
 
-template <class Element>
-bool StrictJsonWalk::TakeArray(Element element)
+template <class Item>
+bool StrictJsonWalk::items(char closing, Item item)
 {
-    if (At == End || *At != '[')
-        return false;
-    ++At;
+    ++At; // the opening bracket
     skipBlanks();
-    if (At != End && *At == ']') {
+    if (At != End && *At == closing) {
         ++At;
         return true;
     }
     for (;;) {
-        if (!element())
+        if (!item())
             return false;
-        switch (afterItem(']')) {
+        switch (afterItem(closing)) {
         case After::Next:
             continue;
         case After::Closed:
@@ -144,36 +146,31 @@ bool StrictJsonWalk::TakeArray(Element element)
     }
 }
 
+template <class Element>
+bool StrictJsonWalk::TakeArray(Element element)
+{
+    return At != End && *At == '[' && items(']', element);
+}
+
 template <class Member>
 bool StrictJsonWalk::TakeObject(Member member)
 {
     if (At == End || *At != '{')
         return false;
-    ++At;
-    skipBlanks();
-    if (At != End && *At == '}') {
-        ++At;
-        return true;
-    }
     std::string decoded;
     std::string_view key;
-    for (;;) {
-        if (At == End || *At != '"' || !keyString(decoded, key))
+    return items('}', [&] {
+        if (At == End || *At != '"')
+            return fail(JsonFault::Other);
+        const qsizetype keyFrom = At - Begin;
+        if (!keyString(decoded, key))
             return false;
+        const JsonSpan keyText{keyFrom, At - Begin};
         skipBlanks();
         if (At == End || *At != ':')
-            return false;
+            return fail(JsonFault::Other);
         ++At;
         skipBlanks();
-        if (!member(key))
-            return false;
-        switch (afterItem('}')) {
-        case After::Next:
-            continue;
-        case After::Closed:
-            return true;
-        case After::Fault:
-            return false;
-        }
-    }
+        return member(key, keyText);
+    });
 }

@@ -21,6 +21,7 @@
 #include "maze/maze_world.h"
 #include "maze/terrain.h"
 #include "platform/lesson_file.h"
+#include "support/worlds.h"
 
 #include <QJsonDocument>
 
@@ -169,17 +170,6 @@ bool smallMaze(std::string_view text)
     return width && height && *width >= 0 && *height >= 0 && std::int64_t{*width} * *height <= HarnessCells;
 }
 
-bool sameGrids(const TMazeWorld& a, const TMazeWorld& b)
-{
-    if (a.GridWidth != b.GridWidth || a.GridHeight != b.GridHeight)
-        return false;
-    for (std::int32_t x = 0; x < a.GridWidth; ++x)
-        for (std::int32_t y = 0; y < a.GridHeight; ++y)
-            if (a.MazeGrid[x][y] != b.MazeGrid[x][y])
-                return false;
-    return true;
-}
-
 // The reading that leaves the maze in the bytes gives the same lesson, and its maze read from the
 // lines it left puts the same maze in a world, with the same verdict, as the maze text does.
 void checkLeavingMaze(QByteArrayView bytes, const LessonParse& parse)
@@ -214,7 +204,7 @@ void checkLeavingMaze(QByteArrayView bytes, const LessonParse& parse)
     check(lines.Status == text.Status && lines.Message == text.Message && lines.BadRows == text.BadRows,
           "the maze's lines read with another verdict than its text");
     if (text.Status == MazeReadStatus::Read)
-        check(sameGrids(fromLines, fromText), "the maze's lines read as another maze than its text");
+        check(SameGrids(fromLines, fromText), "the maze's lines read as another maze than its text");
 }
 
 void checkCellsOnMaze(const Lesson& lesson)

@@ -3,6 +3,7 @@
 
 #include "files/maze_text.h"
 #include "platform/lesson_file.h"
+#include "support/worlds.h"
 
 #include <gtest/gtest.h>
 
@@ -131,17 +132,6 @@ std::string repeated(const std::string& piece, int times)
     return text;
 }
 
-bool sameGrids(const TMazeWorld& a, const TMazeWorld& b)
-{
-    if (a.GridWidth != b.GridWidth || a.GridHeight != b.GridHeight)
-        return false;
-    for (std::int32_t x = 0; x < a.GridWidth; ++x)
-        for (std::int32_t y = 0; y < a.GridHeight; ++y)
-            if (a.MazeGrid[x][y] != b.MazeGrid[x][y])
-                return false;
-    return true;
-}
-
 // A maze string that holds nothing to decode but line breaks is left in the bytes as its lines;
 // read from them, the maze is the one its text gives the maze reader, verdict, message, bad rows
 // and all, whichever way its lines are broken.
@@ -187,7 +177,7 @@ TEST(LessonReadingTest, AMazeLeftInTheBytesReadsAsItsText)
         EXPECT_EQ(lines.Message, text.Message) << c.Name;
         EXPECT_EQ(lines.BadRows, text.BadRows) << c.Name;
         if (text.Status == MazeReadStatus::Read) {
-            EXPECT_TRUE(sameGrids(fromBytes, fromText)) << c.Name;
+            EXPECT_TRUE(SameGrids(fromBytes, fromText)) << c.Name;
         }
     }
 }

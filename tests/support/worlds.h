@@ -42,6 +42,18 @@ inline std::unique_ptr<TMazeWorld> WalledWorld(const std::vector<Cell>& open,
     return world;
 }
 
+// Whether the two worlds' grids are of one size and hold the same cells.
+inline bool SameGrids(const TMazeWorld& a, const TMazeWorld& b)
+{
+    if (a.GridWidth != b.GridWidth || a.GridHeight != b.GridHeight)
+        return false;
+    for (std::int32_t x = 0; x < a.GridWidth; ++x)
+        for (std::int32_t y = 0; y < a.GridHeight; ++y)
+            if (a.MazeGrid[x][y] != b.MazeGrid[x][y])
+                return false;
+    return true;
+}
+
 inline CellRoute RouteOf(const TMazeWorld& world)
 {
     CellRoute route;
