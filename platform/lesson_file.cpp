@@ -491,6 +491,8 @@ LessonParse parseLesson(QByteArrayView bytes, MazeTaking taking)
         result.MazeLines = std::move(walk.MazeLines);
         return result;
     }
+    // Not read straight from the walk: Qt's reading, which wants the maze decoded (a second walk,
+    // where the first left it as lines: a lesson this program did not write, or a refusal).
     if (!walk.MazeInLines)
         return parsedByQtAfterWalk(bytes, walk);
     StrictJsonWalk decoding(bytes, MazeTaking::Decoded);
