@@ -16,7 +16,7 @@ length=${english#The path length to the destination = }
 # Keys typed into the main window, one at a time.
 keys() {
   local key
-  xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+  activate_window "$WINDOW"
   sleep 0.2
   for key in "$@"; do xdotool key "$key"; sleep 0.03; done
   sleep 0.2

@@ -12,7 +12,7 @@ save_maze() {
   local file=$1 dialog
   xdotool key --clearmodifiers ctrl+s
   dialog=$(wait_window "Save As")
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  activate_window "$dialog"
   sleep 0.3
   xdotool key ctrl+a
   xdotool type "$file"
@@ -61,7 +61,7 @@ start_desktop
 
 # ---- With the keyboard alone ----
 start_main_window "$program" "$bitmaps"
-xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+activate_window "$WINDOW"
 sleep 0.2
 shot=$E2E_WORK/cursor.png
 screenshot "$shot"
@@ -81,17 +81,17 @@ shift_keys Left Left               # another: (4,4) (3,4) (2,4)
 
 choose_menu "$WINDOW" M 0
 dismiss_message
-xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+activate_window "$WINDOW"
 sleep 0.2
 keys Up Up Up Up Left Left Return  # the start on (0,0)
 dismiss_message
-xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+activate_window "$WINDOW"
 sleep 0.2
 keys Right Right Right Right Right Down Down Down Down Down Return # the destination on (5,5)
 keyboard_length=$(read_message)
 [[ $keyboard_length == "The path length to the destination = "* ]] || fail "keyboard search: $keyboard_length"
 
-xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+activate_window "$WINDOW"
 sleep 0.2
 keys ctrl+z                        # the second stroke goes
 keyboard_maze=$E2E_WORK/keyboard.txt
@@ -99,7 +99,7 @@ save_maze "$keyboard_maze"
 
 # Alt+V opens the View menu and Escape closes it, the menu bar keeping the keys: Ctrl+O still
 # opens a maze (with a second action on those keys, neither would act).
-xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+activate_window "$WINDOW"
 sleep 0.3
 xdotool key alt+v
 sleep 0.4
@@ -107,7 +107,7 @@ xdotool key Escape
 sleep 0.3
 xdotool key ctrl+o
 open_dialog=$(wait_window "Open")
-xdotool windowactivate --sync "$open_dialog" 2>/dev/null || true
+activate_window "$open_dialog"
 sleep 0.3
 xdotool key Escape
 wait_window_gone "Open"

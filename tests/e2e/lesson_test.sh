@@ -35,7 +35,7 @@ sleep 1
 lesson=$E2E_WORK/week3.vlesson
 choose_menu "$window" F 7
 details=$(wait_window "Save lesson")
-xdotool windowactivate --sync "$details" 2>/dev/null || true
+activate_window "$details"
 sleep 0.3
 xdotool type --delay 20 "Week 3"
 xdotool key Return
@@ -65,7 +65,7 @@ start_program "$program" "$student"
 window=$(wait_window "Class set – Vantrell ")
 sleep 1
 xdotool search --onlyvisible --name '^Vantrell$' >/dev/null 2>&1 && fail "a prompt came before the exercise"
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+activate_window "$window"
 xdotool key End                      # Skip to the end ends the exercise
 score=$(read_message)
 [[ $score == "Exercise over: 0 of "*$'\nMethod: Breadth-first\n'* ]] || fail "the exercise ended with '$score'"
@@ -73,7 +73,7 @@ score=$(read_message)
 
 # A*, and Ctrl+R: the same cells again, no prompt.
 choose_method "$window" 3
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+activate_window "$window"
 xdotool key ctrl+r
 sleep 1
 xdotool key End

@@ -88,6 +88,12 @@ wait_window() {
   fail "no window titled '$title'"
 }
 
+# Makes the window the active one and waits until it is, for a few seconds at the most: a window
+# manager under load may take its time, and one that never obliges must not stop the test.
+activate_window() {
+  timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null || true
+}
+
 # Waits until no visible window has this title.
 wait_window_gone() {
   local title=$1 i
@@ -188,7 +194,7 @@ close_main_window() {
     kill -0 "$PROGRAM_PID" 2>/dev/null || return 0
     box=$(xdotool search --onlyvisible --name "^Vantrell\$" 2>/dev/null | head -n 1 || true)
     if [[ -n $box ]]; then
-      xdotool windowactivate --sync "$box" 2>/dev/null || true
+      activate_window "$box"
       sleep 0.2
       xdotool key alt+d
       return 0
@@ -204,7 +210,8 @@ close_main_window() {
 # the item counted from 0 among those that can be chosen)
 choose_menu() {
   local window=$1 letter=$2 item=$3 i
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null \
+    || timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep 0.2
   xdotool key --clearmodifiers "alt+${letter,,}"
   sleep 0.3
@@ -216,7 +223,7 @@ choose_menu() {
 dismiss_message() {
   local box
   box=$(wait_window "Vantrell")
-  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  activate_window "$box"
   sleep 0.2
   xdotool key Return
   wait_window_gone "Vantrell"
@@ -227,7 +234,7 @@ dismiss_message() {
 read_message() {
   local box text i
   box=$(wait_window "Vantrell")
-  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  activate_window "$box"
   sleep 0.2
   printf '' | xclip -selection clipboard # nothing copied before passes for the box's text
   for i in $(seq 20); do
@@ -347,7 +354,7 @@ generate_maze() {
   local window=$1 seed=$2 loops=${3:-0} open=${4:-0} dialog
   choose_menu "$window" F 1
   dialog=$(wait_window "Generate maze")
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  activate_window "$dialog"
   sleep 0.3
   xdotool key Tab Tab ctrl+a
   xdotool type "$loops"

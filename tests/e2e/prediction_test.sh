@@ -58,7 +58,7 @@ shown=$(read_message)
 choose_menu "$window" E 2            # Copy score, after Terrain (Redo is disabled and skipped)
 # The score asks the student's name once; it is typed in the box.
 box=$(wait_window "Copy score")
-xdotool windowactivate --sync "$box" 2>/dev/null || true
+activate_window "$box"
 sleep 0.2
 xdotool type --delay 20 "Ona"
 xdotool key Return

@@ -22,7 +22,7 @@ read -r rx ry rw rh < <(frame_geometry "$race")
 ((rx >= 0 && ry >= 0 && rx + rw <= 1280 && ry + rh <= 1024)) \
   || fail "the race window ($rw x $rh at $rx,$ry) does not fit the 1280 x 1024 screen"
 
-xdotool windowactivate --sync "$race" 2>/dev/null || true
+activate_window "$race"
 sleep 0.2
 xdotool key space                   # pause, then back to the start
 sleep 0.3

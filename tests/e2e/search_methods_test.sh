@@ -56,7 +56,7 @@ expected=$("$route_tool" "$maze" "${start[@]}" "${goal[@]}" --method astar | hea
 choose_menu "$window" V 2           # Search report, of the last search (A*)
 report=$(wait_window "Search report")
 sleep 0.5
-xdotool windowactivate --sync "$report" 2>/dev/null || true
+activate_window "$report"
 sleep 0.3
 xdotool key --clearmodifiers ctrl+c
 sleep 0.3

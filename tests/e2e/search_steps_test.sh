@@ -37,7 +37,7 @@ read -r wx wy ww wh < <(frame_geometry "$steps")
 choose_menu "$window" M 0 && dismiss_message
 click_cell "${start[@]}" && dismiss_message
 click_cell "${goal[@]}"
-xdotool windowactivate --sync "$steps" 2>/dev/null || true
+activate_window "$steps"
 sleep 0.2
 xdotool key space                   # pause, then back to the first step
 sleep 0.3

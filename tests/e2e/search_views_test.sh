@@ -121,7 +121,7 @@ for colour in "${colours[@]}"; do [[ $colour == "255,255,255" ]] && white=$((whi
 ((${#colours[@]} == ${#points[@]} && white >= 4)) || fail "no white dashes beside the route ($white)"
 
 # The report followed the search: its copy has the lengths --report prints.
-xdotool windowactivate --sync "$report" 2>/dev/null || true
+activate_window "$report"
 sleep 0.3
 xdotool key --clearmodifiers ctrl+c
 sleep 0.3

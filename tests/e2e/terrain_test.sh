@@ -49,7 +49,7 @@ find_picture "$(corner "$shot")" "$E2E_WORK/water-swatch.png" >/dev/null || fail
 saved=$E2E_WORK/wet.txt
 xdotool key --clearmodifiers ctrl+s
 dialog=$(wait_window "Save As")
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+activate_window "$dialog"
 sleep 0.3
 xdotool key ctrl+a
 xdotool type "$saved"
@@ -60,7 +60,7 @@ said=$(read_message)
 [[ -s $saved ]] || fail "the maze file was not saved"
 
 # Ctrl+Z: the mud, the sand (the wall comes back), the water.
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+activate_window "$window"
 for _ in 1 2 3; do xdotool key ctrl+z; sleep 0.3; done
 screenshot "$shot"
 cell_shows "$shot" 3 5 ID_TAKAS_001 || fail "Undo left the mud"

@@ -110,7 +110,7 @@ read -r ax ay _ _ < <(client_geometry "$dialog")
 xdotool mousemove $((ax + 20)) $((ay + 196)) click 1
 box=$(wait_window "Vantrell")
 grep -q '^https\?://' "$E2E_WORK/links" || fail "the opener was not given the web address"
-xdotool windowactivate --sync "$box" 2>/dev/null || true
+activate_window "$box"
 xdotool key Return
 wait_window_gone "Vantrell"
 echo "a failing link opener is reported"

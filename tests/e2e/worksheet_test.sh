@@ -11,6 +11,36 @@
 source "$(dirname "$0")/lib.sh"
 program=$1 maze_tool=$2 route_tool=$3 bitmaps=$4
 
+# Presses Return in the print dialog's output file field until the dialog takes it: it goes, or
+# asks whether to replace the file (Qt's question has the dialog's title). The field's completer
+# may be showing a list of the names that match, whenever it gets to it, and the list takes a
+# Return of its own. Usage: accept_print_dialog DIALOG_ID
+accept_print_dialog() {
+  local dialog=$1 try i shown
+  for try in 1 2 3 4 5; do
+    xdotool key Return
+    for i in $(seq 20); do
+      sleep 0.1
+      shown=$(xdotool search --onlyvisible --name '^Print worksheet$' 2>/dev/null || true)
+      grep -qx "$dialog" <<<"$shown" || return 0
+      grep -vqx "$dialog" <<<"$shown" && return 0
+    done
+  done
+  fail "the print dialog took no Return"
+}
+
+# The visible window with this title other than the one given, waited for.
+# Usage: other_window TITLE ID
+other_window() {
+  local title=$1 id=$2 i other
+  for i in $(seq 150); do
+    other=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | grep -vx "$id" | head -n 1 || true)
+    [[ -n $other ]] && { echo "$other"; return 0; }
+    sleep 0.1
+  done
+  fail "no second window titled '$title'"
+}
+
 start_with_generated_maze "$program" "$bitmaps" "$maze_tool" 7 10 20
 window=$WINDOW
 switch_distance_ordering "$window"
@@ -29,22 +59,18 @@ xdotool key Down Down Down Return
 sleep 0.3
 
 pdf=$E2E_WORK/worksheet.pdf
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+activate_window "$window"
 sleep 0.2
 xdotool key --clearmodifiers ctrl+p
 dialog=$(wait_window "Print worksheet")
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+activate_window "$dialog"
 sleep 0.5
 xdotool key --clearmodifiers alt+k            # the answer key, on the dialog's first page
 sleep 0.2
 xdotool key --clearmodifiers alt+f ctrl+a    # Output file
 xdotool type "$pdf"
 sleep 0.5
-# The file name's completer may have opened a list under the field: Tab leaves the field and
-# closes it, and Enter presses the dialog's default button, Print.
-xdotool key Tab
-sleep 0.3
-xdotool key Return
+accept_print_dialog "$dialog"
 wait_window_gone "Print worksheet"
 for _ in $(seq 100); do [[ -s $pdf ]] && break; sleep 0.1; done
 [[ -s $pdf ]] || fail "no worksheet was printed to $pdf"
@@ -90,20 +116,20 @@ if mount -t tmpfs -o size=256k,mode=0700 tmpfs "$disk" 2>/dev/null; then
   cp "$pdf" "$old"
   head -c 1M /dev/zero >"$disk/filler" 2>/dev/null || true
   before=$(md5sum <"$old")
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  activate_window "$window"
   sleep 0.2
   xdotool key --clearmodifiers ctrl+p
   dialog=$(wait_window "Print worksheet")
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  activate_window "$dialog"
   sleep 0.5
   xdotool key --clearmodifiers alt+f ctrl+a
   xdotool type "$old"
   sleep 0.5
-  xdotool key Tab
+  accept_print_dialog "$dialog"
+  question=$(other_window "Print worksheet" "$dialog") # Qt's question: the file exists; replace it?
+  activate_window "$question"
   sleep 0.3
-  xdotool key Return
-  sleep 1
-  xdotool key --clearmodifiers alt+y   # Qt's question: the file exists; replace it
+  xdotool key --clearmodifiers alt+y
   message=$(read_message)
   [[ $message == *"No space left on device"* && $message == *"$old"* ]] \
     || fail "the box after printing to a full disk says '$message'"

@@ -23,7 +23,7 @@ convert "$bitmaps/ID_SIENA_001.bmp" -scale 200% "$E2E_WORK/wall2.png"
 convert "$bitmaps/ID_TAKAS_001.bmp" -scale 200% "$E2E_WORK/grass2.png"
 
 # Zoom in: the window grows to twice the picture area.
-xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+activate_window "$WINDOW"
 sleep 0.2
 xdotool key --clearmodifiers ctrl+plus
 sleep 0.8
