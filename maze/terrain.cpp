@@ -59,6 +59,20 @@ std::vector<std::string> TerrainRows(const TMazeWorld& world)
     return rows;
 }
 
+bool AreGroundDigits(std::string_view digits)
+{
+    // Compared with every ground's digit, and all of it together: the compiler then takes many
+    // characters at a time.
+    unsigned char all = 1;
+    for (const char c : digits) {
+        unsigned char ground = 0;
+        for (const Ground each : AllGrounds)
+            ground |= static_cast<unsigned char>(c == static_cast<char>('0' + static_cast<int>(each)));
+        all &= ground;
+    }
+    return all != 0;
+}
+
 std::string TerrainRowsProblem(const TMazeWorld& world, const std::vector<std::string>& rows)
 {
     // Which digits are grounds' costs, looked up once: a big maze's terrain has millions of them.
@@ -76,6 +90,8 @@ std::string TerrainRowsProblem(const TMazeWorld& world, const std::vector<std::s
         if (rows[y].size() != static_cast<std::size_t>(world.GridWidth))
             return "row " + std::to_string(y) + " of the terrain has " + std::to_string(rows[y].size())
                 + " cells, the maze " + std::to_string(world.GridWidth) + " columns";
+        if (AreGroundDigits(rows[y]))
+            continue;
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
             const char digit = rows[y][x];
             if (digit < '0' || digit > '9' || !groundDigits[static_cast<std::size_t>(digit - '0')])

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The grounds a pathway cell may have, each as what a step into the cell costs. Walls are walls
@@ -46,6 +47,10 @@ bool SetGround(TMazeWorld& world, std::int32_t x, std::int32_t y, Ground ground)
 // The terrain as a lesson keeps it: one string per row, one digit per cell, the cost of a step
 // into it, 1 for a wall. None at all while every pathway cell is grass.
 std::vector<std::string> TerrainRows(const TMazeWorld& world);
+
+// Whether every character is the digit of a ground's cost (1, 2, 3 or 5): a big maze's terrain has
+// millions of them, so this goes through them without a branch for each.
+bool AreGroundDigits(std::string_view digits);
 
 // Why rows of terrain do not fit the world's grids; empty when they do: as many rows as the grids
 // have, each with a digit for every column, and every digit a ground's cost (1, 2, 3 or 5).

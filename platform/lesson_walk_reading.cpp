@@ -237,12 +237,7 @@ private:
         std::vector<std::string> rows;
         if (!walk_->TakeArray([&] {
                 std::string& row = rows.emplace_back();
-                if (!walk_->TakeString(row))
-                    return false;
-                for (const char digit : row)
-                    if (!IsGroundDigit(static_cast<char16_t>(static_cast<unsigned char>(digit))))
-                        return false;
-                return true;
+                return walk_->TakeString(row) && AreGroundDigits(row);
             }))
             return false;
         into = std::move(rows);

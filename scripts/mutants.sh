@@ -335,9 +335,13 @@ mutant platform/lesson_file.cpp \
   "if (digit < u'0' || digit > u'9')" \
   "a lesson's terrain takes any digit for a ground"
 mutant platform/lesson_walk_reading.cpp \
-  'if (!IsGroundDigit(static_cast<char16_t>(static_cast<unsigned char>(digit))))' \
-  "if (digit < '0' || digit > '9')" \
-  "a lesson read straight from the walk takes any digit for a ground"
+  'return walk_->TakeString(row) && AreGroundDigits(row);' \
+  'return walk_->TakeString(row);' \
+  "a lesson read straight from the walk takes any character for a ground"
+mutant maze/terrain.cpp \
+  'all &= ground;' \
+  'all |= ground;' \
+  "terrain rows: any character passes for a ground's digit"
 mutant platform/strict_json_walk.cpp \
   "if (carriageReturn && End - At >= 2 && At[0] == '\\\\' && At[1] == 'n')" \
   'if (false)' \
