@@ -1,4 +1,4 @@
-// View -> Race the methods: one race step of the four replays, painted as the race window's panels
+// View -> Race the methods: one race step of the five replays, painted as the race window's panels
 // show them, beside a copy of the 640 x 480 picture measured in the same run. The goal: a race
 // step costs at most one such copy (the counter ratio_to_copy at most 1).
 
@@ -60,21 +60,37 @@ std::unique_ptr<TMazeWorld> labyrinth()
     return world;
 }
 
+// What a race on the labyrinth from corner to corner is made of: the maze, the tiles and the
+// search's setup (the depth-first search in the plain order with loop elimination).
+struct LabyrinthRace {
+    std::unique_ptr<TMazeWorld> World;
+    RaceScreen::Look Look{{}, {}, ImageList(30, 30), ImageList(30, 30)};
+    SearchRecord::Setup Setup{{0, 0}, {20, 13}, false, true};
+};
+
+// The race, or none, with the benchmark told why.
+std::unique_ptr<LabyrinthRace> labyrinthRace(benchmark::State& state)
+{
+    auto race = std::make_unique<LabyrinthRace>();
+    race->World = labyrinth();
+    if (race->World == nullptr) {
+        state.SkipWithError("examples/labyrinth.txt could not be read");
+        return nullptr;
+    }
+    LoadTextures(*race->World, race->Look.WallTile, race->Look.PathwayTile);
+    return race;
+}
+
 // Race steps on the labyrinth from corner to corner, the depth-first search in the plain order
 // with loop elimination, from the start again at the end. Running freely (the legends' figures a
 // few times a second) or stepped by hand (paused: the legends drawn at every step).
 void BM_RaceStep(benchmark::State& state)
 {
     const bool paused = state.range(0) != 0;
-    const std::unique_ptr<TMazeWorld> world = labyrinth();
-    if (world == nullptr) {
-        state.SkipWithError("examples/labyrinth.txt could not be read");
+    const std::unique_ptr<LabyrinthRace> labyrinth = labyrinthRace(state);
+    if (labyrinth == nullptr)
         return;
-    }
-    RaceScreen::Look look{{}, {}, ImageList(30, 30), ImageList(30, 30)};
-    LoadTextures(*world, look.WallTile, look.PathwayTile);
-    const SearchRecord::Setup setup{{0, 0}, {20, 13}, false, true};
-    auto race = std::make_unique<RaceScreen>(*world, setup, look);
+    auto race = std::make_unique<RaceScreen>(*labyrinth->World, labyrinth->Setup, labyrinth->Look);
 
     const double copy = copySeconds();
     double raced = 0.0;
@@ -82,7 +98,7 @@ void BM_RaceStep(benchmark::State& state)
     for (auto _ : state) {
         if (race->Race().AtEnd()) {
             state.PauseTiming();
-            race = std::make_unique<RaceScreen>(*world, setup, look);
+            race = std::make_unique<RaceScreen>(*labyrinth->World, labyrinth->Setup, labyrinth->Look);
             state.ResumeTiming();
         }
         const auto began = std::chrono::steady_clock::now();
@@ -105,16 +121,11 @@ BENCHMARK(BM_RaceStep)->Arg(0)->Arg(1)->ArgName("paused");
 // picture) at every flush, where a real window system takes the areas changed.
 void BM_RaceWindowStep(benchmark::State& state)
 {
-    const std::unique_ptr<TMazeWorld> world = labyrinth();
-    if (world == nullptr) {
-        state.SkipWithError("examples/labyrinth.txt could not be read");
+    const std::unique_ptr<LabyrinthRace> labyrinth = labyrinthRace(state);
+    if (labyrinth == nullptr)
         return;
-    }
-    RaceScreen::Look look{{}, {}, ImageList(30, 30), ImageList(30, 30)};
-    LoadTextures(*world, look.WallTile, look.PathwayTile);
-    const SearchRecord::Setup setup{{0, 0}, {20, 13}, false, true};
     RaceWindow window;
-    window.Start(std::make_unique<RaceScreen>(*world, setup, look), 100);
+    window.Start(std::make_unique<RaceScreen>(*labyrinth->World, labyrinth->Setup, labyrinth->Look), 100);
     window.show();
     window.PauseAction->trigger();
     QCoreApplication::processEvents();
@@ -125,7 +136,7 @@ void BM_RaceWindowStep(benchmark::State& state)
     for (auto _ : state) {
         if (!window.StepAction->isEnabled()) {
             state.PauseTiming();
-            window.Start(std::make_unique<RaceScreen>(*world, setup, look), 100);
+            window.Start(std::make_unique<RaceScreen>(*labyrinth->World, labyrinth->Setup, labyrinth->Look), 100);
             window.PauseAction->trigger();
             QCoreApplication::processEvents();
             state.ResumeTiming();

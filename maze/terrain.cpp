@@ -5,7 +5,6 @@
 
 std::optional<Ground> GroundOfCost(std::int32_t cost)
 {
-    // A switch, not a walk over AllGrounds: a big lesson's terrain asks for every cell.
     switch (cost) {
     case static_cast<std::int32_t>(Ground::Grass): return Ground::Grass;
     case static_cast<std::int32_t>(Ground::Sand): return Ground::Sand;
@@ -75,13 +74,6 @@ bool AreGroundDigits(std::string_view digits)
 
 std::string TerrainRowsProblem(const TMazeWorld& world, const std::vector<std::string>& rows)
 {
-    // Which digits are grounds' costs, looked up once: a big maze's terrain has millions of them.
-    static const std::array<bool, 10> groundDigits = [] {
-        std::array<bool, 10> digits{};
-        for (const Ground ground : AllGrounds)
-            digits[static_cast<std::size_t>(ground)] = true;
-        return digits;
-    }();
     if (rows.empty())
         return {};
     if (rows.size() != static_cast<std::size_t>(world.GridHeight))
@@ -94,7 +86,7 @@ std::string TerrainRowsProblem(const TMazeWorld& world, const std::vector<std::s
             continue;
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
             const char digit = rows[y][x];
-            if (digit < '0' || digit > '9' || !groundDigits[static_cast<std::size_t>(digit - '0')])
+            if (digit < '0' || digit > '9' || !GroundOfCost(digit - '0'))
                 return "cell " + std::to_string(x) + "," + std::to_string(y)
                     + " of the terrain is no ground's cost (1, 2, 3 or 5)";
         }

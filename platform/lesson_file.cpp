@@ -73,9 +73,6 @@ std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 least, qint64 
     return static_cast<qint64>(number);
 }
 
-// The largest whole number a JSON number holds exactly (2^53): larger seeds are written as text.
-constexpr qint64 ExactDoubleLimit = qint64{1} << 53;
-
 std::optional<std::uint64_t> seedOf(const QJsonValue& value)
 {
     if (value.isString()) {
@@ -173,17 +170,7 @@ QString readGenerator(const QJsonObject& object, std::optional<MazeRecipe>& into
         return LessonFile::tr("The lesson's \"generator\" has no \"seed\" of a whole number from 0 to %1.")
             .arg(std::numeric_limits<std::uint64_t>::max());
     recipe.Seed = *seed;
-    struct Share {
-        const char* Key;
-        qint64 Least;
-        qint64 Most;
-        std::int32_t MazeRecipe::*Field;
-    };
-    const Share shares[] = {{"width", 1, MaxMazeWidth, &MazeRecipe::Width},
-                            {"height", 1, MaxMazeHeight, &MazeRecipe::Height},
-                            {"loops", 0, MaxLoopPercent, &MazeRecipe::LoopPercent},
-                            {"open", 0, MaxOpenPercent, &MazeRecipe::OpenPercent}};
-    for (const Share& share : shares) {
+    for (const GeneratorShare& share : GeneratorShares) {
         const auto number = wholeNumber(generator.value(QLatin1String(share.Key)), share.Least, share.Most);
         if (!number)
             return LessonFile::notInRange(QStringLiteral("generator.") + QLatin1String(share.Key), share.Least,
@@ -281,7 +268,7 @@ QString readTerrain(const QJsonObject& object, std::vector<std::string>& into)
         const QChar* const characters = text.constData();
         for (qsizetype x = 0; x < text.size(); ++x) {
             const char16_t digit = characters[x].unicode();
-            if (!IsGroundDigit(digit))
+            if (digit < u'0' || digit > u'9' || !GroundOfCost(digit - u'0'))
                 return LessonFile::tr("The lesson's \"terrain\" has %1 at cell %2,%3, which is no ground's cost "
                                       "(1 grass, 2 sand, 3 mud, 5 water).")
                     .arg(quoted(QJsonValue(text.mid(x, 1))))

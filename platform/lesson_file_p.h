@@ -3,14 +3,13 @@
 // What the lesson file's two readers share: Qt's reading in lesson_file.cpp and the reading
 // straight from the walk in lesson_walk_reading.cpp. Only those files include this header.
 
-#include "maze/terrain.h"
 #include "search/lesson.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -34,6 +33,23 @@ inline constexpr ViewName ViewNames[] = {
     {"show_costs", &LessonViews::ShowCosts},
 };
 
+// The generator's shares, each a whole number within its range, and where each is kept.
+struct GeneratorShare {
+    const char* Key;
+    std::int64_t Least;
+    std::int64_t Most;
+    std::int32_t MazeRecipe::*Field;
+};
+inline constexpr GeneratorShare GeneratorShares[] = {
+    {"width", 1, MaxMazeWidth, &MazeRecipe::Width},
+    {"height", 1, MaxMazeHeight, &MazeRecipe::Height},
+    {"loops", 0, MaxLoopPercent, &MazeRecipe::LoopPercent},
+    {"open", 0, MaxOpenPercent, &MazeRecipe::OpenPercent},
+};
+
+// The largest whole number a JSON number holds exactly (2^53): larger seeds are written as text.
+inline constexpr std::int64_t ExactDoubleLimit = std::int64_t{1} << 53;
+
 // The keys of the format, in the order the documentation gives them; any other key is kept as it
 // was.
 inline constexpr std::string_view KnownKeys[] = {
@@ -47,19 +63,6 @@ inline bool IsKnownKey(std::string_view key)
         if (key == known)
             return true;
     return false;
-}
-
-// Whether a character of a "terrain" row is the digit of a ground's cost.
-inline constexpr std::array<bool, 10> GroundDigits = [] {
-    std::array<bool, 10> digits{};
-    for (const Ground ground : AllGrounds)
-        digits[static_cast<std::size_t>(ground)] = true;
-    return digits;
-}();
-
-inline bool IsGroundDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9' && GroundDigits[static_cast<std::size_t>(c - u'0')];
 }
 
 // The JSON text of a document. Qt's reader drops a byte-order mark that starts a string; written

@@ -9,18 +9,16 @@
 #include "strict_json_walk.h"
 
 #include "maze/maze_world.h"
-
-#include <QJsonObject>
+#include "maze/terrain.h"
 
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace LessonFilePrivate {
 namespace {
 
 constexpr std::int64_t MostCellValue = std::numeric_limits<std::int32_t>::max();
-// The largest whole number a JSON number holds exactly (2^53): larger seeds are written as text.
-constexpr std::int64_t ExactDoubleLimit = std::int64_t{1} << 53;
 
 // The length of UTF-8 text in UTF-16 characters, as a QString counts it.
 std::size_t utf16Length(std::string_view text)
@@ -171,19 +169,16 @@ private:
     bool generator(std::optional<MazeRecipe>& into)
     {
         // The last of a repeated key counts, as in Qt; a key of no share is passed over.
-        constexpr std::string_view shareKeys[4] = {"width", "height", "loops", "open"};
-        constexpr std::int64_t least[4] = {1, 1, 0, 0};
-        constexpr std::int64_t most[4] = {MaxMazeWidth, MaxMazeHeight, MaxLoopPercent, MaxOpenPercent};
-        std::int32_t MazeRecipe::*const fields[4]
-            = {&MazeRecipe::Width, &MazeRecipe::Height, &MazeRecipe::LoopPercent, &MazeRecipe::OpenPercent};
+        constexpr std::size_t shares = std::size(GeneratorShares);
         MazeRecipe recipe;
-        bool seen[5] = {};
+        bool seen[shares + 1] = {}; // each share, then the seed
         const bool read = walk_->TakeObject([&](std::string_view key, JsonSpan) {
             if (key == "seed")
-                return seen[4] = seed(recipe.Seed);
-            for (std::size_t i = 0; i < 4; ++i)
-                if (key == shareKeys[i])
-                    return seen[i] = number(least[i], most[i], recipe.*fields[i]);
+                return seen[shares] = seed(recipe.Seed);
+            for (std::size_t i = 0; i < shares; ++i)
+                if (key == GeneratorShares[i].Key)
+                    return seen[i] = number(GeneratorShares[i].Least, GeneratorShares[i].Most,
+                                            recipe.*GeneratorShares[i].Field);
             return walk_->SkipValue();
         });
         for (const bool share : seen)

@@ -58,7 +58,7 @@ click_cell 1 1 && dismiss_message
 click_cell 19 1
 sleep 9
 shoot "$window" screenshot-replay.png
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+activate_window "$window"
 xdotool key End && dismiss_message
 choose_menu "$window" M 0 && dismiss_message
 click_cell 1 1 && dismiss_message
@@ -88,7 +88,7 @@ shoot_labyrinth_at() {
   choose_menu "$window" M 0 && dismiss_message
   click_cell 0 0 && dismiss_message
   click_cell 20 13
-  xdotool windowactivate --sync "$steps" 2>/dev/null || true
+  activate_window "$steps"
   xdotool key space
   sleep 0.3
   xdotool key --delay 20 $(printf 'Left %.0s' $(seq 40)) $(printf 'Right %.0s' $(seq $(($1 - 1))))
@@ -142,7 +142,7 @@ click_cell 4 13 && dismiss_message
 click_cell 20 0 && dismiss_message
 choose_menu "$window" V 4          # Race the methods (the replay's items are disabled and skipped)
 race=$(wait_window "Race the methods")
-xdotool windowactivate --sync "$race" 2>/dev/null || true
+activate_window "$race"
 xdotool key space
 sleep 0.3
 xdotool key --delay 20 $(printf 'Left %.0s' $(seq 120)) $(printf 'Right %.0s' $(seq 60))
@@ -159,7 +159,7 @@ WINDOW=$window
 dismiss_message                    # the lesson's own search
 choose_menu "$window" V 4          # Race the methods
 race=$(wait_window "Race the methods")
-xdotool windowactivate --sync "$race" 2>/dev/null || true
+activate_window "$race"
 xdotool key End
 sleep 1
 shoot "$race" screenshot-terrain.png

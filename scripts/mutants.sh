@@ -331,7 +331,7 @@ mutant search/search_copy.cpp \
   '    if (false) {' \
   'a search recorded on a copy of the maze walks on grass'
 mutant platform/lesson_file.cpp \
-  "if (!IsGroundDigit(digit))" \
+  "if (digit < u'0' || digit > u'9' || !GroundOfCost(digit - u'0'))" \
   "if (digit < u'0' || digit > u'9')" \
   "a lesson's terrain takes any digit for a ground"
 mutant platform/lesson_walk_reading.cpp \

@@ -446,9 +446,7 @@ int main(int argc, char** argv)
             return fail(positional[0] + ": " + problem.toStdString());
         // The grids may reach past a small maze: grass there, where no move goes anyway.
         const auto height = static_cast<std::size_t>(world->GridHeight);
-        std::vector<std::string> corner(lesson->Terrain.begin(),
-                                        lesson->Terrain.begin()
-                                            + static_cast<std::ptrdiff_t>(std::min(height, lesson->Terrain.size())));
+        std::vector<std::string> corner = std::move(lesson->Terrain); // the lesson goes below
         corner.resize(height);
         for (std::string& row : corner)
             row.resize(static_cast<std::size_t>(world->GridWidth), '1');
