@@ -106,7 +106,7 @@ void LessonFiles::BindActions(QAction* saveLesson, SearchMode& mode, SearchSteps
 void LessonFiles::Open(const QString& fileName)
 {
     // Read and judged whole first: a bad lesson changes nothing.
-    const OpenedLesson opened = Read(fileName);
+    OpenedLesson opened = Read(fileName);
     const Lesson& lesson = opened.Read();
     mode_->Timer().stop();
     PutMaze(opened, fileName);
@@ -185,7 +185,7 @@ void LessonFiles::PutMaze(const Lesson& lesson, const QString& fileName)
     PutMaze(opened, fileName);
 }
 
-void LessonFiles::PutMaze(const OpenedLesson& opened, const QString& fileName)
+void LessonFiles::PutMaze(OpenedLesson& opened, const QString& fileName)
 {
     const Lesson& lesson = opened.Read();
     const QString name = QFileInfo(fileName).fileName();
@@ -220,9 +220,11 @@ void LessonFiles::PutMaze(const OpenedLesson& opened, const QString& fileName)
     // makes that maze: a lesson edited by hand may carry a recipe its maze no longer follows.
     if (lesson.Generator && recipeMakes(*lesson.Generator, world_))
         editor_.SetOriginRecipe(*lesson.Generator);
+    // The world holds the maze and its terrain now, and a save takes them from there: the lesson in
+    // use is kept without them, a big maze's rows not copied.
+    opened.Parse.Read->Maze.clear();
+    opened.Parse.Read->Terrain.clear();
     current_ = lesson;
-    current_->Maze.clear(); // the world holds it and its terrain; a save takes them from there
-    current_->Terrain.clear();
     currentStep_ = editor_.Steps().index();
     lastTitle_ = QString::fromStdString(lesson.Title);
     lastInstructions_ = QString::fromStdString(lesson.Instructions);

@@ -68,8 +68,9 @@ public:
     // Puts the lesson's maze in the world as one step (Undo takes it back), after its maze has
     // read whole and its start and destination lie on pathway cells of it; otherwise the maze
     // stays as it was and this throws with a message naming the file. The lesson is then the one
-    // in use. The second takes the maze from the lesson's text.
-    void PutMaze(const OpenedLesson& opened, const QString& fileName);
+    // in use, kept without its maze and terrain (they are cleared from `opened`). The second takes
+    // the maze from the lesson's text.
+    void PutMaze(OpenedLesson& opened, const QString& fileName);
     void PutMaze(const Lesson& lesson, const QString& fileName);
 
     // The lesson in use: the one last opened or saved, while its maze is the one in the world and

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QUndoStack>
 
-#include <algorithm>
 
 #include <new>
 #include <stdexcept>
@@ -24,13 +23,6 @@ MazeEditor::MazeEditor(TMazeWorld& world, QObject* parent)
     , world_(world)
     , steps_(new QUndoStack(this))
 {
-}
-
-void MazeEditor::SetBrush(std::optional<Ground> ground)
-{
-    brush_ = ground;
-    if (QAction* item = BrushAction(ground); item != nullptr && !item->isChecked())
-        item->setChecked(true);
 }
 
 void MazeEditor::Press(std::int32_t column, std::int32_t row, QPoint at)
@@ -160,7 +152,7 @@ void MazeEditor::AddTerrainMenu(QMenu& edit, QAction* before)
     QMenu* terrain = new QMenu(tr("&Terrain"), &edit);
     terrain->setObjectName(QStringLiteral("MenuTerrain"));
     edit.insertMenu(before, terrain);
-    brushes_ = new QActionGroup(terrain);
+    auto* brushes = new QActionGroup(terrain);
     const struct {
         std::optional<Ground> Brush;
         QString Text;
@@ -177,19 +169,10 @@ void MazeEditor::AddTerrainMenu(QMenu& edit, QAction* before)
         action->setCheckable(true);
         action->setShortcut(QKeySequence(key++));
         action->setChecked(item.Brush == brush_);
-        brushes_->addAction(action);
+        brushes->addAction(action);
         const std::optional<Ground> ground = item.Brush;
-        connect(action, &QAction::triggered, this, [this, ground] { SetBrush(ground); });
+        connect(action, &QAction::triggered, this, [this, ground] { brush_ = ground; });
     }
-}
-
-QAction* MazeEditor::BrushAction(std::optional<Ground> ground) const
-{
-    if (brushes_ == nullptr)
-        return nullptr;
-    const QList<QAction*> actions = brushes_->actions();
-    const qsizetype index = ground ? 1 + (std::find(AllGrounds.begin(), AllGrounds.end(), *ground) - AllGrounds.begin()) : 0;
-    return index < actions.size() ? actions[index] : nullptr;
 }
 
 void MazeEditor::UndoStep()

@@ -17,7 +17,6 @@
 
 class GenerateMazeDialog;
 class QAction;
-class QActionGroup;
 class QMenu;
 class QUndoStack;
 class QWidget;
@@ -38,7 +37,6 @@ public:
 
     // What a press and a drag paint with: walls (no ground, the brush at first) or a ground.
     std::optional<Ground> Brush() const { return brush_; }
-    void SetBrush(std::optional<Ground> ground);
 
     // A press on a cell of the grid, at a point of the picture, starts a stroke that paints what
     // the cell became. With the wall brush it toggles the cell between wall and pathway (a wall
@@ -84,8 +82,6 @@ public:
     // Adds Edit -> Terrain before `before`: Wall, Grass, Sand, Mud and Water, radio items with the
     // keys 1 to 5, which choose the brush. Wall is chosen at first.
     void AddTerrainMenu(QMenu& edit, QAction* before);
-    // The brush's item for a ground (none: Wall), once the menu is there.
-    QAction* BrushAction(std::optional<Ground> ground) const;
 
     // As the items do: each tells editing first (a step back is an edit: it goes to the map
     // editor, as New does), then acts.
@@ -132,7 +128,6 @@ private:
     QUndoStack* steps_;
     Stroke stroke_;
     std::optional<Ground> brush_;
-    QActionGroup* brushes_ = nullptr;
     QString origin_ = DrawnOrigin();
     int originStep_ = 0; // the step of the history at which the maze was the origin
     std::optional<MazeRecipe> recipe_; // of the origin, when it was generated

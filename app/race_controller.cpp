@@ -1,6 +1,7 @@
 #include "app/race_controller.h"
 
 #include "app/replay_controller.h"
+#include "app/search_mode.h"
 #include "app/search_session.h"
 #include "dialogs/race_window.h"
 #include "maze/maze_world.h"
@@ -9,19 +10,9 @@
 #include "scene/race_screen.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QUndoStack>
 
 #include <memory>
-
-namespace {
-
-// The main window's own words for a start or a destination that a change of the maze has walled in.
-constexpr const char* StartOrDestinationGone = QT_TRANSLATE_NOOP(
-    "TPagrindineForm", "The last search's start or destination is no pathway cell of this maze any more: "
-                       "choose them again in Mode \u2192 Vantrell.");
-
-} // namespace
 
 RaceController::RaceController(const TMazeWorld& world, const MazePictures& pictures, const ReplayController& replay,
                                QObject* parent)
@@ -60,12 +51,9 @@ void RaceController::Show(QWidget* window)
                                     {world_.GoalX, world_.GoalY},
                                     world_.UseApriori,
                                     world_.UseLoopElimination};
-    const auto isPathway = [this](RoutePoint cell) {
-        return IsInsideGrid(world_, cell.X, cell.Y) && world_.MazeGrid[cell.X][cell.Y] == 0;
-    };
-    if (!isPathway(setup.Start) || !isPathway(setup.Goal)) {
+    if (const QString problem = SearchMode::LastEndsProblem(world_); !problem.isEmpty()) {
         raced_.reset();
-        window_->ShowNotice(QCoreApplication::translate("TPagrindineForm", StartOrDestinationGone));
+        window_->ShowNotice(problem);
     } else {
         const RaceScreen::Look look{pictures_.WallTile, pictures_.PathwayTile, *pictures_.Runner, *pictures_.Carrot};
         window_->Start(std::make_unique<RaceScreen>(world_, setup, look), replay_.StepInterval());

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "maze/maze_world.h"
-#include "platform/image_list.h"
-#include "platform/picture_view.h"
 #include "platform/tick_timer.h"
 #include "scene/maze_pictures.h"
 #include "scene/replay_screen.h"
@@ -10,14 +8,13 @@
 #include "search/search_replay.h"
 #include "search/path_search.h"
 
-#include <QImage>
 #include <QObject>
 #include <QRegion>
 
-class QAction;
-
 #include <memory>
 #include <optional>
+
+class QAction;
 
 // View -> Show the search: the replay of a search's record on the maze, one step a tick of the
 // window's timer, before the length message and the runner. It keeps where the replay stands,

@@ -66,10 +66,10 @@ void SearchMode::BindActions(const Actions& actions, SearchPrediction& exercise,
     lessons_ = &lessons;
 
     // The two mode items act as radio items that may also both be cleared.
-    modeGroup_ = new QActionGroup(this);
-    modeGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    modeGroup_->addAction(actions.Vantrell);
-    modeGroup_->addAction(actions.MapEditor);
+    auto* modeGroup = new QActionGroup(this);
+    modeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    modeGroup->addAction(actions.Vantrell);
+    modeGroup->addAction(actions.MapEditor);
 
     // Options -> Search method: one of five, the depth-first search at first.
     methodGroup_ = new QActionGroup(this);
@@ -282,17 +282,22 @@ void SearchMode::SearchBetween(RoutePoint start, RoutePoint goal)
     startSearch();
 }
 
+QString SearchMode::LastEndsProblem(const TMazeWorld& world)
+{
+    for (const RoutePoint cell : {RoutePoint{world.StartX, world.StartY}, RoutePoint{world.GoalX, world.GoalY}})
+        if (!IsInsideGrid(world, cell.X, cell.Y) || world.MazeGrid[cell.X][cell.Y] != 0)
+            return QCoreApplication::translate(WindowContext, StartOrDestinationGone);
+    return {};
+}
+
 void SearchMode::SearchAgain()
 {
     // The last start and destination, once more, with the method and settings now in use.
-    const RoutePoint start{world_.StartX, world_.StartY};
-    const RoutePoint goal{world_.GoalX, world_.GoalY};
-    for (const RoutePoint cell : {start, goal})
-        if (!IsInsideGrid(world_, cell.X, cell.Y) || world_.MazeGrid[cell.X][cell.Y] != 0) {
-            ShowMessage(QCoreApplication::translate(WindowContext, StartOrDestinationGone));
-            return;
-        }
-    SearchBetween(start, goal);
+    if (const QString problem = LastEndsProblem(world_); !problem.isEmpty()) {
+        ShowMessage(problem);
+        return;
+    }
+    SearchBetween({world_.StartX, world_.StartY}, {world_.GoalX, world_.GoalY});
 }
 
 // ---- The maze picture -----------------------------------------------------------------------

@@ -77,6 +77,9 @@ public:
     void SearchBetween(RoutePoint start, RoutePoint goal);
     // Mode -> Search again: the last start and destination, with the method and settings in use.
     void SearchAgain();
+    // Why the last search's start and destination cannot be searched from again, in the window's
+    // language: a change of the maze walled one of them in. Empty while both are pathway cells.
+    static QString LastEndsProblem(const TMazeWorld& world);
     // A mode was chosen: the runner stops, a replay ends there and its tints go, and the maze
     // picture shows without sprites.
     void StopAnimations();
@@ -130,6 +133,5 @@ private:
     SearchPrediction* exercise_ = nullptr;
     const LessonFiles* lessons_ = nullptr;
     Actions actions_{};
-    QActionGroup* modeGroup_ = nullptr;
     QActionGroup* methodGroup_ = nullptr;
 };

@@ -33,6 +33,7 @@ TerrainLegendView::TerrainLegendView(const TMazeWorld& world, const MazePictures
 void TerrainLegendView::Update()
 {
     const QRect old = area_;
+    replayLegend_ = replay_.LegendArea(); // followed whether or not there is a terrain to show
     if (!HasTerrain(world_)) {
         area_ = {};
     } else {
@@ -42,7 +43,6 @@ void TerrainLegendView::Update()
         // A window not laid out yet (as in tests) counts as showing the whole picture.
         if (visible.width() < legend_.Size().width() || visible.height() < legend_.Size().height())
             visible = pictures_.Maze.rect();
-        replayLegend_ = replay_.LegendArea();
         std::vector<QRect> keepClear;
         if (pictures_.Runner && pictures_.Carrot)
             keepClear = {pictures_.Runner->FrameRect(world_.RunnerX, world_.RunnerY),
