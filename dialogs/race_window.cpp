@@ -1,10 +1,10 @@
 #include "dialogs/race_window.h"
 
 #include "dialogs/dialog_window.h"
+#include "dialogs/search_report_text.h"
 #include "platform/translated_wording.h"
 #include "search/search_method.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -26,11 +26,6 @@ constexpr int Margin = 9;
 constexpr int Gap = 8;
 constexpr int FrameWidth = 16;
 constexpr int FrameHeight = 40;
-
-QString methodName(SearchMethod method)
-{
-    return QCoreApplication::translate("SearchMethod", MethodName(method).data());
-}
 
 } // namespace
 
@@ -299,10 +294,10 @@ QString RaceWindow::PanelTitle(std::size_t index) const
         return {};
     const SearchMethod method = race_->Race().At(index).Method;
     if (method != SearchMethod::DepthFirst)
-        return methodName(method);
+        return MethodTitle(method);
     const SearchRecord::Setup& setup = race_->Setup();
     return tr("%1\nDistance ordering: %2, loop elimination: %3")
-        .arg(methodName(method), setup.DistanceOrdering ? tr("on") : tr("off"),
+        .arg(MethodTitle(method), setup.DistanceOrdering ? tr("on") : tr("off"),
              setup.LoopElimination ? tr("on") : tr("off"));
 }
 
@@ -324,7 +319,7 @@ QString RaceWindow::statusAt(std::size_t index, std::int32_t position) const
             QStringList others;
             for (const std::size_t other : first)
                 if (other != index)
-                    others << methodName(race.At(other).Method);
+                    others << MethodTitle(race.At(other).Method);
             lines << (others.isEmpty()
                           ? tr("First to the destination, at step %1.").arg(*entrant.Arrival)
                           : tr("First to the destination, at step %1, tied with %2.")

@@ -41,7 +41,7 @@ private:
 // list. A replay at its end waits there with its route drawn while the others go on. Each panel
 // says when its method reached the destination, marks the first to reach it (naming every method
 // tied with it), and says when a method found no route. Pause, Step, Step back and Skip to the end
-// act on all four, with the main window's keys (Space, Right, Left, End). The panels are shown at
+// act on all five, with the main window's keys (Space, Right, Left, End). The panels are shown at
 // actual size when the window fits its screen that way, else all scaled down by one factor.
 class RaceWindow : public ProgramDialog {
     Q_OBJECT

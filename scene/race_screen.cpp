@@ -41,12 +41,14 @@ RaceScreen::RaceScreen(const TMazeWorld& world, const SearchRecord::Setup& setup
                 .intersected(QRect(0, 0, world.GridWidth * cell, world.GridHeight * cell));
     const QImage blank = MakeBlankBackground(area_.right() + 1, area_.bottom() + 1);
     const QImage maze = ComposeMaze(raced, blank, look_.WallTile, look_.PathwayTile);
+    // Every panel paints with the same tiles and legends, made once (their pictures are shared).
+    const ReplayScreen painting(look_.PathwayTile);
     panels_.resize(race_.Count());
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         Panel& panel = panels_[i];
         panel.Maze = maze.copy();
         panel.Screen = maze.copy();
-        panel.Replay = ReplayScreen(look_.PathwayTile);
+        panel.Replay = painting;
         {
             QPainter painter(&panel.Screen);
             look_.Runner.Draw(painter, raced.RunnerX, raced.RunnerY, 0);

@@ -107,7 +107,6 @@ ReplayPalette ReplayPaletteFor(const QImage& pathwayTile)
 }
 
 ReplayTiles::ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette)
-    : palette_(palette)
 {
     for (std::size_t ground = 0; ground < AllGrounds.size(); ++ground)
         for (std::size_t state = 0; state < SearchReplay::CellStateCount; ++state)

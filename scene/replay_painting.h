@@ -35,12 +35,6 @@ struct ReplayPalette {
 
 ReplayPalette ReplayPaletteFor(const QImage& pathwayTile);
 
-// The colour a cell of this state is washed with; transparent for cells not yet reached.
-inline QColor ReplayTint(const ReplayPalette& palette, SearchReplay::CellState state)
-{
-    return palette.Tint(state);
-}
-
 // The pictures of a pathway cell in every state of the replay, with and without the marker of
 // the search's head, on each ground: the tint is blended in once here, so that drawing a step is
 // a plain copy. On sand, mud and water a tint is the same colour as on grass, the one the legend
@@ -50,7 +44,6 @@ public:
     ReplayTiles() = default;
     ReplayTiles(const QImage& pathwayTile, const ReplayPalette& palette);
 
-    const ReplayPalette& Palette() const { return palette_; }
     const QImage& Tile(SearchReplay::CellState state, bool head, Ground ground = Ground::Grass) const
     {
         return tiles_[groundIndex(ground)][static_cast<std::size_t>(state)][head];
@@ -59,7 +52,6 @@ public:
 private:
     static std::size_t groundIndex(Ground ground);
 
-    ReplayPalette palette_;
     QImage tiles_[AllGrounds.size()][SearchReplay::CellStateCount][2]; // [ground][state][head]
 };
 
