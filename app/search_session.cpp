@@ -40,9 +40,9 @@ void SearchSession::updateReport()
 
 FindPathOutcome SearchSession::Run(const QString& maze, Showing showing)
 {
-    content_.Comparison = CompareSettings(world_);
-    content_.InUse = RunIndexOf(world_.UseApriori, world_.UseLoopElimination);
     content_.Methods = CompareMethods(world_);
+    content_.Comparison = CompareSettings(world_, *content_.Methods);
+    content_.InUse = RunIndexOf(world_.UseApriori, world_.UseLoopElimination);
     content_.MethodInUse = static_cast<std::size_t>(method_);
     content_.Costs = HasTerrain(world_);
     content_.Subject = {maze, QPoint(world_.StartX, world_.StartY), QPoint(world_.GoalX, world_.GoalY)};

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -22,7 +21,7 @@ constexpr std::int32_t LinePut = 6;
 
 // Every English text of the frontier methods' explanation, whole sentences with numbered places
 // for what varies, so that a translation may order the parts its own way: those of each method,
-// then those all three share.
+// then those they all share.
 struct Texts {
     const char* PutStart;     // the method's first line
     const char* Empty;        // its second

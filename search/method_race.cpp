@@ -1,7 +1,7 @@
 #include "search/method_race.h"
 
 #include <algorithm>
-#include <type_traits>
+#include <utility>
 #include <variant>
 
 std::vector<std::int32_t> RaceMarks(const std::vector<ReplayStep>& timeline)

@@ -9,9 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
-#include <vector>
 
 // What one method finds: the route (empty when none; the start alone when it is the
 // destination), its moves and its cost (-1 without a route), the cells expanded and the most cells

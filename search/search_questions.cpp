@@ -81,7 +81,6 @@ std::int64_t squaredDistance(RoutePoint cell, RoutePoint goal)
     return dx * dx + dy * dy;
 }
 
-
 } // namespace
 
 std::vector<SearchQuestion> DepthFirstQuestions(const SearchRecord& record, const TMazeWorld& world)

@@ -1,5 +1,7 @@
 #include "search/search_replay.h"
 
+#include "search/frontier_policy.h"
+
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -23,8 +25,7 @@ SearchReplay::SearchReplay(const SearchRecord& record)
 
 SearchReplay::SearchReplay(const FrontierRecord& record)
     : kind_(Kind::Frontier)
-    , weighsCosts_(record.Weighted()
-                   && (record.Method() == SearchMethod::UniformCost || record.Method() == SearchMethod::AStar))
+    , weighsCosts_(record.Weighted() && ListWeighsCosts(record.Method()))
 {
     build(ReplayTimeline(record), record.Route(), &record);
 }

@@ -15,14 +15,20 @@ std::size_t RunIndexOf(bool useApriori, bool useLoopElimination)
     return (useApriori ? 2u : 0u) + (useLoopElimination ? 1u : 0u);
 }
 
-SettingsComparison CompareSettings(const TMazeWorld& world)
+namespace {
+
+// The comparison, its cheapest cost from the uniform-cost search's outcome where given.
+SettingsComparison compare(const TMazeWorld& world, const MethodOutcome* uniformCost)
 {
     SettingsComparison comparison;
     const RoutePoints shortest = FindShortestRoute(world);
     comparison.ShortestLength = static_cast<std::int32_t>(shortest.size()) - 1;
     // On grass alone every step costs 1: the shortest route is a cheapest one.
-    comparison.CheapestCost = HasTerrain(world) ? RunFrontierSearch(world, SearchMethod::UniformCost).Cost
-                                                : comparison.ShortestLength;
+    if (!HasTerrain(world))
+        comparison.CheapestCost = comparison.ShortestLength;
+    else
+        comparison.CheapestCost = uniformCost != nullptr ? uniformCost->Cost
+                                                         : RunFrontierSearch(world, SearchMethod::UniformCost).Cost;
 
     const std::unique_ptr<TMazeWorld> copy = SearchCopy(world);
     if (copy == nullptr)
@@ -50,4 +56,16 @@ SettingsComparison CompareSettings(const TMazeWorld& world)
         }
     }
     return comparison;
+}
+
+} // namespace
+
+SettingsComparison CompareSettings(const TMazeWorld& world)
+{
+    return compare(world, nullptr);
+}
+
+SettingsComparison CompareSettings(const TMazeWorld& world, const MethodOutcomes& methods)
+{
+    return compare(world, &methods[static_cast<std::size_t>(SearchMethod::UniformCost)]);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/maze_world.h"
+#include "search/search_methods.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,9 @@ struct SettingsComparison {
 // Runs the four searches, the breadth-first search and the uniform-cost search for the world's
 // maze, start and destination. The world is not changed: the searches run on a copy of the cells they can reach.
 SettingsComparison CompareSettings(const TMazeWorld& world);
+// The same, the cheapest cost taken from the methods compared on the same world (CompareMethods),
+// whose uniform-cost search has found it already.
+SettingsComparison CompareSettings(const TMazeWorld& world, const MethodOutcomes& methods);
 
 // The index in Runs of the settings the world uses.
 std::size_t RunIndexOf(bool useApriori, bool useLoopElimination);

@@ -139,6 +139,8 @@ TEST_P(CheapestRoute, UniformCostAndAStarCostWhatDijkstraFinds)
     const SettingsComparison comparison = CompareSettings(*world);
     EXPECT_EQ(comparison.CheapestCost, c.CheapestCost);
     EXPECT_EQ(comparison.ShortestLength, c.ShortestLength);
+    EXPECT_EQ(CompareSettings(*world, CompareMethods(*world)).CheapestCost, c.CheapestCost)
+        << "the cheapest cost taken from the methods compared";
     for (const SettingsRun& run : comparison.Runs) {
         if (run.Found) {
             EXPECT_GE(run.Cost, c.CheapestCost);

@@ -488,7 +488,8 @@ int main(int argc, char** argv)
     std::ostringstream output;
     const bool recorded = !traceFile.empty() || !explainFile.empty();
     if (report) {
-        writeReport(output, CompareSettings(*world), CompareMethods(*world));
+        const MethodOutcomes methods = CompareMethods(*world);
+        writeReport(output, CompareSettings(*world, methods), methods);
         if (!recorded)
             return finish(output.view(), 0);
     }
