@@ -26,7 +26,7 @@ AnswerKey::AnswerKey(const TMazeWorld& world, SearchMethod method, const SearchR
             }
         }
         found_ = !record.FoundRoute().empty();
-        route_ = record.RoutesAfterPasses().empty() ? record.FoundRoute() : record.RoutesAfterPasses().back();
+        route_ = record.RouteAfterElimination();
         // The cells of the route as found that the route after the passes no longer visits.
         for (const RoutePoint& cell : record.FoundRoute())
             if (const std::optional<std::size_t> at = indexOf(cell.X, cell.Y))

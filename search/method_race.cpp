@@ -39,10 +39,7 @@ RoutePoints finalRoute(const MethodRecord& record)
 {
     if (const auto* frontier = std::get_if<FrontierRecord>(&record))
         return frontier->Route();
-    const auto& depthFirst = std::get<SearchRecord>(record);
-    if (depthFirst.FoundRoute().empty() || depthFirst.RoutesAfterPasses().empty())
-        return depthFirst.FoundRoute();
-    return depthFirst.RoutesAfterPasses().back();
+    return std::get<SearchRecord>(record).RouteAfterElimination();
 }
 
 RoutePoint goalOf(const MethodRecord& record)

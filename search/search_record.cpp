@@ -72,9 +72,7 @@ std::int32_t SearchRecord::LengthBeforeElimination() const
 
 std::int32_t SearchRecord::LengthAfterElimination() const
 {
-    if (passRoutes_.empty())
-        return LengthBeforeElimination();
-    return static_cast<std::int32_t>(passRoutes_.back().size()) - 1;
+    return static_cast<std::int32_t>(RouteAfterElimination().size()) - 1;
 }
 
 std::vector<std::size_t> SearchRecord::ShorteningPasses() const

@@ -145,6 +145,8 @@ public:
     // Moves of the found route before and after the loop elimination; -1 when no route was found.
     std::int32_t LengthBeforeElimination() const;
     std::int32_t LengthAfterElimination() const;
+    // The route the search ends with: the last pass's, else the route as found.
+    const Route& RouteAfterElimination() const { return passRoutes_.empty() ? foundRoute_ : passRoutes_.back(); }
     std::int32_t Passes() const { return static_cast<std::int32_t>(passRoutes_.size()); }
 
 private:
