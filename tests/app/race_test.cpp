@@ -384,7 +384,7 @@ TEST_F(RaceInWindow, FitsItsScreen)
     openExample("labyrinth.txt");
     search(0, 0, 20, 13);
     RaceWindow& shown = race();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
     const QRect free = shown.screen()->availableGeometry();
     EXPECT_LE(shown.width(), free.width());
     EXPECT_LE(shown.height(), free.height());

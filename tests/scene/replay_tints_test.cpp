@@ -6,6 +6,7 @@
 #include "scene/cell_numbers.h"
 #include "scene/maze_scene.h"
 #include "scene/replay_painting.h"
+#include "support/pictures.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
@@ -13,37 +14,12 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace {
 
 using State = SearchReplay::CellState;
 using FrontierState = SearchReplay::CellState;
-
-double luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double meanLuminance(const QImage& picture, const QRect& area)
-{
-    double sum = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            sum += luminance(picture.pixel(x, y));
-    return sum / (area.width() * area.height());
-}
-
-// The contrast ratio of two lightnesses, 1 for equal and 21 for black against white.
-double contrast(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 constexpr double LeastContrast = 1.5;
 
@@ -65,14 +41,14 @@ TEST(ReplayTints, ReadOnEveryPathwayTexture)
         for (int i = 0; i < 4; ++i) {
             const QRect area = DrawReplayCell(painter, *world, wall, tiles, {i, 0}, states[i], false);
             ASSERT_EQ(area, QRect(i * 30, 0, 30, 30));
-            lightness[i] = meanLuminance(picture, area);
+            lightness[i] = MeanLuminance(picture, area);
         }
         for (int a = 0; a < 4; ++a)
             for (int b = a + 1; b < 4; ++b)
-                EXPECT_GE(contrast(lightness[a], lightness[b]), LeastContrast)
+                EXPECT_GE(Contrast(lightness[a], lightness[b]), LeastContrast)
                     << "states " << a << " and " << b << ": " << lightness[a] << " " << lightness[b];
         // The red route is drawn over the path's tint after the arrival.
-        EXPECT_GE(contrast(luminance(qRgb(255, 0, 0)), lightness[1]), LeastContrast);
+        EXPECT_GE(Contrast(Luminance(qRgb(255, 0, 0)), lightness[1]), LeastContrast);
     }
 }
 
@@ -99,17 +75,17 @@ TEST(FrontierTints, ReadOnEveryPathwayTexture)
         for (int i = 0; i < 4; ++i) {
             const QRect area = DrawReplayCell(painter, *world, wall, tiles, {i, 0}, states[i], false);
             ASSERT_EQ(area, QRect(i * 30, 0, 30, 30));
-            lightness[i] = meanLuminance(picture, area);
+            lightness[i] = MeanLuminance(picture, area);
         }
         EXPECT_EQ(picture.copy(0, 0, 30, 30), pathway) << "a cell not reached keeps its texture";
         for (int a = 0; a < 4; ++a) {
             for (int b = a + 1; b < 4; ++b) {
-                EXPECT_GE(contrast(lightness[a], lightness[b]), LeastContrast)
+                EXPECT_GE(Contrast(lightness[a], lightness[b]), LeastContrast)
                     << "states " << a << " and " << b << ": " << lightness[a] << " " << lightness[b];
-                least = std::min(least, contrast(lightness[a], lightness[b]));
+                least = std::min(least, Contrast(lightness[a], lightness[b]));
             }
         }
-        EXPECT_GE(contrast(luminance(qRgb(255, 0, 0)), lightness[3]), LeastContrast);
+        EXPECT_GE(Contrast(Luminance(qRgb(255, 0, 0)), lightness[3]), LeastContrast);
     }
     RecordProperty("least_contrast", std::to_string(least));
 }
@@ -208,14 +184,14 @@ double badgeContrast(const QImage& cell, const CellNumbers& numbers, std::int32_
     double lightestBadge = 0;
     for (int y = badge.top(); y <= badge.bottom(); ++y) {
         for (int x = badge.left(); x <= badge.right(); ++x) {
-            const double lightness = luminance(cell.pixel(x, y));
+            const double lightness = Luminance(cell.pixel(x, y));
             if (isInk(ink, x, y))
                 darkestInk = std::min(darkestInk, lightness);
             else
                 lightestBadge = std::max(lightestBadge, lightness);
         }
     }
-    return contrast(darkestInk, lightestBadge);
+    return Contrast(darkestInk, lightestBadge);
 }
 
 // Every digit against its badge on all nine pathway textures (the lightest sand to the darkest

@@ -6,13 +6,13 @@
 #include "scene/maze_scene.h"
 #include "scene/replay_painting.h"
 #include "scene/terrain_legend.h"
+#include "support/pictures.h"
 #include "support/worlds.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
-#include <cmath>
 #include <utility>
 #include <vector>
 #include <string>
@@ -20,29 +20,6 @@
 namespace terrain_picture {
 
 using State = SearchReplay::CellState;
-
-double luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double meanLuminance(const QImage& picture)
-{
-    double sum = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            sum += luminance(picture.pixel(x, y));
-    return sum / (picture.width() * picture.height());
-}
-
-double contrast(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 QImage cellOf(const QImage& picture, std::int32_t x, std::int32_t y)
 {
@@ -93,14 +70,14 @@ TEST(TerrainPicture, GroundTilesReadApartByLightnessFromEachOtherAndFromEveryPat
     for (std::size_t a = 0; a < grounds.size(); ++a) {
         ASSERT_EQ(grounds[a].size(), QSize(30, 30));
         for (std::size_t b = a + 1; b < grounds.size(); ++b)
-            EXPECT_GE(contrast(meanLuminance(grounds[a]), meanLuminance(grounds[b])), 1.5) << a << " against " << b;
+            EXPECT_GE(Contrast(MeanLuminance(grounds[a]), MeanLuminance(grounds[b])), 1.5) << a << " against " << b;
     }
     // Against the default grass, the way a maze of terrain first looks.
     auto world = EmptyWorld(1, 1);
     QImage wall, grass;
     LoadTextures(*world, wall, grass);
     for (std::size_t a = 0; a < grounds.size(); ++a)
-        EXPECT_GE(contrast(meanLuminance(grounds[a]), meanLuminance(grass)), 1.5) << a;
+        EXPECT_GE(Contrast(MeanLuminance(grounds[a]), MeanLuminance(grass)), 1.5) << a;
     // No ground's tile is any pathway texture's.
     for (std::int32_t texture = 1; texture <= 9; ++texture) {
         world->PathwayTexture = texture;
@@ -128,7 +105,7 @@ TEST(TerrainPicture, AReplaysTintKeepsItsColourOnEveryGroundAndLetsTheGroundShow
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 30; ++x)
                 if (x + (29 - y) >= 14) {
-                    sum += luminance(cell.pixel(x, y));
+                    sum += Luminance(cell.pixel(x, y));
                     ++count;
                 }
         return sum / count;
@@ -161,7 +138,7 @@ TEST(TerrainPicture, AReplaysTintKeepsItsColourOnEveryGroundAndLetsTheGroundShow
             EXPECT_TRUE(cornerKept) << "the ground shows in the lower-left corner";
             EXPECT_TRUE(tinted);
             // Beyond the corner the tint reads as it does on grass: the state the legend names.
-            EXPECT_LT(contrast(meanAway(cell), meanAway(onGrass)), 1.25);
+            EXPECT_LT(Contrast(meanAway(cell), meanAway(onGrass)), 1.25);
         }
     }
     // A cell the replay has not reached is the maze picture's own.

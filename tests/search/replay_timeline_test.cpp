@@ -8,6 +8,7 @@
 #include "search/replay_timeline.h"
 #include "search/search_questions.h"
 #include "search/search_replay.h"
+#include "support/generated_worlds.h"
 #include "support/replay_snapshot.h"
 #include "support/worlds.h"
 
@@ -31,16 +32,12 @@ struct Searched {
 
 std::unique_ptr<TMazeWorld> generated(std::uint64_t seed)
 {
-    auto world = EmptyWorld();
-    EXPECT_TRUE(GenerateMaze(*world, MazeRecipe{21, 14, seed, 20, 30}));
-    world->StartX = 1; world->StartY = 1;
-    world->GoalX = 41; world->GoalY = 27;
-    return world;
+    return GeneratedWorld(MazeRecipe{21, 14, seed, 20, 30}, {1, 1}, {41, 27});
 }
 
 SearchRecord::Setup setupOf(const TMazeWorld& world, bool distanceOrdering)
 {
-    return {{world.StartX, world.StartY}, {world.GoalX, world.GoalY}, distanceOrdering, true};
+    return {StartOf(world), GoalOf(world), distanceOrdering, true};
 }
 
 const Searched searches[] = {
